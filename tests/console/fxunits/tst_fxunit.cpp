@@ -51,7 +51,7 @@ struct sRackFixture : channeltest::sChannelFixture
     std::unique_ptr<cFXRack> mRack;
 };
 
-class TestFXUnit : public QObject
+class tst_FXUnit : public QObject
 {
     Q_OBJECT
 private slots:
@@ -240,6 +240,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXUnit)
+VX_TEST_CLASS(tst_FXUnit)
 } // namespace tst_fxunit
 #include "tst_fxunit.moc"

@@ -16,7 +16,7 @@ using vxlibrarytest::Key;
 using vxlibrarytest::Row;
 using vxlibrarytest::VersionLine;
 
-class TestLibraryFile : public QObject
+class tst_LibraryFile : public QObject
 {
     Q_OBJECT
 
@@ -255,6 +255,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestLibraryFile)
+VX_TEST_CLASS(tst_LibraryFile)
 } // namespace tst_libraryfile
 #include "tst_libraryfile.moc"

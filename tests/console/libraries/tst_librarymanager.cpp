@@ -58,7 +58,7 @@ cLibraryManager& WithCraftedLibrary(cLibraryFixture& fixture)
     return manager;
 }
 
-class TestLibraryManager : public QObject
+class tst_LibraryManager : public QObject
 {
     Q_OBJECT
 
@@ -636,6 +636,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestLibraryManager)
+VX_TEST_CLASS(tst_LibraryManager)
 } // namespace tst_librarymanager
 #include "tst_librarymanager.moc"

@@ -85,7 +85,7 @@ public:
     std::unique_ptr<cPatchIntermediate> mIntermediate;
 };
 
-class TestSceneArchiver : public QObject
+class tst_SceneArchiver : public QObject
 {
     Q_OBJECT
 private slots:
@@ -277,7 +277,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSceneArchiver)
+VX_TEST_CLASS(tst_SceneArchiver)
 
 } // namespace tst_scenearchiver
 

@@ -21,7 +21,7 @@ using vxshowtest::WriteAll;
 const QByteArray kInternalFile = VersionLine(1) + "[Library]\nLead Vox\nGATE\n1,2,ff,\n\n[Library]\nEmpty\nCOMP\n\n";
 const QByteArray kFactoryFile = VersionLine(1) + "[Library]\nFactory\nPEQ\n3,\n\n";
 
-class TestShowLibraries : public QObject
+class tst_ShowLibraries : public QObject
 {
     Q_OBJECT
 
@@ -92,6 +92,6 @@ private:
     std::unique_ptr<cShowFixture> mFixture;
 };
 
-VX_TEST_CLASS(TestShowLibraries)
+VX_TEST_CLASS(tst_ShowLibraries)
 } // namespace tst_showlibraries
 #include "tst_showlibraries.moc"

@@ -71,7 +71,7 @@ struct sBankFixture
     vxtest::cFakeModelObject mPeakD { "Control Surface Fader Bank 01 Layer 04 Peak LED", 1 };
 };
 
-class TestBankWidget : public QObject
+class tst_BankWidget : public QObject
 {
     Q_OBJECT
 
@@ -244,7 +244,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestBankWidget)
+VX_TEST_CLASS(tst_BankWidget)
 
 } // namespace tst_bankwidget
 

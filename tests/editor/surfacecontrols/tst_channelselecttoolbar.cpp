@@ -49,7 +49,7 @@ void Show(cToolbar& toolbar, cToolbar::eChannelGroup group, UBYTE layer)
     toolbar.GetLayerRadioGroup()->SetSelectedButtonIndex(layer);
 }
 
-class TestChannelSelectToolbar : public QObject
+class tst_ChannelSelectToolbar : public QObject
 {
     Q_OBJECT
 
@@ -316,7 +316,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestChannelSelectToolbar)
+VX_TEST_CLASS(tst_ChannelSelectToolbar)
 
 } // namespace tst_channelselecttoolbar
 

@@ -41,7 +41,7 @@ QColor PaintedColourNear(const QImage& image, int x, double y)
     return QColor();
 }
 
-class TestEditorFaderStyles : public QObject
+class tst_EditorFaderStyles : public QObject
 {
     Q_OBJECT
 
@@ -183,7 +183,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestEditorFaderStyles)
+VX_TEST_CLASS(tst_EditorFaderStyles)
 
 } // namespace tst_editorfaderstyles
 

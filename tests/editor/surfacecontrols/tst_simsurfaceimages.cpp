@@ -8,7 +8,7 @@
 
 namespace tst_simsurfaceimages {
 
-class TestSimSurfaceImages : public QObject
+class tst_SimSurfaceImages : public QObject
 {
     Q_OBJECT
 
@@ -59,6 +59,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSimSurfaceImages)
+VX_TEST_CLASS(tst_SimSurfaceImages)
 } // namespace tst_simsurfaceimages
 #include "tst_simsurfaceimages.moc"

@@ -20,7 +20,7 @@
 
 namespace tst_surfacecontrolsscreenshots {
 
-class TestSurfaceControlsScreenshots : public QObject
+class tst_SurfaceControlsScreenshots : public QObject
 {
     Q_OBJECT
 
@@ -76,7 +76,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSurfaceControlsScreenshots)
+VX_TEST_CLASS(tst_SurfaceControlsScreenshots)
 
 } // namespace tst_surfacecontrolsscreenshots
 

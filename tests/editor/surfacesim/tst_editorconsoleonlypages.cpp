@@ -25,7 +25,7 @@ namespace tst_editorconsoleonlypages {
 
 using editorruntest::FindIn;
 
-class TestEditorConsoleOnlyPages : public QObject
+class tst_EditorConsoleOnlyPages : public QObject
 {
     Q_OBJECT
 
@@ -80,7 +80,7 @@ private:
     QTemporaryDir mHome;
 };
 
-VX_TEST_CLASS(TestEditorConsoleOnlyPages)
+VX_TEST_CLASS(tst_EditorConsoleOnlyPages)
 
 } // namespace tst_editorconsoleonlypages
 

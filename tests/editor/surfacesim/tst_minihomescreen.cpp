@@ -83,7 +83,7 @@ QWidget* ModalDialogDuring(const std::function<void()>& press)
     return dialog;
 }
 
-class TestMiniHomeScreen : public QObject
+class tst_MiniHomeScreen : public QObject
 {
     Q_OBJECT
 
@@ -300,7 +300,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestMiniHomeScreen)
+VX_TEST_CLASS(tst_MiniHomeScreen)
 
 } // namespace tst_minihomescreen
 

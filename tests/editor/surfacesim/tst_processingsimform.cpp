@@ -143,7 +143,7 @@ bool VisibleIn(const QWidget* widget, const QWidget* form)
     return widget->isVisibleTo(form);
 }
 
-class TestProcessingSimForm : public QObject
+class tst_ProcessingSimForm : public QObject
 {
     Q_OBJECT
 
@@ -634,7 +634,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestProcessingSimForm)
+VX_TEST_CLASS(tst_ProcessingSimForm)
 
 } // namespace tst_processingsimform
 

@@ -70,7 +70,7 @@ std::vector<UBYTE> Text(const char* text)
     return bytes;
 }
 
-class TestSimChannelStrip : public QObject
+class tst_SimChannelStrip : public QObject
 {
     Q_OBJECT
 
@@ -357,6 +357,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSimChannelStrip)
+VX_TEST_CLASS(tst_SimChannelStrip)
 } // namespace tst_simchannelstrip
 #include "tst_simchannelstrip.moc"

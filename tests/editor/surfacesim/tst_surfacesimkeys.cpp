@@ -33,7 +33,7 @@ std::vector<UBYTE> Sent(const vxtest::cFakeModelObject& object, UWORD method)
     return states;
 }
 
-class TestSurfaceSimKeys : public QObject
+class tst_SurfaceSimKeys : public QObject
 {
     Q_OBJECT
 
@@ -205,6 +205,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSurfaceSimKeys)
+VX_TEST_CLASS(tst_SurfaceSimKeys)
 } // namespace tst_surfacesimkeys
 #include "tst_surfacesimkeys.moc"

@@ -70,7 +70,7 @@ std::vector<int> LitKeys(const cTFTButtonSimForm& strip)
     return lit;
 }
 
-class TestSurfaceSimPanels : public QObject
+class tst_SurfaceSimPanels : public QObject
 {
     Q_OBJECT
 
@@ -304,6 +304,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSurfaceSimPanels)
+VX_TEST_CLASS(tst_SurfaceSimPanels)
 } // namespace tst_surfacesimpanels
 #include "tst_surfacesimpanels.moc"

@@ -134,7 +134,7 @@ bool AnyKeyLit(const cTFTButtonSimForm& strip)
     return false;
 }
 
-class TestSurfaceWindow : public QObject
+class tst_SurfaceWindow : public QObject
 {
     Q_OBJECT
 
@@ -359,7 +359,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSurfaceWindow)
+VX_TEST_CLASS(tst_SurfaceWindow)
 
 } // namespace tst_surfacewindow
 

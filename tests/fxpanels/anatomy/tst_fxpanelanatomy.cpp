@@ -56,7 +56,7 @@ QMap<QString, sPanelClass> Classes()
     return classes;
 }
 
-class TestFXPanelAnatomy : public QObject
+class tst_FXPanelAnatomy : public QObject
 {
     Q_OBJECT
 private slots:
@@ -202,6 +202,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXPanelAnatomy)
+VX_TEST_CLASS(tst_FXPanelAnatomy)
 } // namespace tst_fxpanelanatomy
 #include "tst_fxpanelanatomy.moc"

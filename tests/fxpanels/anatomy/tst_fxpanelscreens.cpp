@@ -89,7 +89,7 @@ QMap<QString, sScreen> Screens()
     return screens;
 }
 
-class TestFXPanelScreens : public QObject
+class tst_FXPanelScreens : public QObject
 {
     Q_OBJECT
 private slots:
@@ -113,6 +113,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXPanelScreens)
+VX_TEST_CLASS(tst_FXPanelScreens)
 } // namespace tst_fxpanelscreens
 #include "tst_fxpanelscreens.moc"

@@ -102,7 +102,7 @@ QMap<QString, sScreen> Screens()
     return screens;
 }
 
-class TestDelayPanelScreens : public QObject
+class tst_DelayPanelScreens : public QObject
 {
     Q_OBJECT
 private slots:
@@ -130,6 +130,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestDelayPanelScreens)
+VX_TEST_CLASS(tst_DelayPanelScreens)
 } // namespace tst_delaypanelscreens
 #include "tst_delaypanelscreens.moc"

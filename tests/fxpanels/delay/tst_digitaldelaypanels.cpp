@@ -22,7 +22,7 @@ std::unique_ptr<cDigitalDelayPanelBase> MakePanel(bool stereo, cFXUnit* unit)
     return std::make_unique<cDigitalDelaySubTsControlUnit>("FXForm", nullptr, unit);
 }
 
-class TestDigitalDelayPanels : public QObject
+class tst_DigitalDelayPanels : public QObject
 {
     Q_OBJECT
 private slots:
@@ -132,6 +132,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestDigitalDelayPanels)
+VX_TEST_CLASS(tst_DigitalDelayPanels)
 } // namespace tst_digitaldelaypanels
 #include "tst_digitaldelaypanels.moc"

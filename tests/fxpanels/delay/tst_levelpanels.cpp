@@ -29,7 +29,7 @@ int LitSteps(cMeterWidget* meter, GAIN level, int steps)
     return full > 0 ? int(std::lround(double(pixels) * steps / full)) : -1;
 }
 
-class TestLevelPanels : public QObject
+class tst_LevelPanels : public QObject
 {
     Q_OBJECT
 private slots:
@@ -137,6 +137,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestLevelPanels)
+VX_TEST_CLASS(tst_LevelPanels)
 } // namespace tst_levelpanels
 #include "tst_levelpanels.moc"

@@ -63,7 +63,7 @@ struct sPanel
     std::unique_ptr<cTapTempoDelayPanel> mPanel;
 };
 
-class TestTapTempoDelayPanels : public QObject
+class tst_TapTempoDelayPanels : public QObject
 {
     Q_OBJECT
 private slots:
@@ -266,6 +266,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestTapTempoDelayPanels)
+VX_TEST_CLASS(tst_TapTempoDelayPanels)
 } // namespace tst_taptempodelaypanels
 #include "tst_taptempodelaypanels.moc"

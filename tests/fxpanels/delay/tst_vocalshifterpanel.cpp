@@ -15,7 +15,7 @@ namespace tst_vocalshifterpanel {
 using namespace vxpaneltest;
 using cPanel = cVocalShifterControlUnit;
 
-class TestVocalShifterPanel : public QObject
+class tst_VocalShifterPanel : public QObject
 {
     Q_OBJECT
 private slots:
@@ -162,6 +162,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestVocalShifterPanel)
+VX_TEST_CLASS(tst_VocalShifterPanel)
 } // namespace tst_vocalshifterpanel
 #include "tst_vocalshifterpanel.moc"

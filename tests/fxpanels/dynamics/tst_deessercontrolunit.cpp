@@ -41,7 +41,7 @@ struct sPanel : dynamicspaneltest::sPanelFixture<cDeEsserControlUnit>
     }
 };
 
-class TestDeEsserControlUnit : public QObject
+class tst_DeEsserControlUnit : public QObject
 {
     Q_OBJECT
 private slots:
@@ -244,6 +244,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestDeEsserControlUnit)
+VX_TEST_CLASS(tst_DeEsserControlUnit)
 } // namespace tst_deessercontrolunit
 #include "tst_deessercontrolunit.moc"

@@ -14,7 +14,7 @@
 
 namespace tst_distortioncontrolunit {
 
-class TestDistortionControlUnit : public QObject
+class tst_DistortionControlUnit : public QObject
 {
     Q_OBJECT
 private slots:
@@ -39,6 +39,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestDistortionControlUnit)
+VX_TEST_CLASS(tst_DistortionControlUnit)
 } // namespace tst_distortioncontrolunit
 #include "tst_distortioncontrolunit.moc"

@@ -62,7 +62,7 @@ struct sPanel : dynamicspaneltest::sPanelFixture<cDynamicEQ4ControlUnit>
     cDynEQBand* GraphBand(int band) const { return mPanel->GetGraph()->GetBand(band); }
 };
 
-class TestDynamicEQ4ControlUnit : public QObject
+class tst_DynamicEQ4ControlUnit : public QObject
 {
     Q_OBJECT
 private slots:
@@ -324,6 +324,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestDynamicEQ4ControlUnit)
+VX_TEST_CLASS(tst_DynamicEQ4ControlUnit)
 } // namespace tst_dynamiceq4controlunit
 #include "tst_dynamiceq4controlunit.moc"

@@ -34,7 +34,7 @@ int LitPixels(const QImage& image, const QRect& area)
     return lit;
 }
 
-class TestDynamicsPanelScreens : public QObject
+class tst_DynamicsPanelScreens : public QObject
 {
     Q_OBJECT
 private slots:
@@ -105,6 +105,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestDynamicsPanelScreens)
+VX_TEST_CLASS(tst_DynamicsPanelScreens)
 } // namespace tst_dynamicspanelscreens
 #include "tst_dynamicspanelscreens.moc"

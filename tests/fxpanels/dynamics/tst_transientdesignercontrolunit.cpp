@@ -25,7 +25,7 @@ struct sPanel : dynamicspaneltest::sPanelFixture<cTransientDesignerControlUnit>
     const cTransientDesignerControlUnit::sRow& Row(eRow row) const { return mPanel->GetRow(row); }
 };
 
-class TestTransientDesignerControlUnit : public QObject
+class tst_TransientDesignerControlUnit : public QObject
 {
     Q_OBJECT
 private slots:
@@ -117,6 +117,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestTransientDesignerControlUnit)
+VX_TEST_CLASS(tst_TransientDesignerControlUnit)
 } // namespace tst_transientdesignercontrolunit
 #include "tst_transientdesignercontrolunit.moc"

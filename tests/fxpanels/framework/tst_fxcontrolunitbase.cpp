@@ -24,7 +24,7 @@ public:
     }
 };
 
-class TestFXControlUnitBase : public QObject
+class tst_FXControlUnitBase : public QObject
 {
     Q_OBJECT
 private slots:
@@ -50,6 +50,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXControlUnitBase)
+VX_TEST_CLASS(tst_FXControlUnitBase)
 } // namespace tst_fxcontrolunitbase
 #include "tst_fxcontrolunitbase.moc"

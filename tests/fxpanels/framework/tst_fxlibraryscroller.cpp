@@ -37,7 +37,7 @@ public:
     QList<QString> mObjectNames;
 };
 
-class TestFXLibraryScroller : public QObject
+class tst_FXLibraryScroller : public QObject
 {
     Q_OBJECT
 private slots:
@@ -99,6 +99,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXLibraryScroller)
+VX_TEST_CLASS(tst_FXLibraryScroller)
 } // namespace tst_fxlibraryscroller
 #include "tst_fxlibraryscroller.moc"

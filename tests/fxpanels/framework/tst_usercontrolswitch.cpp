@@ -51,7 +51,7 @@ sIFXDSPParameterType Range(UWORD minimum, UWORD maximum, ULONG format)
     return record;
 }
 
-class TestUserControlSwitch : public QObject
+class tst_UserControlSwitch : public QObject
 {
     Q_OBJECT
 private slots:
@@ -227,6 +227,6 @@ private slots:
 
 };
 
-VX_TEST_CLASS(TestUserControlSwitch)
+VX_TEST_CLASS(tst_UserControlSwitch)
 } // namespace tst_usercontrolswitch
 #include "tst_usercontrolswitch.moc"

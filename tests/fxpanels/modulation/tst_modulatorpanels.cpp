@@ -21,7 +21,7 @@ namespace tst_modulatorpanels {
 
 using namespace vxpaneltest;
 
-class TestModulatorPanels : public QObject
+class tst_ModulatorPanels : public QObject
 {
     Q_OBJECT
 private slots:
@@ -174,6 +174,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestModulatorPanels)
+VX_TEST_CLASS(tst_ModulatorPanels)
 } // namespace tst_modulatorpanels
 #include "tst_modulatorpanels.moc"

@@ -30,7 +30,7 @@ QByteArray DriverName(const tPanel& panel, UWORD slot)
     return QByteArray(panel.GetDriver(slot)->GetNetObject()->GetObjectName());
 }
 
-class TestPitchDoublerControlUnit : public QObject
+class tst_PitchDoublerControlUnit : public QObject
 {
     Q_OBJECT
 private slots:
@@ -125,6 +125,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestPitchDoublerControlUnit)
+VX_TEST_CLASS(tst_PitchDoublerControlUnit)
 } // namespace tst_pitchdoublercontrolunit
 #include "tst_pitchdoublercontrolunit.moc"

@@ -42,7 +42,7 @@ void Drag(sFour& f, QWidget* control, int dx)
     f.Settle();
 }
 
-class TestMultiBCompressorFourControlUnit : public QObject
+class tst_MultiBCompressorFourControlUnit : public QObject
 {
     Q_OBJECT
 private slots:
@@ -394,6 +394,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestMultiBCompressorFourControlUnit)
+VX_TEST_CLASS(tst_MultiBCompressorFourControlUnit)
 } // namespace tst_multibcompressorfourcontrolunit
 #include "tst_multibcompressorfourcontrolunit.moc"

@@ -28,7 +28,7 @@ using cBase = cMultiBCompressorControlUnitBase;
 
 using sThree = sPanelFixture<cPanel>;
 
-class TestMultiBCompressorThreeControlUnit : public QObject
+class tst_MultiBCompressorThreeControlUnit : public QObject
 {
     Q_OBJECT
 private slots:
@@ -115,6 +115,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestMultiBCompressorThreeControlUnit)
+VX_TEST_CLASS(tst_MultiBCompressorThreeControlUnit)
 } // namespace tst_multibcompressorthreecontrolunit
 #include "tst_multibcompressorthreecontrolunit.moc"

@@ -78,7 +78,7 @@ void Shoot(const QString& name, const QString& mode)
     QVERIFY(Differs(before, shown, QRect(panel.GetBand(0).mGain->mapTo(&panel, QPoint(0, 0)), QSize(54, 27))));
 }
 
-class TestMultiBCompScreenshots : public QObject
+class tst_MultiBCompScreenshots : public QObject
 {
     Q_OBJECT
 private slots:
@@ -105,6 +105,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestMultiBCompScreenshots)
+VX_TEST_CLASS(tst_MultiBCompScreenshots)
 } // namespace tst_multibcompscreenshots
 #include "tst_multibcompscreenshots.moc"

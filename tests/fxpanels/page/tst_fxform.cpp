@@ -126,7 +126,7 @@ struct sPageFixture : sRackFixture
     std::unique_ptr<cFormHolder> mHolder;
 };
 
-class TestFXForm : public QObject
+class tst_FXForm : public QObject
 {
     Q_OBJECT
 private slots:
@@ -647,6 +647,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXForm)
+VX_TEST_CLASS(tst_FXForm)
 } // namespace tst_fxform
 #include "tst_fxform.moc"

@@ -80,7 +80,7 @@ struct sLibraryPanel
     cFXLibraryForm* mForm = nullptr;
 };
 
-class TestFXLibraryForm : public QObject
+class tst_FXLibraryForm : public QObject
 {
     Q_OBJECT
 private slots:
@@ -200,6 +200,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXLibraryForm)
+VX_TEST_CLASS(tst_FXLibraryForm)
 } // namespace tst_fxlibraryform
 #include "tst_fxlibraryform.moc"

@@ -76,7 +76,7 @@ struct sScreenFixture : sRackFixture
     std::unique_ptr<cFormHolder> mHolder;
 };
 
-class TestFXPanelScreenshots : public QObject
+class tst_FXPanelScreenshots : public QObject
 {
     Q_OBJECT
 private slots:
@@ -168,6 +168,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXPanelScreenshots)
+VX_TEST_CLASS(tst_FXPanelScreenshots)
 } // namespace tst_fxpagescreenshots
 #include "tst_fxpagescreenshots.moc"

@@ -195,7 +195,7 @@ void CheckLegends(UWORD program, cFXControlUnitBase* anatomy, const QString& wha
     }
 }
 
-class TestFXPanelFactory : public QObject
+class tst_FXPanelFactory : public QObject
 {
     Q_OBJECT
 private slots:
@@ -439,6 +439,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXPanelFactory)
+VX_TEST_CLASS(tst_FXPanelFactory)
 } // namespace tst_fxpanelfactory
 #include "tst_fxpanelfactory.moc"

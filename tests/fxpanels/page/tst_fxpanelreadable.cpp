@@ -398,7 +398,7 @@ void CheckLayout(QWidget* panel, const QList<cFXControlUnitBase::sPlateLabel>& l
     }
 }
 
-class TestFXPanelReadable : public QObject
+class tst_FXPanelReadable : public QObject
 {
     Q_OBJECT
 private slots:
@@ -648,6 +648,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXPanelReadable)
+VX_TEST_CLASS(tst_FXPanelReadable)
 } // namespace tst_fxpanelreadable
 #include "tst_fxpanelreadable.moc"

@@ -46,7 +46,7 @@ struct sTabFixture : sRackFixture
     std::unique_ptr<cFormHolder> mHolder;
 };
 
-class TestFXUnitForm : public QObject
+class tst_FXUnitForm : public QObject
 {
     Q_OBJECT
 private slots:
@@ -179,6 +179,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXUnitForm)
+VX_TEST_CLASS(tst_FXUnitForm)
 } // namespace tst_fxunitform
 #include "tst_fxunitform.moc"

@@ -52,7 +52,7 @@ struct sPanelFixture : sRackFixture
     std::unique_ptr<cFXUniversalBackPanel> mPanel;
 };
 
-class TestFXBackPanel : public QObject
+class tst_FXBackPanel : public QObject
 {
     Q_OBJECT
 private slots:
@@ -359,6 +359,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXBackPanel)
+VX_TEST_CLASS(tst_FXBackPanel)
 } // namespace tst_fxbackpanel
 #include "tst_fxbackpanel.moc"

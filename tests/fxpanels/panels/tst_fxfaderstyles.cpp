@@ -10,7 +10,7 @@
 
 namespace tst_fxfaderstyles {
 
-class TestFXFaderStyles : public QObject
+class tst_FXFaderStyles : public QObject
 {
     Q_OBJECT
 private slots:
@@ -77,6 +77,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXFaderStyles)
+VX_TEST_CLASS(tst_FXFaderStyles)
 } // namespace tst_fxfaderstyles
 #include "tst_fxfaderstyles.moc"

@@ -40,7 +40,7 @@ sFixedSlot FindFixedSlot()
     return {};
 }
 
-class TestFXTestPanels : public QObject
+class tst_FXTestPanels : public QObject
 {
     Q_OBJECT
 private slots:
@@ -196,6 +196,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXTestPanels)
+VX_TEST_CLASS(tst_FXTestPanels)
 } // namespace tst_fxtestpanels
 #include "tst_fxtestpanels.moc"

@@ -44,7 +44,7 @@ struct sButtonFixture : sRackFixture
     std::unique_ptr<cFXUnitButton> mButton;
 };
 
-class TestFXUnitButton : public QObject
+class tst_FXUnitButton : public QObject
 {
     Q_OBJECT
 private slots:
@@ -141,6 +141,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXUnitButton)
+VX_TEST_CLASS(tst_FXUnitButton)
 } // namespace tst_fxunitbutton
 #include "tst_fxunitbutton.moc"

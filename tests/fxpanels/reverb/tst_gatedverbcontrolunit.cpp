@@ -54,7 +54,7 @@ struct sPanel
     cGatedVerbControlUnit mPanel;
 };
 
-class TestGatedVerbControlUnit : public QObject
+class tst_GatedVerbControlUnit : public QObject
 {
     Q_OBJECT
 private slots:
@@ -158,6 +158,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestGatedVerbControlUnit)
+VX_TEST_CLASS(tst_GatedVerbControlUnit)
 } // namespace tst_gatedverbcontrolunit
 #include "tst_gatedverbcontrolunit.moc"

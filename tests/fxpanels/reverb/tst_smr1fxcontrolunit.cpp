@@ -32,7 +32,7 @@ int InkedPixels(const QImage& picture, const QRect& area)
     return vxtest::PrintedInk(picture, area, 30);
 }
 
-class TestSMR1FXControlUnit : public QObject
+class tst_SMR1FXControlUnit : public QObject
 {
     Q_OBJECT
 private slots:
@@ -196,6 +196,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSMR1FXControlUnit)
+VX_TEST_CLASS(tst_SMR1FXControlUnit)
 } // namespace tst_smr1fxcontrolunit
 #include "tst_smr1fxcontrolunit.moc"

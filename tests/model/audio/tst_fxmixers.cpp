@@ -85,7 +85,7 @@ std::vector<UBYTE> SendStatus(SWORD level0, bool mute0, int dca0, SWORD level1, 
     return bytes;
 }
 
-class TestFXMixers : public QObject
+class tst_FXMixers : public QObject
 {
     Q_OBJECT
 private slots:
@@ -380,7 +380,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXMixers)
+VX_TEST_CLASS(tst_FXMixers)
 
 } // namespace tst_fxmixers
 

@@ -47,7 +47,7 @@ std::unique_ptr<cTorvBox> MakeEngine()
     return std::make_unique<cTorvBox>(nullptr, cTorvBox::kEditorMode, std::move(options));
 }
 
-class TestEngineScenes : public QObject
+class tst_EngineScenes : public QObject
 {
     Q_OBJECT
 private slots:
@@ -221,7 +221,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestEngineScenes)
+VX_TEST_CLASS(tst_EngineScenes)
 
 } // namespace tst_enginescenes
 

@@ -117,7 +117,7 @@ const std::vector<sFamilyCase>& FamilyCases()
     return kCases;
 }
 
-class TestFXEffectPrograms : public QObject
+class tst_FXEffectPrograms : public QObject
 {
     Q_OBJECT
 private slots:
@@ -309,7 +309,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXEffectPrograms)
+VX_TEST_CLASS(tst_FXEffectPrograms)
 
 } // namespace tst_fxeffectprograms
 

@@ -23,7 +23,7 @@ QString NameOf(const cVXNetMessage& status)
     return QString::fromLatin1(name);
 }
 
-class TestFXManager : public QObject
+class tst_FXManager : public QObject
 {
     Q_OBJECT
 private slots:
@@ -385,6 +385,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXManager)
+VX_TEST_CLASS(tst_FXManager)
 } // namespace tst_fxmanager
 #include "tst_fxmanager.moc"

@@ -55,7 +55,7 @@ void DelayTimes(tManager& manager, const sIFXCCParameter& parameter)
 // A processor that forgets to take its slot.
 void Forgetful(tManager&, const sIFXCCParameter&) {}
 
-class TestFXParameterFrame : public QObject
+class tst_FXParameterFrame : public QObject
 {
     Q_OBJECT
 private slots:
@@ -243,6 +243,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXParameterFrame)
+VX_TEST_CLASS(tst_FXParameterFrame)
 } // namespace tst_fxparameterframe
 #include "tst_fxparameterframe.moc"

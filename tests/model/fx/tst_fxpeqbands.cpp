@@ -36,7 +36,7 @@ std::vector<sDSPWrite> Direct(const cDSPRecorder& recorder, int dsp = 12)
     return writes;
 }
 
-class TestFXPEQBands : public QObject
+class tst_FXPEQBands : public QObject
 {
     Q_OBJECT
 private slots:
@@ -165,6 +165,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXPEQBands)
+VX_TEST_CLASS(tst_FXPEQBands)
 } // namespace tst_fxpeqbands
 #include "tst_fxpeqbands.moc"

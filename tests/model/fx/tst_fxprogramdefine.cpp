@@ -128,7 +128,7 @@ QString Describe(const sIFXCCParameter& p)
     return QStringLiteral("%1/%2 mode %3 value 0x%4").arg(p.mType).arg(p.mSubType).arg(p.mMode).arg(p.mFixedValue, 0, 16);
 }
 
-class TestFXProgramDefine : public QObject
+class tst_FXProgramDefine : public QObject
 {
     Q_OBJECT
 private slots:
@@ -292,6 +292,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXProgramDefine)
+VX_TEST_CLASS(tst_FXProgramDefine)
 } // namespace tst_fxprogramdefine
 #include "tst_fxprogramdefine.moc"

@@ -34,7 +34,7 @@ std::vector<std::size_t> FindP(const std::vector<sDSPWrite>& log, int dsp)
     return found;
 }
 
-class TestFXProgramLoad : public QObject
+class tst_FXProgramLoad : public QObject
 {
     Q_OBJECT
 private slots:
@@ -198,6 +198,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXProgramLoad)
+VX_TEST_CLASS(tst_FXProgramLoad)
 } // namespace tst_fxprogramload
 #include "tst_fxprogramload.moc"

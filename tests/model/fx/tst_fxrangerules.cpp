@@ -62,7 +62,7 @@ struct sRuleFixture
     cRecordingProbe mSender { "Sender", 1 };
 };
 
-class TestFXRangeRules : public QObject
+class tst_FXRangeRules : public QObject
 {
     Q_OBJECT
 private slots:
@@ -200,6 +200,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXRangeRules)
+VX_TEST_CLASS(tst_FXRangeRules)
 } // namespace tst_fxrangerules
 #include "tst_fxrangerules.moc"

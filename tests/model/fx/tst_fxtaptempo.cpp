@@ -36,7 +36,7 @@ ULONG Coefficient(GAIN level)
     return static_cast<ULONG>(cCoeffLookup::Shared().GetCoefficient(level));
 }
 
-class TestFXTapTempo : public QObject
+class tst_FXTapTempo : public QObject
 {
     Q_OBJECT
 private slots:
@@ -226,6 +226,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXTapTempo)
+VX_TEST_CLASS(tst_FXTapTempo)
 } // namespace tst_fxtaptempo
 #include "tst_fxtaptempo.moc"

@@ -6,7 +6,7 @@
 
 namespace tst_fxtaputility {
 
-class TestFXTapUtility : public QObject
+class tst_FXTapUtility : public QObject
 {
     Q_OBJECT
 private slots:
@@ -113,6 +113,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXTapUtility)
+VX_TEST_CLASS(tst_FXTapUtility)
 } // namespace tst_fxtaputility
 #include "tst_fxtaputility.moc"

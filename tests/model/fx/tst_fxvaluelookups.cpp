@@ -12,7 +12,7 @@ constexpr UWORD Step(int steps)
     return static_cast<UWORD>(0x8000 + 16 * steps);
 }
 
-class TestFXValueLookups : public QObject
+class tst_FXValueLookups : public QObject
 {
     Q_OBJECT
 private slots:
@@ -98,6 +98,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXValueLookups)
+VX_TEST_CLASS(tst_FXValueLookups)
 } // namespace tst_fxvaluelookups
 #include "tst_fxvaluelookups.moc"

@@ -26,7 +26,7 @@ QList<float> Positions(const cStateMapable& map)
     return positions;
 }
 
-class TestStateMapable : public QObject
+class tst_StateMapable : public QObject
 {
     Q_OBJECT
 private slots:
@@ -107,6 +107,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestStateMapable)
+VX_TEST_CLASS(tst_StateMapable)
 } // namespace tst_statemapable
 #include "tst_statemapable.moc"

@@ -75,7 +75,7 @@ std::vector<UBYTE> StatusRecord(UBYTE version, UBYTE type, UWORD ratio, SWORD th
     return bytes;
 }
 
-class TestCompressor : public QObject
+class tst_Compressor : public QObject
 {
     Q_OBJECT
 private slots:
@@ -383,6 +383,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestCompressor)
+VX_TEST_CLASS(tst_Compressor)
 } // namespace tst_compressor
 #include "tst_compressor.moc"

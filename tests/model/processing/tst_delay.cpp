@@ -72,7 +72,7 @@ struct sDelayFixture
     std::unique_ptr<cInputDelayDriver> mInput;
 };
 
-class TestDelay : public QObject
+class tst_Delay : public QObject
 {
     Q_OBJECT
 private slots:
@@ -313,6 +313,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestDelay)
+VX_TEST_CLASS(tst_Delay)
 } // namespace tst_delay
 #include "tst_delay.moc"

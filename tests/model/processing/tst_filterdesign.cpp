@@ -35,7 +35,7 @@ bool SameToSevenDigits(const tSection& a, const tSection& b)
     return true;
 }
 
-class TestFilterDesign : public QObject
+class tst_FilterDesign : public QObject
 {
     Q_OBJECT
 private slots:
@@ -170,6 +170,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFilterDesign)
+VX_TEST_CLASS(tst_FilterDesign)
 } // namespace tst_filterdesign
 #include "tst_filterdesign.moc"

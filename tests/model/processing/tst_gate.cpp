@@ -55,7 +55,7 @@ std::vector<UBYTE> GateRecord(UBYTE version, SWORD threshold, UWORD hold, ULONG 
     return bytes;
 }
 
-class TestGate : public QObject
+class tst_Gate : public QObject
 {
     Q_OBJECT
 private slots:
@@ -166,6 +166,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestGate)
+VX_TEST_CLASS(tst_Gate)
 } // namespace tst_gate
 #include "tst_gate.moc"

@@ -85,7 +85,7 @@ std::vector<SLONG> ToVector(const sGraphicEQ24BitBandCoeffs& words)
     return std::vector<SLONG>(words.mWords, words.mWords + 5);
 }
 
-class TestGraphicEQ : public QObject
+class tst_GraphicEQ : public QObject
 {
     Q_OBJECT
 private slots:
@@ -308,6 +308,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestGraphicEQ)
+VX_TEST_CLASS(tst_GraphicEQ)
 } // namespace tst_graphiceq
 #include "tst_graphiceq.moc"

@@ -43,7 +43,7 @@ std::vector<SLONG> ToVector(const SLONG* words)
     return std::vector<SLONG>(words, words + 5);
 }
 
-class TestHighPassFilter : public QObject
+class tst_HighPassFilter : public QObject
 {
     Q_OBJECT
 private slots:
@@ -205,6 +205,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestHighPassFilter)
+VX_TEST_CLASS(tst_HighPassFilter)
 } // namespace tst_highpassfilter
 #include "tst_highpassfilter.moc"

@@ -70,7 +70,7 @@ std::unique_ptr<cDirectOutputDriver> MakeDirectOutput(cProcessingRig& rig, UBYTE
                                                  static_cast<UBYTE>(channel % 8), channel, rig.SRAM(), stereoLinks);
 }
 
-class TestOutputStages : public QObject
+class tst_OutputStages : public QObject
 {
     Q_OBJECT
 private slots:
@@ -274,6 +274,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestOutputStages)
+VX_TEST_CLASS(tst_OutputStages)
 } // namespace tst_outputstages
 #include "tst_outputstages.moc"

@@ -74,7 +74,7 @@ struct sEQFixture
     std::unique_ptr<cParametricEqIntermediate> mIntermediate;
 };
 
-class TestParametricEQ : public QObject
+class tst_ParametricEQ : public QObject
 {
     Q_OBJECT
 private slots:
@@ -315,6 +315,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestParametricEQ)
+VX_TEST_CLASS(tst_ParametricEQ)
 } // namespace tst_parametriceq
 #include "tst_parametriceq.moc"

@@ -29,7 +29,7 @@ using namespace vxprocessingtest;
 // Payloads from peers are not trusted: every object of the processing model gets every one of
 // its methods with payloads of every short length and random bytes, and must neither crash nor
 // read or write out of bounds (the sanitizer build checks the latter).
-class TestProcessingPayloads : public QObject
+class tst_ProcessingPayloads : public QObject
 {
     Q_OBJECT
 private slots:
@@ -93,6 +93,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestProcessingPayloads)
+VX_TEST_CLASS(tst_ProcessingPayloads)
 } // namespace tst_processingpayloads
 #include "tst_processingpayloads.moc"

@@ -42,7 +42,7 @@ QList<UWORD> EmbeddedScenes(UWORD patch)
     return scenes;
 }
 
-class TestEmbeddedPatchRecall : public QObject
+class tst_EmbeddedPatchRecall : public QObject
 {
     Q_OBJECT
 private slots:
@@ -255,7 +255,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestEmbeddedPatchRecall)
+VX_TEST_CLASS(tst_EmbeddedPatchRecall)
 
 } // namespace tst_embeddedpatchrecall
 

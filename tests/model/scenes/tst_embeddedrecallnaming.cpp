@@ -46,7 +46,7 @@ std::vector<UBYTE> NameBlock(int first, int count)
     return block;
 }
 
-class TestEmbeddedRecallNaming : public QObject
+class tst_EmbeddedRecallNaming : public QObject
 {
     Q_OBJECT
 
@@ -118,7 +118,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestEmbeddedRecallNaming)
+VX_TEST_CLASS(tst_EmbeddedRecallNaming)
 
 } // namespace tst_embeddedrecallnaming
 

@@ -14,7 +14,7 @@ sMixerConfigurationSettings Configuration(UBYTE mg, UBYTE sg, UBYTE ma, UBYTE sa
     return vxscenetest::MixerConfiguration(mg, sg, 0, 0, ma, sa, main);
 }
 
-class TestKivPatchManager : public QObject
+class tst_KivPatchManager : public QObject
 {
     Q_OBJECT
 private slots:
@@ -123,7 +123,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestKivPatchManager)
+VX_TEST_CLASS(tst_KivPatchManager)
 
 } // namespace tst_kivpatchmanager
 

@@ -22,7 +22,7 @@ QByteArray Image(char version, const QByteArray& name, const QByteArray& rest)
     return image + rest;
 }
 
-class TestPatch : public QObject
+class tst_Patch : public QObject
 {
     Q_OBJECT
 private slots:
@@ -168,7 +168,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestPatch)
+VX_TEST_CLASS(tst_Patch)
 
 } // namespace tst_patch
 

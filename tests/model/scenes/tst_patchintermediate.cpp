@@ -105,7 +105,7 @@ struct sSilentManagerRig
     std::unique_ptr<cPatchIntermediate> mIntermediate;
 };
 
-class TestPatchIntermediate : public QObject
+class tst_PatchIntermediate : public QObject
 {
     Q_OBJECT
 private slots:
@@ -436,7 +436,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestPatchIntermediate)
+VX_TEST_CLASS(tst_PatchIntermediate)
 
 } // namespace tst_patchintermediate
 

@@ -61,7 +61,7 @@ private:
     UWORD mManagerHandle;
 };
 
-class TestPatchManager : public QObject
+class tst_PatchManager : public QObject
 {
     Q_OBJECT
 private slots:
@@ -557,7 +557,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestPatchManager)
+VX_TEST_CLASS(tst_PatchManager)
 
 } // namespace tst_patchmanager
 

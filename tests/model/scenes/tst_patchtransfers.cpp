@@ -45,7 +45,7 @@ void Upload(cSceneRig& rig, UWORD target, const cPatch& patch, ULONG slice = cPa
     }
 }
 
-class TestPatchTransfers : public QObject
+class tst_PatchTransfers : public QObject
 {
     Q_OBJECT
 private slots:
@@ -263,7 +263,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestPatchTransfers)
+VX_TEST_CLASS(tst_PatchTransfers)
 
 } // namespace tst_patchtransfers
 

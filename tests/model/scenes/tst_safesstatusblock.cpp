@@ -46,7 +46,7 @@ std::vector<UBYTE> Block(const sSceneSafeFlagSet& set, const sMixerConfiguration
     return block;
 }
 
-class TestSafesStatusBlock : public QObject
+class tst_SafesStatusBlock : public QObject
 {
     Q_OBJECT
 private slots:
@@ -192,7 +192,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSafesStatusBlock)
+VX_TEST_CLASS(tst_SafesStatusBlock)
 
 } // namespace tst_safesstatusblock
 

@@ -49,7 +49,7 @@ QMap<UWORD, UBYTE> Informed(const cRecordingProbe& probe)
     return values;
 }
 
-class TestSceneSafeManager : public QObject
+class tst_SceneSafeManager : public QObject
 {
     Q_OBJECT
 private slots:
@@ -260,7 +260,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSceneSafeManager)
+VX_TEST_CLASS(tst_SceneSafeManager)
 
 } // namespace tst_scenesafemanager
 

@@ -26,7 +26,7 @@ public:
     std::atomic<int> mTicks { 0 };
 };
 
-class TestActionTick : public QObject
+class tst_ActionTick : public QObject
 {
     Q_OBJECT
 private slots:
@@ -114,7 +114,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestActionTick)
+VX_TEST_CLASS(tst_ActionTick)
 
 } // namespace tst_actiontick
 

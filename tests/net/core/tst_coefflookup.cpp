@@ -7,7 +7,7 @@
 
 namespace tst_coefflookup {
 
-class TestCoeffLookup : public QObject
+class tst_CoeffLookup : public QObject
 {
     Q_OBJECT
 private slots:
@@ -21,7 +21,7 @@ private slots:
     void EmptyTableIsReported();
 };
 
-void TestCoeffLookup::SharedTable()
+void tst_CoeffLookup::SharedTable()
 {
     cCoeffLookup& shared = cCoeffLookup::Shared();
     QCOMPARE(&cCoeffLookup::Shared(), &shared);
@@ -34,7 +34,7 @@ void TestCoeffLookup::SharedTable()
     QCOMPARE(shared.GetEntry(1279), SLONG(2));
 }
 
-void TestCoeffLookup::Levels_data()
+void tst_CoeffLookup::Levels_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("coefficient");
@@ -51,7 +51,7 @@ void TestCoeffLookup::Levels_data()
     QTest::newRow("just above off") << -32766 << 2;
 }
 
-void TestCoeffLookup::Levels()
+void tst_CoeffLookup::Levels()
 {
     QFETCH(int, level);
     QFETCH(int, coefficient);
@@ -59,7 +59,7 @@ void TestCoeffLookup::Levels()
     QCOMPARE(cCoeffLookup::Shared().GetCoefficient(static_cast<SWORD>(level), 1, 1), SLONG(coefficient));
 }
 
-void TestCoeffLookup::LevelsFallAsTheyDrop()
+void tst_CoeffLookup::LevelsFallAsTheyDrop()
 {
     const cCoeffLookup& shared = cCoeffLookup::Shared();
     SLONG previous = shared.GetCoefficient(0);
@@ -71,7 +71,7 @@ void TestCoeffLookup::LevelsFallAsTheyDrop()
     }
 }
 
-void TestCoeffLookup::Polarity_data()
+void tst_CoeffLookup::Polarity_data()
 {
     QTest::addColumn<int>("polarityA");
     QTest::addColumn<int>("polarityB");
@@ -83,7 +83,7 @@ void TestCoeffLookup::Polarity_data()
     QTest::newRow("2, 1 differ") << 2 << 1 << -7476353;
 }
 
-void TestCoeffLookup::Polarity()
+void tst_CoeffLookup::Polarity()
 {
     QFETCH(int, polarityA);
     QFETCH(int, polarityB);
@@ -97,7 +97,7 @@ void TestCoeffLookup::Polarity()
              SLONG(0x7FFFFF));
 }
 
-void TestCoeffLookup::OtherTables()
+void tst_CoeffLookup::OtherTables()
 {
     // 10 entries down to -20 dB: entry i stands for -2 * i dB.
     cCoeffLookup table(10, -5120);
@@ -111,7 +111,7 @@ void TestCoeffLookup::OtherTables()
     QCOMPARE(table.GetEntry(10), 0);
 }
 
-void TestCoeffLookup::EmptyTableIsReported()
+void tst_CoeffLookup::EmptyTableIsReported()
 {
     vxtest::cReportCapture reports;
     cCoeffLookup noEntries(0, -32768);
@@ -121,7 +121,7 @@ void TestCoeffLookup::EmptyTableIsReported()
     QCOMPARE(noRange.GetCoefficient(-256), 0);
 }
 
-VX_TEST_CLASS(TestCoeffLookup)
+VX_TEST_CLASS(tst_CoeffLookup)
 
 } // namespace tst_coefflookup
 

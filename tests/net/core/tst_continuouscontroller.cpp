@@ -84,7 +84,7 @@ std::vector<UWORD> WordsReceived(const cRecordingProbe& probe, UWORD method)
     return words;
 }
 
-class TestContinuousController : public QObject
+class tst_ContinuousController : public QObject
 {
     Q_OBJECT
 
@@ -510,7 +510,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestContinuousController)
+VX_TEST_CLASS(tst_ContinuousController)
 
 } // namespace tst_continuouscontroller
 

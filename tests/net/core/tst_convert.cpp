@@ -9,7 +9,7 @@
 
 namespace tst_convert {
 
-class TestConvert : public QObject
+class tst_Convert : public QObject
 {
     Q_OBJECT
 private slots:
@@ -32,7 +32,7 @@ private slots:
     void FrequenciesOutsideTheRange();
 };
 
-void TestConvert::BoolBytes()
+void tst_Convert::BoolBytes()
 {
     vxtest::cReportCapture reports;
     QCOMPARE(BoolToUBYTE(true), UBYTE(1));
@@ -42,7 +42,7 @@ void TestConvert::BoolBytes()
     QVERIFY(reports.Errors().isEmpty());
 }
 
-void TestConvert::BadBoolByteIsReportedAndTrue_data()
+void tst_Convert::BadBoolByteIsReportedAndTrue_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("report");
@@ -50,7 +50,7 @@ void TestConvert::BadBoolByteIsReportedAndTrue_data()
     QTest::newRow("0xFF") << 0xFF << QStringLiteral("Bad conversion to boolean for UBYTE with value 0xff");
 }
 
-void TestConvert::BadBoolByteIsReportedAndTrue()
+void tst_Convert::BadBoolByteIsReportedAndTrue()
 {
     QFETCH(int, value);
     QFETCH(QString, report);
@@ -60,7 +60,7 @@ void TestConvert::BadBoolByteIsReportedAndTrue()
     QCOMPARE(reports.CountErrors(report), 1);
 }
 
-void TestConvert::SignedLevels_data()
+void tst_Convert::SignedLevels_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("level");
@@ -74,7 +74,7 @@ void TestConvert::SignedLevels_data()
     QTest::newRow("0xFFFF is the top") << 0xFFFF << 32767 << 0xFFFF;
 }
 
-void TestConvert::SignedLevels()
+void tst_Convert::SignedLevels()
 {
     QFETCH(int, code);
     QFETCH(int, level);
@@ -83,7 +83,7 @@ void TestConvert::SignedLevels()
     QCOMPARE(int(SWORDToUWORD(static_cast<SWORD>(level))), codeBack);
 }
 
-void TestConvert::SignedRoundTripKeepsEveryCodeButOff()
+void tst_Convert::SignedRoundTripKeepsEveryCodeButOff()
 {
     // -32768 has no code of its own: it wraps to 0, which is read back as off.
     QCOMPARE(int(SWORDToUWORD(-32768)), 0);
@@ -92,7 +92,7 @@ void TestConvert::SignedRoundTripKeepsEveryCodeButOff()
         QCOMPARE(int(SWORDToUWORD(UWORDToSWORD(static_cast<UWORD>(code)))), code);
 }
 
-void TestConvert::Times_data()
+void tst_Convert::Times_data()
 {
     QTest::addColumn<double>("seconds");
     QTest::addColumn<int>("code");
@@ -103,7 +103,7 @@ void TestConvert::Times_data()
     QTest::newRow("1 s") << 1.0 << int(6.0 * 65536.0 / 11.0 + 1.0);
 }
 
-void TestConvert::Times()
+void tst_Convert::Times()
 {
     QFETCH(double, seconds);
     QFETCH(int, code);
@@ -120,7 +120,7 @@ void TestConvert::Times()
         QCOMPARE(back, 0.000001);
 }
 
-void TestConvert::TimeCodesOutsideTheRange_data()
+void tst_Convert::TimeCodesOutsideTheRange_data()
 {
     QTest::addColumn<double>("seconds");
     QTest::addColumn<int>("code");
@@ -131,14 +131,14 @@ void TestConvert::TimeCodesOutsideTheRange_data()
     QTest::newRow("infinite") << HUGE_VAL << 0xFFFF;
 }
 
-void TestConvert::TimeCodesOutsideTheRange()
+void tst_Convert::TimeCodesOutsideTheRange()
 {
     QFETCH(double, seconds);
     QFETCH(int, code);
     QCOMPARE(int(TimeToUWORD(seconds)), code);
 }
 
-void TestConvert::Frequencies_data()
+void tst_Convert::Frequencies_data()
 {
     QTest::addColumn<double>("hertz");
     QTest::addColumn<int>("code");
@@ -149,14 +149,14 @@ void TestConvert::Frequencies_data()
     QTest::newRow("16384 Hz") << 16384.0 << 4608 * 12;
 }
 
-void TestConvert::Frequencies()
+void tst_Convert::Frequencies()
 {
     QFETCH(double, hertz);
     QFETCH(int, code);
     QCOMPARE(int(FrequencyToUWORD(hertz)), code);
 }
 
-void TestConvert::FrequencyCodes()
+void tst_Convert::FrequencyCodes()
 {
     QCOMPARE(UWORDToFrequency(0), 4.0);
     QCOMPARE(UWORDToFrequency(4608), 8.0);
@@ -164,7 +164,7 @@ void TestConvert::FrequencyCodes()
     QCOMPARE(UWORDToFrequency(2304), 4.0 * std::sqrt(2.0));
 }
 
-void TestConvert::FrequencyRoundTrip()
+void tst_Convert::FrequencyRoundTrip()
 {
     // Every code comes back within one step of itself (truncation may lose the last step).
     for (int code = 0; code <= 0xFFFF; ++code) {
@@ -173,7 +173,7 @@ void TestConvert::FrequencyRoundTrip()
     }
 }
 
-void TestConvert::FrequenciesOutsideTheRange_data()
+void tst_Convert::FrequenciesOutsideTheRange_data()
 {
     QTest::addColumn<double>("hertz");
     QTest::addColumn<int>("code");
@@ -183,14 +183,14 @@ void TestConvert::FrequenciesOutsideTheRange_data()
     QTest::newRow("above the last code") << 200000.0 << 0xFFFF;
 }
 
-void TestConvert::FrequenciesOutsideTheRange()
+void tst_Convert::FrequenciesOutsideTheRange()
 {
     QFETCH(double, hertz);
     QFETCH(int, code);
     QCOMPARE(int(FrequencyToUWORD(hertz)), code);
 }
 
-void TestConvert::SleepWaitsAtLeastTheTime()
+void tst_Convert::SleepWaitsAtLeastTheTime()
 {
     QElapsedTimer timer;
     timer.start();
@@ -198,7 +198,7 @@ void TestConvert::SleepWaitsAtLeastTheTime()
     QVERIFY(timer.elapsed() >= 30);
 }
 
-VX_TEST_CLASS(TestConvert)
+VX_TEST_CLASS(tst_Convert)
 
 } // namespace tst_convert
 

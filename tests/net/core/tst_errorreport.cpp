@@ -7,7 +7,7 @@
 
 namespace tst_errorreport {
 
-class TestErrorReport : public QObject
+class tst_ErrorReport : public QObject
 {
     Q_OBJECT
 private slots:
@@ -81,7 +81,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestErrorReport)
+VX_TEST_CLASS(tst_ErrorReport)
 
 } // namespace tst_errorreport
 

@@ -7,7 +7,7 @@
 
 namespace tst_heavyprofile {
 
-class TestHeavyProfile : public QObject
+class tst_HeavyProfile : public QObject
 {
     Q_OBJECT
 private slots:
@@ -22,7 +22,7 @@ private slots:
     void EntriesLiveUntilDestroyed();
 };
 
-void TestHeavyProfile::DurationText_data()
+void tst_HeavyProfile::DurationText_data()
 {
     QTest::addColumn<quint64>("milliseconds");
     QTest::addColumn<QString>("text");
@@ -36,14 +36,14 @@ void TestHeavyProfile::DurationText_data()
     QTest::newRow("beyond 32 bits") << quint64(5000000000ull) << QStringLiteral("8weeks 1days 20hours 53min 20sec 0ms");
 }
 
-void TestHeavyProfile::DurationText()
+void tst_HeavyProfile::DurationText()
 {
     QFETCH(quint64, milliseconds);
     QFETCH(QString, text);
     QCOMPARE(cHeavyProfile::FormatDuration(milliseconds), text);
 }
 
-void TestHeavyProfile::StartAndEnd()
+void tst_HeavyProfile::StartAndEnd()
 {
     vxtest::cReportCapture reports;
     cHeavyProfileEntry& entry = cHeavyProfile::Instance().Entry(QStringLiteral("section"));
@@ -66,7 +66,7 @@ void TestHeavyProfile::StartAndEnd()
              QStringList { QStringLiteral("section: 3 runs, shortest 10ms, longest 50ms, total 90ms") });
 }
 
-void TestHeavyProfile::EndBeforeStartIsReported()
+void tst_HeavyProfile::EndBeforeStartIsReported()
 {
     vxtest::cReportCapture reports;
     cHeavyProfileEntry& entry = cHeavyProfile::Instance().Entry(QStringLiteral("section"));
@@ -83,7 +83,7 @@ void TestHeavyProfile::EndBeforeStartIsReported()
     QCOMPARE(entry.GetTotal(), quint64(20));
 }
 
-void TestHeavyProfile::EndFromAnotherThreadIsReported()
+void tst_HeavyProfile::EndFromAnotherThreadIsReported()
 {
     vxtest::cReportCapture reports;
     cHeavyProfileEntry& entry = cHeavyProfile::Instance().Entry(QStringLiteral("section"));
@@ -103,7 +103,7 @@ void TestHeavyProfile::EndFromAnotherThreadIsReported()
     QCOMPARE(entry.GetTotal(), quint64(60));
 }
 
-void TestHeavyProfile::ThreadsAreTimedApart()
+void tst_HeavyProfile::ThreadsAreTimedApart()
 {
     vxtest::cReportCapture reports;
     cHeavyProfileEntry& entry = cHeavyProfile::Instance().Entry(7u);
@@ -123,7 +123,7 @@ void TestHeavyProfile::ThreadsAreTimedApart()
     QCOMPARE(entry.GetTotal(), quint64(105));
 }
 
-void TestHeavyProfile::ClockWrapBetweenStartAndEnd()
+void tst_HeavyProfile::ClockWrapBetweenStartAndEnd()
 {
     cHeavyProfileEntry& entry = cHeavyProfile::Instance().Entry(QStringLiteral("wrap"));
     entry.Start(0xFFFFFFF0u);
@@ -131,7 +131,7 @@ void TestHeavyProfile::ClockWrapBetweenStartAndEnd()
     QCOMPARE(entry.GetLongest(), 0x20u);
 }
 
-void TestHeavyProfile::EntriesLiveUntilDestroyed()
+void tst_HeavyProfile::EntriesLiveUntilDestroyed()
 {
     cHeavyProfile& profile = cHeavyProfile::Instance();
     QCOMPARE(&cHeavyProfile::Instance(), &profile);
@@ -145,7 +145,7 @@ void TestHeavyProfile::EntriesLiveUntilDestroyed()
     QCOMPARE(cHeavyProfile::Instance().Entry(QStringLiteral("a")).GetEndCount(), 0u);
 }
 
-VX_TEST_CLASS(TestHeavyProfile)
+VX_TEST_CLASS(tst_HeavyProfile)
 
 } // namespace tst_heavyprofile
 

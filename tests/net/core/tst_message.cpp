@@ -10,7 +10,7 @@
 
 namespace tst_message {
 
-class TestMessage : public QObject
+class tst_Message : public QObject
 {
     Q_OBJECT
 private slots:
@@ -181,7 +181,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestMessage)
+VX_TEST_CLASS(tst_Message)
 
 } // namespace tst_message
 

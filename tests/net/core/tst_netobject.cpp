@@ -9,7 +9,7 @@ using vxtest::cRecordingProbe;
 using vxtest::MakeMessage;
 using vxtest::MakeSubscription;
 
-class TestNetObject : public QObject
+class tst_NetObject : public QObject
 {
     Q_OBJECT
 private slots:
@@ -301,7 +301,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestNetObject)
+VX_TEST_CLASS(tst_NetObject)
 
 } // namespace tst_netobject
 

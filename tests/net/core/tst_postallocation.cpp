@@ -63,7 +63,7 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept
 
 namespace tst_postallocation {
 
-class TestPostAllocation : public QObject
+class tst_PostAllocation : public QObject
 {
     Q_OBJECT
 private slots:
@@ -109,7 +109,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestPostAllocation)
+VX_TEST_CLASS(tst_PostAllocation)
 
 } // namespace tst_postallocation
 

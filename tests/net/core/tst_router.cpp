@@ -84,7 +84,7 @@ public:
     QString mAsked;
 };
 
-class TestRouter : public QObject
+class tst_Router : public QObject
 {
     Q_OBJECT
 private slots:
@@ -498,7 +498,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestRouter)
+VX_TEST_CLASS(tst_Router)
 
 } // namespace tst_router
 

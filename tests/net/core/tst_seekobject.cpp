@@ -21,7 +21,7 @@ public:
     QStringList mFound;
 };
 
-class TestSeekObject : public QObject
+class tst_SeekObject : public QObject
 {
     Q_OBJECT
 private slots:
@@ -109,7 +109,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSeekObject)
+VX_TEST_CLASS(tst_SeekObject)
 
 } // namespace tst_seekobject
 

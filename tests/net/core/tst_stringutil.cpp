@@ -6,7 +6,7 @@
 
 namespace tst_stringutil {
 
-class TestStringUtil : public QObject
+class tst_StringUtil : public QObject
 {
     Q_OBJECT
 private slots:
@@ -18,7 +18,7 @@ private slots:
     void AppendToUnterminatedBuffer();
 };
 
-void TestStringUtil::Copy_data()
+void tst_StringUtil::Copy_data()
 {
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<int>("size");
@@ -30,7 +30,7 @@ void TestStringUtil::Copy_data()
     QTest::newRow("empty source") << QByteArray("") << 4 << QByteArray("");
 }
 
-void TestStringUtil::Copy()
+void tst_StringUtil::Copy()
 {
     QFETCH(QByteArray, source);
     QFETCH(int, size);
@@ -45,7 +45,7 @@ void TestStringUtil::Copy()
         QCOMPARE(buffer[i], 'x');
 }
 
-void TestStringUtil::CopyIntoNothing()
+void tst_StringUtil::CopyIntoNothing()
 {
     char buffer[4] = { 'x', 'x', 'x', 'x' };
     QCOMPARE(vx::strlcpy(buffer, "abc", 0), std::size_t(3));
@@ -54,7 +54,7 @@ void TestStringUtil::CopyIntoNothing()
     QCOMPARE(buffer[0], '\0');
 }
 
-void TestStringUtil::Append_data()
+void tst_StringUtil::Append_data()
 {
     QTest::addColumn<QByteArray>("existing");
     QTest::addColumn<QByteArray>("source");
@@ -69,7 +69,7 @@ void TestStringUtil::Append_data()
                                        << QByteArray("012") << 10;
 }
 
-void TestStringUtil::Append()
+void tst_StringUtil::Append()
 {
     QFETCH(QByteArray, existing);
     QFETCH(QByteArray, source);
@@ -86,7 +86,7 @@ void TestStringUtil::Append()
         QCOMPARE(buffer[i], 'x');
 }
 
-void TestStringUtil::AppendToUnterminatedBuffer()
+void tst_StringUtil::AppendToUnterminatedBuffer()
 {
     // No terminator within the size: nothing is written, the result is size + source length.
     char buffer[8] = { 'a', 'b', 'c', 'd', 'x', 'x', 'x', '\0' };
@@ -95,7 +95,7 @@ void TestStringUtil::AppendToUnterminatedBuffer()
     QCOMPARE(buffer[4], 'x');
 }
 
-VX_TEST_CLASS(TestStringUtil)
+VX_TEST_CLASS(tst_StringUtil)
 
 } // namespace tst_stringutil
 

@@ -89,7 +89,7 @@ cVXNetMessage LevelMessage(UWORD destination, SWORD level, UBYTE jump, UWORD sou
 
 using tLevelList = QList<int>;
 
-class TestSwitchLedMeter : public QObject
+class tst_SwitchLedMeter : public QObject
 {
     Q_OBJECT
 
@@ -327,7 +327,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSwitchLedMeter)
+VX_TEST_CLASS(tst_SwitchLedMeter)
 
 } // namespace tst_switchledmeter
 

@@ -54,7 +54,7 @@ public:
     }
 };
 
-class TestSystemBuilder : public QObject
+class tst_SystemBuilder : public QObject
 {
     Q_OBJECT
 private slots:
@@ -425,7 +425,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSystemBuilder)
+VX_TEST_CLASS(tst_SystemBuilder)
 
 } // namespace tst_systembuilder
 

@@ -56,7 +56,7 @@ private:
     sTrace& mTrace;
 };
 
-class TestThreadController : public QObject
+class tst_ThreadController : public QObject
 {
     Q_OBJECT
 private slots:
@@ -67,7 +67,7 @@ private slots:
     void PriorityReachesTheThread();
 };
 
-void TestThreadController::WorkerStartsAndDiesOnItsThread()
+void tst_ThreadController::WorkerStartsAndDiesOnItsThread()
 {
     cRecordingWorker::sTrace trace;
     QThread* workerThread = nullptr;
@@ -86,7 +86,7 @@ void TestThreadController::WorkerStartsAndDiesOnItsThread()
     QVERIFY(trace.mDeleteThread.load() != QThread::currentThread());
 }
 
-void TestThreadController::DestroyingWhileTheWorkerIsBusyWaits()
+void tst_ThreadController::DestroyingWhileTheWorkerIsBusyWaits()
 {
     cRecordingWorker::sTrace trace;
     QThread* workerThread = nullptr;
@@ -106,7 +106,7 @@ void TestThreadController::DestroyingWhileTheWorkerIsBusyWaits()
     QCOMPARE(trace.mInitThread.load(), workerThread);
 }
 
-void TestThreadController::ControllerWithoutWorker()
+void tst_ThreadController::ControllerWithoutWorker()
 {
     vxtest::cReportCapture reports;
     {
@@ -116,7 +116,7 @@ void TestThreadController::ControllerWithoutWorker()
     QVERIFY(reports.Errors().isEmpty());
 }
 
-void TestThreadController::NullWorkerIsReported()
+void tst_ThreadController::NullWorkerIsReported()
 {
     vxtest::cReportCapture reports;
     cThreadController controller(QThread::NormalPriority);
@@ -125,7 +125,7 @@ void TestThreadController::NullWorkerIsReported()
     QVERIFY(!controller.GetThread()->isRunning());
 }
 
-void TestThreadController::PriorityReachesTheThread()
+void tst_ThreadController::PriorityReachesTheThread()
 {
     cRecordingWorker::sTrace trace;
     cThreadController controller(QThread::HighPriority);
@@ -136,7 +136,7 @@ void TestThreadController::PriorityReachesTheThread()
     QCOMPARE(controller.GetThread()->priority(), QThread::HighPriority);
 }
 
-VX_TEST_CLASS(TestThreadController)
+VX_TEST_CLASS(tst_ThreadController)
 
 } // namespace tst_threadcontroller
 

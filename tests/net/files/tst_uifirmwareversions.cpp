@@ -21,7 +21,7 @@ std::vector<UBYTE> Bytes(const QByteArray& text)
     return std::vector<UBYTE>(text.begin(), text.end());
 }
 
-class TestUIFirmwareVersions : public QObject
+class tst_UIFirmwareVersions : public QObject
 {
     Q_OBJECT
 
@@ -111,6 +111,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestUIFirmwareVersions)
+VX_TEST_CLASS(tst_UIFirmwareVersions)
 } // namespace tst_uifirmwareversions
 #include "tst_uifirmwareversions.moc"

@@ -42,7 +42,7 @@ bool Shown(const sPage& page, const QWidget* widget)
     return widget->isVisibleTo(page.mPage.get());
 }
 
-class TestCompressorForm : public QObject
+class tst_CompressorForm : public QObject
 {
     Q_OBJECT
 
@@ -496,6 +496,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestCompressorForm)
+VX_TEST_CLASS(tst_CompressorForm)
 } // namespace tst_compressorform
 #include "tst_compressorform.moc"

@@ -31,7 +31,7 @@ QPoint At(const QWidget* widget, const QWidget* window, QPoint offset)
     return widget->mapTo(window, offset);
 }
 
-class TestDynamicsScreenshots : public QObject
+class tst_DynamicsScreenshots : public QObject
 {
     Q_OBJECT
 
@@ -98,6 +98,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestDynamicsScreenshots)
+VX_TEST_CLASS(tst_DynamicsScreenshots)
 } // namespace tst_dynamicsscreenshots
 #include "tst_dynamicsscreenshots.moc"

@@ -22,7 +22,7 @@ namespace tst_gateform {
 using dynamicspagetest::Word;
 using sPage = dynamicspagetest::sPageFixture<cGateForm>;
 
-class TestGateForm : public QObject
+class tst_GateForm : public QObject
 {
     Q_OBJECT
 
@@ -152,6 +152,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestGateForm)
+VX_TEST_CLASS(tst_GateForm)
 } // namespace tst_gateform
 #include "tst_gateform.moc"

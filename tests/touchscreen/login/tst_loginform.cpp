@@ -97,7 +97,7 @@ struct sLoginFixture
     std::unique_ptr<cFormHolder> mHolder;
 };
 
-class TestLoginForm : public QObject
+class tst_LoginForm : public QObject
 {
     Q_OBJECT
 
@@ -214,7 +214,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestLoginForm)
+VX_TEST_CLASS(tst_LoginForm)
 
 } // namespace tst_loginform
 

@@ -35,7 +35,7 @@ bool IsOpen(const cToolbarChannelInfoDisplay* display)
     return !display->GetPopup()->isHidden();
 }
 
-class TestChannelInfoDisplay : public QObject
+class tst_ChannelInfoDisplay : public QObject
 {
     Q_OBJECT
 
@@ -169,6 +169,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestChannelInfoDisplay)
+VX_TEST_CLASS(tst_ChannelInfoDisplay)
 } // namespace tst_channelinfodisplay
 #include "tst_channelinfodisplay.moc"

@@ -21,7 +21,7 @@ void Tap(cSwitchWidget* button)
     switchestest::Release(button);
 }
 
-class TestNameEdit : public QObject
+class tst_NameEdit : public QObject
 {
     Q_OBJECT
 
@@ -122,7 +122,7 @@ private:
     static inline const sPopupButtonDef kKeyboardButtons[3] = { BUTTON_DEF_APPLY, BUTTON_DEF_NONE, BUTTON_DEF_NONE };
 };
 
-VX_TEST_CLASS(TestNameEdit)
+VX_TEST_CLASS(tst_NameEdit)
 
 } // namespace tst_nameedit
 

@@ -39,7 +39,7 @@ cChannel* FirstOfType(const channeltest::sChannelFixture& model, eChannelStripTy
     return nullptr;
 }
 
-class TestNamePopups : public QObject
+class tst_NamePopups : public QObject
 {
     Q_OBJECT
 
@@ -180,7 +180,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestNamePopups)
+VX_TEST_CLASS(tst_NamePopups)
 
 } // namespace tst_namepopups
 

@@ -45,7 +45,7 @@ bool HasColour(const QImage& image, const QRect& rect, QColor colour)
     return false;
 }
 
-class TestNameScreenshots : public QObject
+class tst_NameScreenshots : public QObject
 {
     Q_OBJECT
 
@@ -116,7 +116,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestNameScreenshots)
+VX_TEST_CLASS(tst_NameScreenshots)
 
 } // namespace tst_namescreenshots
 

@@ -100,7 +100,7 @@ sChannelStripKey Key(eChannelStripType type, int number)
     return { type, static_cast<UBYTE>(number) };
 }
 
-class TestChannelSelectForm : public QObject
+class tst_ChannelSelectForm : public QObject
 {
     Q_OBJECT
 
@@ -272,6 +272,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestChannelSelectForm)
+VX_TEST_CLASS(tst_ChannelSelectForm)
 } // namespace tst_channelselectform
 #include "tst_channelselectform.moc"

@@ -124,7 +124,7 @@ struct sPanel
     cLibraryForm* mForm = nullptr;
 };
 
-class TestLibraryForm : public QObject
+class tst_LibraryForm : public QObject
 {
     Q_OBJECT
 
@@ -362,6 +362,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestLibraryForm)
+VX_TEST_CLASS(tst_LibraryForm)
 } // namespace tst_libraryform
 #include "tst_libraryform.moc"

@@ -40,7 +40,7 @@ QStringList Tree(const QWidget* root)
     return rows;
 }
 
-class TestPickerLayouts : public QObject
+class tst_PickerLayouts : public QObject
 {
     Q_OBJECT
 
@@ -113,6 +113,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestPickerLayouts)
+VX_TEST_CLASS(tst_PickerLayouts)
 } // namespace tst_pickerlayouts
 #include "tst_pickerlayouts.moc"

@@ -46,7 +46,7 @@ bool HasInk(const QImage& image, const QRect& rect)
     return AnyPixel(image, rect, [first](QColor colour) { return colour.rgb() != first; });
 }
 
-class TestPickerScreenshots : public QObject
+class tst_PickerScreenshots : public QObject
 {
     Q_OBJECT
 
@@ -149,6 +149,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestPickerScreenshots)
+VX_TEST_CLASS(tst_PickerScreenshots)
 } // namespace tst_pickerscreenshots
 #include "tst_pickerscreenshots.moc"

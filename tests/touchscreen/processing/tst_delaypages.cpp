@@ -157,7 +157,7 @@ struct sPages
     std::unique_ptr<cMixDelayForm> mMix;
 };
 
-class TestDelayPages : public QObject
+class tst_DelayPages : public QObject
 {
     Q_OBJECT
 
@@ -514,7 +514,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestDelayPages)
+VX_TEST_CLASS(tst_DelayPages)
 
 } // namespace tst_delaypages
 

@@ -55,7 +55,7 @@ struct sOptions
     cGlobalPreAmpOptions* mPage = nullptr;
 };
 
-class TestGlobalPreAmpOptions : public QObject
+class tst_GlobalPreAmpOptions : public QObject
 {
     Q_OBJECT
 
@@ -114,7 +114,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestGlobalPreAmpOptions)
+VX_TEST_CLASS(tst_GlobalPreAmpOptions)
 
 } // namespace tst_globalpreampoptions
 

@@ -66,7 +66,7 @@ struct sPage
     std::unique_ptr<cGraphicEQForm> mForm;
 };
 
-class TestGraphicEQForm : public QObject
+class tst_GraphicEQForm : public QObject
 {
     Q_OBJECT
 
@@ -164,7 +164,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestGraphicEQForm)
+VX_TEST_CLASS(tst_GraphicEQForm)
 
 } // namespace tst_graphiceqform
 

@@ -92,7 +92,7 @@ struct sPage
     std::unique_ptr<cInsertForm> mForm;
 };
 
-class TestInsertForm : public QObject
+class tst_InsertForm : public QObject
 {
     Q_OBJECT
 
@@ -388,7 +388,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestInsertForm)
+VX_TEST_CLASS(tst_InsertForm)
 
 } // namespace tst_insertform
 

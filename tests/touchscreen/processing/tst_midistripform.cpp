@@ -74,7 +74,7 @@ struct sPage
     std::unique_ptr<cMIDIStripForm> mForm;
 };
 
-class TestMIDIStripForm : public QObject
+class tst_MIDIStripForm : public QObject
 {
     Q_OBJECT
 
@@ -196,7 +196,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestMIDIStripForm)
+VX_TEST_CLASS(tst_MIDIStripForm)
 
 } // namespace tst_midistripform
 

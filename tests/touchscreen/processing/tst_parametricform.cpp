@@ -93,7 +93,7 @@ struct sModelPage : processingtest::sModelPageFixture<cParametricForm, cNoSource
     vxtest::cRecordingProbe mMixAttributes { "Mix Type PEQ Attributes", 1 };
 };
 
-class TestParametricForm : public QObject
+class tst_ParametricForm : public QObject
 {
     Q_OBJECT
 
@@ -285,7 +285,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestParametricForm)
+VX_TEST_CLASS(tst_ParametricForm)
 
 } // namespace tst_parametricform
 

@@ -119,7 +119,7 @@ struct sModelPage : processingtest::sModelPageFixture<cPreampForm, cFirstInputOn
 
 using processingtest::Drag;
 
-class TestPreampForm : public QObject
+class tst_PreampForm : public QObject
 {
     Q_OBJECT
 
@@ -321,7 +321,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestPreampForm)
+VX_TEST_CLASS(tst_PreampForm)
 
 } // namespace tst_preampform
 

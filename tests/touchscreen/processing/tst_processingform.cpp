@@ -76,7 +76,7 @@ struct sPage
     std::unique_ptr<cProcessingForm> mForm;
 };
 
-class TestProcessingForm : public QObject
+class tst_ProcessingForm : public QObject
 {
     Q_OBJECT
 
@@ -359,7 +359,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestProcessingForm)
+VX_TEST_CLASS(tst_ProcessingForm)
 
 } // namespace tst_processingform
 

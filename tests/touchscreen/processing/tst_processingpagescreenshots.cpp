@@ -86,7 +86,7 @@ bool HasTint(const QImage& image, const QRect& rect, bool red, bool green, bool 
     return false;
 }
 
-class TestProcessingScreenshots : public QObject
+class tst_ProcessingPageScreenshots : public QObject
 {
     Q_OBJECT
 
@@ -144,7 +144,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestProcessingScreenshots)
+VX_TEST_CLASS(tst_ProcessingPageScreenshots)
 
 } // namespace tst_processingpagescreenshots
 

@@ -72,7 +72,7 @@ struct sModel
     vxtest::cFakeModelObject mSettings { "Delay Settings", 7 };
 };
 
-class TestProcessingScreenshots : public QObject
+class tst_ProcessingScreenshots : public QObject
 {
     Q_OBJECT
 
@@ -135,7 +135,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestProcessingScreenshots)
+VX_TEST_CLASS(tst_ProcessingScreenshots)
 
 } // namespace tst_processingscreenshots
 

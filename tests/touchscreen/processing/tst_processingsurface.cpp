@@ -85,7 +85,7 @@ struct sRun : processingtest::sHolderFixture, processingtest::sProcessingProbes
     std::unique_ptr<cUserInterfaceDialog> mDialog;
 };
 
-class TestProcessingSurface : public QObject
+class tst_ProcessingSurface : public QObject
 {
     Q_OBJECT
 
@@ -126,7 +126,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestProcessingSurface)
+VX_TEST_CLASS(tst_ProcessingSurface)
 
 } // namespace tst_processingsurface
 

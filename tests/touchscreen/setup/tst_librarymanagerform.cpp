@@ -43,7 +43,7 @@ QByteArray Section(const QByteArray& name, const QByteArray& type = "GATE")
     return "[Library]\n" + name + "\n" + type + "\n1,2,\n\n";
 }
 
-class TestLibraryManagerForm : public QObject
+class tst_LibraryManagerForm : public QObject
 {
     Q_OBJECT
 
@@ -227,7 +227,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestLibraryManagerForm)
+VX_TEST_CLASS(tst_LibraryManagerForm)
 
 } // namespace tst_librarymanagerform
 

@@ -65,7 +65,7 @@ struct sSetup
     std::unique_ptr<cSetupForm> mPage;
 };
 
-class TestSetupConfigPages : public QObject
+class tst_SetupConfigPages : public QObject
 {
     Q_OBJECT
 
@@ -109,7 +109,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSetupConfigPages)
+VX_TEST_CLASS(tst_SetupConfigPages)
 
 } // namespace tst_setupconfigpages
 

@@ -55,7 +55,7 @@ struct sSetup
     std::unique_ptr<cSetupForm> mPage;
 };
 
-class TestSetupConsolePages : public QObject
+class tst_SetupConsolePages : public QObject
 {
     Q_OBJECT
 
@@ -85,7 +85,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSetupConsolePages)
+VX_TEST_CLASS(tst_SetupConsolePages)
 
 } // namespace tst_setupconsolepages
 

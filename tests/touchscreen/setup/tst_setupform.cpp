@@ -103,7 +103,7 @@ struct sSetupFixture
     std::unique_ptr<cSetupForm> mPage;
 };
 
-class TestSetupForm : public QObject
+class tst_SetupForm : public QObject
 {
     Q_OBJECT
 
@@ -379,7 +379,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSetupForm)
+VX_TEST_CLASS(tst_SetupForm)
 
 } // namespace tst_setupform
 

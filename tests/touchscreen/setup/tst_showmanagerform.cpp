@@ -44,7 +44,7 @@ public:
     bool mBusy = false;
 };
 
-class TestShowManagerForm : public QObject
+class tst_ShowManagerForm : public QObject
 {
     Q_OBJECT
 
@@ -276,7 +276,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestShowManagerForm)
+VX_TEST_CLASS(tst_ShowManagerForm)
 
 } // namespace tst_showmanagerform
 

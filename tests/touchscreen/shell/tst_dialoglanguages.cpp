@@ -60,7 +60,7 @@ struct sLanguageFixture
     std::unique_ptr<cUserInterfaceDialog> mDialog;
 };
 
-class TestDialogLanguages : public QObject
+class tst_DialogLanguages : public QObject
 {
     Q_OBJECT
 
@@ -131,7 +131,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestDialogLanguages)
+VX_TEST_CLASS(tst_DialogLanguages)
 
 } // namespace tst_dialoglanguages
 

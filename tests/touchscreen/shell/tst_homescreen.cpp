@@ -85,7 +85,7 @@ struct sHomeFixture
     std::unique_ptr<cFormHolder> mHolder;
 };
 
-class TestHomeScreen : public QObject
+class tst_HomeScreen : public QObject
 {
     Q_OBJECT
 
@@ -338,7 +338,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestHomeScreen)
+VX_TEST_CLASS(tst_HomeScreen)
 
 } // namespace tst_homescreen
 

@@ -29,7 +29,7 @@ namespace tst_shelllayouts {
 using sRow = vxtest::sTreeRow;
 using vxtest::CheckTree;
 
-class TestShellLayouts : public QObject
+class tst_ShellLayouts : public QObject
 {
     Q_OBJECT
 
@@ -184,7 +184,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestShellLayouts)
+VX_TEST_CLASS(tst_ShellLayouts)
 
 } // namespace tst_shelllayouts
 

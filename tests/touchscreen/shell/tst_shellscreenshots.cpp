@@ -30,7 +30,7 @@ QImage Capture(QWidget& window, const QString& fileName)
     return vxtest::CaptureWindow(window, fileName).convertToFormat(QImage::Format_RGB32);
 }
 
-class TestShellScreenshots : public QObject
+class tst_ShellScreenshots : public QObject
 {
     Q_OBJECT
 
@@ -91,7 +91,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestShellScreenshots)
+VX_TEST_CLASS(tst_ShellScreenshots)
 
 } // namespace tst_shellscreenshots
 

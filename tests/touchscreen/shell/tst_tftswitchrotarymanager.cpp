@@ -50,7 +50,7 @@ struct sManagerFixture
     std::unique_ptr<cTFTSwitchRotaryManager> mManager;
 };
 
-class TestTFTSwitchRotaryManager : public QObject
+class tst_TFTSwitchRotaryManager : public QObject
 {
     Q_OBJECT
 
@@ -175,7 +175,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestTFTSwitchRotaryManager)
+VX_TEST_CLASS(tst_TFTSwitchRotaryManager)
 
 } // namespace tst_tftswitchrotarymanager
 

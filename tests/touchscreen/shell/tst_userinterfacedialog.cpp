@@ -45,7 +45,7 @@ int CountCalls(const QString& call)
     return int(GetStandInCalls().count(call));
 }
 
-class TestUserInterfaceDialog : public QObject
+class tst_UserInterfaceDialog : public QObject
 {
     Q_OBJECT
 
@@ -471,7 +471,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestUserInterfaceDialog)
+VX_TEST_CLASS(tst_UserInterfaceDialog)
 
 } // namespace tst_userinterfacedialog
 

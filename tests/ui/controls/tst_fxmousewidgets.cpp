@@ -25,7 +25,7 @@ void Drag(QWidget* widget, int up)
     Send(widget, QEvent::MouseButtonRelease, QPoint(10, 30 - up), Qt::LeftButton, Qt::NoButton);
 }
 
-class TestFXMouseWidgets : public QObject
+class tst_FXMouseWidgets : public QObject
 {
     Q_OBJECT
 private slots:
@@ -100,6 +100,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXMouseWidgets)
+VX_TEST_CLASS(tst_FXMouseWidgets)
 } // namespace tst_fxmousewidgets
 #include "tst_fxmousewidgets.moc"

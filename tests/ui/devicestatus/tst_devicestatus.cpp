@@ -105,7 +105,7 @@ QStringList Texts(const QList<cDeviceStatusNotification*>& notifications)
     return texts;
 }
 
-class TestDeviceStatus : public QObject
+class tst_DeviceStatus : public QObject
 {
     Q_OBJECT
 
@@ -279,6 +279,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestDeviceStatus)
+VX_TEST_CLASS(tst_DeviceStatus)
 } // namespace tst_devicestatus
 #include "tst_devicestatus.moc"

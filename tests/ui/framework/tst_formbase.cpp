@@ -15,7 +15,7 @@ class cLinkedPanel : public QWidget, public cHelpLinkedObject
 {
 };
 
-class TestFormBase : public QObject
+class tst_FormBase : public QObject
 {
     Q_OBJECT
 
@@ -202,6 +202,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFormBase)
+VX_TEST_CLASS(tst_FormBase)
 } // namespace tst_formbase
 #include "tst_formbase.moc"

@@ -58,7 +58,7 @@ struct sScreen
     frameworktest::cTestPage* mPage = new frameworktest::cTestPage;
 };
 
-class TestFormScreenshots : public QObject
+class tst_FormScreenshots : public QObject
 {
     Q_OBJECT
 
@@ -155,6 +155,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFormScreenshots)
+VX_TEST_CLASS(tst_FormScreenshots)
 } // namespace tst_formscreenshots
 #include "tst_formscreenshots.moc"

@@ -65,7 +65,7 @@ struct sGuardedButton
     std::unique_ptr<QSignalSpy> mClicks;
 };
 
-class TestPermissionBlocking : public QObject
+class tst_PermissionBlocking : public QObject
 {
     Q_OBJECT
 
@@ -177,6 +177,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestPermissionBlocking)
+VX_TEST_CLASS(tst_PermissionBlocking)
 } // namespace tst_permissionblocking
 #include "tst_permissionblocking.moc"

@@ -29,7 +29,7 @@ public:
     cListSelectionPopup* mPopup = nullptr;
 };
 
-class TestPopups : public QObject
+class tst_Popups : public QObject
 {
     Q_OBJECT
 
@@ -302,6 +302,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestPopups)
+VX_TEST_CLASS(tst_Popups)
 } // namespace tst_popups
 #include "tst_popups.moc"

@@ -8,7 +8,7 @@
 
 namespace tst_fx4figurevaluewidget {
 
-class TestFX4FigureValueWidget : public QObject
+class tst_FX4FigureValueWidget : public QObject
 {
     Q_OBJECT
 private slots:
@@ -65,6 +65,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFX4FigureValueWidget)
+VX_TEST_CLASS(tst_FX4FigureValueWidget)
 } // namespace tst_fx4figurevaluewidget
 #include "tst_fx4figurevaluewidget.moc"

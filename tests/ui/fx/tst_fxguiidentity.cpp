@@ -8,7 +8,7 @@
 
 namespace tst_fxguiidentity {
 
-class TestFXGUIIdentity : public QObject
+class tst_FXGUIIdentity : public QObject
 {
     Q_OBJECT
 private slots:
@@ -70,6 +70,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXGUIIdentity)
+VX_TEST_CLASS(tst_FXGUIIdentity)
 } // namespace tst_fxguiidentity
 #include "tst_fxguiidentity.moc"

@@ -34,7 +34,7 @@ const char* const kControlNames[] = { VX_FX_CONTROL_IMAGES(VX_TEST_NAME) };
 const char* const kRotaryNames[] = { VX_FX_ROTARY_SETS(VX_TEST_NAME) };
 #undef VX_TEST_NAME
 
-class TestFXImages : public QObject
+class tst_FXImages : public QObject
 {
     Q_OBJECT
 private slots:
@@ -477,6 +477,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXImages)
+VX_TEST_CLASS(tst_FXImages)
 } // namespace tst_fximages
 #include "tst_fximages.moc"

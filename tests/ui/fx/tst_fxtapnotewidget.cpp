@@ -53,7 +53,7 @@ struct sSelector
     cFXTapNoteWidget mWidget { nullptr };
 };
 
-class TestFXTapNoteWidget : public QObject
+class tst_FXTapNoteWidget : public QObject
 {
     Q_OBJECT
 private slots:
@@ -191,6 +191,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXTapNoteWidget)
+VX_TEST_CLASS(tst_FXTapNoteWidget)
 } // namespace tst_fxtapnotewidget
 #include "tst_fxtapnotewidget.moc"

@@ -37,7 +37,7 @@ QImage Picture(int kib, QRgb colour = 0xff204060)
     return picture;
 }
 
-class TestSharedPixmaps : public QObject
+class tst_SharedPixmaps : public QObject
 {
     Q_OBJECT
 private slots:
@@ -200,6 +200,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSharedPixmaps)
+VX_TEST_CLASS(tst_SharedPixmaps)
 } // namespace tst_sharedpixmaps
 #include "tst_sharedpixmaps.moc"

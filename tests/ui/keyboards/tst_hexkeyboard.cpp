@@ -41,7 +41,7 @@ struct sHexKeyboard
     cHexKeyboardForm mKeyboard;
 };
 
-class TestHexKeyboard : public QObject
+class tst_HexKeyboard : public QObject
 {
     Q_OBJECT
 
@@ -188,7 +188,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestHexKeyboard)
+VX_TEST_CLASS(tst_HexKeyboard)
 
 } // namespace tst_hexkeyboard
 

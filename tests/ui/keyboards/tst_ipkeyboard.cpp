@@ -39,7 +39,7 @@ struct sIPKeyboard
     cIPKeyboardForm mKeyboard;
 };
 
-class TestIPKeyboard : public QObject
+class tst_IPKeyboard : public QObject
 {
     Q_OBJECT
 
@@ -121,7 +121,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestIPKeyboard)
+VX_TEST_CLASS(tst_IPKeyboard)
 
 } // namespace tst_ipkeyboard
 

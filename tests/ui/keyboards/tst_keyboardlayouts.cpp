@@ -39,7 +39,7 @@ QStringList RowNames(int row, int keys)
     return names;
 }
 
-class TestKeyboardLayouts : public QObject
+class tst_KeyboardLayouts : public QObject
 {
     Q_OBJECT
 
@@ -134,7 +134,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestKeyboardLayouts)
+VX_TEST_CLASS(tst_KeyboardLayouts)
 
 } // namespace tst_keyboardlayouts
 

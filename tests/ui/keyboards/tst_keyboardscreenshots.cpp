@@ -37,7 +37,7 @@ bool HasDarkInk(const QImage& image, const QRect& rect)
 
 using vxtest::HasInk;
 
-class TestKeyboardScreenshots : public QObject
+class tst_KeyboardScreenshots : public QObject
 {
     Q_OBJECT
 
@@ -83,7 +83,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestKeyboardScreenshots)
+VX_TEST_CLASS(tst_KeyboardScreenshots)
 
 } // namespace tst_keyboardscreenshots
 

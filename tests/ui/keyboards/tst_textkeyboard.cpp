@@ -49,7 +49,7 @@ struct sKeyboard
     cKeyboardForm mKeyboard;
 };
 
-class TestTextKeyboard : public QObject
+class tst_TextKeyboard : public QObject
 {
     Q_OBJECT
 
@@ -226,7 +226,7 @@ private slots:
 
 };
 
-VX_TEST_CLASS(TestTextKeyboard)
+VX_TEST_CLASS(tst_TextKeyboard)
 
 } // namespace tst_textkeyboard
 

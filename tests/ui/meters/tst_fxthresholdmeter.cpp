@@ -14,7 +14,7 @@ QColor Pixel(const QPixmap& pixmap, int x, int y)
     return QColor(pixmap.toImage().pixel(x, y));
 }
 
-class TestFXThresholdMeter : public QObject
+class tst_FXThresholdMeter : public QObject
 {
     Q_OBJECT
 private slots:
@@ -116,6 +116,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFXThresholdMeter)
+VX_TEST_CLASS(tst_FXThresholdMeter)
 } // namespace tst_fxthresholdmeter
 #include "tst_fxthresholdmeter.moc"

@@ -107,7 +107,7 @@ public:
     const char* GetControllerObjectName() const override { return "Control Surface TFT Rotary"; }
 };
 
-class TestPopupMenuBase : public QObject
+class tst_PopupMenuBase : public QObject
 {
     Q_OBJECT
 
@@ -345,6 +345,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestPopupMenuBase)
+VX_TEST_CLASS(tst_PopupMenuBase)
 } // namespace tst_popupmenubase
 #include "tst_popupmenubase.moc"

@@ -119,7 +119,7 @@ struct sMenuFixture
     std::function<void(QMenu&)> mWhileOpen;
 };
 
-class TestRightClickMenus : public QObject
+class tst_RightClickMenus : public QObject
 {
     Q_OBJECT
 
@@ -366,7 +366,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestRightClickMenus)
+VX_TEST_CLASS(tst_RightClickMenus)
 
 } // namespace tst_rightclickmenus
 

@@ -52,7 +52,7 @@ QImage Render(QWidget& widget)
     return image;
 }
 
-class TestRoutingWidget : public QObject
+class tst_RoutingWidget : public QObject
 {
     Q_OBJECT
 
@@ -171,6 +171,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestRoutingWidget)
+VX_TEST_CLASS(tst_RoutingWidget)
 } // namespace tst_routingwidget
 #include "tst_routingwidget.moc"

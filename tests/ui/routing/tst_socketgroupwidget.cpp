@@ -59,7 +59,7 @@ QImage Render(QWidget& widget)
     return image;
 }
 
-class TestSocketGroupWidget : public QObject
+class tst_SocketGroupWidget : public QObject
 {
     Q_OBJECT
 
@@ -182,7 +182,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSocketGroupWidget)
+VX_TEST_CLASS(tst_SocketGroupWidget)
 
 } // namespace tst_socketgroupwidget
 

@@ -61,7 +61,7 @@ int FirstInkedRow(const QImage& image)
     return image.height();
 }
 
-class TestSocketWidget : public QObject
+class tst_SocketWidget : public QObject
 {
     Q_OBJECT
 
@@ -307,6 +307,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSocketWidget)
+VX_TEST_CLASS(tst_SocketWidget)
 } // namespace tst_socketwidget
 #include "tst_socketwidget.moc"

@@ -17,7 +17,7 @@ namespace tst_channelstrip {
 using stripstest::Key;
 using stripstest::sStripFixture;
 
-class TestChannelStrip : public QObject
+class tst_ChannelStrip : public QObject
 {
     Q_OBJECT
 
@@ -187,6 +187,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestChannelStrip)
+VX_TEST_CLASS(tst_ChannelStrip)
 } // namespace tst_channelstrip
 #include "tst_channelstrip.moc"

@@ -31,7 +31,7 @@ UWORD MainMeterParameter(const cChannelStripWithMeters& strip)
     return strip.GetMainMeter()->GetLeftMeter()->GetLinkedParameter();
 }
 
-class TestMeterStrips : public QObject
+class tst_MeterStrips : public QObject
 {
     Q_OBJECT
 
@@ -212,6 +212,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestMeterStrips)
+VX_TEST_CLASS(tst_MeterStrips)
 } // namespace tst_meterstrips
 #include "tst_meterstrips.moc"

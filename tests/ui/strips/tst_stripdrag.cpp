@@ -87,7 +87,7 @@ struct sFrame
     cStripDragSourcesFrame mFrame { 1 };
 };
 
-class TestStripDrag : public QObject
+class tst_StripDrag : public QObject
 {
     Q_OBJECT
 
@@ -350,6 +350,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestStripDrag)
+VX_TEST_CLASS(tst_StripDrag)
 } // namespace tst_stripdrag
 #include "tst_stripdrag.moc"

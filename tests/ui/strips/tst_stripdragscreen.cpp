@@ -20,7 +20,7 @@ namespace tst_stripdragscreen {
 using stripstest::Key;
 using stripstest::sStripFixture;
 
-class TestStripDragScreen : public QObject
+class tst_StripDragScreen : public QObject
 {
     Q_OBJECT
 
@@ -77,6 +77,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestStripDragScreen)
+VX_TEST_CLASS(tst_StripDragScreen)
 } // namespace tst_stripdragscreen
 #include "tst_stripdragscreen.moc"

@@ -72,7 +72,7 @@ struct sPage
     cStripLayoutManager* mManager;
 };
 
-class TestStripLayout : public QObject
+class tst_StripLayout : public QObject
 {
     Q_OBJECT
 
@@ -497,6 +497,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestStripLayout)
+VX_TEST_CLASS(tst_StripLayout)
 } // namespace tst_striplayout
 #include "tst_striplayout.moc"

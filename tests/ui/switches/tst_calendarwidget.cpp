@@ -21,7 +21,7 @@ QImage Render(QWidget& widget)
     return image;
 }
 
-class TestCalendarWidget : public QObject
+class tst_CalendarWidget : public QObject
 {
     Q_OBJECT
 
@@ -153,7 +153,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestCalendarWidget)
+VX_TEST_CLASS(tst_CalendarWidget)
 
 } // namespace tst_calendarwidget
 

@@ -18,7 +18,7 @@ QImage Render(QWidget& widget)
     return image;
 }
 
-class TestChannelColourSelectWidget : public QObject
+class tst_ChannelColourSelectWidget : public QObject
 {
     Q_OBJECT
 
@@ -79,7 +79,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestChannelColourSelectWidget)
+VX_TEST_CLASS(tst_ChannelColourSelectWidget)
 
 } // namespace tst_channelcolourselectwidget
 

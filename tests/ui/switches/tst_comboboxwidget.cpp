@@ -58,7 +58,7 @@ struct sComboFixture
     cComboBoxSwitchDriverQObject* mDriver = nullptr;
 };
 
-class TestComboBoxWidget : public QObject
+class tst_ComboBoxWidget : public QObject
 {
     Q_OBJECT
 
@@ -144,7 +144,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestComboBoxWidget)
+VX_TEST_CLASS(tst_ComboBoxWidget)
 
 } // namespace tst_comboboxwidget
 

@@ -33,7 +33,7 @@ QImage Render(QWidget& widget)
     return image;
 }
 
-class TestSwitchableColouredPanel : public QObject
+class tst_SwitchableColouredPanel : public QObject
 {
     Q_OBJECT
 private slots:
@@ -106,6 +106,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSwitchableColouredPanel)
+VX_TEST_CLASS(tst_SwitchableColouredPanel)
 } // namespace tst_switchablecolouredpanel
 #include "tst_switchablecolouredpanel.moc"

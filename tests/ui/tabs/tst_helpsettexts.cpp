@@ -60,7 +60,7 @@ QList<sNode> Nodes(const QHash<QString, QString>& pages)
     return nodes;
 }
 
-class TestHelpSetTexts : public QObject
+class tst_HelpSetTexts : public QObject
 {
     Q_OBJECT
 private slots:
@@ -126,6 +126,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestHelpSetTexts)
+VX_TEST_CLASS(tst_HelpSetTexts)
 } // namespace tst_helpsettexts
 #include "tst_helpsettexts.moc"

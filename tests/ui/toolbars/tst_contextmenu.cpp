@@ -60,7 +60,7 @@ struct sPage
     cFormHolder mHolder;
 };
 
-class TestContextMenu : public QObject
+class tst_ContextMenu : public QObject
 {
     Q_OBJECT
 
@@ -201,6 +201,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestContextMenu)
+VX_TEST_CLASS(tst_ContextMenu)
 } // namespace tst_contextmenu
 #include "tst_contextmenu.moc"

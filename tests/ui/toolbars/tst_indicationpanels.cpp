@@ -34,7 +34,7 @@ struct sBadgeFixture
     channeltest::sChannelFixture mChannels;
 };
 
-class TestIndicationPanels : public QObject
+class tst_IndicationPanels : public QObject
 {
     Q_OBJECT
 
@@ -175,6 +175,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestIndicationPanels)
+VX_TEST_CLASS(tst_IndicationPanels)
 } // namespace tst_indicationpanels
 #include "tst_indicationpanels.moc"

@@ -64,7 +64,7 @@ struct sToolbarFixture
     cSouthToolbar* mToolbar = nullptr;
 };
 
-class TestSouthToolbar : public QObject
+class tst_SouthToolbar : public QObject
 {
     Q_OBJECT
 
@@ -272,6 +272,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSouthToolbar)
+VX_TEST_CLASS(tst_SouthToolbar)
 } // namespace tst_southtoolbar
 #include "tst_southtoolbar.moc"

@@ -58,7 +58,7 @@ bool Near(const QColor& actual, const QColor& expected, int tolerance = 3)
         && std::abs(actual.blue() - expected.blue()) <= tolerance && actual.alpha() == expected.alpha();
 }
 
-class TestToolbarBackgrounds : public QObject
+class tst_ToolbarBackgrounds : public QObject
 {
     Q_OBJECT
 
@@ -161,6 +161,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestToolbarBackgrounds)
+VX_TEST_CLASS(tst_ToolbarBackgrounds)
 } // namespace tst_toolbarbackgrounds
 #include "tst_toolbarbackgrounds.moc"

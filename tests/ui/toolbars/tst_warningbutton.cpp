@@ -20,7 +20,7 @@ void Tap(cSwitchWidget* button)
     QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
 }
 
-class TestWarningButton : public QObject
+class tst_WarningButton : public QObject
 {
     Q_OBJECT
 
@@ -66,7 +66,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestWarningButton)
+VX_TEST_CLASS(tst_WarningButton)
 
 } // namespace tst_warningbutton
 

@@ -62,7 +62,7 @@ bool ColumnHasDigitInk(const QImage& image, int x)
     return false;
 }
 
-class TestClockWidget : public QObject
+class tst_ClockWidget : public QObject
 {
     Q_OBJECT
 
@@ -166,7 +166,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestClockWidget)
+VX_TEST_CLASS(tst_ClockWidget)
 
 } // namespace tst_clockwidget
 

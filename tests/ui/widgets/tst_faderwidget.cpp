@@ -32,7 +32,7 @@ public:
     cFaderWidget mFader;
 };
 
-class TestFaderWidget : public QObject
+class tst_FaderWidget : public QObject
 {
     Q_OBJECT
 
@@ -262,6 +262,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFaderWidget)
+VX_TEST_CLASS(tst_FaderWidget)
 } // namespace tst_faderwidget
 #include "tst_faderwidget.moc"

@@ -26,7 +26,7 @@ QImage Render(QWidget& widget)
     return image;
 }
 
-class TestImageWidget : public QObject
+class tst_ImageWidget : public QObject
 {
     Q_OBJECT
 
@@ -63,7 +63,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestImageWidget)
+VX_TEST_CLASS(tst_ImageWidget)
 
 } // namespace tst_imagewidget
 

@@ -73,7 +73,7 @@ QImage Render(QWidget& widget)
     return image;
 }
 
-class TestInfiniteRotaryWidget : public QObject
+class tst_InfiniteRotaryWidget : public QObject
 {
     Q_OBJECT
 
@@ -273,7 +273,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestInfiniteRotaryWidget)
+VX_TEST_CLASS(tst_InfiniteRotaryWidget)
 
 } // namespace tst_infiniterotarywidget
 

@@ -45,7 +45,7 @@ public slots:
     void ExternalCloseRequest(QPoint point) { mCloseRequests.append(point); }
 };
 
-class TestLayeredWidgets : public QObject
+class tst_LayeredWidgets : public QObject
 {
     Q_OBJECT
 
@@ -272,6 +272,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestLayeredWidgets)
+VX_TEST_CLASS(tst_LayeredWidgets)
 } // namespace tst_layeredwidgets
 #include "tst_layeredwidgets.moc"

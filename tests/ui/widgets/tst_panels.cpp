@@ -30,7 +30,7 @@ bool Near(const QColor& actual, const QColor& expected, int tolerance = 2)
     QVERIFY2(Near((actual), (expected)),                                                                   \
              qPrintable(QStringLiteral("%1 is not near %2").arg(QVariant(actual).toString(), QVariant(expected).toString())))
 
-class TestPanels : public QObject
+class tst_Panels : public QObject
 {
     Q_OBJECT
 
@@ -274,6 +274,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestPanels)
+VX_TEST_CLASS(tst_Panels)
 } // namespace tst_panels
 #include "tst_panels.moc"

@@ -29,7 +29,7 @@ public:
     }
 };
 
-class TestWidgetWithValue : public QObject
+class tst_WidgetWithValue : public QObject
 {
     Q_OBJECT
 
@@ -60,6 +60,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestWidgetWithValue)
+VX_TEST_CLASS(tst_WidgetWithValue)
 } // namespace tst_widgetwithvalue
 #include "tst_widgetwithvalue.moc"

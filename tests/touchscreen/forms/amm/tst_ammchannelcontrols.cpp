@@ -59,7 +59,7 @@ struct sColumn : ammtest::sRig
     cAMMChannelControls* mColumn = nullptr;
 };
 
-class TestAMMChannelControls : public QObject
+class tst_AMMChannelControls : public QObject
 {
     Q_OBJECT
 
@@ -231,6 +231,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestAMMChannelControls)
+VX_TEST_CLASS(tst_AMMChannelControls)
 } // namespace tst_ammchannelcontrols
 #include "tst_ammchannelcontrols.moc"

@@ -48,7 +48,7 @@ struct sCell : ammtest::sRig
     cAMMChannelOverview* mCell = nullptr;
 };
 
-class TestAMMChannelOverview : public QObject
+class tst_AMMChannelOverview : public QObject
 {
     Q_OBJECT
 
@@ -163,6 +163,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestAMMChannelOverview)
+VX_TEST_CLASS(tst_AMMChannelOverview)
 } // namespace tst_ammchanneloverview
 #include "tst_ammchanneloverview.moc"

@@ -67,7 +67,7 @@ QList<int> Range(int first)
     return inputs;
 }
 
-class TestAMMSetupForm : public QObject
+class tst_AMMSetupForm : public QObject
 {
     Q_OBJECT
 
@@ -339,6 +339,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestAMMSetupForm)
+VX_TEST_CLASS(tst_AMMSetupForm)
 } // namespace tst_ammsetupform
 #include "tst_ammsetupform.moc"

@@ -130,7 +130,7 @@ void CheckPermissionPopup(const char* prefix)
     QCOMPARE(shown, 1);
 }
 
-class TestAssignmentPages : public QObject
+class tst_AssignmentPages : public QObject
 {
     Q_OBJECT
 
@@ -211,6 +211,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestAssignmentPages)
+VX_TEST_CLASS(tst_AssignmentPages)
 } // namespace tst_assignmentpages
 #include "tst_assignmentpages.moc"

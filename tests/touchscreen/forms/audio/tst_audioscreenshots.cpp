@@ -70,7 +70,7 @@ struct sShot : audiotest::sPage<tPage>
     std::unique_ptr<cFormHolder> mHolder;
 };
 
-class TestAudioScreenshots : public QObject
+class tst_AudioScreenshots : public QObject
 {
     Q_OBJECT
 
@@ -135,6 +135,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestAudioScreenshots)
+VX_TEST_CLASS(tst_AudioScreenshots)
 } // namespace tst_audioscreenshots
 #include "tst_audioscreenshots.moc"

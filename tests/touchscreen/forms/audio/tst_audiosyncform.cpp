@@ -32,7 +32,7 @@ QImage Plain(const QImage& image)
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-class TestAudioSyncForm : public QObject
+class tst_AudioSyncForm : public QObject
 {
     Q_OBJECT
 
@@ -119,6 +119,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestAudioSyncForm)
+VX_TEST_CLASS(tst_AudioSyncForm)
 } // namespace tst_audiosyncform
 #include "tst_audiosyncform.moc"

@@ -57,7 +57,7 @@ struct sPAFL : audiotest::sPage<cPAFLForm>
     }
 };
 
-class TestPAFLForm : public QObject
+class tst_PAFLForm : public QObject
 {
     Q_OBJECT
 
@@ -289,6 +289,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestPAFLForm)
+VX_TEST_CLASS(tst_PAFLForm)
 } // namespace tst_paflform
 #include "tst_paflform.moc"

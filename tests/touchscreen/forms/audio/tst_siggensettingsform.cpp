@@ -41,7 +41,7 @@ struct sTwoHosts : audiotest::sPage<cSigGenAssignmentForm>
     cSigGenSettingsForm* mMetering = nullptr;
 };
 
-class TestSigGenSettingsForm : public QObject
+class tst_SigGenSettingsForm : public QObject
 {
     Q_OBJECT
 
@@ -118,6 +118,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSigGenSettingsForm)
+VX_TEST_CLASS(tst_SigGenSettingsForm)
 } // namespace tst_siggensettingsform
 #include "tst_siggensettingsform.moc"

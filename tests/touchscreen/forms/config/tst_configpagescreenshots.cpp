@@ -86,7 +86,7 @@ struct sScreen
     std::unique_ptr<cFormHolder> mHolder;
 };
 
-class TestConfigPageScreenshots : public QObject
+class tst_ConfigPageScreenshots : public QObject
 {
     Q_OBJECT
 
@@ -166,7 +166,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestConfigPageScreenshots)
+VX_TEST_CLASS(tst_ConfigPageScreenshots)
 
 } // namespace tst_configpagescreenshots
 

@@ -47,7 +47,7 @@ struct sPage
     std::unique_ptr<cFactorySetupForm> mPage;
 };
 
-class TestFactorySetupForm : public QObject
+class tst_FactorySetupForm : public QObject
 {
     Q_OBJECT
 
@@ -146,7 +146,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFactorySetupForm)
+VX_TEST_CLASS(tst_FactorySetupForm)
 
 } // namespace tst_factorysetupform
 

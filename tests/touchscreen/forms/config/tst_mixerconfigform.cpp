@@ -109,7 +109,7 @@ struct sPage
 
 constexpr int kAuxStereo = 5;
 
-class TestMixerConfigForm : public QObject
+class tst_MixerConfigForm : public QObject
 {
     Q_OBJECT
 
@@ -305,7 +305,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestMixerConfigForm)
+VX_TEST_CLASS(tst_MixerConfigForm)
 
 } // namespace tst_mixerconfigform
 

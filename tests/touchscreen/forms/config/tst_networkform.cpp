@@ -116,7 +116,7 @@ struct sPage
     std::unique_ptr<cFormHolder> mHolder;
 };
 
-class TestNetworkForm : public QObject
+class tst_NetworkForm : public QObject
 {
     Q_OBJECT
 
@@ -275,7 +275,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestNetworkForm)
+VX_TEST_CLASS(tst_NetworkForm)
 
 } // namespace tst_networkform
 

@@ -63,7 +63,7 @@ bool OnLayer(const cFormBase* form, const QWidget* widget)
     return false;
 }
 
-class TestSetPermissionsForm : public QObject
+class tst_SetPermissionsForm : public QObject
 {
     Q_OBJECT
 
@@ -196,7 +196,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSetPermissionsForm)
+VX_TEST_CLASS(tst_SetPermissionsForm)
 
 } // namespace tst_setpermissionsform
 

@@ -77,7 +77,7 @@ void Step(sProfilesPage& page, const QString& step)
     page.mUsers.Deliver();
 }
 
-class TestUserProfilesForm : public QObject
+class tst_UserProfilesForm : public QObject
 {
     Q_OBJECT
 
@@ -315,7 +315,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestUserProfilesForm)
+VX_TEST_CLASS(tst_UserProfilesForm)
 
 } // namespace tst_userprofilesform
 

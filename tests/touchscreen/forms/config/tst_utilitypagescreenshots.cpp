@@ -88,7 +88,7 @@ sRowIcons RowIcons(const cUserProfilesForm& page, const QWidget& window, int use
     return { image.translated(origin), QRect(padlockX, image.top(), 17, image.height()).translated(origin) };
 }
 
-class TestUtilityPageScreenshots : public QObject
+class tst_UtilityPageScreenshots : public QObject
 {
     Q_OBJECT
 
@@ -134,7 +134,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestUtilityPageScreenshots)
+VX_TEST_CLASS(tst_UtilityPageScreenshots)
 
 } // namespace tst_utilitypagescreenshots
 

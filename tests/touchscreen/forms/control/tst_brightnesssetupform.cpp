@@ -55,7 +55,7 @@ struct sPage
     std::unique_ptr<cBrightnessSetupForm> mPage;
 };
 
-class TestBrightnessSetupForm : public QObject
+class tst_BrightnessSetupForm : public QObject
 {
     Q_OBJECT
 
@@ -106,7 +106,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestBrightnessSetupForm)
+VX_TEST_CLASS(tst_BrightnessSetupForm)
 
 } // namespace tst_brightnesssetupform
 

@@ -55,7 +55,7 @@ QList<int> ItemWidths(QWidget* page, QBoxLayout* layout, int width)
 constexpr auto F = QSizePolicy::Fixed;
 constexpr auto ME = QSizePolicy::MinimumExpanding;
 
-class TestControlLayouts : public QObject
+class tst_ControlLayouts : public QObject
 {
     Q_OBJECT
 
@@ -172,7 +172,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestControlLayouts)
+VX_TEST_CLASS(tst_ControlLayouts)
 
 } // namespace tst_controllayouts
 

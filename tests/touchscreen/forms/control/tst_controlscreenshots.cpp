@@ -69,7 +69,7 @@ struct sScreen
     std::unique_ptr<cFormHolder> mHolder;
 };
 
-class TestControlScreenshots : public QObject
+class tst_ControlScreenshots : public QObject
 {
     Q_OBJECT
 
@@ -154,7 +154,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestControlScreenshots)
+VX_TEST_CLASS(tst_ControlScreenshots)
 
 } // namespace tst_controlscreenshots
 

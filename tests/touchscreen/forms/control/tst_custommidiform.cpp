@@ -75,7 +75,7 @@ std::vector<UBYTE> Message(const cCustomMIDIForm& editor, UBYTE maximum = 15)
     return bytes;
 }
 
-class TestCustomMIDIForm : public QObject
+class tst_CustomMIDIForm : public QObject
 {
     Q_OBJECT
 
@@ -238,7 +238,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestCustomMIDIForm)
+VX_TEST_CLASS(tst_CustomMIDIForm)
 
 } // namespace tst_custommidiform
 

@@ -65,7 +65,7 @@ struct sPage
     std::unique_ptr<cFormHolder> mHolder;
 };
 
-class TestMIDIForm : public QObject
+class tst_MIDIForm : public QObject
 {
     Q_OBJECT
 
@@ -209,7 +209,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestMIDIForm)
+VX_TEST_CLASS(tst_MIDIForm)
 
 } // namespace tst_midiform
 

@@ -94,7 +94,7 @@ struct sPage
     std::unique_ptr<cFormHolder> mHolder;
 };
 
-class TestNameAndColourForm : public QObject
+class tst_NameAndColourForm : public QObject
 {
     Q_OBJECT
 
@@ -338,7 +338,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestNameAndColourForm)
+VX_TEST_CLASS(tst_NameAndColourForm)
 
 } // namespace tst_nameandcolourform
 

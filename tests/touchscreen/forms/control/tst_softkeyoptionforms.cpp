@@ -70,7 +70,7 @@ struct sGainPanel
     QStringList mSignals;
 };
 
-class TestSoftkeyOptionForms : public QObject
+class tst_SoftkeyOptionForms : public QObject
 {
     Q_OBJECT
 
@@ -272,7 +272,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSoftkeyOptionForms)
+VX_TEST_CLASS(tst_SoftkeyOptionForms)
 
 } // namespace tst_softkeyoptionforms
 

@@ -49,7 +49,7 @@ QByteArray StoredSync()
     return vxtest::ReadAll(GetPreferencesFile()).split('\n').value(8).trimmed();
 }
 
-class TestStripAssignmentsForm : public QObject
+class tst_StripAssignmentsForm : public QObject
 {
     Q_OBJECT
 
@@ -481,7 +481,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestStripAssignmentsForm)
+VX_TEST_CLASS(tst_StripAssignmentsForm)
 
 } // namespace tst_stripassignmentsform
 

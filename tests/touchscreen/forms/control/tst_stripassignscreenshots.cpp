@@ -40,7 +40,7 @@ QImage Capture(cFormHolder& holder, vxtest::cTestRuntime& runtime, const QString
     return vxtest::CaptureWindow(holder, fileName);
 }
 
-class TestStripAssignScreenshots : public QObject
+class tst_StripAssignScreenshots : public QObject
 {
     Q_OBJECT
 
@@ -88,7 +88,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestStripAssignScreenshots)
+VX_TEST_CLASS(tst_StripAssignScreenshots)
 
 } // namespace tst_stripassignscreenshots
 

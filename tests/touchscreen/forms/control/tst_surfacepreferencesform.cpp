@@ -95,7 +95,7 @@ struct sPage
     std::unique_ptr<cFormHolder> mHolder;
 };
 
-class TestSurfacePreferencesForm : public QObject
+class tst_SurfacePreferencesForm : public QObject
 {
     Q_OBJECT
 
@@ -273,7 +273,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSurfacePreferencesForm)
+VX_TEST_CLASS(tst_SurfacePreferencesForm)
 
 } // namespace tst_surfacepreferencesform
 

@@ -74,7 +74,7 @@ QString Shown(const cValueWidget* field)
     return widget->GetTextDisplay()->GetText() + widget->GetUnitsTextDisplay()->GetText();
 }
 
-class TestDelayUnitsForm : public QObject
+class tst_DelayUnitsForm : public QObject
 {
     Q_OBJECT
 
@@ -186,7 +186,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestDelayUnitsForm)
+VX_TEST_CLASS(tst_DelayUnitsForm)
 
 } // namespace tst_delayunitsform
 

@@ -43,7 +43,7 @@ struct sDriverRig
     std::unique_ptr<cGangDriverQObject> mDriver;
 };
 
-class TestGangDriverQObject : public QObject
+class tst_GangDriverQObject : public QObject
 {
     Q_OBJECT
 
@@ -158,7 +158,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestGangDriverQObject)
+VX_TEST_CLASS(tst_GangDriverQObject)
 
 } // namespace tst_gangdriverqobject
 

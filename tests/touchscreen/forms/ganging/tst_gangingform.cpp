@@ -65,7 +65,7 @@ struct sPage
     const Ui_cGangingForm& mUi;
 };
 
-class TestGangingForm : public QObject
+class tst_GangingForm : public QObject
 {
     Q_OBJECT
 
@@ -362,7 +362,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestGangingForm)
+VX_TEST_CLASS(tst_GangingForm)
 
 } // namespace tst_gangingform
 

@@ -46,7 +46,7 @@ QColor Over(QColor colour, QColor under)
                   int(colour.blue() * a + under.blue() * (1 - a)));
 }
 
-class TestGangingScreenshots : public QObject
+class tst_GangingScreenshots : public QObject
 {
     Q_OBJECT
 
@@ -79,7 +79,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestGangingScreenshots)
+VX_TEST_CLASS(tst_GangingScreenshots)
 
 } // namespace tst_gangingscreenshots
 

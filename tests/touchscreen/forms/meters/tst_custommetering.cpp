@@ -45,7 +45,7 @@ void Release(cSwitchWidget* button)
     emit button->Released();
 }
 
-class TestCustomMetering : public QObject
+class tst_CustomMetering : public QObject
 {
     Q_OBJECT
 
@@ -212,7 +212,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestCustomMetering)
+VX_TEST_CLASS(tst_CustomMetering)
 
 } // namespace tst_custommetering
 

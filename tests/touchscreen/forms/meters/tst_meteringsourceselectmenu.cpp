@@ -17,7 +17,7 @@ namespace tst_meteringsourceselectmenu {
 
 using meterstest::sMetersRig;
 
-class TestMeteringSourceSelectMenu : public QObject
+class tst_MeteringSourceSelectMenu : public QObject
 {
     Q_OBJECT
 
@@ -107,7 +107,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestMeteringSourceSelectMenu)
+VX_TEST_CLASS(tst_MeteringSourceSelectMenu)
 
 } // namespace tst_meteringsourceselectmenu
 

@@ -32,7 +32,7 @@ QRect OnScreen(QWidget& holder, QWidget* widget)
     return QRect(widget->mapTo(&holder, QPoint(0, 0)), widget->size());
 }
 
-class TestMetersPageScreenshots : public QObject
+class tst_MetersPageScreenshots : public QObject
 {
     Q_OBJECT
 
@@ -69,7 +69,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestMetersPageScreenshots)
+VX_TEST_CLASS(tst_MetersPageScreenshots)
 
 } // namespace tst_meterspagescreenshots
 

@@ -41,7 +41,7 @@ void Click(QWidget* widget)
     }
 }
 
-class TestParentMeteringForm : public QObject
+class tst_ParentMeteringForm : public QObject
 {
     Q_OBJECT
 
@@ -162,7 +162,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestParentMeteringForm)
+VX_TEST_CLASS(tst_ParentMeteringForm)
 
 } // namespace tst_parentmeteringform
 

@@ -79,7 +79,7 @@ void CheckScales(const cStripLayoutRow* row, bool metered)
     }
 }
 
-class TestStripMeteringPages : public QObject
+class tst_StripMeteringPages : public QObject
 {
     Q_OBJECT
 
@@ -306,7 +306,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestStripMeteringPages)
+VX_TEST_CLASS(tst_StripMeteringPages)
 
 } // namespace tst_stripmeteringpages
 

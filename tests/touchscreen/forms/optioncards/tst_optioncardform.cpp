@@ -62,7 +62,7 @@ struct sRig : audiotest::sHolder, audiotest::sModelObjects
     std::unique_ptr<cOptionCardForm> mPage;
 };
 
-class TestOptionCardForm : public QObject
+class tst_OptionCardForm : public QObject
 {
     Q_OBJECT
 
@@ -164,7 +164,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestOptionCardForm)
+VX_TEST_CLASS(tst_OptionCardForm)
 
 } // namespace tst_optioncardform
 

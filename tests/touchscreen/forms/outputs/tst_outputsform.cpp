@@ -125,7 +125,7 @@ struct sPage
     std::unique_ptr<cOutputsForm> mForm;
 };
 
-class TestOutputsForm : public QObject
+class tst_OutputsForm : public QObject
 {
     Q_OBJECT
 
@@ -471,7 +471,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestOutputsForm)
+VX_TEST_CLASS(tst_OutputsForm)
 
 } // namespace tst_outputsform
 #include "tst_outputsform.moc"

@@ -46,7 +46,7 @@ QColor ColourAt(const QImage& picture, const QWidget& page, const QWidget* widge
     return QColor(picture.pixel(widget->mapTo(&page, point)));
 }
 
-class TestOutputsScreenshots : public QObject
+class tst_OutputsScreenshots : public QObject
 {
     Q_OBJECT
 
@@ -83,7 +83,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestOutputsScreenshots)
+VX_TEST_CLASS(tst_OutputsScreenshots)
 
 } // namespace tst_outputsscreenshots
 #include "tst_outputsscreenshots.moc"

@@ -155,7 +155,7 @@ struct sLibrary : overviewtest::sOverviewFixture
     QMap<QString, std::shared_ptr<cStateObject>> mObjects;
 };
 
-class TestChannelLibraryForm : public QObject
+class tst_ChannelLibraryForm : public QObject
 {
     Q_OBJECT
 
@@ -387,6 +387,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestChannelLibraryForm)
+VX_TEST_CLASS(tst_ChannelLibraryForm)
 } // namespace tst_channellibraryform
 #include "tst_channellibraryform.moc"

@@ -77,7 +77,7 @@ struct sProcessing : overviewtest::sOverviewFixture
     std::unique_ptr<cProcessingForm> mForm;
 };
 
-class TestOverviewPages : public QObject
+class tst_OverviewPages : public QObject
 {
     Q_OBJECT
 
@@ -263,6 +263,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestOverviewPages)
+VX_TEST_CLASS(tst_OverviewPages)
 } // namespace tst_overviewpages
 #include "tst_overviewpages.moc"

@@ -55,7 +55,7 @@ struct sShown
     std::unique_ptr<cFormHolder> mHolder;
 };
 
-class TestOverviewScreenshots : public QObject
+class tst_OverviewScreenshots : public QObject
 {
     Q_OBJECT
 
@@ -114,6 +114,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestOverviewScreenshots)
+VX_TEST_CLASS(tst_OverviewScreenshots)
 } // namespace tst_overviewscreenshots
 #include "tst_overviewscreenshots.moc"

@@ -70,7 +70,7 @@ struct sTiles : sOverviewFixture
     }
 };
 
-class TestOverviewTiles : public QObject
+class tst_OverviewTiles : public QObject
 {
     Q_OBJECT
 
@@ -471,6 +471,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestOverviewTiles)
+VX_TEST_CLASS(tst_OverviewTiles)
 } // namespace tst_overviewtiles
 #include "tst_overviewtiles.moc"

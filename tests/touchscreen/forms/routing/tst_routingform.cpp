@@ -133,7 +133,7 @@ struct sPage
     std::unique_ptr<cRoutingForm> mForm;
 };
 
-class TestRoutingForm : public QObject
+class tst_RoutingForm : public QObject
 {
     Q_OBJECT
 
@@ -489,7 +489,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestRoutingForm)
+VX_TEST_CLASS(tst_RoutingForm)
 
 } // namespace tst_routingform
 #include "tst_routingform.moc"

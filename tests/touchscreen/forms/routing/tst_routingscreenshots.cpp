@@ -19,7 +19,7 @@
 
 namespace tst_routingscreenshots {
 
-class TestRoutingScreenshots : public QObject
+class tst_RoutingScreenshots : public QObject
 {
     Q_OBJECT
 
@@ -54,7 +54,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestRoutingScreenshots)
+VX_TEST_CLASS(tst_RoutingScreenshots)
 
 } // namespace tst_routingscreenshots
 #include "tst_routingscreenshots.moc"

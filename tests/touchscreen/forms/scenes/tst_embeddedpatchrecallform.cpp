@@ -163,7 +163,7 @@ struct sRecallPage
     cEmbeddedPatchRecallForm* mPage = nullptr;
 };
 
-class TestEmbeddedPatchRecallForm : public QObject
+class tst_EmbeddedPatchRecallForm : public QObject
 {
     Q_OBJECT
 
@@ -363,7 +363,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestEmbeddedPatchRecallForm)
+VX_TEST_CLASS(tst_EmbeddedPatchRecallForm)
 
 } // namespace tst_embeddedpatchrecallform
 

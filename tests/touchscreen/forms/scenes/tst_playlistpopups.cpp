@@ -58,7 +58,7 @@ struct sOwner
     cFormHolder mHolder;
 };
 
-class TestPlaylistPopups : public QObject
+class tst_PlaylistPopups : public QObject
 {
     Q_OBJECT
 
@@ -141,7 +141,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestPlaylistPopups)
+VX_TEST_CLASS(tst_PlaylistPopups)
 
 } // namespace tst_playlistpopups
 

@@ -37,7 +37,7 @@ bool IsBandGrey(QRgb pixel)
     return std::abs(r - g) <= 6 && std::abs(g - b) <= 6 && r >= 25 && r <= 150;
 }
 
-class TestScenePageScreenshots : public QObject
+class tst_ScenePageScreenshots : public QObject
 {
     Q_OBJECT
 
@@ -90,7 +90,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestScenePageScreenshots)
+VX_TEST_CLASS(tst_ScenePageScreenshots)
 
 } // namespace tst_scenepagescreenshots
 

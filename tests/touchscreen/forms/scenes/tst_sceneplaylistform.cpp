@@ -78,7 +78,7 @@ QByteArray CueListFile()
     return vxtest::ReadAll(cScenePlaylistManager::GetCuelistFile());
 }
 
-class TestScenePlaylistForm : public QObject
+class tst_ScenePlaylistForm : public QObject
 {
     Q_OBJECT
 
@@ -210,7 +210,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestScenePlaylistForm)
+VX_TEST_CLASS(tst_ScenePlaylistForm)
 
 } // namespace tst_sceneplaylistform
 

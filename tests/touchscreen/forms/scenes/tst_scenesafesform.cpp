@@ -62,7 +62,7 @@ struct sSafesPage
     std::unique_ptr<scenepagestest::sPageOnScreen<cSceneSafesForm>> mScreen;
 };
 
-class TestSceneSafesForm : public QObject
+class tst_SceneSafesForm : public QObject
 {
     Q_OBJECT
 
@@ -255,7 +255,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSceneSafesForm)
+VX_TEST_CLASS(tst_SceneSafesForm)
 
 } // namespace tst_scenesafesform
 

@@ -42,7 +42,7 @@ QColor Over(QColor colour, QRgb below)
                   int(colour.blue() * a + qBlue(below) * (1 - a) + 0.5));
 }
 
-class TestSceneSafesScreenshots : public QObject
+class tst_SceneSafesScreenshots : public QObject
 {
     Q_OBJECT
 
@@ -127,7 +127,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSceneSafesScreenshots)
+VX_TEST_CLASS(tst_SceneSafesScreenshots)
 
 } // namespace tst_scenesafesscreenshots
 

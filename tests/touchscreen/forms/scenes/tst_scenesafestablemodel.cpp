@@ -56,7 +56,7 @@ struct sSignalCounts
     std::vector<std::unique_ptr<QSignalSpy>> mSpies;
 };
 
-class TestSceneSafesTableModel : public QObject
+class tst_SceneSafesTableModel : public QObject
 {
     Q_OBJECT
 
@@ -271,7 +271,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSceneSafesTableModel)
+VX_TEST_CLASS(tst_SceneSafesTableModel)
 
 } // namespace tst_scenesafestablemodel
 

@@ -42,7 +42,7 @@ struct sScenesPage : scenepagestest::sPageOnScreen<cScenesForm>
     void Select(int row) { mPage->GetLayout()->mSceneList->SelectIndex(row); }
 };
 
-class TestScenesForm : public QObject
+class tst_ScenesForm : public QObject
 {
     Q_OBJECT
 
@@ -407,7 +407,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestScenesForm)
+VX_TEST_CLASS(tst_ScenesForm)
 
 } // namespace tst_scenesform
 

@@ -21,7 +21,7 @@ namespace tst_scenestabform {
 
 using scenepagestest::cScenePagesRig;
 
-class TestScenesTabForm : public QObject
+class tst_ScenesTabForm : public QObject
 {
     Q_OBJECT
 
@@ -91,7 +91,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestScenesTabForm)
+VX_TEST_CLASS(tst_ScenesTabForm)
 
 } // namespace tst_scenestabform
 

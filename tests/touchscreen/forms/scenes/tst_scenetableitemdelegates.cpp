@@ -62,7 +62,7 @@ bool HasColour(const QImage& image, QColor colour)
     return false;
 }
 
-class TestSceneTableItemDelegates : public QObject
+class tst_SceneTableItemDelegates : public QObject
 {
     Q_OBJECT
 
@@ -161,7 +161,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSceneTableItemDelegates)
+VX_TEST_CLASS(tst_SceneTableItemDelegates)
 
 } // namespace tst_scenetableitemdelegates
 

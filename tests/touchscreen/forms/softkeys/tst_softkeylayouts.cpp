@@ -64,7 +64,7 @@ QStringList Build(const QString& className, QSize size)
     return Tree(&form);
 }
 
-class TestSoftkeyLayouts : public QObject
+class tst_SoftkeyLayouts : public QObject
 {
     Q_OBJECT
 
@@ -182,6 +182,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSoftkeyLayouts)
+VX_TEST_CLASS(tst_SoftkeyLayouts)
 } // namespace tst_softkeylayouts
 #include "tst_softkeylayouts.moc"

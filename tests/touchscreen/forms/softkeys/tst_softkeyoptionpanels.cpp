@@ -26,7 +26,7 @@ namespace tst_softkeyoptionpanels {
 
 using softkeytest::Rows;
 
-class TestSoftkeyOptionPanels : public QObject
+class tst_SoftkeyOptionPanels : public QObject
 {
     Q_OBJECT
 
@@ -211,6 +211,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSoftkeyOptionPanels)
+VX_TEST_CLASS(tst_SoftkeyOptionPanels)
 } // namespace tst_softkeyoptionpanels
 #include "tst_softkeyoptionpanels.moc"

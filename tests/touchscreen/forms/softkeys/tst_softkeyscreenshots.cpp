@@ -85,7 +85,7 @@ struct sScreen
     std::unique_ptr<cFormHolder> mHolder;
 };
 
-class TestSoftkeyScreenshots : public QObject
+class tst_SoftkeyScreenshots : public QObject
 {
     Q_OBJECT
 
@@ -119,6 +119,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSoftkeyScreenshots)
+VX_TEST_CLASS(tst_SoftkeyScreenshots)
 } // namespace tst_softkeyscreenshots
 #include "tst_softkeyscreenshots.moc"

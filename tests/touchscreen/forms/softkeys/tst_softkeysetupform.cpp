@@ -127,7 +127,7 @@ const QList<eChannelStripType> kTalkback { STRIP_MONO_GROUP, STRIP_STEREO_GROUP,
 const QList<eChannelStripType> kReceive { STRIP_MONO_AUX,       STRIP_STEREO_AUX,  STRIP_MONO_FX_SEND,
                                           STRIP_STEREO_FX_SEND, STRIP_MONO_MATRIX, STRIP_STEREO_MATRIX };
 
-class TestSoftkeySetupForm : public QObject
+class tst_SoftkeySetupForm : public QObject
 {
     Q_OBJECT
 
@@ -495,6 +495,6 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestSoftkeySetupForm)
+VX_TEST_CLASS(tst_SoftkeySetupForm)
 } // namespace tst_softkeysetupform
 #include "tst_softkeysetupform.moc"

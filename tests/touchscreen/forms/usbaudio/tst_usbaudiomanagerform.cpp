@@ -46,7 +46,7 @@ QString Shown(const cPopupMessage* popup)
     return setuptest::PopupText(popup);
 }
 
-class TestUSBAudioManagerForm : public QObject
+class tst_USBAudioManagerForm : public QObject
 {
     Q_OBJECT
 
@@ -603,7 +603,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestUSBAudioManagerForm)
+VX_TEST_CLASS(tst_USBAudioManagerForm)
 
 } // namespace tst_usbaudiomanagerform
 

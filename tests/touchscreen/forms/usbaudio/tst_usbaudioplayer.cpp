@@ -42,7 +42,7 @@ QByteArray SilentWave(int milliseconds)
     return wave;
 }
 
-class TestUSBAudioPlayer : public QObject
+class tst_USBAudioPlayer : public QObject
 {
     Q_OBJECT
 
@@ -89,7 +89,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestUSBAudioPlayer)
+VX_TEST_CLASS(tst_USBAudioPlayer)
 
 } // namespace tst_usbaudioplayer
 

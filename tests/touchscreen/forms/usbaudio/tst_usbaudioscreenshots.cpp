@@ -27,7 +27,7 @@ QRect Area(const QWidget& window, const QWidget& widget)
     return QRect(widget.mapTo(&window, QPoint(0, 0)), widget.size());
 }
 
-class TestUSBAudioScreenshots : public QObject
+class tst_USBAudioScreenshots : public QObject
 {
     Q_OBJECT
 
@@ -88,7 +88,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestUSBAudioScreenshots)
+VX_TEST_CLASS(tst_USBAudioScreenshots)
 
 } // namespace tst_usbaudioscreenshots
 

@@ -54,7 +54,7 @@ struct sPage
     std::unique_ptr<cFormHolder> mHolder;
 };
 
-class TestCalibrateForm : public QObject
+class tst_CalibrateForm : public QObject
 {
     Q_OBJECT
 
@@ -125,7 +125,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestCalibrateForm)
+VX_TEST_CLASS(tst_CalibrateForm)
 
 } // namespace tst_calibrateform
 

@@ -71,7 +71,7 @@ struct sPage
 
 const QDateTime kMorning(QDate(2026, 3, 14), QTime(9, 5, 3));
 
-class TestDateTimeForm : public QObject
+class tst_DateTimeForm : public QObject
 {
     Q_OBJECT
 
@@ -178,7 +178,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestDateTimeForm)
+VX_TEST_CLASS(tst_DateTimeForm)
 
 } // namespace tst_datetimeform
 

@@ -62,7 +62,7 @@ struct sPage
     cFormHolder mHolder;
 };
 
-class TestEventLogForm : public QObject
+class tst_EventLogForm : public QObject
 {
     Q_OBJECT
 
@@ -185,7 +185,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestEventLogForm)
+VX_TEST_CLASS(tst_EventLogForm)
 
 } // namespace tst_eventlogform
 

@@ -64,7 +64,7 @@ void SendVersion(sManagers& managers, UWORD index, const QByteArray& text)
     managers.Deliver();
 }
 
-class TestFirmwareUpdateForm : public QObject
+class tst_FirmwareUpdateForm : public QObject
 {
     Q_OBJECT
 
@@ -148,7 +148,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestFirmwareUpdateForm)
+VX_TEST_CLASS(tst_FirmwareUpdateForm)
 
 } // namespace tst_firmwareupdateform
 

@@ -64,7 +64,7 @@ struct sPage
     std::unique_ptr<cFormHolder> mHolder;
 };
 
-class TestLanguageSetupForm : public QObject
+class tst_LanguageSetupForm : public QObject
 {
     Q_OBJECT
 
@@ -137,7 +137,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestLanguageSetupForm)
+VX_TEST_CLASS(tst_LanguageSetupForm)
 
 } // namespace tst_languagesetupform
 

@@ -31,7 +31,7 @@ private:
     QTemporaryDir mFolder;
 };
 
-class TestStaticHelpForm : public QObject
+class tst_StaticHelpForm : public QObject
 {
     Q_OBJECT
 
@@ -72,7 +72,7 @@ private slots:
     }
 };
 
-VX_TEST_CLASS(TestStaticHelpForm)
+VX_TEST_CLASS(tst_StaticHelpForm)
 
 } // namespace tst_statichelpform
 
