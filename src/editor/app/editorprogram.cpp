@@ -148,7 +148,9 @@ int cEditorProgram::Run()
         return 1;
     }
 
-    mEventLoggerController = cEventLoggerController::Create();
+    // The logger thread reads the stored logs while the first window is made and shown; the
+    // start waits for it once that window has been painted (FinishStart).
+    mEventLoggerController = cEventLoggerController::Start();
     InstallEventLogCopyToUSB();
 
     int result = 0;
@@ -258,6 +260,7 @@ void cEditorProgram::ShowMainWindowFirst()
 
 void cEditorProgram::FinishStart()
 {
+    mEventLoggerController->WaitUntilStarted();
     if (!mFontsLoaded)
         cApplicationUtility::LoadFonts();
     mFontsLoaded = true;

@@ -39,6 +39,21 @@ void cBaseEventLogger::InitOnThread()
     mTimerId = startTimer(1000);
 }
 
+void cBaseEventLogger::SetStarted()
+{
+    {
+        const std::lock_guard<std::mutex> hold(mStartLock);
+        mStarted.store(true);
+    }
+    mStartChanged.notify_all();
+}
+
+bool cBaseEventLogger::WaitUntilStarted(int timeoutMs)
+{
+    std::unique_lock<std::mutex> hold(mStartLock);
+    return mStartChanged.wait_for(hold, std::chrono::milliseconds(timeoutMs), [this] { return mStarted.load(); });
+}
+
 void cBaseEventLogger::LogEvent(const char* text)
 {
     const sTraceEvent event = MakeTraceEvent(text);

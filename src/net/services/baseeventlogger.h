@@ -16,6 +16,8 @@
 #include <QList>
 #include <QMutex>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 class cBaseEventLogger : public cThreadWorker, public cEventLogger
 {
@@ -41,6 +43,9 @@ public:
 
     // Set on the logger thread once the logger is ready.
     bool IsStarted() const { return mStarted.load(); }
+    // Returns once the logger is ready (true) or after `timeoutMs` without (false); the caller
+    // wakes as soon as the logger thread sets it, without polling.
+    bool WaitUntilStarted(int timeoutMs);
     // The length of a run of repeated errors (cRepeatedErrorFilter::kDefaultWindowMs unless set).
     void SetRepeatedErrorWindow(qint64 milliseconds);
 
@@ -64,7 +69,7 @@ public slots:
     void RequestHistoricEventListSlot(UWORD a, UWORD b, UWORD c);
 
 protected:
-    void SetStarted() { mStarted.store(true); }
+    void SetStarted();
     // Ends the routing of reports to this logger; called first by the most derived destructor.
     void StopBeingRunningLogger();
     // Logs the summaries of finished runs of repeated errors (all runs with `all`); called on the
@@ -81,6 +86,9 @@ protected:
     std::atomic<bool> mStarted { false };
 
 private:
+    std::mutex mStartLock;
+    std::condition_variable mStartChanged;
+
     friend class cEventLoggerController;
     void MakeRunningLogger();
     void LogErrorLine(const char* text, bool direct = false);

@@ -18,8 +18,16 @@ public:
     static cEventLoggerController* Create();
     // The same with the log files in `folder` (a test folder, for instance).
     static cEventLoggerController* Create(const QString& folder);
+    // Makes the controller with a logger on the event-logs folder and returns at once, while the
+    // logger thread reads the stored files; events logged meanwhile wait in its queue and follow
+    // the stored ones. WaitUntilStarted then waits for the reading (the program's start does so
+    // once its first window is on the screen).
+    static cEventLoggerController* Start();
+    // Returns once the logger has read its stored files, or reports and returns after
+    // kStartTimeoutMs.
+    void WaitUntilStarted();
 
-    // How long Create waits for the logger thread before it reports and goes on.
+    // How long Create and WaitUntilStarted wait for the logger thread before it reports and goes on.
     static constexpr int kStartTimeoutMs = 10000;
 
     ~cEventLoggerController() override;

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <QThread>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace tst_eventlogger {
@@ -27,6 +28,13 @@ using eventlogtest::sListAnswer;
 using eventlogtest::StoredText;
 using eventlogtest::Texts;
 using eventlogtest::WriteLogFile;
+
+// A logger whose readiness the test sets, from any thread.
+class cReadyLogger : public cBaseEventLogger
+{
+public:
+    using cBaseEventLogger::SetStarted;
+};
 
 class tst_EventLogger : public QObject
 {
@@ -60,6 +68,27 @@ private slots:
         RegisterTraceEventMetaTypes();
         QVERIFY(QMetaType::fromName("sTraceEvent").isValid());
         QVERIFY(QMetaType::fromName("QList<sTraceEvent>").isValid());
+    }
+
+    // The start waits for the logger thread without polling: a logger made ready on another
+    // thread wakes the waiter, one made ready before the wait is seen at once, and one never made
+    // ready ends the wait at its limit with false.
+    void waitForTheStartEndsOnReadyOrAtTheLimit()
+    {
+        cReadyLogger never;
+        QVERIFY(!never.WaitUntilStarted(20));
+        QVERIFY(!never.IsStarted());
+
+        cReadyLogger before;
+        before.SetStarted();
+        QVERIFY(before.WaitUntilStarted(0));
+
+        cReadyLogger later;
+        std::thread thread([&later] { later.SetStarted(); });
+        const bool started = later.WaitUntilStarted(60000);
+        thread.join();
+        QVERIFY(started);
+        QVERIFY(later.IsStarted());
     }
 
     void instanceExistsOnlyWhileTheLoggerRuns()
