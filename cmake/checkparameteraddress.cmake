@@ -1,5 +1,6 @@
 # A parameter's index and its method are distinct types: compiles realuse.cpp (the tree's use) and
-# expects indexformethod.cpp and methodforindex.cpp to fail on the parameter address types.
+# expects indexformethod.cpp, methodforindex.cpp and informindex.cpp to fail on the parameter address
+# types (an index handed to an inform meets its deleted overload).
 # -DCOMPILER=<c++> -DINCLUDES=<include folders, separated by |> -DDIR=<folder of the sources>
 string(REPLACE "|" ";" folders "${INCLUDES}")
 set(FLAGS "")
@@ -17,11 +18,11 @@ compile(realuse.cpp code out)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "realuse.cpp does not compile:\n${out}")
 endif()
-foreach(planted indexformethod.cpp methodforindex.cpp)
+foreach(planted indexformethod.cpp methodforindex.cpp informindex.cpp)
   compile(${planted} code out)
   if(code EQUAL 0)
     message(SEND_ERROR "${planted} compiles: an index and a method are interchangeable")
-  elseif(NOT out MATCHES "cParameter(Index|Method)")
+  elseif(NOT out MATCHES "cParameter(Index|Method)|use of deleted function")
     message(SEND_ERROR "${planted} fails for another reason:\n${out}")
   else()
     message(STATUS "${planted} fails to compile, as it must")

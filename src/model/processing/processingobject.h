@@ -15,6 +15,11 @@ public:
 protected:
     // The message informed by InformAll: the caller fills its payload after PrepareInform.
     cVXNetMessage& PrepareInform(UWORD method, UWORD length);
+    // A parameter's index is not its method (MethodOf converts).
+    cVXNetMessage& PrepareInform(cParameterIndex index, UWORD length) = delete;
+    template <typename E>
+        requires(std::is_enum_v<E> && !kMethodEnumeration<E>)
+    cVXNetMessage& PrepareInform(E index, UWORD length) = delete;
     // Informs the prepared message to every subscriber of its parameter.
     void InformPrepared();
     void InformAll(UWORD method, const UBYTE* data, UWORD length);

@@ -92,6 +92,11 @@ protected:
     // (connection id and destination 0xFFFF) with a payload of `length` bytes, for
     // InformListMembers; the caller fills the payload.
     cVXNetMessage& PrepareInform(cVXNetMessage& message, UWORD method, UWORD length) const;
+    // A parameter's index is not its method (MethodOf converts).
+    cVXNetMessage& PrepareInform(cVXNetMessage& message, cParameterIndex index, UWORD length) const = delete;
+    template <typename E>
+        requires(std::is_enum_v<E> && !kMethodEnumeration<E>)
+    cVXNetMessage& PrepareInform(cVXNetMessage& message, E index, UWORD length) const = delete;
 
     char mObjectName[kMaxNameLength + 1] {};
     cVXNetMessage mInformMessage;

@@ -1,6 +1,7 @@
 // Compiles: a link names methods, a table's parameter names an index, and each turns into the
 // other only through its conversion.
 #include "net/core/parameteraddress.h"
+#include "net/core/netobject.h"
 #include "net/core/systembuilder.h"
 
 namespace {
@@ -8,6 +9,13 @@ enum eParameter : UWORD { P_LEVEL = 0, P_MUTE = 1 };
 void TakesIndex(cParameterIndex)
 {
 }
+
+class cInformsAsTheTreeDoes : public cNetObject
+{
+public:
+    cInformsAsTheTreeDoes() : cNetObject("a", 2, false, false) {}
+    void Inform(cVXNetMessage& message) { PrepareInform(message, MethodOf(P_LEVEL), 2); }
+};
 } // namespace
 
 void LinkAsTheTreeDoes()
