@@ -3,15 +3,11 @@
 // manager hears that the connection closed, also on this path. Takes about 30 seconds.
 #include "editor/remote/remoteendtoend.h"
 #include "editor/remote/remotelosstesthelpers.h"
-#include "net/transport/lostcommsreceivercontroller.h"
-#include "net/transport/lostcommsreceiverworker.h"
+#include "net/transport/heartbeatwatch.h"
 #include "support/testregistry.h"
 
 #include <QElapsedTimer>
-#include <QMutex>
 #include <QTest>
-
-#include <algorithm>
 
 namespace tst_remoteheartbeat {
 
@@ -28,16 +24,14 @@ private slots:
 
 void tst_RemoteHeartbeat::silentUnitIsLostAfterTheHeartbeatTimeOut()
 {
-    // Written on the heartbeat watcher's thread; declared before the editor, which stops it.
-    QMutex watchLock;
-    QList<qint64> steps;
-    qint64 lostAt = -1;
+    // Declared before the editor, whose teardown stops the heartbeat watcher's thread.
     QElapsedTimer silence;
+    silence.start();
+    vxtransporttest::cHeartbeatWatch watch([&silence] { return silence.elapsed(); });
     vxunittest::cUnitProcess unit;
     QVERIFY(unit.Start({}));
     cEditorSide editor(unit.Port());
-    cLostCommsReceiverController* watcher = editor.Pool().GetLostCommsReceiver();
-    QVERIFY(watcher);
+    QVERIFY(watch.Attach(editor.Pool()));
     cCountingLinkKind* links = nullptr;
     editor.Manager().SetParameterLinkManager(MakeCountingLinkManager(links));
 
@@ -51,48 +45,25 @@ void tst_RemoteHeartbeat::silentUnitIsLostAfterTheHeartbeatTimeOut()
     // silence is timed from a heartbeat the editor has taken in since (the countdown full again).
     const UWORD connectionId = editor.Manager().GetConnectionId();
     QVERIFY(connectionId != kNoConnection);
-    QTRY_VERIFY_WITH_TIMEOUT(watcher->GetCountdown(connectionId) == cLostCommsReceiverWorker::kCountdownSteps, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.Watcher()->GetCountdown(connectionId) == cLostCommsReceiverWorker::kCountdownSteps, 10000);
 
-    silence.start();
-    connect(watcher, &cLostCommsReceiverController::Stepped, watcher, [&] {
-        QMutexLocker locker(&watchLock);
-        steps.append(silence.elapsed());
-    }, Qt::DirectConnection);
-    connect(&editor.Pool(), &cNetworkConnection::LostComms, watcher, [&] {
-        QMutexLocker locker(&watchLock);
-        if (lostAt < 0)
-            lostAt = silence.elapsed();
-    }, Qt::DirectConnection);
     QVERIFY(unit.Pause());
     const qint64 pausedAt = silence.elapsed();
-    const int countdownAtPause = watcher->GetCountdown(connectionId);
+    const int countdownAtPause = watch.Watcher()->GetCountdown(connectionId);
     const bool lost = editor.WaitForState(tManager::IDLE_STATE, 45000);
     const qint64 elapsed = silence.elapsed();
     unit.Resume();
     QVERIFY(lost);
-    QMutexLocker locker(&watchLock);
+    const qint64 lostAt = watch.LostAt();
     QVERIFY2(lostAt >= 0, "the connection ended without the heartbeat loss");
-    // The rule counts one-second steps, so a starved watcher thread stretches it: the time its
-    // steps took beyond their second is allowed on top.
-    qint64 stretch = 0;
-    int counted = 0;
-    qint64 previous = -1;
-    for (const qint64 at : std::as_const(steps)) {
-        if (at < pausedAt || at > lostAt)
-            continue;
-        ++counted;
-        if (previous >= 0)
-            stretch += std::max<qint64>(0, at - previous - cLostCommsReceiverWorker::kPeriodMs);
-        previous = at;
-    }
+    const vxtransporttest::cHeartbeatWatch::sSteps steps = watch.StepsBetween(pausedAt, lostAt);
     const qint64 silent = lostAt - pausedAt;
-    const QString detail = QStringLiteral("lost %1 ms after the pause (countdown %2 then, the pause took %3 ms), "
-                                          "%4 steps, stretched by %5 ms, idle %6 ms after the pause")
-                               .arg(silent).arg(countdownAtPause).arg(pausedAt).arg(counted).arg(stretch)
+    const QString detail = QStringLiteral("lost %1 ms after the pause (countdown %2 then), %3 steps, stretched by "
+                                          "%4 ms, idle %5 ms after the pause")
+                               .arg(silent).arg(countdownAtPause).arg(steps.mCount).arg(steps.mStretchMs)
                                .arg(elapsed - pausedAt);
-    locker.unlock();
     // 30 one-second steps after the last heartbeat (which came up to a second before the pause).
-    QVERIFY2(silent >= 27000 && silent <= 36000 + stretch, qPrintable(detail));
+    QVERIFY2(silent >= 27000 && silent <= 36000 + steps.mStretchMs, qPrintable(detail));
     QVERIFY2(elapsed <= lostAt + 5000, qPrintable(detail));
     QCOMPARE(editor.mStates, QList<tManager::eState>({ tManager::DISCONNECTING_STATE, tManager::IDLE_STATE }));
     QTRY_COMPARE(editor.Watcher().Texts(), QStringList({ "Lost communication to unit" }));

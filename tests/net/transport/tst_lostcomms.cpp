@@ -3,17 +3,13 @@
 // keeps the watcher's timer on time), once, and the connection is removed without a farewell; the
 // thawed peer finds its socket closed and removes its side at once.
 // Takes about 35 s (ctest label "slow").
-#include "net/transport/lostcommsreceivercontroller.h"
-#include "net/transport/lostcommsreceiverworker.h"
+#include "net/transport/heartbeatwatch.h"
 #include "net/transport/transporttesthelpers.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
-#include <QMutex>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <algorithm>
 
 namespace tst_lostcomms {
 
@@ -33,22 +29,10 @@ private slots:
         QVERIFY(peer.Start());
         cWireTap tap(peer.Port());
         vxtest::cReportCapture reports;
-        // Written on the watcher's thread; declared before the runtime, which stops that thread.
-        QMutex watchLock;
-        QList<qint64> steps;
-        qint64 lostAt = -1;
+        // Declared before the runtime, whose teardown stops the watcher's thread.
+        vxtransporttest::cHeartbeatWatch watch([&tap] { return tap.Now(); });
         cTransportRuntime runtime(tap.Port());
-        cLostCommsReceiverController* watcher = runtime.Pool().GetLostCommsReceiver();
-        QVERIFY(watcher);
-        connect(watcher, &cLostCommsReceiverController::Stepped, watcher, [&] {
-            QMutexLocker locker(&watchLock);
-            steps.append(tap.Now());
-        }, Qt::DirectConnection);
-        connect(&runtime.Pool(), &cNetworkConnection::LostComms, watcher, [&] {
-            QMutexLocker locker(&watchLock);
-            if (lostAt < 0)
-                lostAt = tap.Now();
-        }, Qt::DirectConnection);
+        QVERIFY(watch.Attach(runtime.Pool()));
         QSignalSpy lost(&runtime.Pool(), &cNetworkConnection::LostComms);
         QSignalSpy disconnected(&runtime.Pool(), &cNetworkConnection::ConnectionDisconnected);
 
@@ -62,26 +46,16 @@ private slots:
         QVERIFY(WaitFor([&] { return lost.count() == 1; }, 40000));
         const qint64 lastBeat = tap.Datagrams(false).back().mAtMs;
         QVERIFY(lastBeat <= pausedAt);
-        QMutexLocker locker(&watchLock);
+        const qint64 lostAt = watch.LostAt();
         QVERIFY(lostAt >= 0);
-        // The watcher's steps after the last heartbeat, up to the one that declared the loss.
-        QList<qint64> counted;
-        for (const qint64 at : std::as_const(steps)) {
-            if (at > lastBeat && at <= lostAt)
-                counted.append(at);
-        }
-        // The rule counts one-second steps, so a starved thread stretches it; the time the steps
-        // took beyond their second is what the rule allows on top of its 30 s.
-        qint64 stretch = 0;
-        for (qsizetype i = 1; i < counted.size(); ++i)
-            stretch += std::max<qint64>(0, counted[i] - counted[i - 1] - cLostCommsReceiverWorker::kPeriodMs);
+        const vxtransporttest::cHeartbeatWatch::sSteps steps = watch.StepsBetween(lastBeat, lostAt);
         const QString detail = QStringLiteral("%1 ms after the last heartbeat, %2 steps, stretched by %3 ms")
-                                   .arg(lostAt - lastBeat).arg(counted.size()).arg(stretch);
-        // Declared at the 30th step after the last heartbeat was taken in: the tap passed it on
-        // a moment before, so one step may fall between the two.
-        QVERIFY2(counted.size() == 30 || counted.size() == 31, qPrintable(detail));
-        QVERIFY2(lostAt - lastBeat >= 28900 && lostAt - lastBeat <= 30800 + stretch, qPrintable(detail));
-        locker.unlock();
+                                   .arg(lostAt - lastBeat).arg(steps.mCount).arg(steps.mStretchMs);
+        // Declared at the 30th one-second step after the last heartbeat was taken in: the tap
+        // passed it on a moment before, so one step may fall between the two. A starved watcher
+        // thread stretches the steps; only that stretch is allowed on top of the 30 s.
+        QVERIFY2(steps.mCount == 30 || steps.mCount == 31, qPrintable(detail));
+        QVERIFY2(lostAt - lastBeat >= 28900 && lostAt - lastBeat <= 30800 + steps.mStretchMs, qPrintable(detail));
         QCOMPARE(lost.at(0).at(0).value<UWORD>(), UWORD(1));
         QCOMPARE(lost.at(0).at(1).value<std::string>(), std::string("127.0.0.1"));
 
