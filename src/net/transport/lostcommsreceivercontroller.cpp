@@ -12,6 +12,8 @@ cLostCommsReceiverController::cLostCommsReceiverController()
             &cLostCommsReceiverWorker::ConnectionClosedSlot);
     connect(this, &cLostCommsReceiverController::ReceivedMessageSignal, mWorker,
             &cLostCommsReceiverWorker::ReceivedMessageSlot);
+    connect(mWorker, &cLostCommsReceiverWorker::Stepped, this, &cLostCommsReceiverController::Stepped,
+            Qt::DirectConnection);
     StartWorker(mWorker);
 }
 
@@ -25,4 +27,9 @@ void cLostCommsReceiverController::SetLogEnabled(UWORD connectionId, bool enable
 bool cLostCommsReceiverController::IsLogEnabled(UWORD connectionId) const
 {
     return mWorker->IsLogEnabled(connectionId);
+}
+
+UBYTE cLostCommsReceiverController::GetCountdown(UWORD connectionId) const
+{
+    return mWorker->GetCountdown(connectionId);
 }

@@ -21,8 +21,11 @@ public:
     // Any thread.
     void SetLogEnabled(UWORD connectionId, bool enabled);
     bool IsLogEnabled(UWORD connectionId) const;
+    UBYTE GetCountdown(UWORD connectionId) const;
 
 signals:
+    // The worker's step, emitted on the worker's thread: connect directly.
+    void Stepped();
     void NewUDPConnectionSignal(UWORD connectionId);
     void ConnectionClosedSignal(UWORD connectionId);
     void ReceivedMessageSignal(UWORD connectionId);

@@ -38,6 +38,11 @@ void cLostCommsReceiverWorker::LogLostComms(UWORD index)
     VX_REPORT_EVENT("Communication lost to unit - %s", host.c_str());
 }
 
+UBYTE cLostCommsReceiverWorker::GetCountdown(UWORD connectionId) const
+{
+    return ValidId(connectionId) ? mCountdown[connectionId - 1u].load() : UBYTE(0);
+}
+
 void cLostCommsReceiverWorker::InitOnThread()
 {
     mTimer = new QTimer(this);
@@ -48,6 +53,7 @@ void cLostCommsReceiverWorker::InitOnThread()
 
 void cLostCommsReceiverWorker::TimerFired()
 {
+    emit Stepped();
     for (UWORD index = 0; index < mCountdown.size(); ++index) {
         if (mCountdown[index] == 0)
             continue;

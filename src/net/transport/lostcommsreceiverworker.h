@@ -4,8 +4,10 @@
 // event "Communication lost to unit - <host>" (unless logging is off for the id) and the pool's
 // LostCommsToHost, which removes the connection without a farewell.
 //
-// Countdowns are touched only on the worker's thread (queued slot calls); the log-enabled flags
-// may be set from any thread under the worker's lock.
+// Countdowns are changed only on the worker's thread (queued slot calls) and may be read from any
+// thread; the log-enabled flags may be set from any thread under the worker's lock. Stepped is
+// emitted on the worker's thread at the start of every step, before any countdown moves: the
+// rule counts steps, and a starved thread stretches them.
 #pragma once
 
 #include "net/core/threadworker.h"
@@ -13,6 +15,7 @@
 
 #include <QMutex>
 #include <array>
+#include <atomic>
 
 class QTimer;
 
@@ -29,6 +32,11 @@ public:
     void SetLogEnabled(UWORD connectionId, bool enabled);
     bool IsLogEnabled(UWORD connectionId) const;
     void LogLostComms(UWORD index);
+    // Any thread: the steps left before the id is declared lost, 0 when it is not watched.
+    UBYTE GetCountdown(UWORD connectionId) const;
+
+signals:
+    void Stepped();
 
 public slots:
     void InitOnThread() override;
@@ -40,7 +48,7 @@ public slots:
 private:
     static bool ValidId(UWORD connectionId) { return connectionId >= 1 && connectionId <= 20; }
 
-    std::array<UBYTE, 20> mCountdown {};
+    std::array<std::atomic<UBYTE>, 20> mCountdown {};
     std::array<bool, 20> mLogEnabled {};
     mutable QMutex mLock; // guards mLogEnabled
     QTimer* mTimer = nullptr;

@@ -3,6 +3,7 @@
 // manager hears that the connection closed, also on this path. Takes about 30 seconds.
 #include "editor/remote/remoteendtoend.h"
 #include "editor/remote/remotelosstesthelpers.h"
+#include "net/transport/heartbeatwatch.h"
 #include "support/testregistry.h"
 
 #include <QElapsedTimer>
@@ -23,28 +24,47 @@ private slots:
 
 void tst_RemoteHeartbeat::silentUnitIsLostAfterTheHeartbeatTimeOut()
 {
+    // Declared before the editor, whose teardown stops the heartbeat watcher's thread.
+    QElapsedTimer silence;
+    silence.start();
+    vxtransporttest::cHeartbeatWatch watch([&silence] { return silence.elapsed(); });
     vxunittest::cUnitProcess unit;
     QVERIFY(unit.Start({}));
     cEditorSide editor(unit.Port());
+    QVERIFY(watch.Attach(editor.Pool()));
     cCountingLinkKind* links = nullptr;
     editor.Manager().SetParameterLinkManager(MakeCountingLinkManager(links));
 
     editor.Connect(true);
     QVERIFY(editor.WaitForState(tManager::CONNECTED_STATE));
-    editor.Spin(1500); // a heartbeat or two has arrived
+    editor.Spin(1500);
     QCOMPARE(editor.Watcher().Titles(), QStringList({ "Warning" })); // connecting as master asks first
     editor.Watcher().ClearSeen();
     editor.mStates.clear();
+    // The watch starts at the greeting, long before the connect ends on a busy machine: the
+    // silence is timed from a heartbeat the editor has taken in since (the countdown full again).
+    const UWORD connectionId = editor.Manager().GetConnectionId();
+    QVERIFY(connectionId != kNoConnection);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.Watcher()->GetCountdown(connectionId) == cLostCommsReceiverWorker::kCountdownSteps, 10000);
 
-    QElapsedTimer silence;
-    unit.Pause();
-    silence.start();
+    QVERIFY(unit.Pause());
+    const qint64 pausedAt = silence.elapsed();
+    const int countdownAtPause = watch.Watcher()->GetCountdown(connectionId);
     const bool lost = editor.WaitForState(tManager::IDLE_STATE, 45000);
     const qint64 elapsed = silence.elapsed();
     unit.Resume();
     QVERIFY(lost);
+    const qint64 lostAt = watch.LostAt();
+    QVERIFY2(lostAt >= 0, "the connection ended without the heartbeat loss");
+    const vxtransporttest::cHeartbeatWatch::sSteps steps = watch.StepsBetween(pausedAt, lostAt);
+    const qint64 silent = lostAt - pausedAt;
+    const QString detail = QStringLiteral("lost %1 ms after the pause (countdown %2 then), %3 steps, stretched by "
+                                          "%4 ms, idle %5 ms after the pause")
+                               .arg(silent).arg(countdownAtPause).arg(steps.mCount).arg(steps.mStretchMs)
+                               .arg(elapsed - pausedAt);
     // 30 one-second steps after the last heartbeat (which came up to a second before the pause).
-    QVERIFY2(elapsed >= 27000 && elapsed <= 36000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(silent >= 27000 && silent <= 36000 + steps.mStretchMs, qPrintable(detail));
+    QVERIFY2(elapsed <= lostAt + 5000, qPrintable(detail));
     QCOMPARE(editor.mStates, QList<tManager::eState>({ tManager::DISCONNECTING_STATE, tManager::IDLE_STATE }));
     QTRY_COMPARE(editor.Watcher().Texts(), QStringList({ "Lost communication to unit" }));
     QCOMPARE(editor.Watcher().Titles(), QStringList({ "Disconnected" }));

@@ -1,7 +1,9 @@
-// The heartbeat's loss rule between two processes: a peer frozen with SIGSTOP is declared lost 29
-// to 30 s after its last heartbeat, once, and the connection is removed without a farewell; the
+// The heartbeat's loss rule between two processes: a peer frozen with SIGSTOP is declared lost at
+// the 30th one-second step of the watcher after its last heartbeat (29 to 30 s on a machine that
+// keeps the watcher's timer on time), once, and the connection is removed without a farewell; the
 // thawed peer finds its socket closed and removes its side at once.
 // Takes about 35 s (ctest label "slow").
+#include "net/transport/heartbeatwatch.h"
 #include "net/transport/transporttesthelpers.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
@@ -27,7 +29,10 @@ private slots:
         QVERIFY(peer.Start());
         cWireTap tap(peer.Port());
         vxtest::cReportCapture reports;
+        // Declared before the runtime, whose teardown stops the watcher's thread.
+        vxtransporttest::cHeartbeatWatch watch([&tap] { return tap.Now(); });
         cTransportRuntime runtime(tap.Port());
+        QVERIFY(watch.Attach(runtime.Pool()));
         QSignalSpy lost(&runtime.Pool(), &cNetworkConnection::LostComms);
         QSignalSpy disconnected(&runtime.Pool(), &cNetworkConnection::ConnectionDisconnected);
 
@@ -39,13 +44,18 @@ private slots:
         const qint64 pausedAt = tap.Now();
 
         QVERIFY(WaitFor([&] { return lost.count() == 1; }, 40000));
-        const qint64 lostAt = tap.Now();
         const qint64 lastBeat = tap.Datagrams(false).back().mAtMs;
         QVERIFY(lastBeat <= pausedAt);
-        // Declared at the 30th one-second step after the last heartbeat (which the tap passed
-        // on a moment before the test process took it in).
-        QVERIFY2(lostAt - lastBeat >= 28900 && lostAt - lastBeat <= 30800,
-                 qPrintable(QString::number(lostAt - lastBeat)));
+        const qint64 lostAt = watch.LostAt();
+        QVERIFY(lostAt >= 0);
+        const vxtransporttest::cHeartbeatWatch::sSteps steps = watch.StepsBetween(lastBeat, lostAt);
+        const QString detail = QStringLiteral("%1 ms after the last heartbeat, %2 steps, stretched by %3 ms")
+                                   .arg(lostAt - lastBeat).arg(steps.mCount).arg(steps.mStretchMs);
+        // Declared at the 30th one-second step after the last heartbeat was taken in: the tap
+        // passed it on a moment before, so one step may fall between the two. A starved watcher
+        // thread stretches the steps; only that stretch is allowed on top of the 30 s.
+        QVERIFY2(steps.mCount == 30 || steps.mCount == 31, qPrintable(detail));
+        QVERIFY2(lostAt - lastBeat >= 28900 && lostAt - lastBeat <= 30800 + steps.mStretchMs, qPrintable(detail));
         QCOMPARE(lost.at(0).at(0).value<UWORD>(), UWORD(1));
         QCOMPARE(lost.at(0).at(1).value<std::string>(), std::string("127.0.0.1"));
 
