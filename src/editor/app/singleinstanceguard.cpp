@@ -6,6 +6,11 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QString SingleInstanceGuardLockPath(const QString& folder, const QString& key)
@@ -22,26 +27,42 @@ cSingleInstanceGuard::cSingleInstanceGuard(const QString& key)
 
 cSingleInstanceGuard::cSingleInstanceGuard(const QString& key, const QString& folder)
     : mPath(SingleInstanceGuardLockPath(folder, key))
-    , mLock(mPath)
 {
-    // A lock is stale only when its owner is gone, never because it is old: the editor runs for
-    // days.
-    mLock.setStaleLockTime(0);
 }
 
 cSingleInstanceGuard::~cSingleInstanceGuard()
 {
     if (mHeld)
-        mLock.unlock();
+        ::unlink(QFile::encodeName(mPath).constData()); // before the lock goes, so no one locks a removed file
+    if (mFile >= 0)
+        ::close(mFile);
 }
 
 bool cSingleInstanceGuard::IsFirstInstance()
 {
     if (mHeld)
         return true;
-    // tryLock removes a lock whose owner process no longer runs and takes it.
-    mHeld = mLock.tryLock(0);
-    return mHeld;
+    const QByteArray path = QFile::encodeName(mPath);
+    // A holder that ends removes the file and then drops its lock: a file opened just before that
+    // is locked after it, but is no longer the one at the path, so it is opened again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (mFile < 0)
+            mFile = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (mFile < 0)
+            return false;
+        if (::flock(mFile, LOCK_EX | LOCK_NB) != 0)
+            return false; // another live process holds it (or the file system refuses locks)
+        struct stat opened {};
+        struct stat atPath {};
+        if (::fstat(mFile, &opened) == 0 && ::stat(path.constData(), &atPath) == 0 && opened.st_dev == atPath.st_dev
+            && opened.st_ino == atPath.st_ino) {
+            mHeld = true;
+            return true;
+        }
+        ::close(mFile);
+        mFile = -1;
+    }
+    return false;
 }
 
 QString cSingleInstanceGuard::DefaultFolder()

@@ -1,10 +1,11 @@
 // Lets only one editor run at a time. The guard is a lock file named after the guard key in a
-// private per-user folder: the first process holds it while it runs; a second process finds it
-// held and leaves. A lock left behind by a process that ended abnormally (kill -9, crash) is
-// recognised as stale through its dead owner and taken over, so a crash never locks the user out.
+// private per-user folder: the first process holds an exclusive advisory lock (flock) on it while
+// it runs; a second process finds it held and leaves. The system drops the lock of a process that
+// ends in any way (kill -9, crash), so a file left behind is simply locked again and a crash never
+// locks the user out. Nothing is written into the file, so taking the guard syncs nothing to disk
+// before the first window.
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
 class cSingleInstanceGuard
@@ -32,6 +33,6 @@ public:
 
 private:
     QString mPath;
-    QLockFile mLock;
+    int mFile = -1;
     bool mHeld = false;
 };

@@ -54,36 +54,49 @@ void tst_SingleInstanceGuard::secondHolderIsRefused()
 
 void tst_SingleInstanceGuard::lockOfAnotherProcess_data()
 {
-    QTest::addColumn<bool>("ownerAlive");
-    QTest::newRow("owner runs") << true;
-    QTest::newRow("owner was killed") << false;
+    QTest::addColumn<QString>("owner");
+    QTest::newRow("owner runs") << QStringLiteral("runs");
+    QTest::newRow("owner was killed") << QStringLiteral("killed");
+    QTest::newRow("file left by an owner long gone") << QStringLiteral("gone");
 }
 
 void tst_SingleInstanceGuard::lockOfAnotherProcess()
 {
-    QFETCH(bool, ownerAlive);
+    QFETCH(QString, owner);
     QTemporaryDir folder;
-    // A process that holds the lock as far as the lock file says: a running sleep, or one that
-    // was killed without a chance to clean up.
-    QProcess owner;
-    owner.start(QStringLiteral("sleep"), { QStringLiteral("30") });
-    QVERIFY(owner.waitForStarted());
-    const qint64 pid = owner.processId();
     const QString lockPath = folder.filePath(QStringLiteral("VX Dravo Editor.lock"));
-    WriteLockFile(lockPath, pid, QStringLiteral("sleep"));
-    if (!ownerAlive) {
-        owner.kill();
-        QVERIFY(owner.waitForFinished());
+    // Another process that takes the lock the way the guard does (flock on the file) and then
+    // sleeps: running, or killed without a chance to clean up. "gone": only a file naming a
+    // process that no longer runs, as an earlier editor left it.
+    QProcess holder;
+    if (owner == QStringLiteral("gone")) {
+        WriteLockFile(lockPath, 999999, QStringLiteral("dravo-editor"));
+    } else {
+        holder.start(QStringLiteral("sh"),
+                     { QStringLiteral("-c"), QStringLiteral("exec 9>\"$1\"; flock -n 9 && echo held && exec sleep 30"),
+                       QStringLiteral("sh"), lockPath });
+        QVERIFY(holder.waitForStarted());
+        QByteArray said;
+        QTRY_VERIFY((said += holder.readAllStandardOutput()).contains("held") || holder.state() != QProcess::Running);
+        QCOMPARE(holder.state(), QProcess::Running);
+        if (owner == QStringLiteral("killed")) {
+            holder.kill();
+            QVERIFY(holder.waitForFinished());
+        }
     }
 
     cSingleInstanceGuard guard(QStringLiteral("VX Dravo Editor"), folder.path());
-    QCOMPARE(guard.IsFirstInstance(), !ownerAlive);
-    if (ownerAlive) {
-        owner.kill();
-        owner.waitForFinished();
+    const bool ownerRuns = owner == QStringLiteral("runs");
+    QCOMPARE(guard.IsFirstInstance(), !ownerRuns);
+    if (ownerRuns) {
+        // A second try while the owner runs is refused too.
+        QVERIFY(!guard.IsFirstInstance());
+        holder.kill();
+        holder.waitForFinished();
         // Once its owner is gone, the same lock is taken over.
         QVERIFY(guard.IsFirstInstance());
     }
+    QVERIFY(QFile::exists(lockPath));
 }
 
 void tst_SingleInstanceGuard::defaultFolderIsPrivate()
