@@ -55,7 +55,19 @@ void tst_RemoteHeartbeat::silentUnitIsLostAfterTheHeartbeatTimeOut()
     unit.Resume();
     QVERIFY(lost);
     const qint64 lostAt = watch.LostAt();
-    QVERIFY2(lostAt >= 0, "the connection ended without the heartbeat loss");
+    if (lostAt < 0) {
+        QStringList states;
+        for (const tManager::eState state : editor.mStates)
+            states << QString::number(int(state));
+        QStringList errors;
+        for (const tManager::eError error : editor.mErrors)
+            errors << QString::number(int(error));
+        QFAIL(qPrintable(QStringLiteral("the connection ended without the heartbeat loss, %1 ms after the pause "
+                                        "(countdown %2 then); states %3, errors %4, texts: %5")
+                             .arg(elapsed - pausedAt).arg(countdownAtPause).arg(states.join(QLatin1Char(' ')))
+                             .arg(errors.join(QLatin1Char(' ')))
+                             .arg(editor.Watcher().Texts().join(QStringLiteral(" | ")))));
+    }
     const vxtransporttest::cHeartbeatWatch::sSteps steps = watch.StepsBetween(pausedAt, lostAt);
     const qint64 silent = lostAt - pausedAt;
     const QString detail = QStringLiteral("lost %1 ms after the pause (countdown %2 then), %3 steps, stretched by "
