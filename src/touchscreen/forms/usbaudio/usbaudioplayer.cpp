@@ -15,8 +15,8 @@ tCreateUSBAudioPlayback PlaybackMaker()
     static const tCreateUSBAudioPlayback maker = []() -> tCreateUSBAudioPlayback {
         const QString name = QString::fromLatin1(kUSBAudioPlaybackModule);
         QStringList reasons;
+        static QLibrary library; // loaded for the rest of the program's life
         for (const QString& folder : { QCoreApplication::applicationDirPath(), QStringLiteral(VX_USB_AUDIO_PLAYBACK_DIR) }) {
-            static QLibrary library;
             library.setFileName(folder + QLatin1Char('/') + name);
             if (library.load()) {
                 if (auto function = reinterpret_cast<tCreateUSBAudioPlayback>(library.resolve(kCreateUSBAudioPlaybackFunction)))
