@@ -149,7 +149,7 @@ int cEditorProgram::Run()
     }
 
     // The logger thread reads the stored logs while the first window is made and shown; the
-    // start waits for it once that window has been painted (FinishStart).
+    // first run is built once that window has been painted and the logger is ready.
     mEventLoggerController = cEventLoggerController::Start();
     InstallEventLogCopyToUSB();
 
@@ -260,7 +260,6 @@ void cEditorProgram::ShowMainWindowFirst()
 
 void cEditorProgram::FinishStart()
 {
-    mEventLoggerController->WaitUntilStarted();
     if (!mFontsLoaded)
         cApplicationUtility::LoadFonts();
     mFontsLoaded = true;
@@ -321,9 +320,17 @@ int cEditorProgram::RunRestartLoop()
         if (runsBefore == 0) {
             // The first run is built from the event loop, after the main window's first paint.
             cAfterFirstPaint start(mMainWindow, [this] {
-                mMainWindow->AddMenus();
-                FinishStart();
-                BuildRun();
+                // The run logs from its start on: it is built once the logger has read the stored
+                // logs (or gave up after its limit), from the event loop, not in a wait. The menus
+                // come with it, so that nothing they open is chosen before the run is there.
+                mEventLoggerController->WhenStarted(mMainWindow, [this] {
+                    // A window closed meanwhile ends the program: its quit follows.
+                    if (!mMainWindow->isVisible())
+                        return;
+                    mMainWindow->AddMenus();
+                    FinishStart();
+                    BuildRun();
+                });
             });
             result = QApplication::exec();
         } else {
