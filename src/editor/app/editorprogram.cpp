@@ -28,6 +28,7 @@
 #include <QHostAddress>
 #include <QInputEvent>
 #include <QMessageBox>
+#include <QNetworkProxy>
 #include <QPointer>
 #include <QTimer>
 #include <atomic>
@@ -147,6 +148,11 @@ int cEditorProgram::Run()
         cApplicationUtility::RemoveApplicationFonts();
         return 1;
     }
+
+    // Units are reached on the local network directly, never through a proxy of the system's or
+    // the environment's (it would carry the object links to wherever it leads). Asking the system
+    // for one also started a helper thread that the GUI thread waited for at its first socket.
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
 
     // The logger thread reads the stored logs while the first window is made and shown; the
     // first run is built once that window has been painted and the logger is ready.
