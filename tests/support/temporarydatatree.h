@@ -15,6 +15,7 @@
 #include <QtGlobal>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace vxtest {
 
@@ -70,6 +71,14 @@ private:
     rlimit mOld {};
     void (*mOldHandler)(int) = nullptr;
 };
+
+// The inode of the file at `path` (0 when there is none): a file replaced through a temporary
+// file has a new one, a file left alone keeps it.
+inline quint64 InodeOf(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? quint64(status.st_ino) : 0;
+}
 
 inline QByteArray ReadAll(const QString& path)
 {

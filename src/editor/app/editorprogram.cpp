@@ -28,6 +28,7 @@
 #include <QHostAddress>
 #include <QInputEvent>
 #include <QMessageBox>
+#include <QNetworkProxy>
 #include <QPointer>
 #include <QTimer>
 #include <atomic>
@@ -148,8 +149,13 @@ int cEditorProgram::Run()
         return 1;
     }
 
+    // Units are reached on the local network directly, never through a proxy of the system's or
+    // the environment's (it would carry the object links to wherever it leads). Asking the system
+    // for one also started a helper thread that the GUI thread waited for at its first socket.
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+
     // The logger thread reads the stored logs while the first window is made and shown; the
-    // start waits for it once that window has been painted (FinishStart).
+    // first run is built once that window has been painted and the logger is ready.
     mEventLoggerController = cEventLoggerController::Start();
     InstallEventLogCopyToUSB();
 
@@ -260,7 +266,6 @@ void cEditorProgram::ShowMainWindowFirst()
 
 void cEditorProgram::FinishStart()
 {
-    mEventLoggerController->WaitUntilStarted();
     if (!mFontsLoaded)
         cApplicationUtility::LoadFonts();
     mFontsLoaded = true;
@@ -321,9 +326,17 @@ int cEditorProgram::RunRestartLoop()
         if (runsBefore == 0) {
             // The first run is built from the event loop, after the main window's first paint.
             cAfterFirstPaint start(mMainWindow, [this] {
-                mMainWindow->AddMenus();
-                FinishStart();
-                BuildRun();
+                // The run logs from its start on: it is built once the logger has read the stored
+                // logs (or gave up after its limit), from the event loop, not in a wait. The menus
+                // come with it, so that nothing they open is chosen before the run is there.
+                mEventLoggerController->WhenStarted(mMainWindow, [this] {
+                    // A window closed meanwhile ends the program: its quit follows.
+                    if (!mMainWindow->isVisible())
+                        return;
+                    mMainWindow->AddMenus();
+                    FinishStart();
+                    BuildRun();
+                });
             });
             result = QApplication::exec();
         } else {

@@ -62,8 +62,8 @@ private:
     // Puts the new main window on the screen before the first run builds the model and the
     // surface window that fills it.
     void ShowMainWindowFirst();
-    // What the first run waits for after that first paint: the embedded fonts (unless the set-up
-    // dialog needed them already) and the word about read-only data folders.
+    // What the first run needs after that first paint and the logger's start: the embedded fonts
+    // (unless the set-up dialog needed them already) and the word about read-only data folders.
     void FinishStart();
     // Builds one run's world (registry router, system builder, application with its model) and
     // starts it: RunStarted, action ticks.

@@ -113,8 +113,8 @@ enum eAudioCoreBuildStep : UBYTE
     AUDIO_CORE_GLOBALS,                  // direct output global, "Global Metering Sources", "PreAmp Option
                                          // Manager", "FX Channels Types Name"
     AUDIO_CORE_SCENE_SAFE_MANAGERS,      // the scene safe managers (their set), the first two to the DCA
-                                         // object; the set's temporary instance rewrites
-                                         // "DefaultSceneFilter.def" on every start
+                                         // object; the set's temporary instance writes
+                                         // "DefaultSceneFilter.def" when it differs
     AUDIO_CORE_TALKBACK_ATTENUATOR,      // "Talkback Digital Attenuator"
     AUDIO_CORE_LEGACY_DELAYS,            // input, mix and PFL legacy delays
     AUDIO_CORE_AUTO_MIC_MIXER,           // cAutoMicMixer "AutoMicMixer"

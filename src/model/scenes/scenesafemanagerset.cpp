@@ -3,11 +3,12 @@
 #include "model/scenes/patchmanager.h"
 #include "model/scenes/scenesafemanager.h"
 #include "net/core/errorreport.h"
+#include "net/files/filemanager.h"
 #include "net/services/datafilenames.h"
 #include "net/services/datafolders.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QSaveFile>
 
 cSceneSafeManagerSet::cSceneSafeManagerSet(cBatteryBackedSRAMManager* sram)
     : mSceneSafes(std::make_unique<cSceneSafeManager>(cSceneSafeManager::kSceneSafeManagerName, sram, 1, 0, false))
@@ -32,8 +33,11 @@ bool cSceneSafeManagerSet::WriteDefaultRecallFilter(cSceneSafeManager& instance)
 {
     const QString folder = GetDataFolder();
     QDir().mkpath(folder);
-    QSaveFile file(folder + QLatin1String(DataFileNames::kDefaultSceneFilter));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !instance.WriteToFile(&file) || !file.commit()) {
+    QBuffer content;
+    content.open(QIODevice::WriteOnly);
+    // The file is the same at nearly every start: one that already holds these bytes is kept.
+    if (!instance.WriteToFile(&content)
+        || !WriteWholeFile(folder + QLatin1String(DataFileNames::kDefaultSceneFilter), content.data())) {
         VX_REPORT_ERROR("Failed to write %s", DataFileNames::kDefaultSceneFilter);
         return false;
     }

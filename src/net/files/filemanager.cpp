@@ -54,8 +54,25 @@ bool IsPlainFileOrMissing(const QString& path)
     return S_ISREG(status.st_mode);
 }
 
+bool FileHoldsExactly(const QString& path, const QByteArray& bytes)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(FileManagerNormalisedPath(path)).constData(), &status) != 0
+        || !S_ISREG(status.st_mode) || status.st_size != bytes.size())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    // Read a little past the expected end: a file that grew since the check does not match.
+    return file.read(bytes.size() + 1) == bytes;
+}
+
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* reason)
 {
+    // A file that already holds these bytes is left as it is: no temporary file, no sync to disk,
+    // and nothing to fail on a full or read-only disk.
+    if (FileHoldsExactly(path, bytes))
+        return true;
     QSaveFile save(path);
     // Unbuffered: a short write (a full disk) shows in write()'s count; buffered, the flush at
     // commit could cut the file short and still report success.

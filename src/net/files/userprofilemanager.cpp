@@ -43,14 +43,42 @@ cUserProfileManager::cUserProfileManager()
         if (!QFile::remove(entry))
             VX_REPORT_ERROR("Unable to remove the link %s", entry.toLocal8Bit().constData());
     } else {
-        QDir profiles(folder);
-        if (profiles.exists() && !profiles.removeRecursively())
-            VX_REPORT_ERROR("Unable to remove directory: %s", folder.toLocal8Bit().constData());
+        RemoveAllButProfileFiles(folder);
     }
 
-    CreateMissingUserProfiles();
+    // Every start begins with the default profiles. The folder then holds the ten default files
+    // and nothing else; a file that already holds its default (the start before changed nothing)
+    // is kept as it is rather than written and synced to disk again.
+    for (UWORD id = 0; id < kNumberOfUsers; ++id) {
+        if (!FileHoldsExactly(GetUserProfileFileName(id), ProfileFileContent(GetDefaultUserProfile(id))))
+            StoreAndWriteDefault(id);
+    }
     for (UWORD id = 0; id < kNumberOfUsers; ++id)
         LoadUserProfile(id);
+}
+
+void cUserProfileManager::RemoveAllButProfileFiles(const QString& folder)
+{
+    QDir profiles(folder);
+    if (!profiles.exists())
+        return;
+    QStringList keep;
+    for (UWORD id = 0; id < kNumberOfUsers; ++id)
+        keep << QFileInfo(GetUserProfileFileName(id)).fileName();
+    bool removed = true;
+    const QFileInfoList entries
+        = profiles.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& info : entries) {
+        const QString path = info.filePath();
+        if (keep.contains(info.fileName()) && IsPlainFile(path))
+            continue;
+        if (info.isDir() && !info.isSymLink())
+            removed = QDir(path).removeRecursively() && removed;
+        else
+            removed = QFile::remove(path) && removed;
+    }
+    if (!removed)
+        VX_REPORT_ERROR("Unable to remove directory: %s", folder.toLocal8Bit().constData());
 }
 
 cUserProfileManager::~cUserProfileManager()
@@ -160,6 +188,23 @@ bool cUserProfileManager::ReadUserProfile(const QString& path, cUserProfile& pro
     return true;
 }
 
+QByteArray cUserProfileManager::ProfileFileContent(const cUserProfile& profile)
+{
+    QByteArray content;
+    QTextStream out(&content, QIODevice::WriteOnly);
+    out.setEncoding(QStringConverter::Latin1);
+    out << static_cast<int>(kProfileFileVersion) << '\n';
+    out << UserProfileManagerLineText(profile.GetName()) << '\n';
+    out << profile.GetPasswordHash() << '\n';
+    out << (profile.IsActive() ? 1 : 0) << '\n';
+    out << UserProfileManagerLineText(profile.GetComment()) << '\n';
+    out << profile.GetLoginScene() << '\n';
+    for (int i = 0; i < cUserProfile::kNumberOfPermissions; ++i)
+        out << (profile.HasPermission(static_cast<eUserPermissions>(i)) ? 1 : 0) << '\n';
+    out.flush();
+    return content;
+}
+
 bool cUserProfileManager::WriteUserProfile(const QString& path, const cUserProfile& profile)
 {
     cFileManager* manager = cFileManager::Instance();
@@ -167,22 +212,8 @@ bool cUserProfileManager::WriteUserProfile(const QString& path, const cUserProfi
     if (!file)
         return false;
 
-    QByteArray content;
-    {
-        QTextStream out(&content, QIODevice::WriteOnly);
-        out.setEncoding(QStringConverter::Latin1);
-        out << static_cast<int>(kProfileFileVersion) << '\n';
-        out << UserProfileManagerLineText(profile.GetName()) << '\n';
-        out << profile.GetPasswordHash() << '\n';
-        out << (profile.IsActive() ? 1 : 0) << '\n';
-        out << UserProfileManagerLineText(profile.GetComment()) << '\n';
-        out << profile.GetLoginScene() << '\n';
-        for (int i = 0; i < cUserProfile::kNumberOfPermissions; ++i)
-            out << (profile.HasPermission(static_cast<eUserPermissions>(i)) ? 1 : 0) << '\n';
-        out.flush();
-    }
     // The file keeps the previous profile when the disk does not take the new one (reported).
-    const bool written = file->ReplaceContent(content);
+    const bool written = file->ReplaceContent(ProfileFileContent(profile));
     manager->ReleaseFile(file, this);
     return written;
 }
@@ -208,14 +239,6 @@ void cUserProfileManager::LoadUserProfile(UWORD id)
         SetUserProfile(profile, id);
     else
         StoreAndWriteDefault(id);
-}
-
-void cUserProfileManager::CreateMissingUserProfiles()
-{
-    for (UWORD id = 0; id < kNumberOfUsers; ++id) {
-        if (!QFile::exists(GetUserProfileFileName(id)))
-            StoreAndWriteDefault(id);
-    }
 }
 
 void cUserProfileManager::EntrypointMessage(cVXNetMessage& message)

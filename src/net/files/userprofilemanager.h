@@ -1,8 +1,8 @@
 // The engine-side keeper of the ten user profiles: the network object "User Profile Manager"
 // with one parameter per user (0x1000 + id) that carries the profile in its message form. Each
 // profile lives in a text file of its own in the user-profiles folder ("Admin.prof",
-// "User 002.prof" to "User 010.prof"), which is deleted and rewritten with the default profiles
-// at every start.
+// "User 002.prof" to "User 010.prof"); every start resets the folder to the ten default files
+// (anything else in it is removed, a file that differs from its default is rewritten).
 //
 // Profile file (8-bit text, one value a line, 46 lines): "3"; the name; the password hash in
 // decimal; "1" or "0" for active; the comment; the login scene in decimal; then the 40
@@ -29,8 +29,8 @@ public:
     static constexpr UBYTE kProfileFileVersion = 3;
     static constexpr int kProfileFileLines = 6 + cUserProfile::kNumberOfPermissions;
 
-    // Creates the object, deletes the user-profiles folder, writes the ten default files and
-    // loads them.
+    // Creates the object, empties the user-profiles folder of all but the ten profile files,
+    // writes each default file that is missing or differs, and loads them.
     cUserProfileManager();
     ~cUserProfileManager() override;
 
@@ -60,8 +60,10 @@ public:
 
 private:
     void LoadUserProfile(UWORD id);
-    void CreateMissingUserProfiles();
     void StoreAndWriteDefault(UWORD id);
+    void RemoveAllButProfileFiles(const QString& folder);
+    // The 46 lines of a profile file.
+    static QByteArray ProfileFileContent(const cUserProfile& profile);
 
     mutable QMutex mProfilesLock;
     cUserProfile mProfiles[kNumberOfUsers];

@@ -1,5 +1,11 @@
 #include "net/services/baseeventlogger.h"
 
+#include "net/core/errorreport.h"
+
+#include <QTimer>
+#include <memory>
+#include <utility>
+
 cBaseEventLogger::cBaseEventLogger()
 {
     mRepeatClock.start();
@@ -46,12 +52,34 @@ void cBaseEventLogger::SetStarted()
         mStarted.store(true);
     }
     mStartChanged.notify_all();
+    emit Started();
 }
 
 bool cBaseEventLogger::WaitUntilStarted(int timeoutMs)
 {
     std::unique_lock<std::mutex> hold(mStartLock);
     return mStartChanged.wait_for(hold, std::chrono::milliseconds(timeoutMs), [this] { return mStarted.load(); });
+}
+
+void cBaseEventLogger::WhenStarted(QObject* context, std::function<void()> next, int timeoutMs)
+{
+    // The waiter goes with the context, and with it the connection, the timer and the queued call.
+    auto* waiter = new QObject(context);
+    auto pending = std::make_shared<std::function<void()>>(std::move(next));
+    auto finish = [waiter, pending, timeoutMs](bool ready) {
+        if (!*pending)
+            return;
+        const std::function<void()> call = std::exchange(*pending, nullptr);
+        waiter->deleteLater();
+        if (!ready)
+            VX_REPORT_ERROR("Event logger did not start within %d ms", timeoutMs);
+        call();
+    };
+    connect(this, &cBaseEventLogger::Started, waiter, [finish] { finish(true); }, Qt::QueuedConnection);
+    QTimer::singleShot(timeoutMs, waiter, [finish] { finish(false); });
+    // Ready before the connection was made: its signal is gone, so continue from the loop.
+    if (IsStarted())
+        QMetaObject::invokeMethod(waiter, [finish] { finish(true); }, Qt::QueuedConnection);
 }
 
 void cBaseEventLogger::LogEvent(const char* text)

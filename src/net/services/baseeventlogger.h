@@ -17,6 +17,7 @@
 #include <QMutex>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 class cBaseEventLogger : public cThreadWorker, public cEventLogger
@@ -46,10 +47,17 @@ public:
     // Returns once the logger is ready (true) or after `timeoutMs` without (false); the caller
     // wakes as soon as the logger thread sets it, without polling.
     bool WaitUntilStarted(int timeoutMs);
+    // Calls `next` from the event loop of `context`'s thread once the logger is ready (at once
+    // when it is already), or after `timeoutMs` without, with the error line "Event logger did not
+    // start within <timeoutMs> ms"; `next` is called once either way. Nothing is called when
+    // `context` is gone by then. Call it on `context`'s thread.
+    void WhenStarted(QObject* context, std::function<void()> next, int timeoutMs);
     // The length of a run of repeated errors (cRepeatedErrorFilter::kDefaultWindowMs unless set).
     void SetRepeatedErrorWindow(qint64 milliseconds);
 
 signals:
+    // Emitted on the logger thread once the logger is ready.
+    void Started();
     void EventOccurred(sTraceEvent event);
     void ErrorEventOccurred(sTraceEvent event);
     void EventLogsCleared();

@@ -48,3 +48,8 @@ void cEventLoggerController::WaitUntilStarted()
     if (!mLogger->WaitUntilStarted(kStartTimeoutMs))
         VX_REPORT_ERROR("Event logger did not start within %d ms", kStartTimeoutMs);
 }
+
+void cEventLoggerController::WhenStarted(QObject* context, std::function<void()> next)
+{
+    mLogger->WhenStarted(context, std::move(next), kStartTimeoutMs);
+}

@@ -6,6 +6,7 @@
 #include "net/core/threadcontroller.h"
 
 #include <QString>
+#include <functional>
 
 class cFileEventLogger;
 
@@ -20,12 +21,15 @@ public:
     static cEventLoggerController* Create(const QString& folder);
     // Makes the controller with a logger on the event-logs folder and returns at once, while the
     // logger thread reads the stored files; events logged meanwhile wait in its queue and follow
-    // the stored ones. WaitUntilStarted then waits for the reading (the program's start does so
-    // once its first window is on the screen).
+    // the stored ones. WaitUntilStarted then waits for the reading, or WhenStarted continues once
+    // it is done (the program's start, after its first window is on the screen).
     static cEventLoggerController* Start();
     // Returns once the logger has read its stored files, or reports and returns after
     // kStartTimeoutMs.
     void WaitUntilStarted();
+    // Calls `next` from `context`'s event loop once the logger has read its stored files, or
+    // reports and calls it after kStartTimeoutMs; nothing when `context` is gone by then.
+    void WhenStarted(QObject* context, std::function<void()> next);
 
     // How long Create and WaitUntilStarted wait for the logger thread before it reports and goes on.
     static constexpr int kStartTimeoutMs = 10000;

@@ -96,7 +96,10 @@ QPixmap ReadPixmap(const QString& path)
     const QImage image = TakeReadImage(path);
     if (!image.isNull())
         return QPixmap::fromImage(image);
-    return QPixmap(path);
+    // Read as the read-ahead does: QPixmap's own loading keys Qt's pixmap cache (which this store
+    // already is) by the file's time, a file look-up and a local-time conversion (the system's
+    // time zone file looked up again) for every picture.
+    return QPixmap::fromImage(QImage(path));
 }
 
 // The pixmap kept under the key, asked now, or the one `make` gives (with its image), kept unless null.

@@ -37,6 +37,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QNetworkProxy>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -238,10 +239,21 @@ void tst_EditorProgram::mainWindowOfARun()
     bool connected = false;
     QImage shot;
     bool factoryInRun = false;
+    // A proxy in the environment is not asked: units are reached on the local network directly.
+    qputenv("all_proxy", "socks5://192.0.2.1:1080");
+    qputenv("http_proxy", "http://192.0.2.1:3128");
+    QList<QNetworkProxy::ProxyType> proxies;
     const int result = RunProgram([&](cEditorProgram& program, int) {
         cEditorMainWindow* window = program.GetMainWindow();
         // Checked once the run is up: the window is shown by the queued StartAndShow.
         Later(50, [&, window] {
+            for (const QNetworkProxyQuery::QueryType type : { QNetworkProxyQuery::TcpSocket,
+                                                              QNetworkProxyQuery::UdpSocket,
+                                                              QNetworkProxyQuery::TcpServer }) {
+                const QList<QNetworkProxy> found = QNetworkProxyFactory::proxyForQuery(
+                    QNetworkProxyQuery(QStringLiteral("192.168.1.1"), 51321, QString(), type));
+                proxies << (found.isEmpty() ? QNetworkProxy::DefaultProxy : found.first().type());
+            }
             title = window->windowTitle();
             size = window->size();
             const QList<QAction*> menus = window->menuBar()->actions();
@@ -277,7 +289,10 @@ void tst_EditorProgram::mainWindowOfARun()
         });
     });
 
+    qunsetenv("all_proxy");
+    qunsetenv("http_proxy");
     QCOMPARE(result, 0);
+    QCOMPARE(proxies, QList<QNetworkProxy::ProxyType>(3, QNetworkProxy::NoProxy));
     QCOMPARE(title, QStringLiteral("Dravo-50 Editor Surface"));
     QCOMPARE(size, QSize(1008, 730));
     QCOMPARE(fileMenuTitle, QStringLiteral("&File"));

@@ -247,13 +247,19 @@ private slots:
         QTest::addColumn<bool>("exists");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QByteArray>("name");
-        QTest::newRow("no file") << false << QByteArray() << QByteArray("Dravo Editor");
-        QTest::newRow("empty first line") << true << QByteArray("\nSecond") << QByteArray("Dravo Editor");
-        QTest::newRow("seventeen characters") << true << QByteArray("ABCDEFGHIJKLMNOPQ") << QByteArray("Dravo Editor");
-        QTest::newRow("outside the set") << true << QByteArray("Stage!") << QByteArray("Dravo Editor");
-        QTest::newRow("good line") << true << QByteArray("Stage Left\nmore") << QByteArray("Stage Left");
-        QTest::newRow("CR LF") << true << QByteArray("Rack 2\r\n") << QByteArray("Rack 2");
-        QTest::newRow("sixteen characters") << true << QByteArray("0123456789ABCDEF") << QByteArray("0123456789ABCDEF");
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("no file") << false << QByteArray() << QByteArray("Dravo Editor") << true;
+        QTest::newRow("empty first line") << true << QByteArray("\nSecond") << QByteArray("Dravo Editor") << true;
+        QTest::newRow("seventeen characters") << true << QByteArray("ABCDEFGHIJKLMNOPQ") << QByteArray("Dravo Editor")
+                                              << true;
+        QTest::newRow("outside the set") << true << QByteArray("Stage!") << QByteArray("Dravo Editor") << true;
+        QTest::newRow("good line") << true << QByteArray("Stage Left\nmore") << QByteArray("Stage Left") << true;
+        QTest::newRow("CR LF") << true << QByteArray("Rack 2\r\n") << QByteArray("Rack 2") << true;
+        QTest::newRow("sixteen characters") << true << QByteArray("0123456789ABCDEF") << QByteArray("0123456789ABCDEF")
+                                            << false;
+        QTest::newRow("the name as stored") << true << QByteArray("Stage Left") << QByteArray("Stage Left") << false;
+        QTest::newRow("the default as stored") << true << QByteArray("Dravo Editor") << QByteArray("Dravo Editor")
+                                               << false;
     }
 
     void theUnitNameFileIsReadAtStart()
@@ -261,17 +267,21 @@ private slots:
         QFETCH(bool, exists);
         QFETCH(QByteArray, content);
         QFETCH(QByteArray, name);
+        QFETCH(bool, rewritten);
         vxenginetest::cTemporaryDataTree tree;
         vxtest::cTestRuntime runtime;
         if (exists)
             QVERIFY(vxenginetest::WriteAll(GetUnitNameFile(), content));
+        const quint64 inode = vxtest::InodeOf(GetUnitNameFile());
         cBatteryBackedSRAMManager sram(GetAudioCoreSRAMFile(), 0x80000, false);
         {
             cTorvIdentification identification(nullptr, &sram, nullptr);
             QCOMPARE(QByteArray(identification.GetName()), name);
         }
-        // The file is rewritten with the name in use, in both cases.
+        // The file holds the name in use: written when it did not already, left alone when it did
+        // (no rewrite and sync at every start).
         QCOMPARE(vxenginetest::ReadAll(GetUnitNameFile()), name);
+        QCOMPARE(vxtest::InodeOf(GetUnitNameFile()) != inode, rewritten);
     }
 
     void aNewConfigurationIsStoredLoggedInformedAndAppliedOnce()

@@ -102,6 +102,39 @@ private slots:
         QVERIFY(rig.mManager->IsPatchAllocated(7));
     }
 
+    // The default recall filter is written at every start only when the file does not already hold
+    // it: a second start leaves it alone (even on a full disk, without an error line), a file that
+    // differs is replaced, and one the disk cannot take is reported and kept whole.
+    void theDefaultFilterIsWrittenOnlyWhenItDiffers()
+    {
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        { cSceneSafeManagerSet first(nullptr); }
+        const QString path = vxscenetest::DefaultFilterPath();
+        const QByteArray filter = vxtest::ReadAll(path);
+        QCOMPARE(filter.size(), 1240);
+        const quint64 inode = vxtest::InodeOf(path);
+        {
+            vxtest::cReportCapture reports;
+            const vxtest::cFileSizeLimit full(0);
+            cSceneSafeManagerSet second(nullptr);
+            QVERIFY2(reports.Errors().isEmpty(), qPrintable(reports.Errors().join(QLatin1Char('\n'))));
+        }
+        QCOMPARE(vxtest::InodeOf(path), inode);
+
+        QVERIFY(vxtest::WriteAll(path, QByteArray(filter).replace(0, 1, "\x07")));
+        {
+            vxtest::cReportCapture reports;
+            const vxtest::cFileSizeLimit full(0);
+            cSceneSafeManagerSet third(nullptr);
+            QVERIFY(reports.HasError(QStringLiteral("Failed to write DefaultSceneFilter.def")));
+        }
+        QCOMPARE(vxtest::ReadAll(path).left(1), QByteArray("\x07"));
+        { cSceneSafeManagerSet fourth(nullptr); }
+        QCOMPARE(vxtest::ReadAll(path), filter);
+        QVERIFY(vxtest::InodeOf(path) != inode);
+    }
+
     // The declared table ends at the manager's last parameter (announced when the scenes page's
     // filter is committed, below).
     void declaredParametersAreTheManagers()

@@ -405,6 +405,63 @@ private slots:
         QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList { QStringLiteral("replace.dat") });
     }
 
+    // A file that already holds the bytes is left as it is (same inode, nothing written, so a full
+    // or read-only disk does not matter); any other is written, and where the disk is full that
+    // fails with the reason as before.
+    void aFileThatHoldsTheBytesIsNotWrittenAgain_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("same bytes") << QByteArray("3\nAdmin\n") << QByteArray("3\nAdmin\n") << false;
+        QTest::newRow("both empty") << QByteArray("") << QByteArray("") << false;
+        QTest::newRow("same size, one byte other") << QByteArray("3\nAdmin\n") << QByteArray("3\nAdmiN\n") << true;
+        QTest::newRow("longer") << QByteArray("abc") << QByteArray("abcd") << true;
+        QTest::newRow("shorter") << QByteArray("abcd") << QByteArray("abc") << true;
+        QTest::newRow("missing") << QByteArray() << QByteArray("abc") << true;
+    }
+
+    void aFileThatHoldsTheBytesIsNotWrittenAgain()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, written);
+        const QString path = DataPath(QStringLiteral("same/file.dat"));
+        QVERIFY(CreateFolderForFile(path));
+        if (!before.isNull())
+            QVERIFY(WriteAll(path, before));
+        const quint64 inode = vxtest::InodeOf(path);
+
+        QString reason;
+        bool stored = false;
+        {
+            const vxtest::cFileSizeLimit full(0);
+            stored = WriteWholeFile(path, content, &reason);
+        }
+        QCOMPARE(stored, !written);
+        QCOMPARE(reason.isEmpty(), !written);
+        QCOMPARE(vxtest::InodeOf(path), inode);
+        QCOMPARE(QFileInfo::exists(path), !before.isNull());
+
+        // With room on the disk the file that differs is replaced.
+        QVERIFY(WriteWholeFile(path, content));
+        QCOMPARE(ReadAll(path), content);
+        QCOMPARE(vxtest::InodeOf(path) != inode, written);
+
+        // A held file given its own content again keeps it and still reads from the start.
+        cFileManager* manager = cFileManager::Instance();
+        cFile* file = manager->GetFile(sFileDef { path, false }, &mRequesterA);
+        QVERIFY(file);
+        const quint64 held = vxtest::InodeOf(path);
+        {
+            const vxtest::cFileSizeLimit full(0);
+            QVERIFY(file->ReplaceContent(content));
+        }
+        QCOMPARE(vxtest::InodeOf(path), held);
+        QCOMPARE(file->GetTextStream().readAll().toLatin1(), content);
+        manager->ReleaseFile(file, &mRequesterA);
+    }
+
     void moveAndCopy()
     {
         const QString path = DataPath(QStringLiteral("mc/source.dat"));

@@ -10,6 +10,7 @@
 #include "support/testregistry.h"
 
 #include <QDir>
+#include <QMap>
 #include <QTest>
 #include <memory>
 
@@ -91,6 +92,55 @@ private slots:
         QCOMPARE(QString::fromLatin1(manager.GetUserProfile(9).GetName()), QStringLiteral("User 10"));
         QVERIFY(!manager.GetUserProfile(9).IsActive());
         QCOMPARE(QFileInfo(cUserProfileManager::GetUserProfileFileName(9)).fileName(), QStringLiteral("User 010.prof"));
+    }
+
+    // A start after a start that changed nothing writes nothing (the files keep their inodes, and
+    // a full disk gives no error line); a changed or missing profile, a stale file and a folder
+    // are put right and the other files are still left alone.
+    void aStartWritesOnlyWhatDiffersFromTheDefaults()
+    {
+        vxtest::cTestRuntime runtime;
+        { cUserProfileManager first; }
+        const QString folder = GetUserProfilesFolder();
+        QMap<QString, quint64> inodes;
+        for (UWORD id = 0; id < cUserProfileManager::kNumberOfUsers; ++id) {
+            const QString path = cUserProfileManager::GetUserProfileFileName(id);
+            inodes[path] = vxtest::InodeOf(path);
+            QVERIFY(inodes[path] != 0);
+        }
+        const QByteArray admin = vxfilestest::ReadAll(cUserProfileManager::GetUserProfileFileName(0));
+
+        {
+            vxtest::cReportCapture reports;
+            const vxtest::cFileSizeLimit full(0);
+            cUserProfileManager second;
+            QVERIFY2(reports.Errors().isEmpty(), qPrintable(reports.Errors().join(QLatin1Char('\n'))));
+            QCOMPARE(QString::fromLatin1(second.GetUserProfile(0).GetName()), QStringLiteral("Admin"));
+        }
+        for (auto it = inodes.cbegin(); it != inodes.cend(); ++it)
+            QCOMPARE(vxtest::InodeOf(it.key()), it.value());
+
+        const QString changed = cUserProfileManager::GetUserProfileFileName(0);
+        const QString missing = cUserProfileManager::GetUserProfileFileName(4);
+        QVERIFY(vxfilestest::WriteAll(changed, QByteArray(admin).replace("\n1\n", "\n0\n")));
+        inodes[changed] = vxtest::InodeOf(changed);
+        QVERIFY(QFile::remove(missing));
+        QVERIFY(vxfilestest::WriteAll(folder + QStringLiteral("stale.txt"), "x"));
+        QVERIFY(vxfilestest::WriteAll(folder + QStringLiteral("inner/User 003.prof"), admin));
+        {
+            vxtest::cReportCapture reports;
+            cUserProfileManager third;
+            QVERIFY2(reports.Errors().isEmpty(), qPrintable(reports.Errors().join(QLatin1Char('\n'))));
+        }
+        QCOMPARE(vxfilestest::ReadAll(changed), admin);
+        QVERIFY(vxtest::InodeOf(changed) != inodes[changed]);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+                 int(cUserProfileManager::kNumberOfUsers));
+        QVERIFY(QFileInfo::exists(missing));
+        for (auto it = inodes.cbegin(); it != inodes.cend(); ++it) {
+            if (it.key() != changed && it.key() != missing)
+                QCOMPARE(vxtest::InodeOf(it.key()), it.value());
+        }
     }
 
     // A link in place of the profiles folder is replaced by a folder of its own: the folder it

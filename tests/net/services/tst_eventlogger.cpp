@@ -9,6 +9,8 @@
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMetaType>
 #include <QRegularExpression>
 #include <QSet>
@@ -89,6 +91,66 @@ private slots:
         thread.join();
         QVERIFY(started);
         QVERIFY(later.IsStarted());
+    }
+
+    // The program's start continues from the logger's ready signal instead of waiting: a logger
+    // ready before is continued from the event loop (not inside the call), one made ready later on
+    // another thread when its signal arrives, on the context's thread; one never ready after the
+    // limit with the error line, once; a context gone first is never called back.
+    void theStartContinuesOnceTheLoggerIsReady()
+    {
+        QObject context;
+        QThread* const gui = QThread::currentThread();
+
+        cReadyLogger before;
+        before.SetStarted();
+        int beforeCalls = 0;
+        before.WhenStarted(&context, [&beforeCalls] { ++beforeCalls; }, 60000);
+        QCOMPARE(beforeCalls, 0);
+        QTRY_COMPARE(beforeCalls, 1);
+
+        cReadyLogger later;
+        int laterCalls = 0;
+        QThread* calledOn = nullptr;
+        later.WhenStarted(&context, [&] { ++laterCalls; calledOn = QThread::currentThread(); }, 60000);
+        QCoreApplication::processEvents();
+        QCOMPARE(laterCalls, 0);
+        std::thread thread([&later] { later.SetStarted(); });
+        thread.join();
+        QTRY_COMPARE(laterCalls, 1);
+        QCOMPARE(calledOn, gui);
+
+        vxtest::cReportCapture reports;
+        cReadyLogger never;
+        int neverCalls = 0;
+        QElapsedTimer clock;
+        clock.start();
+        never.WhenStarted(&context, [&neverCalls] { ++neverCalls; }, 50);
+        QTRY_COMPARE(neverCalls, 1);
+        QVERIFY(clock.elapsed() >= 50);
+        QVERIFY2(reports.HasError(QStringLiteral("Event logger did not start within 50 ms")),
+                 qPrintable(reports.Errors().join(QLatin1Char('\n'))));
+        // Ready after the limit: the start has gone on already and is not continued twice.
+        never.SetStarted();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(neverCalls, 1);
+        QCOMPARE(beforeCalls, 1);
+        QCOMPARE(laterCalls, 1);
+        QTRY_COMPARE(context.children().size(), 0);
+
+        cReadyLogger gone;
+        int goneCalls = 0;
+        {
+            QObject shortLived;
+            gone.WhenStarted(&shortLived, [&goneCalls] { ++goneCalls; }, 20);
+            gone.SetStarted();
+        }
+        QElapsedTimer past;
+        past.start();
+        while (past.elapsed() < 40)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 40);
+        QCOMPARE(goneCalls, 0);
     }
 
     void instanceExistsOnlyWhileTheLoggerRuns()
