@@ -193,24 +193,16 @@ int cSystemBuilder::DropCommands(Predicate matches)
     int dropped = 0;
     // The front command is in hand: the builder starts it as soon as it is at the front. It runs to
     // its end without a link, so that an answer to its seek still finds the builder where it left it.
-    auto first = mCommands.begin();
-    if (first != mCommands.end()) {
-        if (!mCurrentDropped && matches(*first)) {
-            mCurrentDropped = true;
-            ++dropped;
-        }
-        ++first;
+    if (mCommands.empty())
+        return 0;
+    if (!mCurrentDropped && matches(mCommands.front())) {
+        mCurrentDropped = true;
+        ++dropped;
     }
-    for (auto it = first; it != mCommands.end();) {
-        if (matches(*it)) {
-            it = mCommands.erase(it);
-            ++dropped;
-            --mPendingCount;
-            --mListedCount;
-        } else {
-            ++it;
-        }
-    }
+    const int erased = static_cast<int>(mCommands.EraseIf(1, matches));
+    dropped += erased;
+    mPendingCount -= static_cast<UWORD>(erased);
+    mListedCount -= erased;
     return dropped;
 }
 

@@ -4,13 +4,13 @@
 // host, "/" and an object name, so local and remote objects are linked alike. One builder per run.
 #pragma once
 
+#include "net/core/blockqueue.h"
 #include "net/core/parameteraddress.h"
 #include "net/core/seekobject.h"
 
 #include <QMutex>
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 struct sParameterLinkingCommand;
@@ -88,6 +88,9 @@ int DropQueuedLinkingCommands(UWORD group);
 class cSystemBuilder : public cSeekObject
 {
 public:
+    static constexpr std::size_t kLinkingCommandsPerBlock = 64;
+
+public:
     enum eState { IDLE = 0, SEEKING_SOURCE = 1, SEEKING_DESTINATION = 2 };
 
     cSystemBuilder(const char* name, UWORD numberOfParameters, bool inTickList, UWORD cacheSize, int mode);
@@ -135,7 +138,10 @@ private:
 
     mutable QRecursiveMutex mListLock;
     int mState = IDLE;
-    std::deque<sParameterLinkingCommand> mCommands;
+    // The queue in blocks of records: the model queues thousands of commands at the start and the
+    // pump thread works through them, so one allocation per command (made on one thread, freed on
+    // the other, contending for the heap) became one per block, and none once the queue runs steadily.
+    cBlockQueue<sParameterLinkingCommand, kLinkingCommandsPerBlock> mCommands;
     UWORD mSourceConnection = kNoConnection;
     UWORD mSourceHandle = kNoHandle;
     UWORD mDestinationConnection = kNoConnection;

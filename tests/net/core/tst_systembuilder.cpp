@@ -96,6 +96,42 @@ private slots:
         QVERIFY(!GetSystemBuilder()->IsBusy());
     }
 
+    // The queue is kept in blocks of records: a queue several blocks long, with a group dropped
+    // from its middle, keeps the order and content of every command left, and links them in order.
+    void aLongQueueKeepsItsOrderAcrossBlocks()
+    {
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe a("A", 1), b("B", 1);
+        const int count = int(cSystemBuilder::kLinkingCommandsPerBlock) * 3 + 5;
+        QStringList expected;
+        const QString hb = QString::number(b.GetHandle());
+        for (int i = 0; i < count; ++i) {
+            const UWORD method = UWORD(0x1000 + i);
+            // Every third command after the first belongs to group 5.
+            const cLinkingGroupScope group(i > 0 && i % 3 == 0 ? 5 : 0);
+            AddParameterLinkingCommand("A", cParameterMethod(method), "B", cParameterMethod(method), false, 0, i & 1);
+            if (i == 0 || i % 3 != 0)
+                expected << QStringLiteral("6:0,%1,%2,%2,0,%3").arg(hb).arg(method, 0, 16).arg(i & 1);
+        }
+        QCOMPARE(DropQueuedLinkingCommands(5), (count - 1) / 3);
+        const std::vector<sParameterLinkingCommand> queued = GetSystemBuilder()->GetQueuedCommands();
+        QCOMPARE(int(queued.size()), int(expected.size()));
+        for (std::size_t i = 0; i < queued.size(); ++i) {
+            QCOMPARE(QByteArray(queued[i].mSourcePath), QByteArray("A"));
+            QCOMPARE(QByteArray(queued[i].mDestinationPath), QByteArray("B"));
+            QCOMPARE(QStringLiteral("6:0,%1,%2,%2,0,%3")
+                         .arg(hb)
+                         .arg(queued[i].mSourceMethod, 0, 16)
+                         .arg(queued[i].mSendCurrentValue),
+                     expected.at(int(i)));
+        }
+        runtime.Drain();
+        QVERIFY(!GetSystemBuilder()->IsBusy());
+        QCOMPARE(Requests(a), expected);
+        QCOMPARE(int(GetSystemBuilder()->GetPendingCount()), 0);
+        QCOMPARE(GetSystemBuilder()->GetProcessedCount(), GetSystemBuilder()->GetListedCount());
+    }
+
     // The destination is created three seconds after its command; the builder keeps seeking it,
     // reporting the missing object once, and links it as soon as it exists.
     void lateDestinationIsLinkedOnceItExists()
