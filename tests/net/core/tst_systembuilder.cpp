@@ -102,12 +102,15 @@ private slots:
     void aLongQueueKeepsItsOrderAcrossBlocks()
     {
         vxtest::cTestRuntime runtime;
-        cRecordingProbe a("A", 1);
-        cRecordingProbe b("B", 1);
-        cRecordingProbe longer("A destination of a longer name, 0123456789 0123456789 0123456", 1);
-        cRecordingProbe c("C", 1);
-        const cRecordingProbe* destinations[] = { &b, &longer, &c };
+        vxtest::cReportCapture capture;
         const int count = int(cSystemBuilder::kLinkingCommandsPerBlock) * 3 + 5;
+        // A parameter for every command's method.
+        const UWORD parameters = UWORD(count);
+        cRecordingProbe a("A", parameters);
+        cRecordingProbe b("B", parameters);
+        cRecordingProbe longer("A destination of a longer name, 0123456789 0123456789 0123456", parameters);
+        cRecordingProbe c("C", parameters);
+        const cRecordingProbe* destinations[] = { &b, &longer, &c };
         QStringList expected;
         QList<QByteArray> expectedPaths;
         for (int i = 0; i < count; ++i) {
@@ -137,6 +140,7 @@ private slots:
         QCOMPARE(int(GetSystemBuilder()->GetPendingCount()), 0);
         QCOMPARE(GetSystemBuilder()->GetProcessedCount(), GetSystemBuilder()->GetListedCount());
         QVERIFY(GetSystemBuilder()->GetQueuedCommands().empty());
+        QCOMPARE(capture.CountErrors(""), 0);
     }
 
     // The queue's paths: one copy per distinct path, unchanged past the store's chunk edges, a
