@@ -5,6 +5,7 @@
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
 #include "ui/constants/fonts.h"
+#include "ui/utility/drawingutility.h"
 #include "ui/widgets/faderlawscale.h"
 #include "ui/widgets/faderwidget.h"
 
@@ -101,12 +102,17 @@ void cEditorFaderStyles::CreateFader()
     if (!HasArea())
         return;
     const int width = mFaderWidget->width();
-    QPixmap cap(width, std::max(mKnob.height(), 1));
-    cap.fill(QColor(0, 0, 0, 0));
-    QPainter painter(&cap);
-    painter.drawPixmap(RoundHalfUp(width * 0.5 - mKnob.width() * 0.5), 0, mKnob);
-    painter.end();
-    mFaderCap = cap;
+    // Every fader of one width shows the same knob: one picture for all of them.
+    const QPixmap knob = mKnob;
+    mFaderCap = cDrawingUtility::SharedPicture(
+        QStringLiteral("vx.surfacefader cap %1 knob %2").arg(width).arg(knob.cacheKey()), [width, knob] {
+            QPixmap cap(width, std::max(knob.height(), 1));
+            cap.fill(QColor(0, 0, 0, 0));
+            QPainter painter(&cap);
+            painter.drawPixmap(RoundHalfUp(width * 0.5 - knob.width() * 0.5), 0, knob);
+            painter.end();
+            return cap;
+        });
 }
 
 void cEditorFaderStyles::CreateBackground()
@@ -115,13 +121,19 @@ void cEditorFaderStyles::CreateBackground()
         return;
     const int width = mFaderWidget->width();
     const int height = mFaderWidget->height();
-    QPixmap track(width, height);
-    track.fill(QColor(0, 0, 0, 0));
     const int slotHeight = height - RoundHalfUp(mKnob.height() * 0.5);
-    QPainter painter(&track);
-    painter.setPen(ScalePen(QColor(60, 60, 60)));
-    painter.setBrush(QColor(0, 0, 0, 255));
-    painter.drawRect(QRect(RoundHalfUp((width - 6) * 0.5), RoundHalfUp((height - slotHeight) * 0.5), 5, slotHeight));
-    painter.end();
-    mBackground = track;
+    // The slot depends on the size and the knob's height only: one picture for every such fader.
+    mBackground = cDrawingUtility::SharedPicture(
+        QStringLiteral("vx.surfacefader track %1x%2 slot %3").arg(width).arg(height).arg(slotHeight),
+        [width, height, slotHeight] {
+            QPixmap track(width, height);
+            track.fill(QColor(0, 0, 0, 0));
+            QPainter painter(&track);
+            painter.setPen(ScalePen(QColor(60, 60, 60)));
+            painter.setBrush(QColor(0, 0, 0, 255));
+            painter.drawRect(
+                QRect(RoundHalfUp((width - 6) * 0.5), RoundHalfUp((height - slotHeight) * 0.5), 5, slotHeight));
+            painter.end();
+            return track;
+        });
 }

@@ -144,6 +144,76 @@ void AddModelParameterLinkingCommand(const char* sourcePath, cParameterMethod so
                                  sendCurrentValue, 0, &ModelLinkDropped);
 }
 
+const char* cLinkingPathStore::Keep(const char* path)
+{
+    const std::string_view text(path ? path : "", path ? strnlen(path, sParameterLinkingCommand::kPathSize - 1) : 0);
+    const auto kept = mPaths.find(text);
+    if (kept != mPaths.end())
+        return kept->data();
+    if (mUsed + text.size() + 1 > kChunkSize) {
+        mChunks.push_back(std::make_unique<char[]>(kChunkSize));
+        mUsed = 0;
+    }
+    char* copy = mChunks.back().get() + mUsed;
+    std::memcpy(copy, text.data(), text.size());
+    copy[text.size()] = '\0';
+    mUsed += text.size() + 1;
+    mPaths.insert(std::string_view(copy, text.size()));
+    return copy;
+}
+
+void cLinkingPathStore::Clear()
+{
+    mPaths.clear();
+    // One chunk stays for the next commands.
+    if (mChunks.size() > 1)
+        mChunks.erase(mChunks.begin() + 1, mChunks.end());
+    mUsed = 0;
+    if (mChunks.empty())
+        mUsed = kChunkSize;
+}
+
+sQueuedLinkingCommand cSystemBuilder::Compact(const sParameterLinkingCommand& command)
+{
+    sQueuedLinkingCommand queued;
+    queued.mSourcePath = mPaths.Keep(command.mSourcePath);
+    queued.mDestinationPath = mPaths.Keep(command.mDestinationPath);
+    queued.mSourceMethod = command.mSourceMethod;
+    queued.mDestinationMethod = command.mDestinationMethod;
+    queued.mUDP = command.mUDP;
+    queued.mSendCurrentValue = command.mSendCurrentValue;
+    queued.mUnlink = command.mUnlink;
+    queued.mBothDirections = command.mBothDirections;
+    queued.mGroup = command.mGroup;
+    queued.mQueuedAt = command.mQueuedAt;
+    queued.mCallBackObject = command.mCallBackObject;
+    queued.mCallBackFunction = command.mCallBackFunction;
+    return queued;
+}
+
+sParameterLinkingCommand cSystemBuilder::Expand(const sQueuedLinkingCommand& queued)
+{
+    sParameterLinkingCommand command;
+    CopyPath(command.mSourcePath, queued.mSourcePath);
+    CopyPath(command.mDestinationPath, queued.mDestinationPath);
+    command.mSourceMethod = queued.mSourceMethod;
+    command.mDestinationMethod = queued.mDestinationMethod;
+    command.mUDP = queued.mUDP;
+    command.mSendCurrentValue = queued.mSendCurrentValue;
+    command.mUnlink = queued.mUnlink;
+    command.mBothDirections = queued.mBothDirections;
+    command.mGroup = queued.mGroup;
+    command.mQueuedAt = queued.mQueuedAt;
+    command.mCallBackObject = queued.mCallBackObject;
+    command.mCallBackFunction = queued.mCallBackFunction;
+    return command;
+}
+
+void cSystemBuilder::QueueEmptied()
+{
+    mPaths.Clear();
+}
+
 cSystemBuilder::cSystemBuilder(const char* name, UWORD numberOfParameters, bool inTickList, UWORD cacheSize,
                                int mode)
     : cSeekObject(name, numberOfParameters, inTickList, cacheSize)
@@ -163,11 +233,13 @@ void cSystemBuilder::AddLinkCommandToList(const sParameterLinkingCommand& comman
     ++mAddedCount;
     ++mListedCount;
     const bool wasEmpty = mCommands.empty();
-    mCommands.push_back(command);
-    mCommands.back().mBothDirections = bothDirections ? 1 : 0;
-    mCommands.back().mQueuedAt = GetRegistrationCount();
+    sQueuedLinkingCommand queued = Compact(command);
+    queued.mBothDirections = bothDirections ? 1 : 0;
+    queued.mQueuedAt = GetRegistrationCount();
+    mCommands.push_back(queued);
     if (!wasEmpty)
         return;
+    mInHand = Expand(queued);
     if (mState != IDLE) {
         VX_REPORT_ERROR("Empty linking list but not idle");
         return;
@@ -183,7 +255,11 @@ void cSystemBuilder::AddLinkCommandToList(const sParameterLinkingCommand& comman
 std::vector<sParameterLinkingCommand> cSystemBuilder::GetQueuedCommands() const
 {
     QMutexLocker locker(&mListLock);
-    return std::vector<sParameterLinkingCommand>(mCommands.begin(), mCommands.end());
+    std::vector<sParameterLinkingCommand> commands;
+    commands.reserve(mCommands.size());
+    for (const sQueuedLinkingCommand& queued : mCommands)
+        commands.push_back(Expand(queued));
+    return commands;
 }
 
 template <typename Predicate>
@@ -193,30 +269,22 @@ int cSystemBuilder::DropCommands(Predicate matches)
     int dropped = 0;
     // The front command is in hand: the builder starts it as soon as it is at the front. It runs to
     // its end without a link, so that an answer to its seek still finds the builder where it left it.
-    auto first = mCommands.begin();
-    if (first != mCommands.end()) {
-        if (!mCurrentDropped && matches(*first)) {
-            mCurrentDropped = true;
-            ++dropped;
-        }
-        ++first;
+    if (mCommands.empty())
+        return 0;
+    if (!mCurrentDropped && matches(mInHand)) {
+        mCurrentDropped = true;
+        ++dropped;
     }
-    for (auto it = first; it != mCommands.end();) {
-        if (matches(*it)) {
-            it = mCommands.erase(it);
-            ++dropped;
-            --mPendingCount;
-            --mListedCount;
-        } else {
-            ++it;
-        }
-    }
+    const int erased = static_cast<int>(mCommands.EraseIf(1, matches));
+    dropped += erased;
+    mPendingCount -= static_cast<UWORD>(erased);
+    mListedCount -= erased;
     return dropped;
 }
 
 int cSystemBuilder::DropCommandsOfGroup(UWORD group)
 {
-    return DropCommands([group](const sParameterLinkingCommand& command) { return command.mGroup == group; });
+    return DropCommands([group](const auto& command) { return command.mGroup == group; });
 }
 
 int cSystemBuilder::ObjectUnregistered(const char* name, std::uint64_t registrationStamp)
@@ -228,7 +296,7 @@ int cSystemBuilder::ObjectUnregistered(const char* name, std::uint64_t registrat
     if (mCommands.empty())
         return 0;
     ForgetCachedName(name);
-    return DropCommands([&](const sParameterLinkingCommand& command) {
+    return DropCommands([&](const auto& command) {
         return !command.mUnlink && command.mQueuedAt >= registrationStamp
                && (std::strcmp(command.mSourcePath, name) == 0 || std::strcmp(command.mDestinationPath, name) == 0);
     });
@@ -253,7 +321,7 @@ void cSystemBuilder::ProcessEvent(eSystemBuilderEvent event, UWORD connectionId,
         VX_REPORT_ERROR("ACTION_ERROR");
         return;
     }
-    sParameterLinkingCommand& command = mCommands.front();
+    const sParameterLinkingCommand& command = mInHand;
     switch (mState) {
     case IDLE:
         if (event == SB_START_NEXT) {
@@ -310,7 +378,7 @@ void cSystemBuilder::ObjectNotFound(const char* path, UWORD connectionId, UWORD 
     QMutexLocker locker(&mListLock);
     if (mCommands.empty())
         return;
-    const sParameterLinkingCommand& command = mCommands.front();
+    const sParameterLinkingCommand& command = mInHand;
     // An unlink whose object is gone has nothing left to undo: it ends here instead of being sought
     // again without end (a page unlinking its own controls as it is destroyed would otherwise hold
     // back every command queued after it).
@@ -362,9 +430,11 @@ void cSystemBuilder::NextCommand()
     if (!mCommands.empty())
         mCommands.pop_front();
     if (!mCommands.empty()) {
+        mInHand = Expand(mCommands.front());
         ProcessEvent(SB_START_NEXT, kNoConnection, kNoHandle);
         return;
     }
+    QueueEmptied();
     LinkingFinished();
     mBusy = false;
 }
@@ -381,7 +451,7 @@ void cSystemBuilder::RemoveConnection(UWORD connectionId)
         char host[sParameterLinkingCommand::kPathSize];
         if (!transport || !transport->GetHostNameOfConnection(connectionId, host, sizeof host))
             return;
-        const sParameterLinkingCommand& command = mCommands.front();
+        const sParameterLinkingCommand& command = mInHand;
         char unit[sParameterLinkingCommand::kPathSize];
         UnitOfPath(command.mSourcePath, unit, sizeof unit);
         if (std::strcmp(unit, host) == 0) {
@@ -402,6 +472,7 @@ void cSystemBuilder::RemoveConnection(UWORD connectionId)
             return;
         mListedCount -= static_cast<int>(mCommands.size());
         mCommands.clear();
+        QueueEmptied();
         // The command in hand went with the queue: the next one queued starts whole.
         mCurrentDropped = false;
         mState = IDLE;
@@ -431,7 +502,7 @@ bool cSystemBuilder::QueueDependsOnConnection(UWORD connectionId) const
     auto namesHost = [&](const char* path) {
         return std::strncmp(path, host, hostLength) == 0 && path[hostLength] == '/';
     };
-    for (const sParameterLinkingCommand& command : mCommands)
+    for (const sQueuedLinkingCommand& command : mCommands)
         if (namesHost(command.mSourcePath) || namesHost(command.mDestinationPath))
             return true;
     return false;

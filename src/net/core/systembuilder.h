@@ -4,13 +4,16 @@
 // host, "/" and an object name, so local and remote objects are linked alike. One builder per run.
 #pragma once
 
+#include "net/core/blockqueue.h"
 #include "net/core/parameteraddress.h"
 #include "net/core/seekobject.h"
 
 #include <QMutex>
 #include <atomic>
 #include <cstdint>
-#include <deque>
+#include <memory>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 struct sParameterLinkingCommand;
@@ -36,6 +39,42 @@ struct sParameterLinkingCommand
     void* mCallBackObject = nullptr;
     // Called instead of retrying when an object of the command cannot be found.
     tLinkingCallback mCallBackFunction = nullptr;
+};
+
+// A command as the builder's queue keeps it: the fields of the command, with its paths kept once
+// per distinct path (cLinkingPathStore) instead of in two 128-byte fields; a model queues thousands
+// of commands that name a few thousand objects.
+struct sQueuedLinkingCommand
+{
+    const char* mSourcePath = "";
+    const char* mDestinationPath = "";
+    UWORD mSourceMethod = 0;
+    UWORD mDestinationMethod = 0;
+    UBYTE mUDP = 0;
+    UBYTE mSendCurrentValue = 0;
+    UBYTE mUnlink = 0;
+    UBYTE mBothDirections = 0;
+    UWORD mGroup = 0;
+    std::uint64_t mQueuedAt = 0;
+    void* mCallBackObject = nullptr;
+    tLinkingCallback mCallBackFunction = nullptr;
+};
+
+// One copy of every distinct path of the queued commands, kept in large chunks; the copies stay
+// in place until Clear.
+class cLinkingPathStore
+{
+public:
+    // A kept copy of `path` (of at most 127 characters: longer is cut there).
+    const char* Keep(const char* path);
+    void Clear();
+    std::size_t GetCount() const { return mPaths.size(); }
+
+private:
+    static constexpr std::size_t kChunkSize = 16384;
+    std::vector<std::unique_ptr<char[]>> mChunks;
+    std::size_t mUsed = kChunkSize;
+    std::unordered_set<std::string_view> mPaths;
 };
 
 enum eSystemBuilderEvent {
@@ -88,6 +127,9 @@ int DropQueuedLinkingCommands(UWORD group);
 class cSystemBuilder : public cSeekObject
 {
 public:
+    static constexpr std::size_t kLinkingCommandsPerBlock = 256;
+
+public:
     enum eState { IDLE = 0, SEEKING_SOURCE = 1, SEEKING_DESTINATION = 2 };
 
     cSystemBuilder(const char* name, UWORD numberOfParameters, bool inTickList, UWORD cacheSize, int mode);
@@ -132,10 +174,21 @@ private:
     void SeekCurrent(const char* path);
     // True when closing the connection leaves queued commands without their unit.
     bool QueueDependsOnConnection(UWORD connectionId) const;
+    // The queue's record of a command and back.
+    sQueuedLinkingCommand Compact(const sParameterLinkingCommand& command);
+    static sParameterLinkingCommand Expand(const sQueuedLinkingCommand& queued);
+    // The queue is empty: the kept paths go.
+    void QueueEmptied();
 
     mutable QRecursiveMutex mListLock;
     int mState = IDLE;
-    std::deque<sParameterLinkingCommand> mCommands;
+    // The queue in blocks of records: the model queues thousands of commands at the start and the
+    // pump thread works through them, so one allocation per command (made on one thread, freed on
+    // the other, contending for the heap) became one per block, and none once the queue runs steadily.
+    // The front command is the one in hand, of which mInHand is the whole record.
+    cBlockQueue<sQueuedLinkingCommand, kLinkingCommandsPerBlock> mCommands;
+    cLinkingPathStore mPaths;
+    sParameterLinkingCommand mInHand;
     UWORD mSourceConnection = kNoConnection;
     UWORD mSourceHandle = kNoHandle;
     UWORD mDestinationConnection = kNoConnection;

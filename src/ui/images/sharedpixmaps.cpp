@@ -90,12 +90,14 @@ QImage TakeReadImage(const QString& path)
     return read.isValid() && read.isFinished() ? read.result() : QImage();
 }
 
-// The pixmap of a file: from the image read ahead when that read is done, else read here.
+// The pixmap of a file: from the image read ahead when that read is done, else read here. The
+// image read ahead is held by nobody else once taken, so the pixmap is made from it in place (a
+// picture with alpha is premultiplied where it lies) instead of from a copy of the same size.
 QPixmap ReadPixmap(const QString& path)
 {
-    const QImage image = TakeReadImage(path);
+    QImage image = TakeReadImage(path);
     if (!image.isNull())
-        return QPixmap::fromImage(image);
+        return QPixmap::fromImage(std::move(image));
     // Read as the read-ahead does: QPixmap's own loading keys Qt's pixmap cache (which this store
     // already is) by the file's time, a file look-up and a local-time conversion (the system's
     // time zone file looked up again) for every picture.

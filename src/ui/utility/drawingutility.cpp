@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -25,6 +26,17 @@ void DrawingSetStops(QGradient* gradient, tGradientStops stops)
 }
 
 } // namespace
+
+QPixmap cDrawingUtility::SharedPicture(const QString& key, const std::function<QPixmap()>& draw)
+{
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    picture = draw();
+    if (!picture.isNull())
+        QPixmapCache::insert(key, picture);
+    return picture;
+}
 
 void cDrawingUtility::SetHighQualityRenderHints(QPainter* painter)
 {

@@ -10,8 +10,10 @@
 #include "net/core/vxtypes.h"
 
 #include <QColor>
+#include <QPixmap>
 #include <QRect>
 #include <QRectF>
+#include <QString>
 #include <functional>
 
 class QGradient;
@@ -38,6 +40,11 @@ public:
 
     // Antialiasing for shapes and text and smooth pixmap transformation.
     static void SetHighQualityRenderHints(QPainter* painter);
+
+    // The picture kept in the pixmap cache under `key`, else the one `draw` makes, then kept there:
+    // widgets of one look share one picture, its memory and the paint engine it was drawn with,
+    // instead of each drawing its own. `key` names everything the picture depends on. GUI thread.
+    static QPixmap SharedPicture(const QString& key, const std::function<QPixmap()>& draw);
 
     // Calls `draw` once for every band of kRowBand rows of `area`, with the painter clipped to that
     // band (within any clip it has). For lines of pens up to one pixel wide, fills and text the

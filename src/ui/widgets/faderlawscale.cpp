@@ -3,11 +3,11 @@
 #include "model/surface/faderlaw.h"
 #include "net/core/convert.h"
 #include "ui/constants/fonts.h"
+#include "ui/utility/drawingutility.h"
 #include "ui/widgets/faderwidget.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
 #include <algorithm>
 
 namespace {
@@ -73,13 +73,8 @@ QPixmap cFaderLawScale::Draw(int width, int height, const std::function<double(i
 QPixmap cFaderLawScale::DrawShared(const QString& layout, int width, int height,
                                    const std::function<double(int position)>& heightOf)
 {
-    const QString key = QStringLiteral("vx.faderlawscale %1x%2 %3").arg(width).arg(height).arg(layout);
-    QPixmap scale;
-    if (QPixmapCache::find(key, &scale))
-        return scale;
-    scale = Draw(width, height, heightOf);
-    QPixmapCache::insert(key, scale);
-    return scale;
+    return cDrawingUtility::SharedPicture(QStringLiteral("vx.faderlawscale %1x%2 %3").arg(width).arg(height).arg(layout),
+                                          [&] { return Draw(width, height, heightOf); });
 }
 
 double cFaderLawScaleData::MarkHeight(const cFaderWidget* fader, int position)

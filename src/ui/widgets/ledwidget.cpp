@@ -97,65 +97,75 @@ void cLEDWidget::CreateLED()
     UpdateLater(this);
 }
 
-void cLEDWidget::DrawPictures()
+QString cLEDWidget::PictureKey(bool lit) const
+{
+    QString key = QStringLiteral("vx.led %1x%2 %3 %4")
+                      .arg(width())
+                      .arg(height())
+                      .arg(lit ? QStringLiteral("on") : QStringLiteral("off"))
+                      .arg(mColour.rgba(), 8, 16, QLatin1Char('0'));
+    if (mSourceImages != nullptr)
+        return key + QStringLiteral(" images %1 %2").arg(mSourceImages->first.cacheKey()).arg(mSourceImages->second.cacheKey());
+    if (mShowTitle)
+        key += QStringLiteral(" title %1 %2").arg(mTitlePointSize).arg(QString::fromLatin1(mTitle));
+    return key;
+}
+
+QPixmap cLEDWidget::DrawPicture(bool lit) const
 {
     const int w = width();
     const int h = height();
-    auto pictures = std::make_unique<tPixmapPair>(QPixmap(std::max(w, 1), std::max(h, 1)),
-                                                  QPixmap(std::max(w, 1), std::max(h, 1)));
-    pictures->first.fill(Qt::transparent);
-    pictures->second.fill(Qt::transparent);
-    QPainter off(&pictures->first);
-    QPainter on(&pictures->second);
-    cDrawingUtility::SetHighQualityRenderHints(&off);
-    cDrawingUtility::SetHighQualityRenderHints(&on);
+    QPixmap picture(std::max(w, 1), std::max(h, 1));
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    cDrawingUtility::SetHighQualityRenderHints(&painter);
 
     if (mSourceImages != nullptr) {
-        const auto drawCentred = [w, h](QPainter& painter, const QImage& image) {
-            const int x = image.width() < w ? (w - image.width()) / 2 : 0;
-            const int y = image.height() < h ? (h - image.height()) / 2 : 0;
-            painter.drawImage(x, y, image);
-        };
-        drawCentred(off, mSourceImages->first);
-        drawCentred(on, mSourceImages->second);
-    } else {
-        QColor offColour = mColour.darker(200);
-        offColour.setAlpha(mColour.alpha() / 2);
-        int t = 0;
-        if (mShowTitle) {
-            QFont font(QStringLiteral("Arial"));
-            font.setPointSize(mTitlePointSize);
-            const QString title = QString::fromLatin1(mTitle);
-            const QRect bounds = QFontMetrics(font).boundingRect(title);
-            const QRect titleRect(w / 2 - bounds.width() / 2, 0, bounds.width(), bounds.height());
-            t = bounds.height();
-            for (QPainter* painter : { &off, &on }) {
-                painter->setFont(font);
-                painter->setPen(QColor(255, 255, 255));
-                painter->setBrush(QColor(255, 255, 255));
-                painter->drawText(titleRect, Qt::AlignCenter, title);
-            }
-        }
-        const int d = mShowTitle ? std::min(w, h - t) : std::min(w, h);
-        const int size = d - 2;
-        const QRect circle(w / 2 - size / 2, mShowTitle ? t : h / 2 - size / 2, size, size);
-        QRadialGradient highlight(QPointF(3, mShowTitle ? t + 3 : h + 3), size);
-        highlight.setColorAt(0, QColor(255, 255, 255, 200));
-        highlight.setColorAt(1, QColor(255, 255, 255, 50));
-        if (size > 0) {
-            for (QPainter* painter : { &off, &on }) {
-                painter->setPen(QColor(0, 0, 0));
-                painter->setBrush(painter == &on ? mColour : offColour);
-                painter->drawEllipse(circle);
-                painter->setPen(Qt::NoPen);
-                painter->setBrush(highlight);
-                painter->drawEllipse(circle);
-            }
-        }
+        const QImage& image = lit ? mSourceImages->second : mSourceImages->first;
+        const int x = image.width() < w ? (w - image.width()) / 2 : 0;
+        const int y = image.height() < h ? (h - image.height()) / 2 : 0;
+        painter.drawImage(x, y, image);
+        return picture;
     }
-    off.end();
-    on.end();
-    mPictures = std::move(pictures);
+    QColor offColour = mColour.darker(200);
+    offColour.setAlpha(mColour.alpha() / 2);
+    int t = 0;
+    if (mShowTitle) {
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSize(mTitlePointSize);
+        const QString title = QString::fromLatin1(mTitle);
+        const QRect bounds = QFontMetrics(font).boundingRect(title);
+        const QRect titleRect(w / 2 - bounds.width() / 2, 0, bounds.width(), bounds.height());
+        t = bounds.height();
+        painter.setFont(font);
+        painter.setPen(QColor(255, 255, 255));
+        painter.setBrush(QColor(255, 255, 255));
+        painter.drawText(titleRect, Qt::AlignCenter, title);
+    }
+    const int d = mShowTitle ? std::min(w, h - t) : std::min(w, h);
+    const int size = d - 2;
+    const QRect circle(w / 2 - size / 2, mShowTitle ? t : h / 2 - size / 2, size, size);
+    QRadialGradient highlight(QPointF(3, mShowTitle ? t + 3 : h + 3), size);
+    highlight.setColorAt(0, QColor(255, 255, 255, 200));
+    highlight.setColorAt(1, QColor(255, 255, 255, 50));
+    if (size > 0) {
+        painter.setPen(QColor(0, 0, 0));
+        painter.setBrush(lit ? mColour : offColour);
+        painter.drawEllipse(circle);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(highlight);
+        painter.drawEllipse(circle);
+    }
+    return picture;
+}
+
+void cLEDWidget::DrawPictures()
+{
+    // LEDs of one look (most of a surface's) share their two pictures.
+    const auto draw = [this](bool lit) {
+        return cDrawingUtility::SharedPicture(PictureKey(lit), [this, lit] { return DrawPicture(lit); });
+    };
+    mPictures = std::make_unique<tPixmapPair>(draw(false), draw(true));
     mPicturesValid = true;
 }
 

@@ -67,6 +67,9 @@ protected:
 private:
     void InvalidatePictures();
     void DrawPictures();
+    // The picture of the present size and look, lit or not, and the key it is shared under.
+    QPixmap DrawPicture(bool lit) const;
+    QString PictureKey(bool lit) const;
 
     std::unique_ptr<tPixmapPair> mPictures;
     bool mPicturesValid = false;

@@ -10,6 +10,7 @@
 #include "ui/widgets/faderwidget.h"
 
 #include <QImage>
+#include <QPixmapCache>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -133,6 +134,41 @@ private slots:
         QVERIFY(plainScale != otherCapScale);
         QVERIFY(PaintedNear(plainScale, 27, cFaderLawScaleData::MarkHeight(&plain, 196)));
         QVERIFY(PaintedNear(otherCapScale, 27, cFaderLawScaleData::MarkHeight(&otherCap, 196)));
+    }
+
+    // Faders of one size share their slot and knob pictures; another height has its own slot,
+    // another width its own slot and knob; each is the picture drawn afresh for its size.
+    void slotAndKnobSharedBySize()
+    {
+        sImagesRun images;
+        const QList<QSize> sizes { { 40, 300 }, { 40, 300 }, { 40, 250 }, { 36, 300 } };
+        const auto pictures = [](QSize size) {
+            cFaderWidget fader;
+            fader.resize(size);
+            cEditorFaderStyles::ApplyTo(&fader, EDITOR_FADER_STYLE_SURFACE);
+            QCoreApplication::processEvents();
+            const cFaderImageData* data = fader.GetImageData();
+            return std::pair<QPixmap, QPixmap> { data->mBackground, data->mFaderCap };
+        };
+        QPixmapCache::clear();
+        QList<std::pair<QPixmap, QPixmap>> made;
+        for (QSize size : sizes)
+            made << pictures(size);
+        QVERIFY(!made[0].first.isNull() && !made[0].second.isNull());
+        QCOMPARE(made[1].first.cacheKey(), made[0].first.cacheKey());
+        QCOMPARE(made[1].second.cacheKey(), made[0].second.cacheKey());
+        QVERIFY(made[2].first.cacheKey() != made[0].first.cacheKey());
+        QCOMPARE(made[2].first.size(), QSize(40, 250));
+        QCOMPARE(made[2].second.cacheKey(), made[0].second.cacheKey()); // the knob of one width
+        QVERIFY(made[3].first.cacheKey() != made[0].first.cacheKey());
+        QVERIFY(made[3].second.cacheKey() != made[0].second.cacheKey());
+        QCOMPARE(made[3].second.width(), 36);
+        for (int i = 0; i < sizes.size(); ++i) {
+            QPixmapCache::clear();
+            const std::pair<QPixmap, QPixmap> fresh = pictures(sizes[i]);
+            QCOMPARE(fresh.first.toImage(), made[i].first.toImage());
+            QCOMPARE(fresh.second.toImage(), made[i].second.toImage());
+        }
     }
 
     // An unknown style is reported and changes nothing; the same style again builds nothing; a

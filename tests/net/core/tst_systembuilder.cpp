@@ -96,6 +96,79 @@ private slots:
         QVERIFY(!GetSystemBuilder()->IsBusy());
     }
 
+    // The queue is kept in blocks of records with each distinct path kept once: a queue several
+    // blocks long, over destinations of different names, with a group dropped from its middle,
+    // keeps the order and content of every command left, and links them in order.
+    void aLongQueueKeepsItsOrderAcrossBlocks()
+    {
+        vxtest::cTestRuntime runtime;
+        vxtest::cReportCapture capture;
+        const int count = int(cSystemBuilder::kLinkingCommandsPerBlock) * 3 + 5;
+        // A parameter for every command's method.
+        const UWORD parameters = UWORD(count);
+        cRecordingProbe a("A", parameters);
+        cRecordingProbe b("B", parameters);
+        cRecordingProbe longer("A destination of a longer name, 0123456789 0123456789 0123456", parameters);
+        cRecordingProbe c("C", parameters);
+        const cRecordingProbe* destinations[] = { &b, &longer, &c };
+        QStringList expected;
+        QList<QByteArray> expectedPaths;
+        for (int i = 0; i < count; ++i) {
+            const UWORD method = UWORD(0x1000 + i);
+            const cRecordingProbe& destination = *destinations[(i / 2) % 3];
+            // Every third command after the first belongs to group 5.
+            const cLinkingGroupScope group(i > 0 && i % 3 == 0 ? 5 : 0);
+            AddParameterLinkingCommand("A", cParameterMethod(method), destination.GetObjectName(),
+                                       cParameterMethod(method), false, 0, i & 1);
+            if (i == 0 || i % 3 != 0) {
+                expected << QStringLiteral("6:0,%1,%2,%2,0,%3").arg(destination.GetHandle()).arg(method, 0, 16).arg(i & 1);
+                expectedPaths << QByteArray(destination.GetObjectName());
+            }
+        }
+        QCOMPARE(DropQueuedLinkingCommands(5), (count - 1) / 3);
+        const std::vector<sParameterLinkingCommand> queued = GetSystemBuilder()->GetQueuedCommands();
+        QCOMPARE(int(queued.size()), int(expected.size()));
+        for (std::size_t i = 0; i < queued.size(); ++i) {
+            QCOMPARE(QByteArray(queued[i].mSourcePath), QByteArray("A"));
+            QCOMPARE(QByteArray(queued[i].mDestinationPath), expectedPaths.at(int(i)));
+            QCOMPARE(queued[i].mDestinationMethod, queued[i].mSourceMethod);
+            QCOMPARE(int(queued[i].mGroup), 0);
+        }
+        runtime.Drain();
+        QVERIFY(!GetSystemBuilder()->IsBusy());
+        QCOMPARE(Requests(a), expected);
+        QCOMPARE(int(GetSystemBuilder()->GetPendingCount()), 0);
+        QCOMPARE(GetSystemBuilder()->GetProcessedCount(), GetSystemBuilder()->GetListedCount());
+        QVERIFY(GetSystemBuilder()->GetQueuedCommands().empty());
+        QCOMPARE(capture.CountErrors(""), 0);
+    }
+
+    // The queue's paths: one copy per distinct path, unchanged past the store's chunk edges, a
+    // path of more than 127 characters cut there; cleared, the store keeps paths anew.
+    void pathStoreKeepsOneCopyPerPath()
+    {
+        cLinkingPathStore store;
+        QList<QByteArray> paths;
+        QList<const char*> kept;
+        for (int i = 0; i < 600; ++i) {
+            paths << QByteArray("10.1.1.") + QByteArray::number(i % 250) + "/Object " + QByteArray(i % 90, 'x')
+                         + QByteArray::number(i);
+            kept << store.Keep(paths.last().constData());
+        }
+        QCOMPARE(int(store.GetCount()), 600);
+        for (int i = 0; i < paths.size(); ++i) {
+            QCOMPARE(QByteArray(kept[i]), paths[i]);
+            QCOMPARE(store.Keep(QByteArray(paths[i]).constData()), kept[i]);
+        }
+        const QByteArray tooLong(200, 'p');
+        QCOMPARE(QByteArray(store.Keep(tooLong.constData())), QByteArray(127, 'p'));
+        QCOMPARE(QByteArray(store.Keep(nullptr)), QByteArray());
+        store.Clear();
+        QCOMPARE(int(store.GetCount()), 0);
+        QCOMPARE(QByteArray(store.Keep(paths[7].constData())), paths[7]);
+        QCOMPARE(int(store.GetCount()), 1);
+    }
+
     // The destination is created three seconds after its command; the builder keeps seeking it,
     // reporting the missing object once, and links it as soon as it exists.
     void lateDestinationIsLinkedOnceItExists()

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -108,6 +109,66 @@ private slots:
         QCOMPARE(off, blank);
         led.SetLED(true);
         QVERIFY(led.grab().toImage().convertToFormat(QImage::Format_ARGB32) != blank);
+    }
+
+    // LEDs of one look share their two pictures; an LED that differs in anything drawn gets its own,
+    // and each picture is the one drawn afresh for its look (the cache emptied).
+    void LedsOfOneLookShareTheirPictures_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("same look") << QString() << true;
+        QTest::newRow("other colour") << QStringLiteral("colour") << false;
+        QTest::newRow("other height") << QStringLiteral("height") << false;
+        QTest::newRow("title shown") << QStringLiteral("title") << false;
+        QTest::newRow("other title text") << QStringLiteral("title text") << false;
+        QTest::newRow("source images") << QStringLiteral("images") << false;
+    }
+    void LedsOfOneLookShareTheirPictures()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, shared);
+        QImage off(12, 12, QImage::Format_ARGB32_Premultiplied);
+        off.fill(QColor(10, 20, 30, 200));
+        QImage on = off;
+        on.fill(QColor(200, 40, 40));
+        const cLEDWidget::tImagePair images { off, on };
+        const auto setUp = [&](cLEDWidget& led, bool changed) {
+            led.resize(24, 30);
+            led.SetTitle("PEAK", false);
+            if (changed && change == QLatin1String("colour"))
+                led.SetColour(QColor(255, 0, 0));
+            if (changed && change == QLatin1String("height"))
+                led.resize(24, 31);
+            if (changed && change.startsWith(QLatin1String("title")))
+                led.SetTitle(change == QLatin1String("title") ? "PEAK" : "CLIP", true);
+            if (!changed && change == QLatin1String("title text"))
+                led.SetTitle("PEAK", true);
+            if (changed && change == QLatin1String("images"))
+                led.SetImage(&images, false);
+            led.CreateLED();
+        };
+        QPixmapCache::clear();
+        cLEDWidget first;
+        cLEDWidget second;
+        setUp(first, false);
+        setUp(second, true);
+        const cLEDWidget::tPixmapPair& a = first.GetPictures();
+        const cLEDWidget::tPixmapPair& b = second.GetPictures();
+        QVERIFY(a.first.cacheKey() != a.second.cacheKey());
+        QCOMPARE(a.first.cacheKey() == b.first.cacheKey(), shared);
+        QCOMPARE(a.second.cacheKey() == b.second.cacheKey(), shared);
+        if (!shared)
+            QVERIFY(a.second.toImage() != b.second.toImage());
+        // Drawn afresh, each look gives the pictures it was given from the cache.
+        for (bool changed : { false, true }) {
+            const cLEDWidget::tPixmapPair& kept = changed ? b : a;
+            QPixmapCache::clear();
+            cLEDWidget fresh;
+            setUp(fresh, changed);
+            QCOMPARE(fresh.GetPictures().first.toImage(), kept.first.toImage());
+            QCOMPARE(fresh.GetPictures().second.toImage(), kept.second.toImage());
+        }
     }
 
     void LabelledLayoutPlacesLabelAndComponent_data()
