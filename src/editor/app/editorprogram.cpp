@@ -186,6 +186,7 @@ int cEditorProgram::Run()
     cEditorSeams::Get().DestroyGraphicsFactory();
     cEditorSeams::Get().DestroyImageManager();
     cApplicationUtility::RemoveApplicationFonts();
+    mFontsLoaded = false;
     RemoveEventLogCopyToUSB();
     delete mEventLoggerController;
     mEventLoggerController = nullptr;
