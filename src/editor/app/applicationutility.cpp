@@ -36,32 +36,56 @@ QStringList cApplicationUtility::GetFontResourcePaths()
     };
 }
 
-bool cApplicationUtility::LoadFont(const QString& resourcePath)
+bool cApplicationUtility::AddFontFace(const QString& resourcePath)
 {
-    InitArtworkResources();
     // A font stored whole in the resources is read where it lies (the resources stay loaded for
     // the whole run), not copied onto the heap.
     const QResource resource(resourcePath);
     if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data()) {
         const QByteArray data =
             QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size()));
-        if (QFontDatabase::addApplicationFontFromData(data) >= 0)
-            return true;
-    } else if (QFontDatabase::addApplicationFont(resourcePath) >= 0) {
-        return true;
+        return QFontDatabase::addApplicationFontFromData(data) >= 0;
     }
+    return QFontDatabase::addApplicationFont(resourcePath) >= 0;
+}
+
+void cApplicationUtility::ReportFontNotLoaded(const QString& resourcePath)
+{
     VX_REPORT_ERROR("Font could not be loaded. Path: \"%s\"", resourcePath.toLocal8Bit().constData());
+}
+
+bool cApplicationUtility::LoadFont(const QString& resourcePath)
+{
+    InitArtworkResources();
+    if (AddFontFace(resourcePath))
+        return true;
+    ReportFontNotLoaded(resourcePath);
     return false;
+}
+
+QStringList cApplicationUtility::AddFontFaces()
+{
+    InitArtworkResources();
+    QStringList failed;
+    for (const QString& path : GetFontResourcePaths()) {
+        if (!AddFontFace(path))
+            failed << path;
+    }
+    return failed;
+}
+
+int cApplicationUtility::FinishFonts(const QStringList& failed)
+{
+    for (const QString& path : failed)
+        ReportFontNotLoaded(path);
+    for (const sArtworkFontSubstitute& substitute : ArtworkFontSubstitutes())
+        QFont::insertSubstitution(substitute.mFamily, substitute.mSubstitute);
+    return int(GetFontResourcePaths().size() - failed.size());
 }
 
 int cApplicationUtility::LoadFonts()
 {
-    int loaded = 0;
-    for (const QString& path : GetFontResourcePaths())
-        loaded += LoadFont(path) ? 1 : 0;
-    for (const sArtworkFontSubstitute& substitute : ArtworkFontSubstitutes())
-        QFont::insertSubstitution(substitute.mFamily, substitute.mSubstitute);
-    return loaded;
+    return FinishFonts(AddFontFaces());
 }
 
 void cApplicationUtility::RemoveApplicationFonts()

@@ -19,6 +19,13 @@ public:
     // registers the substitute of every family the code asks for (the font table). Returns the
     // number of fonts loaded.
     static int LoadFonts();
+    // LoadFonts in two halves, for a start that adds the faces on a worker thread while the GUI
+    // thread goes on (the font database is thread-safe): AddFontFaces registers every font of
+    // GetFontResourcePaths and returns the paths of those that failed, without a word;
+    // FinishFonts, on the GUI thread afterwards, reports each of those and registers the
+    // substitutes, and returns the number of fonts loaded.
+    static QStringList AddFontFaces();
+    static int FinishFonts(const QStringList& failed);
     // Removes every font the application added to the font database.
     static void RemoveApplicationFonts();
 
@@ -27,4 +34,8 @@ public:
     // (the simulated surface dialog stays), creates the empty marker file "shutdown_successful" in
     // the temporary folder and has the event logger write and close its files.
     static void ShutDownSystem();
+
+private:
+    static bool AddFontFace(const QString& resourcePath);
+    static void ReportFontNotLoaded(const QString& resourcePath);
 };

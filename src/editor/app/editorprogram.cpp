@@ -30,6 +30,7 @@
 #include <QMessageBox>
 #include <QNetworkProxy>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <atomic>
 #include <cstdlib>
@@ -163,11 +164,11 @@ int cEditorProgram::Run()
     bool setUpAccepted = true;
     // The embedded fonts come before the first window that may use them: the set-up dialog, or
     // else the first run's surface window. The main window's own background and menus (the
-    // system's font) need none of them, so without the dialog they are loaded once it is painted.
-    bool fontsLoaded = false;
+    // system's font) need none of them, so without the dialog they are added on a worker once that
+    // window has been painted, while the first run builds the model.
     if (GetAskConsoleIDOnStart()) {
         cApplicationUtility::LoadFonts();
-        fontsLoaded = true;
+        mFontsLoaded = true;
         cHardwareSetupDialog dialog(nullptr);
         setUpAccepted = dialog.exec() == QDialog::Accepted && !IsTerminationRequested();
     }
@@ -176,7 +177,6 @@ int cEditorProgram::Run()
         ApplyEnvironmentOverrides();
         cNetworkConnection::InstallRouterHook();
         mMainWindow = new cEditorMainWindow(nullptr, cEditorMainWindow::eMenus::Later);
-        mFontsLoaded = fontsLoaded;
         ShowMainWindowFirst();
         // A store the user started that the disk did not take (preferences, a user profile).
         connect(&cStoreNotice::Instance(), &cStoreNotice::NotStored, mMainWindow,
@@ -188,9 +188,11 @@ int cEditorProgram::Run()
         mMainWindow = nullptr;
     }
 
+    EndFontThread();
     cEditorSeams::Get().DestroyGraphicsFactory();
     cEditorSeams::Get().DestroyImageManager();
     cApplicationUtility::RemoveApplicationFonts();
+    mFontsLoaded = false;
     RemoveEventLogCopyToUSB();
     delete mEventLoggerController;
     mEventLoggerController = nullptr;
@@ -264,11 +266,37 @@ void cEditorProgram::ShowMainWindowFirst()
     mMainWindow->setVisible(true);
 }
 
+void cEditorProgram::StartFontThread()
+{
+    mFontThread = QThread::create([this] { mFontsFailed = cApplicationUtility::AddFontFaces(); });
+    mFontThread->setObjectName(QStringLiteral("Fonts"));
+    connect(mFontThread, &QThread::finished, this, &cEditorProgram::FontsAdded);
+    mFontThread->start();
+}
+
+void cEditorProgram::EndFontThread()
+{
+    mAfterFonts = nullptr;
+    if (mFontThread == nullptr)
+        return;
+    // Only a start that ends before the fonts were in finds the thread still at work.
+    mFontThread->wait();
+    delete mFontThread;
+    mFontThread = nullptr;
+}
+
+void cEditorProgram::FontsAdded()
+{
+    cApplicationUtility::FinishFonts(std::exchange(mFontsFailed, {}));
+    mFontsLoaded = true;
+    if (std::function<void()> next = std::exchange(mAfterFonts, nullptr))
+        next();
+}
+
 void cEditorProgram::FinishStart()
 {
-    if (!mFontsLoaded)
-        cApplicationUtility::LoadFonts();
-    mFontsLoaded = true;
+    if (!mFontsLoaded && mFontThread == nullptr)
+        StartFontThread();
     // A read-only data folder is said once, when the first run is up; what can be read is read.
     const QStringList readOnly = ReadOnlyBaseFolders();
     for (const QString& line : readOnly)
@@ -292,6 +320,17 @@ void cEditorProgram::BuildRun()
 
     cKivApplication* application = cKivApplication::Instance();
     application->SetMainWindow(mMainWindow);
+    // The surface window and the touch-screen window use the embedded fonts: while the worker
+    // adds them, StartAndShow comes from its end, unless the main window has been closed
+    // meanwhile (the program is ending; nothing more is shown in it).
+    if (mFontsLoaded || mFontThread == nullptr) {
+        application->QueueStartAndShow();
+    } else {
+        mAfterFonts = [this, application = QPointer<cKivApplication>(application)] {
+            if (application && mMainWindow != nullptr && mMainWindow->isVisible())
+                application->StartAndShow();
+        };
+    }
 
     qDebug().noquote() << QStringLiteral("Booted in: %1ms").arg(runTime.elapsed());
     qDebug().noquote() << QStringLiteral("Booted");

@@ -12,11 +12,14 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <QtGlobal>
+#include <functional>
 
 class cEditorMainWindow;
 class cEventLoggerController;
 class cUnixSignalManager;
+class QThread;
 
 class cEditorProgram : public QObject
 {
@@ -62,9 +65,17 @@ private:
     // Puts the new main window on the screen before the first run builds the model and the
     // surface window that fills it.
     void ShowMainWindowFirst();
-    // What the first run needs after that first paint and the logger's start: the embedded fonts
-    // (unless the set-up dialog needed them already) and the word about read-only data folders.
+    // What the first run needs after that first paint and the logger's start: the embedded fonts'
+    // worker is started (unless the set-up dialog needed the fonts already) and read-only data
+    // folders are said.
     void FinishStart();
+    // The embedded fonts of a start without the set-up dialog: their faces are added on a thread
+    // of their own while the first run builds the model (EndFontThread waits for it at the end of
+    // the program); FontsAdded, on the GUI thread once that thread has ended, reports the faces
+    // that failed, sets the substitutes and calls what waited for them (the run's StartAndShow).
+    void StartFontThread();
+    void EndFontThread();
+    void FontsAdded();
     // Builds one run's world (registry router, system builder, application with its model) and
     // starts it: RunStarted, action ticks.
     void BuildRun();
@@ -74,6 +85,9 @@ private:
     cUnixSignalManager* mSignalManager = nullptr;
     int mRunCount = 0;
     bool mFontsLoaded = false;
+    QThread* mFontThread = nullptr;
+    QStringList mFontsFailed;
+    std::function<void()> mAfterFonts;
 };
 
 // The whole program: takes the boot time, makes the application object with the single-instance

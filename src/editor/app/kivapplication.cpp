@@ -237,6 +237,10 @@ void cKivApplication::SetMainWindow(cEditorMainWindow* window)
     mMainWindow = window;
     if (mMainWindow)
         mMainWindow->PrepareForRun();
+}
+
+void cKivApplication::QueueStartAndShow()
+{
     QMetaObject::invokeMethod(this, &cKivApplication::StartAndShow, Qt::QueuedConnection);
 }
 

@@ -63,9 +63,11 @@ public:
     static QHostAddress GetDiscoveryDestination();
     static quint16 GetDiscoveryPort();
 
-    // Stores the main window, has it prepare for the run (title, connection state) and queues
-    // StartAndShow.
+    // Stores the main window and has it prepare for the run (title, connection state).
     void SetMainWindow(cEditorMainWindow* window);
+    // Queues StartAndShow: the surface window in the main window, then the touch-screen window
+    // (once the embedded fonts are in).
+    void QueueStartAndShow();
     // Creates and shows the simulated surface in the main window's content widget (once).
     void CreateEditorGUIDialog();
     void CloseEditorGUIDialog();

@@ -14,9 +14,11 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QHostAddress>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 namespace tst_applicationutility {
 
@@ -34,6 +36,7 @@ private slots:
     void familiesResolveToTheirSubstitutes_data();
     void familiesResolveToTheirSubstitutes();
     void missingFontIsReportedAndSkipped();
+    void facesAddedOnAWorkerServeTheGuiThread();
     void shutDownSystem();
 };
 
@@ -82,6 +85,34 @@ void tst_ApplicationUtility::missingFontIsReportedAndSkipped()
     QVERIFY(!cApplicationUtility::LoadFont(QStringLiteral(":/missing-face.ttf")));
     QCOMPARE(capture.CountErrors(QStringLiteral("Font could not be loaded. Path: \":/missing-face.ttf\"")), 1);
     QVERIFY(cApplicationUtility::LoadFont(QStringLiteral(":/swissck.ttf")));
+}
+
+// The start adds the faces on a worker while the GUI thread goes on (with font engines of its own
+// made before), then finishes on the GUI thread: the same fonts and substitutes as LoadFonts, and
+// a face the worker could not add is reported there, once.
+void tst_ApplicationUtility::facesAddedOnAWorkerServeTheGuiThread()
+{
+    cApplicationUtility::RemoveApplicationFonts();
+    for (const sArtworkFontSubstitute& row : ArtworkFontSubstitutes())
+        QFont::removeSubstitutions(row.mFamily);
+    QVERIFY(QFontMetrics(QFont(QStringLiteral("Arial"), 10)).height() > 0);
+
+    QStringList failed { QStringLiteral("not run") };
+    QThread* worker = QThread::create([&failed] { failed = cApplicationUtility::AddFontFaces(); });
+    worker->start();
+    QVERIFY(worker->wait(60000));
+    delete worker;
+    QCOMPARE(failed, QStringList());
+
+    vxtest::cReportCapture capture;
+    QCOMPARE(cApplicationUtility::FinishFonts(failed), 27);
+    QVERIFY2(capture.Errors().isEmpty(), qPrintable(capture.Errors().join(QLatin1Char('\n'))));
+    for (const sArtworkFontSubstitute& row : ArtworkFontSubstitutes())
+        QCOMPARE(QFontInfo(QFont(row.mFamily, 10)).family(), row.mSubstitute);
+
+    const QStringList missing { QStringLiteral(":/missing-face.ttf") };
+    QCOMPARE(cApplicationUtility::FinishFonts(missing), 26);
+    QCOMPARE(capture.CountErrors(QStringLiteral("Font could not be loaded. Path: \":/missing-face.ttf\"")), 1);
 }
 
 void tst_ApplicationUtility::shutDownSystem()

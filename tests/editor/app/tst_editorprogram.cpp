@@ -1,6 +1,7 @@
 // The program entry's start-up and restart loop, run in-process: the hardware set-up dialog at
 // start, the main window of a run, restarts asked for by the preferences and by a restart record,
 // the teardown order and what the event log says.
+#include "editor/app/applicationutility.h"
 #include "editor/app/editormainwindow.h"
 #include "editor/app/editornotificationwidget.h"
 #include "editor/app/editorprogram.h"
@@ -15,6 +16,7 @@
 #include "net/services/datafolders.h"
 #include "net/services/editorsettings.h"
 #include "net/transport/vxnettcpserver.h"
+#include "resources/artworkresources.h"
 #include "support/nopermissionoverride.h"
 #include "support/temporarydatatree.h"
 #include "support/testregistry.h"
@@ -114,6 +116,7 @@ private slots:
     void setUpDialogDoNotAskAgainSkipsItNextTime();
     void mainWindowOfARun();
     void mainWindowPaintedBeforeTheModelIsBuilt();
+    void theSurfaceWindowWaitsForTheEmbeddedFonts();
     void inputBeforeTheFirstRunIsDropped();
     void mainWindowClosedBeforeTheFirstRunEndsWithoutARun();
     void preferencesRestartInTheSameProcess_data();
@@ -355,6 +358,65 @@ void tst_EditorProgram::mainWindowPaintedBeforeTheModelIsBuilt()
     QCOMPARE(first.mMenus, 0);
     QVERIFY(visibleAtRun);
     QCOMPARE(menusAtRun, 3);
+}
+
+// Notes at each surface window the run makes whether the embedded fonts were in by then: every
+// family of the font table resolves to its substitute (set once the faces are added).
+class cFontsAtSurfaceWindow : public cRecordingSeams
+{
+public:
+    int mSurfaceWindows = 0;
+    int mWithoutFonts = 0;
+
+    static bool FontsIn()
+    {
+        for (const sArtworkFontSubstitute& row : ArtworkFontSubstitutes())
+            if (QFont::substitute(row.mFamily).compare(row.mSubstitute, Qt::CaseInsensitive) != 0)
+                return false;
+        return true;
+    }
+
+    cEditorGUIDialog* CreateEditorGUIDialog(QWidget* parent) override
+    {
+        ++mSurfaceWindows;
+        if (!FontsIn())
+            ++mWithoutFonts;
+        return cRecordingSeams::CreateEditorGUIDialog(parent);
+    }
+};
+
+// Without the set-up dialog the embedded fonts are added on a worker while the first run builds
+// the model; the run's surface window (and the touch-screen window after it) is made only once
+// they are in, and a second run finds them in.
+void tst_EditorProgram::theSurfaceWindowWaitsForTheEmbeddedFonts()
+{
+    SetAskConsoleIDOnStart(false);
+    cApplicationUtility::RemoveApplicationFonts();
+    for (const sArtworkFontSubstitute& row : ArtworkFontSubstitutes())
+        QFont::removeSubstitutions(row.mFamily);
+    QVERIFY(!cFontsAtSurfaceWindow::FontsIn());
+
+    cFontsAtSurfaceWindow seams;
+    cSeamsInstaller installer(&seams);
+    vxtest::cReportCapture capture;
+    const int result = RunProgram([&](cEditorProgram& program, int run) {
+        if (run == 1) {
+            When([&] { return seams.mSurfaceWindows == 1; },
+                 [] {
+                     GetRestartRecord().Reset();
+                     GetRestartRecord().SetRestartReason(RESTART_REASON_CONSOLE_MODEL_CHANGED);
+                     QCoreApplication::exit(0);
+                 });
+        } else {
+            When([&] { return seams.mSurfaceWindows == 2; }, [&program] { program.GetMainWindow()->close(); });
+        }
+    });
+
+    QCOMPARE(result, 0);
+    QCOMPARE(seams.mSurfaceWindows, 2);
+    QCOMPARE(seams.mWithoutFonts, 0);
+    QVERIFY2(!capture.Errors().join(QLatin1Char('\n')).contains(QStringLiteral("Font could not be loaded")),
+             qPrintable(capture.Errors().join(QLatin1Char('\n'))));
 }
 
 // User input is seen by the main window itself once a user event of each kind reaches it.
