@@ -10,6 +10,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 namespace {
 
@@ -96,17 +97,23 @@ void cEditorFaderStyles::CreateScale()
                                         [&](int position) { return MarkHeight(position, height, knobHeight); });
 }
 
+// The cap and the track are the same pictures for every fader of a bank (one width, height and
+// knob): drawn once and shared through the pixmap cache, as the scale is.
 void cEditorFaderStyles::CreateFader()
 {
     if (!HasArea())
         return;
     const int width = mFaderWidget->width();
+    const QString key = QStringLiteral("vx.editorfader cap %1 knob %2").arg(width).arg(mKnob.cacheKey());
+    if (QPixmapCache::find(key, &mFaderCap))
+        return;
     QPixmap cap(width, std::max(mKnob.height(), 1));
     cap.fill(QColor(0, 0, 0, 0));
     QPainter painter(&cap);
     painter.drawPixmap(RoundHalfUp(width * 0.5 - mKnob.width() * 0.5), 0, mKnob);
     painter.end();
     mFaderCap = cap;
+    QPixmapCache::insert(key, cap);
 }
 
 void cEditorFaderStyles::CreateBackground()
@@ -115,6 +122,9 @@ void cEditorFaderStyles::CreateBackground()
         return;
     const int width = mFaderWidget->width();
     const int height = mFaderWidget->height();
+    const QString key = QStringLiteral("vx.editorfader track %1x%2 knob %3").arg(width).arg(height).arg(mKnob.height());
+    if (QPixmapCache::find(key, &mBackground))
+        return;
     QPixmap track(width, height);
     track.fill(QColor(0, 0, 0, 0));
     const int slotHeight = height - RoundHalfUp(mKnob.height() * 0.5);
@@ -124,4 +134,5 @@ void cEditorFaderStyles::CreateBackground()
     painter.drawRect(QRect(RoundHalfUp((width - 6) * 0.5), RoundHalfUp((height - slotHeight) * 0.5), 5, slotHeight));
     painter.end();
     mBackground = track;
+    QPixmapCache::insert(key, track);
 }

@@ -1,5 +1,5 @@
 // The editor fader style: mark heights from the fader law, the pictures it builds (scale ticks,
-// centred knob, dark slot), an unknown style, applying twice, a fader without area; the reverse
+// centred knob, dark slot) and which of them faders share, an unknown style, applying twice, a fader without area; the reverse
 // corner's fill.
 #include "editor/surfacecontrols/editorfaderstyles.h"
 #include "editor/surfacecontrols/reversecorner.h"
@@ -10,6 +10,7 @@
 #include "ui/widgets/faderwidget.h"
 
 #include <QImage>
+#include <QPixmapCache>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -133,6 +134,50 @@ private slots:
         QVERIFY(plainScale != otherCapScale);
         QVERIFY(PaintedNear(plainScale, 27, cFaderLawScaleData::MarkHeight(&plain, 196)));
         QVERIFY(PaintedNear(otherCapScale, 27, cFaderLawScaleData::MarkHeight(&otherCap, 196)));
+    }
+
+    // Faders of one size share their cap and track pictures; another width or height draws its
+    // own, the same pictures a fader of that size alone draws.
+    void capAndTrackSharedBySize()
+    {
+        sImagesRun images;
+        QPixmapCache::clear();
+        cFaderWidget first;
+        cFaderWidget second;
+        cFaderWidget narrower;
+        cFaderWidget shorter;
+        first.resize(40, 300);
+        second.resize(40, 300);
+        narrower.resize(30, 300);
+        shorter.resize(40, 250);
+        for (cFaderWidget* fader : { &first, &second, &narrower, &shorter })
+            cEditorFaderStyles::ApplyTo(fader, EDITOR_FADER_STYLE_SURFACE);
+        QCoreApplication::processEvents();
+        const cFaderImageData& pictures = *first.GetImageData();
+        QVERIFY(!pictures.mFaderCap.isNull() && !pictures.mBackground.isNull());
+        QCOMPARE(second.GetImageData()->mFaderCap.cacheKey(), pictures.mFaderCap.cacheKey());
+        QCOMPARE(second.GetImageData()->mBackground.cacheKey(), pictures.mBackground.cacheKey());
+        QVERIFY(narrower.GetImageData()->mFaderCap.cacheKey() != pictures.mFaderCap.cacheKey());
+        QVERIFY(narrower.GetImageData()->mBackground.cacheKey() != pictures.mBackground.cacheKey());
+        QCOMPARE(narrower.GetImageData()->mFaderCap.width(), 30);
+        // The cap is as wide as the fader whatever its height.
+        QCOMPARE(shorter.GetImageData()->mFaderCap.cacheKey(), pictures.mFaderCap.cacheKey());
+        QVERIFY(shorter.GetImageData()->mBackground.cacheKey() != pictures.mBackground.cacheKey());
+        QCOMPARE(shorter.GetImageData()->mBackground.size(), QSize(40, 250));
+
+        // Drawn again with nothing kept: the same pictures, new pixmaps.
+        for (cFaderWidget* fader : { &narrower, &shorter }) {
+            const QImage cap = fader->GetImageData()->mFaderCap.toImage();
+            const QImage track = fader->GetImageData()->mBackground.toImage();
+            QPixmapCache::clear();
+            cFaderWidget alone;
+            alone.resize(fader->size());
+            cEditorFaderStyles::ApplyTo(&alone, EDITOR_FADER_STYLE_SURFACE);
+            QCoreApplication::processEvents();
+            QCOMPARE(alone.GetImageData()->mFaderCap.toImage(), cap);
+            QCOMPARE(alone.GetImageData()->mBackground.toImage(), track);
+            QVERIFY(alone.GetImageData()->mBackground.cacheKey() != fader->GetImageData()->mBackground.cacheKey());
+        }
     }
 
     // An unknown style is reported and changes nothing; the same style again builds nothing; a
