@@ -97,6 +97,8 @@ void cEditorFaderStyles::CreateScale()
                                         [&](int position) { return MarkHeight(position, height, knobHeight); });
 }
 
+// The cap and the track are the same pictures for every fader of a bank (one width, height and
+// knob): drawn once and shared through the pixmap cache, as the scale is.
 void cEditorFaderStyles::CreateFader()
 {
     if (!HasArea())

@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <algorithm>
 #include <cmath>
 
@@ -17,14 +18,23 @@ QPen ConnectionPen()
     return QPen(QBrush(QColor(255, 165, 0, 255)), 4, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
 }
 
+// The picture centred on a widget of the size: one pixmap for every rotary of a picture record
+// and size (the knobs of a row of strips), through the pixmap cache.
 QPixmap CentredImage(const QImage& image, QSize size)
 {
-    QPixmap pixmap(size);
+    const QString key =
+        QStringLiteral("vx.rotary centred %1 %2x%3").arg(image.cacheKey()).arg(size.width()).arg(size.height());
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = QPixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     const int x = image.width() < size.width() ? (size.width() - image.width()) / 2 : 0;
     const int y = image.height() < size.height() ? (size.height() - image.height()) / 2 : 0;
     painter.drawImage(x, y, image);
+    painter.end();
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 
@@ -246,16 +256,28 @@ void cRotaryWidget::CreateImageRotary()
     mKnobLeft = mRotaryImages->mPointerLeft;
     mKnobTop = mRotaryImages->mPointerTop;
     const int side = static_cast<int>(mDiameter);
-    mKnobPixmap = QPixmap(side, side);
-    if (side <= 0)
+    if (side <= 0) {
+        mKnobPixmap = QPixmap(side, side);
         return;
-    mKnobPixmap.fill(Qt::transparent);
-    QPainter painter(&mKnobPixmap);
+    }
+    // The pointer turned to its rest: the same for every rotary of the picture record.
+    const QString key = QStringLiteral("vx.rotary knob %1 %2 %3")
+                            .arg(mRotaryImages->mPointer.cacheKey())
+                            .arg(mRotaryImages->mRestRotation)
+                            .arg(side);
+    if (QPixmapCache::find(key, &mKnobPixmap))
+        return;
+    QPixmap knob(side, side);
+    knob.fill(Qt::transparent);
+    QPainter painter(&knob);
     cDrawingUtility::SetHighQualityRenderHints(&painter);
     painter.translate(mRadius, mRadius);
     painter.rotate(mRotaryImages->mRestRotation);
     painter.translate(-mRadius, -mRadius);
     painter.drawImage(0, 0, mRotaryImages->mPointer);
+    painter.end();
+    mKnobPixmap = knob;
+    QPixmapCache::insert(key, knob);
 }
 
 void cRotaryWidget::BuildTurnedPixmap()

@@ -69,6 +69,10 @@ public:
     // The arc's span in sixteenths of a degree (negative: clockwise).
     int GetArcSpan() const { return (mStartAngle + mArcOffset - mAngle.load()) * 16; }
     bool IsArcOn() const { return mArcOn; }
+    // The pictures made from a picture record (null before they are built): the background of
+    // the normal state and the knob at rest; rotaries of one record and size hold the same.
+    QPixmap GetBackgroundPixmap() const { return mBackgroundSet ? mBackgroundSet->mNormal : QPixmap(); }
+    const QPixmap& GetKnobPixmap() const { return mKnobPixmap; }
 
     QSize sizeHint() const override { return minimumSizeHint(); }
     QSize minimumSizeHint() const override { return QSize(15, 15); }

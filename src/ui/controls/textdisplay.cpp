@@ -7,6 +7,9 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QCache>
+#include <QCoreApplication>
+#include <QHashFunctions>
 #include <QStyle>
 
 namespace {
@@ -246,6 +249,65 @@ QPixmap cTextDisplay::RenderPixmap() const
     return pixmap;
 }
 
+cTextDisplay::sLook cTextDisplay::Look() const
+{
+    return sLook { size(),
+                   DocumentRect(),
+                   (mIsActive ? mActiveColour : mFontAndColour->GetTextColour()).rgba(),
+                   mTextFlags,
+                   int(VisualAlignment()),
+                   mOrientation,
+                   mTightTop,
+                   mShrinkToWidth,
+                   mFontAndColour->GetFont(),
+                   mText };
+}
+
+size_t qHash(const cTextDisplay::sLook& look, size_t seed) noexcept
+{
+    return qHashMulti(seed, look.mSize.width(), look.mSize.height(), look.mArea.x(), look.mArea.y(),
+                      look.mArea.width(), look.mArea.height(), look.mColour, look.mTextFlags, look.mAlignment,
+                      int(look.mOrientation), look.mTightTop, look.mShrinkToWidth, look.mFont, look.mText);
+}
+
+namespace {
+
+// The pictures of the displays' looks, shared by every display of a look and kept for the next
+// display of it within a budget: least recently asked for go first.
+constexpr qsizetype kPictureBudgetKiB = 2 * 1024;
+
+QCache<cTextDisplay::sLook, QPixmap>& PictureStore()
+{
+    static QCache<cTextDisplay::sLook, QPixmap> store(kPictureBudgetKiB);
+    // The pictures go with the application, not after it.
+    static const bool cleared = [] {
+        qAddPostRoutine([] { PictureStore().clear(); });
+        return true;
+    }();
+    Q_UNUSED(cleared);
+    return store;
+}
+
+} // namespace
+
+void cTextDisplay::ForgetSharedPictures()
+{
+    PictureStore().clear();
+}
+
+QPixmap cTextDisplay::SharedPixmap() const
+{
+    if (width() == 0 || height() == 0)
+        return QPixmap();
+    sLook look = Look();
+    if (const QPixmap* kept = PictureStore().object(look))
+        return *kept;
+    const QPixmap pixmap = RenderPixmap();
+    const qsizetype cost = std::max<qsizetype>(1, qsizetype(pixmap.width()) * pixmap.height() * 4 / 1024);
+    PictureStore().insert(std::move(look), new QPixmap(pixmap), cost);
+    return pixmap;
+}
+
 void cTextDisplay::SetShrinkToWidth(bool shrink)
 {
     if (shrink == mShrinkToWidth)
@@ -273,7 +335,7 @@ void cTextDisplay::ShrinkToWidth(QFont& font, const QString& text, int width)
 void cTextDisplay::paintEvent(QPaintEvent*)
 {
     if (mPixmapDirty.exchange(false))
-        mPixmap = RenderPixmap();
+        mPixmap = SharedPixmap();
     if (mPixmap.isNull())
         return;
     QPainter painter(this);

@@ -1,6 +1,8 @@
 // The label widget of the whole user interface: one text in the font and colour of a shared
-// font-and-colour style. The text is rendered into a cached pixmap once per change and plain
-// repaints copy the pixmap; the size hints are measured the way QLabel measures (margin, indent,
+// font-and-colour style. The text is rendered into a pixmap once per change and plain repaints
+// copy the pixmap; displays of the same look (text, font, colour, size and placement: the labels
+// of a row of identical keys) share one pixmap, kept for the next display of that look within a
+// budget; the size hints are measured the way QLabel measures (margin, indent,
 // alignment) and cached until the next relayout. While active (an attached control) the text is
 // drawn in the active colour. It can draw its text turned by 90 degrees (top to bottom) and in a
 // tight-top mode that pushes the glyphs against the top edge.
@@ -43,6 +45,28 @@ public:
     QColor GetActiveColour() const { return mActiveColour; }
     bool IsTightTop() const { return mTightTop; }
     int GetTextFlags() const { return mTextFlags; }
+    // The picture the last paint drew (null before the first); displays of one look hold the same.
+    const QPixmap& GetPixmap() const { return mPixmap; }
+    // Drops the kept pictures of the looks (every display keeps the one it draws); the next
+    // display of a look renders it again.
+    static void ForgetSharedPictures();
+
+    // What a display's picture is drawn from, size included.
+    struct sLook
+    {
+        QSize mSize;
+        QRect mArea;
+        QRgb mColour = 0;
+        int mTextFlags = 0;
+        int mAlignment = 0;
+        Qt::Orientation mOrientation = Qt::Horizontal;
+        bool mTightTop = false;
+        bool mShrinkToWidth = false;
+        QFont mFont;
+        QString mText;
+        bool operator==(const sLook&) const = default;
+    };
+
     // The ascent of the style's font (measured once per font descriptor and shared).
     int GetFontAscent() const;
 
@@ -97,6 +121,10 @@ private:
     QRect DocumentRect() const;
     QSize SizeForWidth(int width) const;
     QPixmap RenderPixmap() const;
+    // Everything RenderPixmap draws from, size included: the shared pixmap's key.
+    sLook Look() const;
+    // The pixmap of this look, rendered when no display of the same look has it.
+    QPixmap SharedPixmap() const;
     // Makes the font smaller until the text is no wider than the width (see SetShrinkToWidth).
     static void ShrinkToWidth(QFont& font, const QString& text, int width);
 
@@ -118,3 +146,5 @@ private:
     int mTextFlags = Qt::TextWordWrap;
     bool mShrinkToWidth = false;
 };
+
+size_t qHash(const cTextDisplay::sLook& look, size_t seed = 0) noexcept;

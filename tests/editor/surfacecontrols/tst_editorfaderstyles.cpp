@@ -1,5 +1,5 @@
 // The editor fader style: mark heights from the fader law, the pictures it builds (scale ticks,
-// centred knob, dark slot), an unknown style, applying twice, a fader without area; the reverse
+// centred knob, dark slot) and which of them faders share, an unknown style, applying twice, a fader without area; the reverse
 // corner's fill.
 #include "editor/surfacecontrols/editorfaderstyles.h"
 #include "editor/surfacecontrols/reversecorner.h"

@@ -220,6 +220,25 @@ private slots:
                 QCOMPARE(shown(strip), 2);
     }
 
+    // Every widget of the window is polished and drawn by the application's style: a style sheet
+    // anywhere in the window gives it and every widget below it a style sheet style, whose rules
+    // are worked out for each widget as it is polished (and the sheets of the forms drew nothing).
+    void everyWidgetUsesTheApplicationStyle()
+    {
+        for (const int consoleID : { 2, 3 }) {
+            sWindowRun w(consoleID);
+            cEditorGUIDialog window(nullptr);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            const QList<QWidget*> widgets = window.findChildren<QWidget*>();
+            QVERIFY(widgets.size() > 500);
+            for (const QWidget* widget : widgets) {
+                QVERIFY2(widget->styleSheet().isEmpty(), qPrintable(widget->objectName()));
+                QVERIFY2(widget->style() == QApplication::style(), qPrintable(widget->objectName()));
+            }
+        }
+    }
+
     // The upper gradient above y 227, a (100, 100, 100) line on it, the darker gradient below.
     void paint()
     {

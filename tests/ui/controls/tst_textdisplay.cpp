@@ -1,6 +1,6 @@
 // The text display: its defaults, which changes relayout and which only repaint, the size hints
 // with margin and indent, lazy rendering, the active colour, tight-top and vertical text, and
-// visibility from any thread.
+// visibility from any thread, and the pictures shared by displays of one look.
 #include "support/artworkfonts.h"
 #include "support/testregistry.h"
 #include "ui/constants/styles.h"
@@ -224,6 +224,96 @@ private slots:
         QVERIFY(!controlstest::InkRect(controlstest::RenderAlone(*display), controlstest::IsOpaqueInk).isNull());
         display->SetText(QString());
         QVERIFY(controlstest::InkRect(controlstest::RenderAlone(*display), controlstest::IsOpaqueInk).isNull());
+    }
+
+    // Two displays of one look (the labels of a row of keys) draw one pixmap; a second display
+    // differing in one thing draws its own, the same picture a display of that look alone draws.
+    void picturesSharedPerLook_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("same look") << "none" << true;
+        QTest::newRow("other text") << "text" << false;
+        QTest::newRow("other colour") << "colour" << false;
+        QTest::newRow("other font") << "font" << false;
+        QTest::newRow("other size") << "size" << false;
+        QTest::newRow("other alignment") << "alignment" << false;
+        QTest::newRow("active") << "active" << false;
+        QTest::newRow("vertical") << "vertical" << false;
+        QTest::newRow("tight top") << "tight" << false;
+    }
+    void picturesSharedPerLook()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, shared);
+        cTextDisplay::ForgetSharedPictures();
+        const auto apply = [&change](cTextDisplay& display) {
+            display.resize(60, 20);
+            if (change == "text")
+                display.SetText(QStringLiteral("Sel"));
+            else if (change == "colour")
+                display.SetFontAndColour(&FC_SWIS_CN_8_BOLD_0_0_0);
+            else if (change == "font")
+                display.SetFontAndColour(&FC_SWIS_CN_7_BOLD_225_225_225);
+            else if (change == "size")
+                display.resize(61, 20);
+            else if (change == "alignment")
+                display.SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            else if (change == "active")
+                display.SetActive(true);
+            else if (change == "vertical")
+                display.SetOrientation(Qt::Vertical);
+            else if (change == "tight")
+                display.SetTightTop(true);
+        };
+        QWidget parent;
+        cTextDisplay first(QStringLiteral("Mute"), &FC_SWIS_CN_8_BOLD_225_225_225, &parent);
+        first.resize(60, 20);
+        cTextDisplay second(QStringLiteral("Mute"), &FC_SWIS_CN_8_BOLD_225_225_225, &parent);
+        apply(second);
+        const QImage firstPicture = controlstest::RenderAlone(first);
+        const QImage secondPicture = controlstest::RenderAlone(second);
+        QVERIFY(!first.GetPixmap().isNull() && !second.GetPixmap().isNull());
+        QCOMPARE(first.GetPixmap().cacheKey() == second.GetPixmap().cacheKey(), shared);
+        QCOMPARE(firstPicture == secondPicture, shared);
+
+        // The changed look drawn by a display of its own, nothing kept.
+        cTextDisplay::ForgetSharedPictures();
+        cTextDisplay alone(QStringLiteral("Mute"), &FC_SWIS_CN_8_BOLD_225_225_225, &parent);
+        apply(alone);
+        QCOMPARE(controlstest::RenderAlone(alone), secondPicture);
+        QVERIFY(alone.GetPixmap().cacheKey() != second.GetPixmap().cacheKey());
+    }
+
+    // A display whose look changes leaves the shared picture to the others and draws its new
+    // look; back on the old look it shares again.
+    void changedLookLeavesTheSharedPicture()
+    {
+        cTextDisplay::ForgetSharedPictures();
+        QWidget parent;
+        cTextDisplay first(QStringLiteral("PAFL"), &FC_SWIS_CN_7_BOLD_225_225_225, &parent);
+        cTextDisplay second(QStringLiteral("PAFL"), &FC_SWIS_CN_7_BOLD_225_225_225, &parent);
+        for (cTextDisplay* display : { &first, &second })
+            display->resize(40, 16);
+        const QImage before = controlstest::RenderAlone(first);
+        QCOMPARE(controlstest::RenderAlone(second), before);
+        QCOMPARE(first.GetPixmap().cacheKey(), second.GetPixmap().cacheKey());
+
+        second.SetFontAndColour(&FC_SWIS_CN_7_BOLD_0_0_0);
+        const QImage lit = controlstest::RenderAlone(second);
+        QVERIFY(lit != before);
+        QVERIFY(first.GetPixmap().cacheKey() != second.GetPixmap().cacheKey());
+        // The other display still draws the first look, also after the cache has been emptied.
+        cTextDisplay::ForgetSharedPictures();
+        QCOMPARE(controlstest::RenderAlone(first), before);
+
+        second.SetFontAndColour(&FC_SWIS_CN_7_BOLD_225_225_225);
+        QCOMPARE(controlstest::RenderAlone(second), before);
+        // Rendered again (the cache was emptied) and filed: a third display of the look shares it.
+        cTextDisplay third(QStringLiteral("PAFL"), &FC_SWIS_CN_7_BOLD_225_225_225, &parent);
+        third.resize(40, 16);
+        QCOMPARE(controlstest::RenderAlone(third), before);
+        QCOMPARE(third.GetPixmap().cacheKey(), second.GetPixmap().cacheKey());
     }
 
     // Tight top: 3 pixels above the top, 3 more for text without tall letters (10 points).

@@ -16,6 +16,8 @@
 #include "ui/controls/valuewidget.h"
 #include "ui/controls/vxccvalueinterpreterqobject.h"
 
+#include <QPainter>
+#include <QPixmapCache>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -371,6 +373,62 @@ private slots:
         rotary.SetPosition(1.0f);
         QCOMPARE(rotary.GetAngle(), 288);
         QCOMPARE(rotary.GetRadius(), 15.0f);
+    }
+
+    // Rotaries of one picture record and size share their background and knob pictures; another
+    // size or another record makes its own, the same pictures a rotary alone makes.
+    void rotaryPicturesShared()
+    {
+        const auto makeImages = [](QColor background, int pointerSide) {
+            sRotaryImages images;
+            images.mNormalBackground = QImage(30, 30, QImage::Format_ARGB32_Premultiplied);
+            images.mNormalBackground.fill(background);
+            images.mConnectedBackground = images.mNormalBackground;
+            images.mDisabledBackground = images.mNormalBackground;
+            images.mPointer = QImage(pointerSide, pointerSide, QImage::Format_ARGB32_Premultiplied);
+            images.mPointer.fill(Qt::transparent);
+            QPainter painter(&images.mPointer);
+            painter.fillRect(QRect(pointerSide / 2 - 1, 0, 3, pointerSide / 2), Qt::white);
+            return images;
+        };
+        const sRotaryImages grey = makeImages(Qt::darkGray, 20);
+        const sRotaryImages red = makeImages(Qt::red, 20);
+        QPixmapCache::clear();
+        cRotaryWidget first;
+        cRotaryWidget second;
+        cRotaryWidget larger;
+        cRotaryWidget other;
+        for (cRotaryWidget* rotary : { &first, &second })
+            rotary->SetRotaryImage(&grey, true);
+        other.SetRotaryImage(&red, true);
+        larger.resize(40, 40);
+        larger.SetRotaryImage(&grey, false);
+        for (cRotaryWidget* rotary : { &first, &second, &larger, &other })
+            rotary->CreateRotary();
+        QVERIFY(!first.GetBackgroundPixmap().isNull() && !first.GetKnobPixmap().isNull());
+        QCOMPARE(second.GetBackgroundPixmap().cacheKey(), first.GetBackgroundPixmap().cacheKey());
+        QCOMPARE(second.GetKnobPixmap().cacheKey(), first.GetKnobPixmap().cacheKey());
+        QVERIFY(larger.GetBackgroundPixmap().cacheKey() != first.GetBackgroundPixmap().cacheKey());
+        QCOMPARE(larger.GetBackgroundPixmap().size(), QSize(40, 40));
+        // The knob depends on the pointer only.
+        QCOMPARE(larger.GetKnobPixmap().cacheKey(), first.GetKnobPixmap().cacheKey());
+        QVERIFY(other.GetBackgroundPixmap().cacheKey() != first.GetBackgroundPixmap().cacheKey());
+        QVERIFY(other.GetKnobPixmap().cacheKey() != first.GetKnobPixmap().cacheKey());
+        QCOMPARE(QColor(other.GetBackgroundPixmap().toImage().pixel(2, 2)), QColor(Qt::red));
+
+        // Made again with nothing kept: the same pictures.
+        for (cRotaryWidget* rotary : { &first, &larger, &other }) {
+            const QImage background = rotary->GetBackgroundPixmap().toImage();
+            const QImage knob = rotary->GetKnobPixmap().toImage();
+            QPixmapCache::clear();
+            cRotaryWidget alone;
+            alone.resize(rotary->size());
+            alone.SetRotaryImage(rotary->GetRotaryImages(), false);
+            alone.CreateRotary();
+            QCOMPARE(alone.GetBackgroundPixmap().toImage(), background);
+            QCOMPARE(alone.GetKnobPixmap().toImage(), knob);
+            QVERIFY(alone.GetKnobPixmap().cacheKey() != rotary->GetKnobPixmap().cacheKey());
+        }
     }
 
     // Every left press asks for a toggle; whether it also turns the knob depends on the flags.
