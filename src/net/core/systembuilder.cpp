@@ -118,6 +118,22 @@ void QueueParameterLinkingCommand(const char* sourcePath, cParameterMethod sourc
         VX_REPORT_ERROR("No system builder for link %s -> %s", command.mSourcePath, command.mDestinationPath);
 }
 
+// The fields a queued command keeps as they are (all but the paths), either way.
+template <typename tFrom, typename tTo>
+void CopyCommandFields(const tFrom& from, tTo& to)
+{
+    to.mSourceMethod = from.mSourceMethod;
+    to.mDestinationMethod = from.mDestinationMethod;
+    to.mUDP = from.mUDP;
+    to.mSendCurrentValue = from.mSendCurrentValue;
+    to.mUnlink = from.mUnlink;
+    to.mBothDirections = from.mBothDirections;
+    to.mGroup = from.mGroup;
+    to.mQueuedAt = from.mQueuedAt;
+    to.mCallBackObject = from.mCallBackObject;
+    to.mCallBackFunction = from.mCallBackFunction;
+}
+
 } // namespace
 
 void AddParameterLinkingCommand(const char* sourcePath, cParameterMethod sourceMethod, const char* destinationPath,
@@ -178,16 +194,7 @@ sQueuedLinkingCommand cSystemBuilder::Compact(const sParameterLinkingCommand& co
     sQueuedLinkingCommand queued;
     queued.mSourcePath = mPaths.Keep(command.mSourcePath);
     queued.mDestinationPath = mPaths.Keep(command.mDestinationPath);
-    queued.mSourceMethod = command.mSourceMethod;
-    queued.mDestinationMethod = command.mDestinationMethod;
-    queued.mUDP = command.mUDP;
-    queued.mSendCurrentValue = command.mSendCurrentValue;
-    queued.mUnlink = command.mUnlink;
-    queued.mBothDirections = command.mBothDirections;
-    queued.mGroup = command.mGroup;
-    queued.mQueuedAt = command.mQueuedAt;
-    queued.mCallBackObject = command.mCallBackObject;
-    queued.mCallBackFunction = command.mCallBackFunction;
+    CopyCommandFields(command, queued);
     return queued;
 }
 
@@ -196,16 +203,7 @@ sParameterLinkingCommand cSystemBuilder::Expand(const sQueuedLinkingCommand& que
     sParameterLinkingCommand command;
     CopyPath(command.mSourcePath, queued.mSourcePath);
     CopyPath(command.mDestinationPath, queued.mDestinationPath);
-    command.mSourceMethod = queued.mSourceMethod;
-    command.mDestinationMethod = queued.mDestinationMethod;
-    command.mUDP = queued.mUDP;
-    command.mSendCurrentValue = queued.mSendCurrentValue;
-    command.mUnlink = queued.mUnlink;
-    command.mBothDirections = queued.mBothDirections;
-    command.mGroup = queued.mGroup;
-    command.mQueuedAt = queued.mQueuedAt;
-    command.mCallBackObject = queued.mCallBackObject;
-    command.mCallBackFunction = queued.mCallBackFunction;
+    CopyCommandFields(queued, command);
     return command;
 }
 
