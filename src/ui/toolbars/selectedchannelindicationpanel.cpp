@@ -15,7 +15,8 @@ cSelectedChannelIndicationPanel::cSelectedChannelIndicationPanel(QWidget* parent
     SetFontAndColours(&FC_SWIS_BLKCN_12_255_255_255, &FC_SWIS_BLKCN_8_255_255_255);
     mUi->mSelectedChannelTypeTextDisplay->SetAlignment(Qt::AlignCenter);
     mUi->mSelectedChannelTextDisplay->SetAlignment(Qt::AlignCenter);
-    mUi->mSelectedChannelPanel->show();
+    // The panel is shown with the badge: showing it here would lay it out at once, with the fonts
+    // set above, which the owner usually replaces before the window is shown.
     connect(cKivUIManagerHolder::Instance(), &cKivUIManagerHolder::ChannelChanged, this,
             &cSelectedChannelIndicationPanel::SelectedChannelChanged);
 }

@@ -5,6 +5,7 @@
 #include "support/testregistry.h"
 #include "ui/constants/fontdescriptor.h"
 #include "ui/constants/graphicstypes.h"
+#include "ui/constants/styles.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/images/imagemanager.h"
 #include "ui/managers/kivuimanagerholder.h"
@@ -112,6 +113,39 @@ private slots:
         panel.SetChannel(nullptr);
         QVERIFY(!ui.mSelectedChannelWidget->isVisibleTo(&panel));
         QCOMPARE(ui.mSelectedChannelPanel->GetBorderColour().alpha(), 0);
+    }
+
+    // The badge is laid out when its window is shown, with the fonts its owner gave it, not already
+    // in its constructor with the fonts it starts with (whose metrics would be made for nothing).
+    void SelectedBadgeLaidOutWhenShown()
+    {
+        sBadgeFixture fixture;
+        QWidget window;
+        window.resize(120, 60);
+        auto* panel = new cSelectedChannelIndicationPanel(&window);
+        Ui::cSelectedChannelIndicationPanel& ui = *panel->GetUi();
+        QVERIFY(ui.verticalLayout->geometry().isNull());
+        QVERIFY(ui.verticalLayout_2->geometry().isNull());
+        QVERIFY(!ui.mSelectedChannelPanel->isHidden());
+
+        panel->SetFontAndColours(&FC_SWIS_BLKCN_9_255_255_255, &FC_SWIS_BLKCN_7_255_255_255);
+        panel->SetChannel(fixture.mChannels.Slot(SLOT_INPUT, 0));
+        panel->setGeometry(0, 0, 75, 33);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(ui.mSelectedChannelPanel->isVisible());
+        QVERIFY(ui.mSelectedChannelTypeTextDisplay->isVisible());
+        QCOMPARE(ui.mSelectedChannelPanel->geometry(), QRect(0, 0, 75, 33));
+        QCOMPARE(ui.verticalLayout->geometry(), QRect(0, 0, 75, 33));
+        // The type line above the name, both the width of the badge, within its height.
+        const QRect type = ui.mSelectedChannelTypeTextDisplay->geometry();
+        const QRect name = ui.mSelectedChannelTextDisplay->geometry();
+        QCOMPARE(type.width(), 75);
+        QCOMPARE(name.width(), 75);
+        QVERIFY(type.height() >= 6 && type.height() <= 11);
+        QVERIFY(name.top() >= type.bottom());
+        QVERIFY(name.height() > 0);
+        QVERIFY(ui.mSelectedChannelWidget->geometry().bottom() <= 32);
     }
 
     void SceneTexts()
