@@ -12,6 +12,11 @@ cThreadController::cThreadController(QThread::Priority priority)
 
 cThreadController::~cThreadController()
 {
+    StopThread();
+}
+
+void cThreadController::StopThread()
+{
     // The worker's event processing in progress finishes first; the thread's finished() then
     // deletes the worker on its own thread before wait() returns.
     mThread.quit();

@@ -26,6 +26,12 @@ public:
     QThread::Priority GetPriority() const { return mPriority; }
     QThread* GetThread() { return &mThread; }
 
+protected:
+    // Quits the thread's event loop and waits for the thread to end (the worker is deleted by
+    // then). A controller whose worker calls into it directly, from the worker's thread, calls
+    // this first in its own destructor, before its own part is gone; later calls do nothing.
+    void StopThread();
+
 private:
     QThread mThread;
     QThread::Priority mPriority;

@@ -17,7 +17,12 @@ cLostCommsReceiverController::cLostCommsReceiverController()
     StartWorker(mWorker);
 }
 
-cLostCommsReceiverController::~cLostCommsReceiverController() = default;
+cLostCommsReceiverController::~cLostCommsReceiverController()
+{
+    // The worker emits Stepped on its own thread straight into this object: its thread ends
+    // before this object's own part is gone, not in the base's destructor after it.
+    StopThread();
+}
 
 void cLostCommsReceiverController::SetLogEnabled(UWORD connectionId, bool enabled)
 {

@@ -56,12 +56,72 @@ private:
     sTrace& mTrace;
 };
 
+// A controller whose worker calls into it from the worker's thread (as the lost-comms receiver's
+// worker signals its steps): it stops the thread in its own destructor, so every such call finds
+// its own part still there.
+class cCalledController : public cThreadController
+{
+public:
+    struct sTrace
+    {
+        std::atomic<bool> mOwnPartGone { false };
+        std::atomic<bool> mCalled { false };
+        std::atomic<bool> mCalledWhileWhole { false };
+        QSemaphore mBusyEntered;
+    };
+
+    explicit cCalledController(sTrace& trace)
+        : cThreadController(QThread::NormalPriority)
+        , mTrace(trace)
+    {
+    }
+    ~cCalledController() override
+    {
+        StopThread();
+        mTrace.mOwnPartGone = true;
+    }
+
+    void CalledFromTheWorker()
+    {
+        mTrace.mCalledWhileWhole = !mTrace.mOwnPartGone.load();
+        mTrace.mCalled = true;
+    }
+
+private:
+    sTrace& mTrace;
+};
+
+class cCallingWorker : public cThreadWorker
+{
+    Q_OBJECT
+public:
+    cCallingWorker(cCalledController* owner, cCalledController::sTrace& trace)
+        : mOwner(owner)
+        , mTrace(trace)
+    {
+    }
+    void InitOnThread() override {}
+
+public slots:
+    void BusyThenCall()
+    {
+        mTrace.mBusyEntered.release();
+        QThread::msleep(200);
+        mOwner->CalledFromTheWorker();
+    }
+
+private:
+    cCalledController* mOwner;
+    cCalledController::sTrace& mTrace;
+};
+
 class tst_ThreadController : public QObject
 {
     Q_OBJECT
 private slots:
     void WorkerStartsAndDiesOnItsThread();
     void DestroyingWhileTheWorkerIsBusyWaits();
+    void WorkerCallsFindTheDerivedControllerWhole();
     void ControllerWithoutWorker();
     void NullWorkerIsReported();
     void PriorityReachesTheThread();
@@ -104,6 +164,22 @@ void tst_ThreadController::DestroyingWhileTheWorkerIsBusyWaits()
     QVERIFY(trace.mBusyDoneBeforeDelete);
     QCOMPARE(trace.mDeleteThread.load(), workerThread);
     QCOMPARE(trace.mInitThread.load(), workerThread);
+}
+
+void tst_ThreadController::WorkerCallsFindTheDerivedControllerWhole()
+{
+    cCalledController::sTrace trace;
+    {
+        cCalledController controller(trace);
+        auto* worker = new cCallingWorker(&controller, trace);
+        controller.StartWorker(worker);
+        QVERIFY(QMetaObject::invokeMethod(worker, "BusyThenCall", Qt::QueuedConnection));
+        QVERIFY(trace.mBusyEntered.tryAcquire(1, 10000));
+        // The controller goes while the worker is about to call into it.
+    }
+    QVERIFY(trace.mCalled);
+    QVERIFY(trace.mCalledWhileWhole);
+    QVERIFY(trace.mOwnPartGone);
 }
 
 void tst_ThreadController::ControllerWithoutWorker()
