@@ -54,6 +54,9 @@ bool IsPlainFileOrMissing(const QString& path)
     return S_ISREG(status.st_mode);
 }
 
+namespace {
+
+// Whether `path` is a plain file (not a link) whose whole content is `bytes`.
 bool FileHoldsExactly(const QString& path, const QByteArray& bytes)
 {
     struct stat status {};
@@ -66,6 +69,8 @@ bool FileHoldsExactly(const QString& path, const QByteArray& bytes)
     // Read a little past the expected end: a file that grew since the check does not match.
     return file.read(bytes.size() + 1) == bytes;
 }
+
+} // namespace
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* reason)
 {

@@ -68,8 +68,6 @@ bool CreateFolderForFile(const QString& path);
 bool IsPlainFile(const QString& path);
 // Whether nothing but a plain file is at `path` (nothing at all also counts).
 bool IsPlainFileOrMissing(const QString& path);
-// Whether `path` is a plain file (not a link) whose whole content is `bytes`.
-bool FileHoldsExactly(const QString& path, const QByteArray& bytes);
 // Writes `bytes` as the whole new content of `path` through a temporary file that replaces it only
 // when written whole (the old file stays otherwise); false with the system's reason in `reason`
 // (a full disk, a read-only folder). A plain file that already holds exactly `bytes` is not

@@ -48,11 +48,9 @@ cUserProfileManager::cUserProfileManager()
 
     // Every start begins with the default profiles. The folder then holds the ten default files
     // and nothing else; a file that already holds its default (the start before changed nothing)
-    // is kept as it is rather than written and synced to disk again.
-    for (UWORD id = 0; id < kNumberOfUsers; ++id) {
-        if (!FileHoldsExactly(GetUserProfileFileName(id), ProfileFileContent(GetDefaultUserProfile(id))))
-            StoreAndWriteDefault(id);
-    }
+    // is kept as it is rather than written and synced to disk again (WriteWholeFile).
+    for (UWORD id = 0; id < kNumberOfUsers; ++id)
+        StoreAndWriteDefault(id);
     for (UWORD id = 0; id < kNumberOfUsers; ++id)
         LoadUserProfile(id);
 }
