@@ -6,7 +6,6 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmapCache>
 #include <algorithm>
 #include <cmath>
 
@@ -24,18 +23,16 @@ QPixmap CentredImage(const QImage& image, QSize size)
 {
     const QString key =
         QStringLiteral("vx.rotary centred %1 %2x%3").arg(image.cacheKey()).arg(size.width()).arg(size.height());
-    QPixmap pixmap;
-    if (QPixmapCache::find(key, &pixmap))
+    return cDrawingUtility::SharedPicture(key, [&image, size] {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        const int x = image.width() < size.width() ? (size.width() - image.width()) / 2 : 0;
+        const int y = image.height() < size.height() ? (size.height() - image.height()) / 2 : 0;
+        painter.drawImage(x, y, image);
+        painter.end();
         return pixmap;
-    pixmap = QPixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    const int x = image.width() < size.width() ? (size.width() - image.width()) / 2 : 0;
-    const int y = image.height() < size.height() ? (size.height() - image.height()) / 2 : 0;
-    painter.drawImage(x, y, image);
-    painter.end();
-    QPixmapCache::insert(key, pixmap);
-    return pixmap;
+    });
 }
 
 } // namespace
@@ -265,19 +262,18 @@ void cRotaryWidget::CreateImageRotary()
                             .arg(mRotaryImages->mPointer.cacheKey())
                             .arg(mRotaryImages->mRestRotation)
                             .arg(side);
-    if (QPixmapCache::find(key, &mKnobPixmap))
-        return;
-    QPixmap knob(side, side);
-    knob.fill(Qt::transparent);
-    QPainter painter(&knob);
-    cDrawingUtility::SetHighQualityRenderHints(&painter);
-    painter.translate(mRadius, mRadius);
-    painter.rotate(mRotaryImages->mRestRotation);
-    painter.translate(-mRadius, -mRadius);
-    painter.drawImage(0, 0, mRotaryImages->mPointer);
-    painter.end();
-    mKnobPixmap = knob;
-    QPixmapCache::insert(key, knob);
+    mKnobPixmap = cDrawingUtility::SharedPicture(key, [this, side] {
+        QPixmap knob(side, side);
+        knob.fill(Qt::transparent);
+        QPainter painter(&knob);
+        cDrawingUtility::SetHighQualityRenderHints(&painter);
+        painter.translate(mRadius, mRadius);
+        painter.rotate(mRotaryImages->mRestRotation);
+        painter.translate(-mRadius, -mRadius);
+        painter.drawImage(0, 0, mRotaryImages->mPointer);
+        painter.end();
+        return knob;
+    });
 }
 
 void cRotaryWidget::BuildTurnedPixmap()
