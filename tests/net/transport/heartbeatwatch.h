@@ -63,14 +63,16 @@ public:
         return mLostAt;
     }
 
-    // The steps after `from` up to and with `to`, and the time they took beyond their period.
+    // The steps from `from` up to and with `to`, and the time they took beyond their period. The
+    // clock counts milliseconds: a step in the same millisecond as `from` may have come after it
+    // (a heartbeat passed on and taken in, then the step, within one millisecond), so it counts.
     sSteps StepsBetween(qint64 from, qint64 to) const
     {
         QMutexLocker locker(&mLock);
         sSteps steps;
         qint64 previous = -1;
         for (const qint64 at : std::as_const(mSteps)) {
-            if (at <= from || at > to)
+            if (at < from || at > to)
                 continue;
             ++steps.mCount;
             if (previous >= 0)
