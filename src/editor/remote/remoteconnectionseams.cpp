@@ -15,7 +15,11 @@
 
 namespace {
 
+// The run's connect dialog, made when first needed (see MakeRemoteConnectionDialog), and the
+// window it belongs to.
 QPointer<cRemoteConnectionDialog> gRemoteConnectionDialog;
+QPointer<QWidget> gRemoteConnectionDialogWindow;
+bool gRemoteConnectionRunOpen = false;
 
 constexpr char kRemoteConnectionMenuName[] = "mConnectionMenu";
 
@@ -29,8 +33,8 @@ void RemoteConnectionSeamsAddMenu(QWidget* window)
     QAction* connectAction = menu->addAction(QStringLiteral("&Connect..."));
     connectAction->setObjectName(QStringLiteral("mConnectAction"));
     QObject::connect(connectAction, &QAction::triggered, mainWindow, [] {
-        if (gRemoteConnectionDialog)
-            gRemoteConnectionDialog->open();
+        if (cRemoteConnectionDialog* dialog = MakeRemoteConnectionDialog())
+            dialog->open();
     });
 }
 
@@ -53,8 +57,16 @@ void RemoteConnectionSeamsCreate(QObject* context, std::function<void(int)> stat
     }
     QWidget* window = qobject_cast<QWidget*>(context);
     delete gRemoteConnectionDialog;
-    gRemoteConnectionDialog =
-        new cRemoteConnectionDialog(manager, application ? application->GetMultiUnitFinder() : nullptr, window);
+    gRemoteConnectionDialogWindow = window;
+    gRemoteConnectionRunOpen = true;
+    // The dialog is made when it is opened. The program starts every connection from it; one
+    // started without it (the manager's entry is public) makes it as the manager leaves its idle
+    // state, so that the attempt's progress, elapsed time and errors are shown all the same.
+    QObject::connect(manager, &cRemoteConnectionManager::ConnectionStateChanged, manager,
+                     [](cRemoteConnectionManager::eState state) {
+                         if (state != cRemoteConnectionManager::IDLE_STATE)
+                             MakeRemoteConnectionDialog();
+                     });
     RemoteConnectionSeamsAddMenu(window);
 }
 
@@ -66,7 +78,10 @@ bool RemoteConnectionSeamsIsIdle()
 
 void RemoteConnectionSeamsReconnect(const std::string& unitName, const std::string& unitAddress, bool master)
 {
-    cRemoteConnectionManager::Instance()->ReconnectAfterRestart(unitName, unitAddress, master);
+    cRemoteConnectionManager* manager = cRemoteConnectionManager::Instance();
+    // The dialog answers the reconnect request: it connects and shows itself.
+    MakeRemoteConnectionDialog();
+    manager->ReconnectAfterRestart(unitName, unitAddress, master);
 }
 
 // On the pump (registry lock held, so the manager cannot go meanwhile): whether the connection is
@@ -83,6 +98,8 @@ bool RemoteConnectionSeamsIsUnitConnection(UWORD connectionId)
 void RemoteConnectionSeamsDestroy()
 {
     delete gRemoteConnectionDialog;
+    gRemoteConnectionDialogWindow = nullptr;
+    gRemoteConnectionRunOpen = false;
     cRemoteConnectionManager::DestroyInstance();
 }
 
@@ -101,5 +118,20 @@ void RegisterRemoteConnectionSeams()
 
 cRemoteConnectionDialog* GetRemoteConnectionDialog()
 {
+    return gRemoteConnectionDialog;
+}
+
+cRemoteConnectionDialog* MakeRemoteConnectionDialog()
+{
+    if (gRemoteConnectionDialog || !gRemoteConnectionRunOpen)
+        return gRemoteConnectionDialog;
+    cRemoteConnectionManager* manager = cRemoteConnectionManager::ExistingInstance();
+    if (!manager)
+        return nullptr;
+    const cKivApplication* application = cKivApplication::ExistingInstance();
+    // It reads what it shows from the manager (the state) and the finder (the units found so
+    // far), so a dialog made now shows what one made with the run would.
+    gRemoteConnectionDialog = new cRemoteConnectionDialog(
+        manager, application ? application->GetMultiUnitFinder() : nullptr, gRemoteConnectionDialogWindow);
     return gRemoteConnectionDialog;
 }

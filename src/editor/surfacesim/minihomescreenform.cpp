@@ -122,7 +122,10 @@ cRemoteConnectionDialog* cMiniHomeScreenForm::GetConnectionDialog() const
 
 void cMiniHomeScreenForm::ConnectionButtonPressed()
 {
-    cRemoteConnectionDialog* dialog = GetConnectionDialog();
+    // The run's dialog (made on its first opening), else, outside a run, one of the form's own.
+    cRemoteConnectionDialog* dialog = MakeRemoteConnectionDialog();
+    if (dialog == nullptr)
+        dialog = mOwnConnectionDialog;
     if (dialog == nullptr && mManager) {
         const cKivApplication* application = cKivApplication::ExistingInstance();
         mOwnConnectionDialog = new cRemoteConnectionDialog(

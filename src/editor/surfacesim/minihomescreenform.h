@@ -44,7 +44,8 @@ public:
 
     Ui::cMiniHomeScreenForm* GetUi() const { return mUi.get(); }
     cWarningNotificationButtonWidget* GetWarningNotificationButton() const { return mWarningButton; }
-    // The dialog a release of "Connection" runs (the program's, else the form's own once made; may be null).
+    // The dialog a release of "Connection" runs, once made (the program's, made on its first
+    // opening, else the form's own; may be null).
     cRemoteConnectionDialog* GetConnectionDialog() const;
 
 public slots:

@@ -17,6 +17,7 @@
 #include "editor/app/editormainwindow.h"
 #include "editor/app/editorprogram.h"
 #include "editor/app/editorseams.h"
+#include "editor/app/kivapplication.h"
 #include "editor/app/restartrecord.h"
 #include "editor/links/remoteparameterlinkmanager.h"
 #include "editor/remote/remoteconnectiondialog.h"
@@ -26,6 +27,7 @@
 #include "editor/unit/unitprocess.h"
 #include "net/core/networktransport.h"
 #include "net/core/registryrouter.h"
+#include "net/discovery/multiunitfinder.h"
 #include "net/records/mixerconfigurationsettings.h"
 #include "net/services/editorsettings.h"
 #include "net/services/editorversion.h"
@@ -521,6 +523,8 @@ public:
     std::function<void(int run)> mOnRunStarted;
     // Called in phase 1 as the unit is listed, before the connect dialog opens.
     std::function<void()> mOnUnitFound;
+    // Called in phase 2 once the connect dialog is shown, before a connect button is pressed.
+    std::function<void()> mOnDialogShown;
     // When set, phase 1 waits (polling it) until it holds before it connects.
     std::function<bool()> mConnectWhen;
     // Phase 2 connects as master (answering the warning with Yes) instead of as slave.
@@ -539,22 +543,34 @@ private:
         }
         cRemoteConnectionDialog* dialog = GetRemoteConnectionDialog();
         switch (mPhase) {
-        case 1: // the unit has been found; open the connect dialog from the menu
-            if (!dialog || dialog->findChild<QComboBox*>()->count() < 2)
+        case 1: { // the unit has been found; open the connect dialog (made when first opened) from the menu
+            const cKivApplication* application = cKivApplication::ExistingInstance();
+            cMultiUnitFinder* finder = application ? application->GetMultiUnitFinder() : nullptr;
+            if (!finder
+                || finder->GetFoundUnitsByFindText(QString::fromLatin1(cRemoteConnectionDialog::kFindText)).isEmpty())
                 return;
             if (mConnectWhen && !mConnectWhen())
                 return;
+            if (dialog) {
+                mFailures << QStringLiteral("the connect dialog was made before it was opened");
+                mPoll.stop();
+                QCoreApplication::exit(1);
+                return;
+            }
             if (mOnUnitFound)
                 mOnUnitFound();
-            mFoundUnit = dialog->findChild<QComboBox*>()->currentText();
             mPhase = 2;
             QTimer::singleShot(0, mProgram->GetMainWindow(), [this] {
                 mProgram->GetMainWindow()->findChild<QAction*>(QStringLiteral("mConnectAction"))->trigger();
             });
             return;
+        }
         case 2:
             if (!dialog || !dialog->isVisible())
                 return;
+            mFoundUnit = dialog->findChild<QComboBox*>()->currentText();
+            if (mOnDialogShown)
+                mOnDialogShown();
             mPhase = 3;
             if (mConnectAsMaster) {
                 mWatcher.SetOneShot(QStringLiteral("Warning"), [](QDialog* warning) {

@@ -88,7 +88,7 @@ void tst_EditorConnectErrors::refusedConnectsSayWhyOverTheDialog()
     cInProcessEditor editor(unit, QString());
     QList<sBoxSeen> seen;
     WatchBoxes(editor, seen, false);
-    editor.mOnUnitFound = MoveDialogAside;
+    editor.mOnDialogShown = MoveDialogAside;
 
     const int result = editor.Run([&](int& phase) {
         if (phase == 3 && !seen.isEmpty() && tManager::ExistingInstance()->GetState() == tManager::IDLE_STATE) {
@@ -111,7 +111,7 @@ void tst_EditorConnectErrors::lostConnectionOffersToReconnect()
     cInProcessEditor editor(unit, QString());
     QList<sBoxSeen> seen;
     WatchBoxes(editor, seen, true);
-    editor.mOnUnitFound = MoveDialogAside;
+    editor.mOnDialogShown = MoveDialogAside;
 
     const int result = editor.Run([&](int& phase) {
         switch (phase) {

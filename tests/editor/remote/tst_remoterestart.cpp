@@ -250,24 +250,32 @@ void tst_RemoteRestart::showRecallWhileConnectedReconnectsAsMaster()
             return;
         case 10: { // the second run: hooked before the reconnection starts
             tManager* manager = tManager::ExistingInstance();
-            cRemoteConnectionDialog* dialog = GetRemoteConnectionDialog();
-            if (!manager || !dialog)
+            if (!manager)
                 return;
             hookedLate = manager->GetState() != tManager::IDLE_STATE;
-            auto* status = dialog->findChild<QLabel*>(QStringLiteral("mConnectionStatus"));
-            const auto record = [&texts, status] {
-                if (texts.isEmpty() || texts.last() != status->text())
-                    texts << status->text();
-            };
-            QObject::connect(manager, &tManager::ConnectionStateChanged, status, record);
-            QObject::connect(manager, &tManager::TransferProgress, status, record);
+            // The reconnect request finds the connect dialog made (it answers the request), and
+            // still idle; from then on every status it shows is recorded.
+            QObject::connect(manager, &tManager::StartupConnectToUnit, manager, [&texts, &hookedLate, manager] {
+                cRemoteConnectionDialog* dialog = GetRemoteConnectionDialog();
+                if (!dialog || manager->GetState() != tManager::IDLE_STATE) {
+                    hookedLate = true;
+                    return;
+                }
+                auto* status = dialog->findChild<QLabel*>(QStringLiteral("mConnectionStatus"));
+                const auto record = [&texts, status] {
+                    if (texts.isEmpty() || texts.last() != status->text())
+                        texts << status->text();
+                };
+                QObject::connect(manager, &tManager::ConnectionStateChanged, status, record);
+                QObject::connect(manager, &tManager::TransferProgress, status, record);
+            });
             phase = 11;
             return;
         }
         case 11: {
             const tManager* manager = tManager::ExistingInstance();
             for (const QObject* owner : { static_cast<const QObject*>(manager), static_cast<const QObject*>(GetRemoteConnectionDialog()) })
-                for (const QTimer* timer : owner->findChildren<QTimer*>())
+                for (const QTimer* timer : owner ? owner->findChildren<QTimer*>() : QList<QTimer*>())
                     if (timer->isActive() && timer->interval() == 0)
                         spinning << QString::number(manager->GetState());
             if (!cInProcessEditor::IsConnectedWithDialogShut())

@@ -105,15 +105,22 @@ void tst_EditorMiniHome::Check()
     QVERIFY(users != nullptr);
     QTRY_COMPARE(ui.mCurrentUserText->GetText(), QString::fromLatin1(users->GetCurrentUserProfile().GetName()));
 
-    // "Connection" runs the program's one connect dialog, and the button stays off.
-    QVERIFY(GetRemoteConnectionDialog() != nullptr);
-    QCOMPARE(form->GetConnectionDialog(), GetRemoteConnectionDialog());
+    // "Connection" runs the program's one connect dialog, made when first opened, and the button
+    // stays off.
+    QVERIFY(GetRemoteConnectionDialog() == nullptr);
+    QVERIFY(form->GetConnectionDialog() == nullptr);
     // It opens without an event loop of its own: the click returns with the dialog open.
     QTest::mouseClick(ui.mConnectSwitch, Qt::LeftButton);
     auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    QVERIFY(shown != nullptr);
     QCOMPARE(static_cast<QWidget*>(shown), static_cast<QWidget*>(GetRemoteConnectionDialog()));
+    QCOMPARE(form->GetConnectionDialog(), GetRemoteConnectionDialog());
     shown->reject();
     QCOMPARE(int(ui.mConnectSwitch->GetState()), 0);
+    // Opened again: the same dialog.
+    QTest::mouseClick(ui.mConnectSwitch, Qt::LeftButton);
+    QCOMPARE(static_cast<QWidget*>(QApplication::activeModalWidget()), static_cast<QWidget*>(shown));
+    shown->reject();
 
     Probe(form);
 }
