@@ -15,8 +15,8 @@ namespace {
 cEditorGUIDialog* CreateSurfaceWindow(QWidget* parent)
 {
     auto* window = new cEditorGUIDialog(parent);
-    // The keys read their pictures when first drawn: the files of the state each shows are read on
-    // workers while the window is laid out and shown.
+    // The keys read their pictures when first drawn: their styles' files are read on workers while
+    // the window is laid out and shown.
     cSwitchWidget::ReadPicturesAhead(window);
     window->show();
     return window;
