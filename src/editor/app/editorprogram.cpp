@@ -312,8 +312,9 @@ void cEditorProgram::BuildRun()
 {
     QElapsedTimer runTime;
     runTime.start();
-    // The touch-screen window comes after the model and the surface window: its background is
-    // read on a worker meanwhile.
+    // The surface window and then the touch-screen window come after the model: their pictures
+    // are read on workers meanwhile, the surface window's first.
+    cEditorSeams::Get().ReadSurfacePicturesAhead();
     cUserInterfaceDialog::ReadPicturesAhead();
     cNetworkConnection::SetNetworkConnectionAccessAllowed(true);
     CreateRegistryRouterAndSystemBuilder(1);

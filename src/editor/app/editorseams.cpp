@@ -420,6 +420,11 @@ const cEditorSeams::sSurfaceWindowHooks& cEditorSeams::GetSurfaceWindowHooks()
     return EditorSeamsSurfaceWindowHooks();
 }
 
+void cEditorSeams::ReadSurfacePicturesAhead()
+{
+    if (const auto& read = EditorSeamsSurfaceWindowHooks().mReadPicturesAhead)
+        read();
+}
 cEditorGUIDialog* cEditorSeams::CreateEditorGUIDialog(QWidget* parent)
 {
     const auto& create = EditorSeamsSurfaceWindowHooks().mCreate;

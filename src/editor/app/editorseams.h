@@ -125,6 +125,9 @@ public:
     virtual void DestroyImageManager();
 
     // --- Simulated console surface, made inside the main window's content widget.
+    // Starts reading the surface window's picture files on a worker (the run does it while it
+    // builds the model); the window takes what is read by then and reads the rest itself.
+    virtual void ReadSurfacePicturesAhead();
     virtual cEditorGUIDialog* CreateEditorGUIDialog(QWidget* parent);
     virtual void CloseEditorGUIDialog(cEditorGUIDialog* dialog);
     // Registry lock held by the caller.
@@ -178,8 +181,8 @@ public:
 
     // The simulated surface window, built above the shell: when it is linked in it registers here,
     // and the simulated-surface seams above make, close and delete it, take its touch-screen window
-    // down and bring it back (a null window falls back to the touch-screen window hooks) and
-    // release its images. Empty hooks: no surface window.
+    // down and bring it back (a null window falls back to the touch-screen window hooks), read its
+    // pictures ahead and release its images. Empty hooks: no surface window.
     struct sSurfaceWindowHooks
     {
         std::function<cEditorGUIDialog*(QWidget* parent)> mCreate;
@@ -188,6 +191,7 @@ public:
         std::function<void(cEditorGUIDialog*)> mDestroyTouchScreenWindow;
         std::function<void(cEditorGUIDialog*)> mCreateTouchScreenWindow;
         std::function<void()> mDestroyImages;
+        std::function<void()> mReadPicturesAhead;
     };
     static void SetSurfaceWindowHooks(const sSurfaceWindowHooks& hooks);
     static const sSurfaceWindowHooks& GetSurfaceWindowHooks();

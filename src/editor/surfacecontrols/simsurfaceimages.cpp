@@ -1,10 +1,17 @@
 #include "editor/surfacecontrols/simsurfaceimages.h"
 
 #include "resources/artworkresources.h"
+#include "ui/images/sharedpixmaps.h"
 
 #include <QCoreApplication>
 
 namespace {
+
+// The picture of a file: the one read ahead when that read is done, else read here.
+QImage ReadImage(const char* path)
+{
+    return sharedpixmaps::ImageFromFile(QLatin1String(path));
+}
 
 std::unique_ptr<cSimSurfaceImages>& SimSurfaceImagesInstance()
 {
@@ -35,9 +42,18 @@ void cSimSurfaceImages::DestroyInstance()
     SimSurfaceImagesInstance().reset();
 }
 
+QStringList cSimSurfaceImages::PictureFiles()
+{
+    QStringList files;
+    for (const char* path : { kRotaryPath, kRotaryDisabledPath, kRotaryPointerPath, kRedLEDOffPath, kRedLEDOnPath,
+                              kYellowLEDOffPath, kYellowLEDOnPath, kFaderKnobPath })
+        files << QLatin1String(path);
+    return files;
+}
+
 std::unique_ptr<cSimSurfaceImages::tImagePair> cSimSurfaceImages::LoadPair(const char* offPath, const char* onPath)
 {
-    return std::make_unique<tImagePair>(QImage(QLatin1String(offPath)), QImage(QLatin1String(onPath)));
+    return std::make_unique<tImagePair>(ReadImage(offPath), ReadImage(onPath));
 }
 
 const cSimSurfaceImages::tImagePair* cSimSurfaceImages::GetRedLEDImages()
@@ -65,10 +81,10 @@ const sRotaryImages* cSimSurfaceImages::GetRotaryImages()
 {
     if (!mRotaryImages) {
         auto images = std::make_unique<sRotaryImages>();
-        images->mNormalBackground = QImage(QLatin1String(kRotaryPath));
-        images->mConnectedBackground = QImage(QLatin1String(kRotaryPath));
-        images->mDisabledBackground = QImage(QLatin1String(kRotaryDisabledPath));
-        images->mPointer = QImage(QLatin1String(kRotaryPointerPath));
+        images->mNormalBackground = ReadImage(kRotaryPath);
+        images->mConnectedBackground = ReadImage(kRotaryPath);
+        images->mDisabledBackground = ReadImage(kRotaryDisabledPath);
+        images->mPointer = ReadImage(kRotaryPointerPath);
         images->mStepCount = 135;
         images->mRestRotation = 225;
         images->mPointerLeft = 0;
@@ -82,7 +98,7 @@ const sRotaryImages* cSimSurfaceImages::GetRotaryImages()
 const QPixmap& cSimSurfaceImages::GetFaderKnob()
 {
     if (!mFaderKnob)
-        mFaderKnob = std::make_unique<QPixmap>(QLatin1String(kFaderKnobPath));
+        mFaderKnob = std::make_unique<QPixmap>(QPixmap::fromImage(ReadImage(kFaderKnobPath)));
     return *mFaderKnob;
 }
 

@@ -3,13 +3,15 @@
 // on first use, and handed out by pointer; the holder keeps owning it (users never delete one).
 //
 // GUI thread only. Instance makes the holder on first use; DestroyInstance (the application's
-// destructor) ends it.
+// destructor) ends it. A set takes the pictures of its files read ahead on a worker when those
+// reads are done (sharedpixmaps::ImageFromFile), else it reads the files itself.
 #pragma once
 
 #include "ui/controls/rotarywidget.h"
 
 #include <QImage>
 #include <QPixmap>
+#include <QStringList>
 #include <memory>
 #include <utility>
 
@@ -29,6 +31,8 @@ public:
 
     static cSimSurfaceImages* Instance();
     static void DestroyInstance();
+    // Every picture file of the holder, each once (to be read ahead: sharedpixmaps::ReadAhead).
+    static QStringList PictureFiles();
 
     // Off and on; the pair lives as long as the holder.
     const tImagePair* GetRedLEDImages();

@@ -6,6 +6,7 @@
 #include "net/core/systembuilder.h"
 #include "ui/constants/styles.h"
 #include "ui/controls/textdisplay.h"
+#include "ui/images/sharedpixmaps.h"
 #include "ui/switches/switchcontroldriverwrapper.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/widgets/imagewidget.h"
@@ -25,6 +26,11 @@ constexpr const char* kFunctionLabels[cRotaryFunctionSelectForm::kNumberOfFuncti
 constexpr int kScaleToFit = 2;
 
 } // namespace
+
+QStringList cRotaryFunctionSelectForm::PictureFiles()
+{
+    return { QLatin1String(kLeftArrowPath), QLatin1String(kRightArrowPath) };
+}
 
 cRotaryFunctionSelectForm::cRotaryFunctionSelectForm(QWidget* parent)
     : QWidget(parent)
@@ -47,10 +53,9 @@ cRotaryFunctionSelectForm::cRotaryFunctionSelectForm(QWidget* parent)
         buttons[i]->SetStyle(SURFACE_GRAY_GREEN_LED_STYLE);
         buttons[i]->SetRadioButton(true);
     }
-    ui.mLeftArrow->SetImage(QImage(QStringLiteral(":/Resources/Surface/Backgrounds/Rotary_Arrow_Left.png")),
-                            kScaleToFit);
-    ui.mRightArrow->SetImage(QImage(QStringLiteral(":/Resources/Surface/Backgrounds/Rotary_Arrow_Right.png")),
-                             kScaleToFit);
+    // The arrows may have been read ahead (the surface window's pictures, while the model is built).
+    ui.mLeftArrow->SetImage(sharedpixmaps::ImageFromFile(QLatin1String(kLeftArrowPath)), kScaleToFit);
+    ui.mRightArrow->SetImage(sharedpixmaps::ImageFromFile(QLatin1String(kRightArrowPath)), kScaleToFit);
 
     for (int i = 0; i < kNumberOfFunctions; ++i)
         mWrappers[i] = new cSwitchControlDriverWrapper(buttons[i], kDriverNames[i]);

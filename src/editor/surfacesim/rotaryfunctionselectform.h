@@ -8,6 +8,7 @@
 
 #include "net/core/vxtypes.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -23,6 +24,11 @@ class cRotaryFunctionSelectForm : public QWidget
     Q_OBJECT
 public:
     static constexpr int kNumberOfFunctions = 4;
+    static constexpr char kLeftArrowPath[] = ":/Resources/Surface/Backgrounds/Rotary_Arrow_Left.png";
+    static constexpr char kRightArrowPath[] = ":/Resources/Surface/Backgrounds/Rotary_Arrow_Right.png";
+
+    // The arrows' picture files (to be read ahead: sharedpixmaps::ReadAhead).
+    static QStringList PictureFiles();
 
     explicit cRotaryFunctionSelectForm(QWidget* parent);
     ~cRotaryFunctionSelectForm() override;

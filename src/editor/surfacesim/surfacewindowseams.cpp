@@ -3,7 +3,10 @@
 #include "editor/app/editorseams.h"
 #include "editor/surfacecontrols/simsurfaceimages.h"
 #include "editor/surfacesim/editorguidialog.h"
+#include "editor/surfacesim/rotaryfunctionselectform.h"
 #include "editor/surfacesim/touchscreenwindowseams.h"
+#include "ui/images/sharedpixmaps.h"
+#include "ui/switches/switchwidget.h"
 
 #include <QWidget>
 
@@ -12,6 +15,9 @@ namespace {
 cEditorGUIDialog* CreateSurfaceWindow(QWidget* parent)
 {
     auto* window = new cEditorGUIDialog(parent);
+    // The keys read their pictures when first drawn: their styles' files are read on workers while
+    // the window is laid out and shown.
+    cSwitchWidget::ReadPicturesAhead(window);
     window->show();
     return window;
 }
@@ -29,5 +35,8 @@ void RegisterSurfaceWindowSeams()
     hooks.mDestroyTouchScreenWindow = [](cEditorGUIDialog* window) { window->DestroyTouchScreenWindow(); };
     hooks.mCreateTouchScreenWindow = [](cEditorGUIDialog* window) { window->CreateTouchScreenWindow(); };
     hooks.mDestroyImages = [] { cSimSurfaceImages::DestroyInstance(); };
+    hooks.mReadPicturesAhead = [] {
+        sharedpixmaps::ReadAhead(cSimSurfaceImages::PictureFiles() + cRotaryFunctionSelectForm::PictureFiles());
+    };
     cEditorSeams::SetSurfaceWindowHooks(hooks);
 }

@@ -153,6 +153,8 @@ void cUserInterfaceDialog::ReadPicturesAhead()
     sharedpixmaps::ReadAhead({ QString::fromLatin1(kBackgroundImage) });
     // The pages' image caches, made with the first page.
     cImageManager::ReadPicturesAhead();
+    // The south toolbar's indicator buttons, made at the first login.
+    sharedpixmaps::ReadAhead(cSouthToolbar::IndicatorPictureFiles());
 }
 
 cUserInterfaceDialog::~cUserInterfaceDialog()

@@ -456,19 +456,46 @@ cSwitchImages* cSwitchStyleManager::BuildForSize(QSize size, eSwitchStyle style)
     }
 }
 
+namespace {
+
+// The files a state of a picture-file style reads for its up, down and disabled pictures; an
+// empty one is not read (its picture is made from the up picture or left out).
+std::array<QByteArray, 3> StateFiles(const sFileStyle& file, UBYTE state)
+{
+    const QByteArray& up = file.mFiles[state][0];
+    const QByteArray& down = file.mFiles[state][1];
+    const QByteArray& disabled = file.mFiles[state][2];
+    return { up, down, !disabled.isEmpty() || !down.isEmpty() ? (disabled.isEmpty() ? up : disabled) : QByteArray() };
+}
+
+} // namespace
+
+QStringList cSwitchStyleManager::PictureFilesOf(eSwitchStyle style, UBYTE state)
+{
+    QStringList files;
+    if (FixedSlot(style) < 0)
+        return files;
+    const sFileStyle file = FileStyleOf(style);
+    if (state >= file.mStates)
+        return files;
+    for (const QByteArray& name : StateFiles(file, state))
+        if (!name.isEmpty() && !files.contains(QLatin1String(name)))
+            files << QString::fromLatin1(name);
+    return files;
+}
+
 cSwitchImages* cSwitchStyleManager::BuildFixed(eSwitchStyle style)
 {
     const sFileStyle file = FileStyleOf(style);
     auto* images = new cSwitchImageFiles(file.mStates);
     images->SetSize(file.mSize);
     for (UBYTE state = 0; state < file.mStates; ++state) {
-        const QByteArray& up = file.mFiles[state][0];
-        images->LoadPixmapWhenRead(state, kUp, up.constData());
-        if (!file.mFiles[state][1].isEmpty())
-            images->LoadPixmapWhenRead(state, kDown, file.mFiles[state][1].constData());
-        if (!file.mFiles[state][2].isEmpty() || !file.mFiles[state][1].isEmpty())
-            images->LoadPixmapWhenRead(state, kDisabled,
-                                       (file.mFiles[state][2].isEmpty() ? up : file.mFiles[state][2]).constData());
+        const std::array<QByteArray, 3> files = StateFiles(file, state);
+        images->LoadPixmapWhenRead(state, kUp, files[kUp].constData());
+        if (!files[kDown].isEmpty())
+            images->LoadPixmapWhenRead(state, kDown, files[kDown].constData());
+        if (!files[kDisabled].isEmpty())
+            images->LoadPixmapWhenRead(state, kDisabled, files[kDisabled].constData());
     }
     // A state's pictures are read when one of them is first drawn or asked for.
     if (style == EQ_LF_TYPE_STYLE || style == EQ_HF_TYPE_STYLE)

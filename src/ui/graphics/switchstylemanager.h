@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QList>
 #include <QSize>
+#include <QStringList>
 #include <array>
 
 class cSwitchImages;
@@ -41,6 +42,10 @@ public:
     UBYTE GetNumberOfStates(eSwitchStyle style) const;
     // The same table without a manager.
     static UBYTE NumberOfStatesOf(eSwitchStyle style);
+    // The picture files the style's set reads for the state (its up, down and disabled pictures,
+    // each file once) when that state is first drawn; none for a style whose pictures are drawn
+    // or a state it does not have.
+    static QStringList PictureFilesOf(eSwitchStyle style, UBYTE state);
 
     // Number of sets built so far.
     int GetNumberOfOwnedImages() const { return int(mOwnedImages.size()); }

@@ -154,6 +154,13 @@ QImage ImageFromFile(const QString& path)
     return image.isNull() ? QImage(path) : image;
 }
 
+bool IsReadAhead(const QString& path)
+{
+    sReadsAhead& reads = ReadsAhead();
+    QMutexLocker lock(&reads.mLock);
+    return reads.mReads.contains(path);
+}
+
 qsizetype GetUnheldBytes()
 {
     return Store().GetUnheldBytes();

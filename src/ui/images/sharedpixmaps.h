@@ -27,6 +27,8 @@ void ReadAhead(const QStringList& paths);
 // when that read is done, else read here; either way the read ahead is dropped, so a second ask
 // reads the file again. Never waits for a read. Any thread.
 QImage ImageFromFile(const QString& path);
+// Whether a read ahead of the file waits to be taken (running or done). Any thread.
+bool IsReadAhead(const QString& path);
 
 // Bytes of the kept pixmaps and their images that no widget holds, and their budget.
 qsizetype GetUnheldBytes();

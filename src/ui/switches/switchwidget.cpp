@@ -4,6 +4,7 @@
 #include "ui/constants/fonts.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/graphics/switchstylemanager.h"
+#include "ui/images/sharedpixmaps.h"
 #include "ui/images/switchimages.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/utility/kivuiutility.h"
@@ -11,6 +12,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QSet>
 #include <QTimer>
 
 namespace {
@@ -151,6 +153,24 @@ void cSwitchWidget::SetDisplayNextState(bool displayNextState)
     UpdateShownState();
     RefreshLabel();
     UpdateLater(this);
+}
+
+void cSwitchWidget::ReadPicturesAhead(const QWidget* root)
+{
+    if (root == nullptr)
+        return;
+    QStringList files;
+    QSet<int> seen;
+    for (const cSwitchWidget* key : root->findChildren<cSwitchWidget*>()) {
+        const eSwitchStyle style = key->GetStyle();
+        if (style == CUSTOM_STYLE || seen.contains(style))
+            continue;
+        seen.insert(style);
+        const UBYTE states = cSwitchStyleManager::NumberOfStatesOf(style);
+        for (UBYTE state = 0; state < states; ++state)
+            files << cSwitchStyleManager::PictureFilesOf(style, state);
+    }
+    sharedpixmaps::ReadAhead(files);
 }
 
 void cSwitchWidget::SetStyle(eSwitchStyle style)

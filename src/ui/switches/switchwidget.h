@@ -37,6 +37,12 @@ public:
     explicit cSwitchWidget(QWidget* parent = nullptr);
     ~cSwitchWidget() override;
 
+    // Starts reading on workers the picture files that the keys under `root` (made, not yet drawn)
+    // read when first drawn: every state's files of each picture-file style among them (the model
+    // may switch a key before its first paint). A key drawn before its file is read reads it
+    // itself (sharedpixmaps::ReadAhead); files already read are not read again.
+    static void ReadPicturesAhead(const QWidget* root);
+
     UBYTE GetState() const { return mCurrentState.load(); }
     UWORD GetNumberOfStates() const { return mNumberOfStates.load(); }
     bool GetOnOff() const { return GetState() != 0; }

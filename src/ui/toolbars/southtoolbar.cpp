@@ -38,6 +38,15 @@ const char* const kImageFiles[] = {
 
 cSouthToolbarHostInterface::~cSouthToolbarHostInterface() = default;
 
+QStringList cSouthToolbar::IndicatorPictureFiles()
+{
+    QStringList files;
+    for (const char* file : kImageFiles)
+        files << QLatin1String(file);
+    files << QLatin1String(cWarningNotificationButtonWidget::kPictureFile);
+    return files;
+}
+
 cSouthToolbar::cSouthToolbar(QWidget* dialog, cSouthToolbarHostInterface* host, bool bootFailure,
                              const sSouthToolbarServices& services)
     : cToolbarWidget(dialog)

@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -85,6 +86,10 @@ public:
     static constexpr int kNumberOfDevices = 4;
     static constexpr char kAMMDriverName[] = "AMM South Toolbar Switch Driver";
     static constexpr cParameterMethod kAMMCountMethod = MethodOf(sAutoMicMixerParameters::P_ON_COUNT);
+
+    // The picture files of the indicator buttons, made at the first login (to be read ahead:
+    // sharedpixmaps::ReadAhead).
+    static QStringList IndicatorPictureFiles();
 
     cSouthToolbar(QWidget* dialog, cSouthToolbarHostInterface* host, bool bootFailure,
                   const sSouthToolbarServices& services = {});

@@ -9,7 +9,7 @@
 cWarningNotificationButtonWidget::cWarningNotificationButtonWidget(QWidget* parent, cSouthToolbarHostInterface* host,
                                                                    cBaseEventLogger* logger)
     : cSwitchWidget(parent)
-    , mWarningImages(cSwitchImageFiles::CreateFromFile(":/Buttons/WarningButton_40x40.png", QSize(40, 40)))
+    , mWarningImages(cSwitchImageFiles::CreateFromFile(kPictureFile, QSize(40, 40)))
     , mHost(host)
 {
     SetSwitchImages(mWarningImages.get());

@@ -18,6 +18,8 @@ class cWarningNotificationButtonWidget : public cSwitchWidget
     Q_OBJECT
 
 public:
+    static constexpr char kPictureFile[] = ":/Buttons/WarningButton_40x40.png";
+
     // `logger` defaults to the running event logger (none: the button never shows by itself).
     explicit cWarningNotificationButtonWidget(QWidget* parent, cSouthToolbarHostInterface* host = nullptr,
                                               cBaseEventLogger* logger = nullptr);

@@ -1,5 +1,6 @@
 // Pictures kept for the next ask within a budget, and one pixmap per picture for every widget that
 // draws it.
+#include "support/busythreadpool.h"
 #include "support/testregistry.h"
 #include "ui/images/recentpictures.h"
 #include "ui/images/sharedpixmaps.h"
@@ -170,6 +171,29 @@ private slots:
         QVERIFY(!taken.isNull());
         QCOMPARE(taken, direct);
         QCOMPARE(later, direct);
+        QVERIFY(sharedpixmaps::ImageFromFile(path).isNull());
+    }
+
+    // A read ahead not done when the picture is asked for (every worker busy) leaves the ask its
+    // own read, the same picture; the late read is dropped, not kept for a later ask.
+    void aReadNotDoneIsDroppedAndReadAtTheAsk()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = WritePictureFile(folder, QStringLiteral("late.png"));
+        QVERIFY(!path.isEmpty());
+        const QImage direct(path);
+
+        vxtest::cBusyThreadPool busy;
+        QVERIFY(busy.IsHeld());
+        sharedpixmaps::ReadAhead({ path });
+        QVERIFY(sharedpixmaps::IsReadAhead(path));
+        const QImage asked = sharedpixmaps::ImageFromFile(path);
+        QVERIFY(!sharedpixmaps::IsReadAhead(path));
+        busy.Release();
+        QCOMPARE(asked, direct);
+
+        QVERIFY(QFile::remove(path));
         QVERIFY(sharedpixmaps::ImageFromFile(path).isNull());
     }
 

@@ -12,6 +12,8 @@
 #include "resources/artworkresources.h"
 
 #include <QImage>
+#include <QPixmap>
+#include <QStringList>
 #include <QWidget>
 #include <QTest>
 #include <memory>
@@ -242,6 +244,50 @@ private slots:
         images.GenerateDisabledPixmaps();
         QCOMPARE(images.GetDownPixmap(0).size(), QSize(0, 0));
         QCOMPARE(images.GetDisabledPixmap(0).size(), QSize(0, 0));
+    }
+
+    // The files a state of a style reads when first drawn (each once), and none for drawn styles
+    // and states a style does not have; they are the files the style's set draws the state with.
+    void pictureFilesOfAState_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QStringList>("files");
+        const QString keys = QStringLiteral(":/Resources/Surface/Buttons/");
+        QTest::newRow("surface key off") << int(SURFACE_MIX_STYLE) << 0
+                                         << QStringList { keys + "Mix_Button_Off_Up.png", keys + "Mix_Button_Off_Down.png" };
+        QTest::newRow("surface key on") << int(SURFACE_MIX_STYLE) << 1
+                                        << QStringList { keys + "Mix_Button_On_Up.png", keys + "Mix_Button_On_Down.png" };
+        QTest::newRow("mix panel key with a disabled picture of its own")
+            << int(SURFACE_PRE_POST_STYLE) << 0
+            << QStringList { keys + "Pre_Post_Button_Off_Up.png", keys + "Pre_Post_Button_Off_Down.png",
+                             keys + "Pre_Post_Button_Disabled.png" };
+        QTest::newRow("one file, down and disabled made from it")
+            << int(EQ_LF_TYPE_STYLE) << 2 << QStringList { ":/Switches/EQ_LF_Type_Switch_46x106_State_2_Up.png" };
+        QTest::newRow("transport key on") << int(PLAY_STYLE) << 1
+                                          << QStringList { ":/Icons/Play_upon.png", ":/Icons/Play_downon.png",
+                                                           ":/Icons/Play_discard.png" };
+        QTest::newRow("drawn style") << int(GREEN_BUTTON_STYLE) << 0 << QStringList();
+        QTest::newRow("a state the style does not have") << int(SKIP_FORWARDS_STYLE) << 1 << QStringList();
+        QTest::newRow("no style") << int(CUSTOM_STYLE) << 0 << QStringList();
+    }
+    void pictureFilesOfAState()
+    {
+        QFETCH(int, style);
+        QFETCH(int, state);
+        QFETCH(QStringList, files);
+        QCOMPARE(cSwitchStyleManager::PictureFilesOf(eSwitchStyle(style), UBYTE(state)), files);
+        if (files.isEmpty())
+            return;
+        cSwitchStyleManager manager;
+        cSwitchImages* images = manager.GetSwitchImages(QSize(60, 40), eSwitchStyle(style));
+        QVERIFY(images);
+        const auto shown = UBYTE(state);
+        QCOMPARE(images->GetPixmap(shown).toImage(), QPixmap(files[0]).toImage());
+        if (files.size() > 1)
+            QCOMPARE(images->GetDownPixmap(shown).toImage(), QPixmap(files[1]).toImage());
+        if (files.size() > 2)
+            QCOMPARE(images->GetDisabledPixmap(shown).toImage(), QPixmap(files[2]).toImage());
     }
 };
 

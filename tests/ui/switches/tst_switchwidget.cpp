@@ -1,17 +1,21 @@
 // The switch widget: presses, moves and releases as a table of behaviours (toggle, multi-state,
 // act on release with its 20-pixel tolerance, momentary, radio member, passive), press and hold
 // on its single-shot timer, the state checks and their reports, the label colours of the key
-// styles, disabled labels and the pictures that arrive with the first resize.
+// styles, disabled labels, the pictures that arrive with the first resize and the picture files a
+// page's keys read ahead.
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 #include "ui/constants/styles.h"
 #include "ui/controls/textdisplay.h"
+#include "ui/graphics/switchstylemanager.h"
+#include "ui/images/sharedpixmaps.h"
 #include "ui/images/switchimages.h"
 #include "ui/switches/switchestesthelpers.h"
 #include "ui/switches/switchwidget.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 
 namespace tst_switchwidget {
@@ -299,6 +303,52 @@ private slots:
         widget.SetStyle(CUSTOM_STYLE);
         QVERIFY(reports.HasError(QStringLiteral("CUSTOM_STYLE is set by default")));
         QCOMPARE(widget.GetStyle(), CUSTOM_STYLE);
+    }
+
+    // A page's keys read every state's picture files of their picture-file style ahead, each file
+    // once; a key drawn takes its state's pictures from those reads (the other state's wait for
+    // their key), the pictures a direct read of the files gives.
+    void keysReadTheirPicturesAhead()
+    {
+        switchestest::sHolderRun run;
+        QWidget page;
+        page.resize(120, 40);
+        auto* first = new cSwitchWidget(&page);
+        auto* second = new cSwitchWidget(&page);
+        auto* drawn = new cSwitchWidget(&page);
+        for (cSwitchWidget* key : { first, second, drawn })
+            key->resize(19, 13);
+        first->SetStyle(SURFACE_RED_RED_LED_STYLE);
+        second->SetStyle(SURFACE_RED_RED_LED_STYLE);
+        drawn->SetStyle(GREEN_BUTTON_STYLE);
+        const QStringList off = cSwitchStyleManager::PictureFilesOf(SURFACE_RED_RED_LED_STYLE, 0);
+        const QStringList on = cSwitchStyleManager::PictureFilesOf(SURFACE_RED_RED_LED_STYLE, 1);
+        QCOMPARE(off.size(), 2);
+        QCOMPARE(on.size(), 2);
+        for (const QString& file : off + on)
+            QVERIFY(!sharedpixmaps::IsReadAhead(file));
+
+        cSwitchWidget::ReadPicturesAhead(&page);
+        for (const QString& file : off + on)
+            QVERIFY2(sharedpixmaps::IsReadAhead(file), qPrintable(file));
+        QThreadPool::globalInstance()->waitForDone();
+
+        first->grab();
+        cSwitchImages* images = first->GetSwitchImages();
+        QVERIFY(images);
+        for (const QString& file : off)
+            QVERIFY2(!sharedpixmaps::IsReadAhead(file), qPrintable(file));
+        for (const QString& file : on)
+            QVERIFY2(sharedpixmaps::IsReadAhead(file), qPrintable(file));
+        QCOMPARE(images->GetPixmap(0).toImage(), QPixmap(off[0]).toImage());
+        QCOMPARE(images->GetDownPixmap(0).toImage(), QPixmap(off[1]).toImage());
+
+        second->SetState(1);
+        second->grab();
+        for (const QString& file : on)
+            QVERIFY2(!sharedpixmaps::IsReadAhead(file), qPrintable(file));
+        QCOMPARE(images->GetPixmap(1).toImage(), QPixmap(on[0]).toImage());
+        QCOMPARE(images->GetDownPixmap(1).toImage(), QPixmap(on[1]).toImage());
     }
 };
 
