@@ -91,8 +91,6 @@ cNetObject::cNetObject(const char* name, UWORD numberOfParameters, bool inTickLi
     if (numberOfParameters > kMaxNumberOfParameters)
         VX_REPORT_ERROR("%s - NumberOfParameters  = 0x%X, exceeds maximum", name ? name : "",
                         numberOfParameters);
-    if (numberOfParameters > 0)
-        mInformLists.resize(numberOfParameters);
 
     const char* text = name ? name : "";
     const std::size_t length = std::strlen(text);
@@ -235,14 +233,17 @@ void cNetObject::AddObjectToInformList(const cVXNetMessage& message)
         return;
     }
 
-    std::vector<sInformListEntry>& list = mInformLists[static_cast<std::size_t>(index)];
+    auto slot = FindInformSlot(index);
+    const bool listed = slot != mInformLists.end() && slot->mParameterIndex == index;
     std::size_t fromConnection = 0;
-    for (const sInformListEntry& entry : list) {
-        if (entry.mConnectionId != connectionId)
-            continue;
-        if (entry.mHandle == handle && entry.mMethod == informMethod)
-            return;
-        ++fromConnection;
+    if (listed) {
+        for (const sInformListEntry& entry : slot->mEntries) {
+            if (entry.mConnectionId != connectionId)
+                continue;
+            if (entry.mHandle == handle && entry.mMethod == informMethod)
+                return;
+            ++fromConnection;
+        }
     }
     if (connectionId != kLocalConnection && fromConnection >= kMaxPeerSubscribersPerParameter) {
         VX_REPORT_ERROR("Add to inform list refused: connection %u already has %u subscribers, Object Name: \"%s\" "
@@ -250,7 +251,9 @@ void cNetObject::AddObjectToInformList(const cVXNetMessage& message)
                         connectionId, static_cast<unsigned>(fromConnection), mObjectName, index);
         return;
     }
-    list.push_back({ connectionId, handle, informMethod, udp });
+    if (!listed)
+        slot = mInformLists.insert(slot, { static_cast<UWORD>(index), {} });
+    slot->mEntries.push_back({ connectionId, handle, informMethod, udp });
     mLastTold.erase(static_cast<UWORD>(index));
 
     cVXNetMessage& reply = PrepareReply(connectionId, handle, M_OBJECT_ADD_TO_DELETE_LIST, 0);
@@ -279,10 +282,15 @@ void cNetObject::RemoveObjectFromInformList(const cVXNetMessage& message)
         return;
     }
 
-    std::vector<sInformListEntry>& list = mInformLists[static_cast<std::size_t>(index)];
+    const auto slot = FindInformSlot(index);
+    if (slot == mInformLists.end() || slot->mParameterIndex != index)
+        return;
+    std::vector<sInformListEntry>& list = slot->mEntries;
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         if (it->mConnectionId == connectionId && it->mHandle == handle && it->mMethod == informMethod) {
             list.erase(std::next(it).base());
+            if (list.empty())
+                mInformLists.erase(slot);
             cVXNetMessage& reply = PrepareReply(connectionId, handle, M_OBJECT_REMOVE_FROM_DELETE_LIST, 0);
             SendNetMessage(reply);
             return;
@@ -331,23 +339,52 @@ void cNetObject::ObjectDeleted(const cVXNetMessage& message)
     const UWORD connectionId = message.GetConnectionId();
     const UWORD handle = message.GetSource();
     auto matches = [&](const auto& entry) { return entry.mConnectionId == connectionId && entry.mHandle == handle; };
-    for (auto& list : mInformLists)
-        std::erase_if(list, matches);
+    EraseInformEntries(matches);
     std::erase_if(mDeleteList, matches);
 }
 
 void cNetObject::RemoveConnection(UWORD connectionId)
 {
     auto matches = [&](const auto& entry) { return entry.mConnectionId == connectionId; };
-    for (auto& list : mInformLists)
-        std::erase_if(list, matches);
+    EraseInformEntries(matches);
     std::erase_if(mDeleteList, matches);
+}
+
+template <typename Matches>
+void cNetObject::EraseInformEntries(Matches matches)
+{
+    for (sInformSlot& slot : mInformLists)
+        std::erase_if(slot.mEntries, matches);
+    std::erase_if(mInformLists, [](const sInformSlot& slot) { return slot.mEntries.empty(); });
+}
+
+namespace {
+
+// The first of `lists` (sorted by parameter index) whose index is at or above `index`.
+template <typename InformLists>
+auto InformListAtOrAbove(InformLists& lists, int index)
+{
+    return std::lower_bound(lists.begin(), lists.end(), index,
+                            [](const auto& list, int i) { return list.mParameterIndex < i; });
+}
+
+} // namespace
+
+std::vector<cNetObject::sInformSlot>::iterator cNetObject::FindInformSlot(int index)
+{
+    return InformListAtOrAbove(mInformLists, index);
+}
+
+const std::vector<sInformListEntry>* cNetObject::FindInformList(int index) const
+{
+    const auto slot = InformListAtOrAbove(mInformLists, index);
+    return slot != mInformLists.end() && slot->mParameterIndex == index ? &slot->mEntries : nullptr;
 }
 
 void cNetObject::InformListMembers(const cVXNetMessage& message)
 {
     const int index = static_cast<int>(message.GetMethod()) - PARAMETER_BASE;
-    if (index < 0 || index >= static_cast<int>(mInformLists.size()))
+    if (index < 0 || index >= mNumberOfParameters)
         return;
 
     mInformMessage.CopyFrom(message);
@@ -360,8 +397,10 @@ void cNetObject::InformListMembers(const cVXNetMessage& message)
             told->second.assign(message.GetPayloadPointer(0), message.GetPayloadPointer(0) + message.GetLength());
     }
 
-    const std::vector<sInformListEntry>& list = mInformLists[static_cast<std::size_t>(index)];
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    const std::vector<sInformListEntry>* list = FindInformList(index);
+    if (!list)
+        return;
+    for (auto it = list->rbegin(); it != list->rend(); ++it) {
         if (it->mHandle == senderHandle && it->mConnectionId == senderConnection)
             continue;
         SendInform(*it);
@@ -391,7 +430,7 @@ bool SamePayload(const cVXNetMessage& a, const UBYTE* bytes, std::size_t length)
 void cNetObject::InformValue(const cVXNetMessage& value, const cVXNetMessage* cause)
 {
     const int index = static_cast<int>(value.GetMethod()) - PARAMETER_BASE;
-    if (index < 0 || index >= static_cast<int>(mInformLists.size()))
+    if (index < 0 || index >= mNumberOfParameters)
         return;
     const UBYTE* bytes = value.GetPayloadPointer(0);
     const std::size_t length = value.GetLength();
@@ -407,8 +446,10 @@ void cNetObject::InformValue(const cVXNetMessage& value, const cVXNetMessage* ca
 
     mInformMessage.CopyFrom(value);
     mInformMessage.SetSource(mHandle);
-    const std::vector<sInformListEntry>& list = mInformLists[static_cast<std::size_t>(index)];
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    const std::vector<sInformListEntry>* list = FindInformList(index);
+    if (!list)
+        return;
+    for (auto it = list->rbegin(); it != list->rend(); ++it) {
         const bool writer = written && it->mHandle == cause->GetSource() && it->mConnectionId == cause->GetConnectionId();
         if (writer ? takenAsWritten : unchanged)
             continue;
@@ -423,10 +464,15 @@ UWORD cNetObject::GetNumberOfInformListItems(UWORD parameterMethod) const
         VX_REPORT_ERROR("Parameter out of range Object Name: \"%s\" Parameter: %d", mObjectName, index);
         return 0;
     }
-    return static_cast<UWORD>(mInformLists[static_cast<std::size_t>(index)].size());
+    const std::vector<sInformListEntry>* list = FindInformList(index);
+    return list ? static_cast<UWORD>(list->size()) : UWORD(0);
 }
 
 const std::vector<sInformListEntry>* cNetObject::InformList(UWORD parameterIndex) const
 {
-    return parameterIndex < mInformLists.size() ? &mInformLists[parameterIndex] : nullptr;
+    static const std::vector<sInformListEntry> kNoSubscribers;
+    if (parameterIndex >= mNumberOfParameters)
+        return nullptr;
+    const std::vector<sInformListEntry>* list = FindInformList(parameterIndex);
+    return list ? list : &kNoSubscribers;
 }

@@ -1,6 +1,7 @@
 // Base of every network-addressable object: a unique name (at most 63 characters), a handle
 // given by the registry router, parameters with one inform list each, and a delete list of the
-// objects that hold references to this one.
+// objects that hold references to this one. A parameter's inform list is made when it gets its
+// first subscriber: most parameters of a large object never have one.
 //
 // Every derived destructor calls Unregister() first, so that no message or tick reaches a
 // half-destroyed object. Objects are created, linked and destroyed on the pump or under the
@@ -80,7 +81,8 @@ public:
     std::uint64_t GetRegistrationStamp() const { return mRegistrationStamp; }
     void SetRegistrationStamp(std::uint64_t stamp) { mRegistrationStamp = stamp; }
 
-    // Read-only views for diagnostics and tests.
+    // Read-only views for diagnostics and tests: the inform list of a parameter (empty when it has
+    // no subscriber), null for an index outside the parameters.
     const std::vector<sInformListEntry>* InformList(UWORD parameterIndex) const;
     const std::vector<sDeleteListEntry>& DeleteList() const { return mDeleteList; }
 
@@ -108,7 +110,14 @@ private:
     std::vector<sDeleteListEntry> mDeleteList;
     bool mRegistered = false;
     UWORD mNumberOfParameters = 0;
-    std::vector<std::vector<sInformListEntry>> mInformLists;
+    // The inform lists of the parameters that have subscribers, by parameter index, ascending.
+    // A list that loses its last subscriber is dropped.
+    struct sInformSlot
+    {
+        UWORD mParameterIndex;
+        std::vector<sInformListEntry> mEntries;
+    };
+    std::vector<sInformSlot> mInformLists;
     // The payload last told on a parameter, kept for the parameters InformValue has told (by
     // parameter index); InformListMembers keeps an entry current. A new subscriber drops the entry,
     // since it was sent the present value rather than the one last told.
@@ -117,6 +126,13 @@ private:
     std::uint64_t mRegistrationStamp = 0;
 
     void SendInform(const sInformListEntry& entry);
+    // The first list of a parameter index at or above `index` (the place to insert its list).
+    std::vector<sInformSlot>::iterator FindInformSlot(int index);
+    // The subscribers of parameter `index`, or null when it has none.
+    const std::vector<sInformListEntry>* FindInformList(int index) const;
+    // Drops every entry `matches` selects, from every parameter, and the lists left empty.
+    template <typename Matches>
+    void EraseInformEntries(Matches matches);
 };
 
 // A message with connection id 0 is posted into the router's ring; any other goes to the network
