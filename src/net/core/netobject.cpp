@@ -142,6 +142,7 @@ void cNetObject::Unregister()
     }
     mDeleteList.clear();
     mInformLists.clear();
+    mInformListOf.reset();
 }
 
 void cNetObject::SetHandle(UWORD handle)
@@ -233,11 +234,10 @@ void cNetObject::AddObjectToInformList(const cVXNetMessage& message)
         return;
     }
 
-    auto slot = FindInformSlot(index);
-    const bool listed = slot != mInformLists.end() && slot->mParameterIndex == index;
+    const std::vector<sInformListEntry>* listed = FindInformList(index);
     std::size_t fromConnection = 0;
     if (listed) {
-        for (const sInformListEntry& entry : slot->mEntries) {
+        for (const sInformListEntry& entry : *listed) {
             if (entry.mConnectionId != connectionId)
                 continue;
             if (entry.mHandle == handle && entry.mMethod == informMethod)
@@ -251,9 +251,7 @@ void cNetObject::AddObjectToInformList(const cVXNetMessage& message)
                         connectionId, static_cast<unsigned>(fromConnection), mObjectName, index);
         return;
     }
-    if (!listed)
-        slot = mInformLists.insert(slot, { static_cast<UWORD>(index), {} });
-    slot->mEntries.push_back({ connectionId, handle, informMethod, udp });
+    MakeInformList(index).push_back({ connectionId, handle, informMethod, udp });
     mLastTold.erase(static_cast<UWORD>(index));
 
     cVXNetMessage& reply = PrepareReply(connectionId, handle, M_OBJECT_ADD_TO_DELETE_LIST, 0);
@@ -282,15 +280,13 @@ void cNetObject::RemoveObjectFromInformList(const cVXNetMessage& message)
         return;
     }
 
-    const auto slot = FindInformSlot(index);
-    if (slot == mInformLists.end() || slot->mParameterIndex != index)
+    const std::vector<sInformListEntry>* listed = FindInformList(index);
+    if (!listed)
         return;
-    std::vector<sInformListEntry>& list = slot->mEntries;
+    std::vector<sInformListEntry>& list = mInformLists[mInformListOf[static_cast<std::size_t>(index)]];
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         if (it->mConnectionId == connectionId && it->mHandle == handle && it->mMethod == informMethod) {
             list.erase(std::next(it).base());
-            if (list.empty())
-                mInformLists.erase(slot);
             cVXNetMessage& reply = PrepareReply(connectionId, handle, M_OBJECT_REMOVE_FROM_DELETE_LIST, 0);
             SendNetMessage(reply);
             return;
@@ -339,46 +335,39 @@ void cNetObject::ObjectDeleted(const cVXNetMessage& message)
     const UWORD connectionId = message.GetConnectionId();
     const UWORD handle = message.GetSource();
     auto matches = [&](const auto& entry) { return entry.mConnectionId == connectionId && entry.mHandle == handle; };
-    EraseInformEntries(matches);
+    for (auto& list : mInformLists)
+        std::erase_if(list, matches);
     std::erase_if(mDeleteList, matches);
 }
 
 void cNetObject::RemoveConnection(UWORD connectionId)
 {
     auto matches = [&](const auto& entry) { return entry.mConnectionId == connectionId; };
-    EraseInformEntries(matches);
+    for (auto& list : mInformLists)
+        std::erase_if(list, matches);
     std::erase_if(mDeleteList, matches);
-}
-
-template <typename Matches>
-void cNetObject::EraseInformEntries(Matches matches)
-{
-    for (sInformSlot& slot : mInformLists)
-        std::erase_if(slot.mEntries, matches);
-    std::erase_if(mInformLists, [](const sInformSlot& slot) { return slot.mEntries.empty(); });
-}
-
-namespace {
-
-// The first of `lists` (sorted by parameter index) whose index is at or above `index`.
-template <typename InformLists>
-auto InformListAtOrAbove(InformLists& lists, int index)
-{
-    return std::lower_bound(lists.begin(), lists.end(), index,
-                            [](const auto& list, int i) { return list.mParameterIndex < i; });
-}
-
-} // namespace
-
-std::vector<cNetObject::sInformSlot>::iterator cNetObject::FindInformSlot(int index)
-{
-    return InformListAtOrAbove(mInformLists, index);
 }
 
 const std::vector<sInformListEntry>* cNetObject::FindInformList(int index) const
 {
-    const auto slot = InformListAtOrAbove(mInformLists, index);
-    return slot != mInformLists.end() && slot->mParameterIndex == index ? &slot->mEntries : nullptr;
+    if (!mInformListOf)
+        return nullptr;
+    const UWORD place = mInformListOf[static_cast<std::size_t>(index)];
+    return place == kNoInformList ? nullptr : &mInformLists[place];
+}
+
+std::vector<sInformListEntry>& cNetObject::MakeInformList(int index)
+{
+    if (!mInformListOf) {
+        mInformListOf = std::make_unique<UWORD[]>(mNumberOfParameters);
+        std::fill_n(mInformListOf.get(), mNumberOfParameters, kNoInformList);
+    }
+    UWORD& place = mInformListOf[static_cast<std::size_t>(index)];
+    if (place == kNoInformList) {
+        place = static_cast<UWORD>(mInformLists.size());
+        mInformLists.emplace_back();
+    }
+    return mInformLists[place];
 }
 
 void cNetObject::InformListMembers(const cVXNetMessage& message)

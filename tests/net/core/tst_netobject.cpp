@@ -126,9 +126,9 @@ private slots:
         }
     }
 
-    // A large object: lists are kept only for the parameters that have subscribers, whatever the
-    // order they come in; each parameter informs its own subscribers, newest first, and one that
-    // loses its last subscriber can be subscribed again.
+    // A large object whose parameters get subscribers in any order: each parameter informs its own
+    // subscribers, newest first, the others nobody, and one that loses its last subscriber can be
+    // subscribed again.
     void informListsOfManyParameters()
     {
         vxtest::cTestRuntime runtime;
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(heard(c), (tHeard { { 0x1004, 7 }, { 0x1007, 1500 } }));
 
         // C leaves parameter 1500 and parameter 7 (its only list), A is deleted: the lists left
-        // keep working, the emptied ones are gone and can be made again.
+        // keep working, and an emptied one takes subscribers again.
         runtime.Post(MakeSubscription(source.GetHandle(), M_OBJECT_REMOVE_FROM_INFORM_LIST, 0, c.GetHandle(), 0x1007,
                                       PARAMETER_BASE + 1500));
         runtime.Post(MakeSubscription(source.GetHandle(), M_OBJECT_REMOVE_FROM_INFORM_LIST, 0, c.GetHandle(), 0x1004,
