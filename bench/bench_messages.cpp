@@ -1,5 +1,5 @@
-// Local messaging: post-and-deliver through one poster and the message pump, and the cost of
-// informing subscribers.
+// Local messaging: post-and-deliver through one poster and the message pump, the cost of
+// informing subscribers, and making and taking down an object with many parameters.
 #include "bench/benchprogram.h"
 #include "net/core/netobject.h"
 #include "net/core/registryrouter.h"
@@ -117,10 +117,57 @@ void BM_InformSubscribers(benchmark::State& state)
     DestroyRegistryRouterAndSystemBuilder();
 }
 
+class cLargeObject : public cNetObject
+{
+public:
+    cLargeObject(const char* name, UWORD parameters)
+        : cNetObject(name, parameters, false, false)
+    {
+    }
+    ~cLargeObject() override { Unregister(); }
+};
+
+// Making an object of N parameters and taking it down again, as the model does for its channels;
+// with the second argument, every that-many-th parameter gets one subscriber in between.
+void BM_LargeObject(benchmark::State& state)
+{
+    CreateRegistryRouterAndSystemBuilder(1);
+    cRegistryRouter* router = GetRegistryRouter();
+    const auto parameters = static_cast<UWORD>(state.range(0));
+    const auto every = static_cast<int>(state.range(1));
+    // A subscriber handle no object holds: the router drops the replies to it.
+    constexpr UWORD kNobody = 0x7FF0;
+    cVXNetMessage subscribe(10);
+    subscribe.SetConnectionId(0);
+    subscribe.SetMethod(M_OBJECT_ADD_TO_INFORM_LIST);
+    subscribe.SetUWORD(0, 0);
+    subscribe.SetUWORD(kNobody, 2);
+    subscribe.SetUWORD(PARAMETER_BASE, 4);
+    subscribe.SetUBYTE(0, 8);
+    subscribe.SetUBYTE(0, 9);
+    for (auto _ : state) {
+        auto object = std::make_unique<cLargeObject>("Large Object", parameters);
+        if (every > 0) {
+            for (int i = 0; i < parameters; i += every) {
+                subscribe.SetDestination(object->GetHandle());
+                subscribe.SetUWORD(static_cast<UWORD>(PARAMETER_BASE + i), 6);
+                object->AddObjectToInformList(subscribe);
+            }
+        }
+        benchmark::DoNotOptimize(object->GetNumberOfInformListItems(PARAMETER_BASE));
+        object.reset();
+        // The replies to the subscriber, so the ring never fills.
+        router->ProcessMessageBuffer();
+    }
+    state.SetItemsProcessed(state.iterations());
+    DestroyRegistryRouterAndSystemBuilder();
+}
+
 int Main(int argc, char** argv)
 {
     BENCHMARK(BM_PostAndDeliver)->UseRealTime();
     BENCHMARK(BM_InformSubscribers)->Arg(1)->Arg(10);
+    BENCHMARK(BM_LargeObject)->Args({ 64, 0 })->Args({ 1000, 0 })->Args({ 1000, 16 })->Args({ 4000, 0 });
     return vxbench::RunBenchmarks(argc, argv);
 }
 VX_BENCH_MAIN(Main)

@@ -91,8 +91,6 @@ cNetObject::cNetObject(const char* name, UWORD numberOfParameters, bool inTickLi
     if (numberOfParameters > kMaxNumberOfParameters)
         VX_REPORT_ERROR("%s - NumberOfParameters  = 0x%X, exceeds maximum", name ? name : "",
                         numberOfParameters);
-    if (numberOfParameters > 0)
-        mInformLists.resize(numberOfParameters);
 
     const char* text = name ? name : "";
     const std::size_t length = std::strlen(text);
@@ -144,6 +142,7 @@ void cNetObject::Unregister()
     }
     mDeleteList.clear();
     mInformLists.clear();
+    mInformListOf.reset();
 }
 
 void cNetObject::SetHandle(UWORD handle)
@@ -235,14 +234,16 @@ void cNetObject::AddObjectToInformList(const cVXNetMessage& message)
         return;
     }
 
-    std::vector<sInformListEntry>& list = mInformLists[static_cast<std::size_t>(index)];
+    const std::vector<sInformListEntry>* listed = FindInformList(index);
     std::size_t fromConnection = 0;
-    for (const sInformListEntry& entry : list) {
-        if (entry.mConnectionId != connectionId)
-            continue;
-        if (entry.mHandle == handle && entry.mMethod == informMethod)
-            return;
-        ++fromConnection;
+    if (listed) {
+        for (const sInformListEntry& entry : *listed) {
+            if (entry.mConnectionId != connectionId)
+                continue;
+            if (entry.mHandle == handle && entry.mMethod == informMethod)
+                return;
+            ++fromConnection;
+        }
     }
     if (connectionId != kLocalConnection && fromConnection >= kMaxPeerSubscribersPerParameter) {
         VX_REPORT_ERROR("Add to inform list refused: connection %u already has %u subscribers, Object Name: \"%s\" "
@@ -250,7 +251,7 @@ void cNetObject::AddObjectToInformList(const cVXNetMessage& message)
                         connectionId, static_cast<unsigned>(fromConnection), mObjectName, index);
         return;
     }
-    list.push_back({ connectionId, handle, informMethod, udp });
+    MakeInformList(index).push_back({ connectionId, handle, informMethod, udp });
     mLastTold.erase(static_cast<UWORD>(index));
 
     cVXNetMessage& reply = PrepareReply(connectionId, handle, M_OBJECT_ADD_TO_DELETE_LIST, 0);
@@ -279,7 +280,10 @@ void cNetObject::RemoveObjectFromInformList(const cVXNetMessage& message)
         return;
     }
 
-    std::vector<sInformListEntry>& list = mInformLists[static_cast<std::size_t>(index)];
+    const std::vector<sInformListEntry>* listed = FindInformList(index);
+    if (!listed)
+        return;
+    std::vector<sInformListEntry>& list = mInformLists[mInformListOf[static_cast<std::size_t>(index)]];
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         if (it->mConnectionId == connectionId && it->mHandle == handle && it->mMethod == informMethod) {
             list.erase(std::next(it).base());
@@ -344,10 +348,32 @@ void cNetObject::RemoveConnection(UWORD connectionId)
     std::erase_if(mDeleteList, matches);
 }
 
+const std::vector<sInformListEntry>* cNetObject::FindInformList(int index) const
+{
+    if (!mInformListOf)
+        return nullptr;
+    const UWORD place = mInformListOf[static_cast<std::size_t>(index)];
+    return place == kNoInformList ? nullptr : &mInformLists[place];
+}
+
+std::vector<sInformListEntry>& cNetObject::MakeInformList(int index)
+{
+    if (!mInformListOf) {
+        mInformListOf = std::make_unique<UWORD[]>(mNumberOfParameters);
+        std::fill_n(mInformListOf.get(), mNumberOfParameters, kNoInformList);
+    }
+    UWORD& place = mInformListOf[static_cast<std::size_t>(index)];
+    if (place == kNoInformList) {
+        place = static_cast<UWORD>(mInformLists.size());
+        mInformLists.emplace_back();
+    }
+    return mInformLists[place];
+}
+
 void cNetObject::InformListMembers(const cVXNetMessage& message)
 {
     const int index = static_cast<int>(message.GetMethod()) - PARAMETER_BASE;
-    if (index < 0 || index >= static_cast<int>(mInformLists.size()))
+    if (index < 0 || index >= mNumberOfParameters)
         return;
 
     mInformMessage.CopyFrom(message);
@@ -360,8 +386,10 @@ void cNetObject::InformListMembers(const cVXNetMessage& message)
             told->second.assign(message.GetPayloadPointer(0), message.GetPayloadPointer(0) + message.GetLength());
     }
 
-    const std::vector<sInformListEntry>& list = mInformLists[static_cast<std::size_t>(index)];
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    const std::vector<sInformListEntry>* list = FindInformList(index);
+    if (!list)
+        return;
+    for (auto it = list->rbegin(); it != list->rend(); ++it) {
         if (it->mHandle == senderHandle && it->mConnectionId == senderConnection)
             continue;
         SendInform(*it);
@@ -391,7 +419,7 @@ bool SamePayload(const cVXNetMessage& a, const UBYTE* bytes, std::size_t length)
 void cNetObject::InformValue(const cVXNetMessage& value, const cVXNetMessage* cause)
 {
     const int index = static_cast<int>(value.GetMethod()) - PARAMETER_BASE;
-    if (index < 0 || index >= static_cast<int>(mInformLists.size()))
+    if (index < 0 || index >= mNumberOfParameters)
         return;
     const UBYTE* bytes = value.GetPayloadPointer(0);
     const std::size_t length = value.GetLength();
@@ -407,8 +435,10 @@ void cNetObject::InformValue(const cVXNetMessage& value, const cVXNetMessage* ca
 
     mInformMessage.CopyFrom(value);
     mInformMessage.SetSource(mHandle);
-    const std::vector<sInformListEntry>& list = mInformLists[static_cast<std::size_t>(index)];
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    const std::vector<sInformListEntry>* list = FindInformList(index);
+    if (!list)
+        return;
+    for (auto it = list->rbegin(); it != list->rend(); ++it) {
         const bool writer = written && it->mHandle == cause->GetSource() && it->mConnectionId == cause->GetConnectionId();
         if (writer ? takenAsWritten : unchanged)
             continue;
@@ -423,10 +453,15 @@ UWORD cNetObject::GetNumberOfInformListItems(UWORD parameterMethod) const
         VX_REPORT_ERROR("Parameter out of range Object Name: \"%s\" Parameter: %d", mObjectName, index);
         return 0;
     }
-    return static_cast<UWORD>(mInformLists[static_cast<std::size_t>(index)].size());
+    const std::vector<sInformListEntry>* list = FindInformList(index);
+    return list ? static_cast<UWORD>(list->size()) : UWORD(0);
 }
 
 const std::vector<sInformListEntry>* cNetObject::InformList(UWORD parameterIndex) const
 {
-    return parameterIndex < mInformLists.size() ? &mInformLists[parameterIndex] : nullptr;
+    static const std::vector<sInformListEntry> kNoSubscribers;
+    if (parameterIndex >= mNumberOfParameters)
+        return nullptr;
+    const std::vector<sInformListEntry>* list = FindInformList(parameterIndex);
+    return list ? list : &kNoSubscribers;
 }

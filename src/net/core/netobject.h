@@ -1,6 +1,8 @@
 // Base of every network-addressable object: a unique name (at most 63 characters), a handle
 // given by the registry router, parameters with one inform list each, and a delete list of the
-// objects that hold references to this one.
+// objects that hold references to this one. A parameter's inform list is made when it gets its
+// first subscriber (and then kept, for the links made again): most parameters of a large object
+// never have one.
 //
 // Every derived destructor calls Unregister() first, so that no message or tick reaches a
 // half-destroyed object. Objects are created, linked and destroyed on the pump or under the
@@ -12,6 +14,7 @@
 #include "net/core/vxtypes.h"
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -80,7 +83,8 @@ public:
     std::uint64_t GetRegistrationStamp() const { return mRegistrationStamp; }
     void SetRegistrationStamp(std::uint64_t stamp) { mRegistrationStamp = stamp; }
 
-    // Read-only views for diagnostics and tests.
+    // Read-only views for diagnostics and tests: the inform list of a parameter (empty when it has
+    // no subscriber), null for an index outside the parameters.
     const std::vector<sInformListEntry>* InformList(UWORD parameterIndex) const;
     const std::vector<sDeleteListEntry>& DeleteList() const { return mDeleteList; }
 
@@ -108,7 +112,12 @@ private:
     std::vector<sDeleteListEntry> mDeleteList;
     bool mRegistered = false;
     UWORD mNumberOfParameters = 0;
+    // The inform lists of the parameters that have had subscribers, in the order they got their
+    // first, and for each parameter the place of its list there (kNoInformList: none); the places
+    // are made with the first subscription.
+    static constexpr UWORD kNoInformList = 0xFFFF;
     std::vector<std::vector<sInformListEntry>> mInformLists;
+    std::unique_ptr<UWORD[]> mInformListOf;
     // The payload last told on a parameter, kept for the parameters InformValue has told (by
     // parameter index); InformListMembers keeps an entry current. A new subscriber drops the entry,
     // since it was sent the present value rather than the one last told.
@@ -117,6 +126,10 @@ private:
     std::uint64_t mRegistrationStamp = 0;
 
     void SendInform(const sInformListEntry& entry);
+    // The subscribers of parameter `index` (in range), or null when it has never had one.
+    const std::vector<sInformListEntry>* FindInformList(int index) const;
+    // The inform list of parameter `index` (in range), made when it has none.
+    std::vector<sInformListEntry>& MakeInformList(int index);
 };
 
 // A message with connection id 0 is posted into the router's ring; any other goes to the network

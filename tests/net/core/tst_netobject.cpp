@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <tuple>
+
 namespace tst_netobject {
 
 using vxtest::cRecordingProbe;
@@ -122,6 +124,148 @@ private slots:
                          qPrintable(QStringLiteral("%1: %2 heard %3").arg(step.what).arg(QChar('A' + i)).arg(value)));
             }
         }
+    }
+
+    // A large object whose parameters get subscribers in any order: each parameter informs its own
+    // subscribers, newest first, the others nobody, and one that loses its last subscriber can be
+    // subscribed again.
+    void informListsOfManyParameters()
+    {
+        vxtest::cTestRuntime runtime;
+        constexpr UWORD kParameters = 3000;
+        cRecordingProbe source("Source", kParameters, true);
+        cRecordingProbe a("A"), b("B"), c("C");
+        // (parameter index, subscriber, inform method), in the order they subscribe.
+        const std::vector<std::tuple<UWORD, cRecordingProbe*, UWORD>> subscriptions = {
+            { 2999, &a, 0x1001 }, { 0, &b, 0x1002 }, { 1500, &a, 0x1003 }, { 7, &c, 0x1004 },
+            { 1500, &b, 0x1005 }, { 8, &a, 0x1006 }, { 1500, &c, 0x1007 }, { 6, &b, 0x1008 },
+        };
+        for (const auto& [index, probe, method] : subscriptions)
+            runtime.Subscribe(source, UWORD(PARAMETER_BASE + index), *probe, method);
+        runtime.Subscribe(source, PARAMETER_BASE + 1500, b, 0x1005); // already there
+        QCOMPARE(b.Count(M_OBJECT_ADD_TO_DELETE_LIST), 3);
+
+        const std::vector<std::pair<UWORD, UWORD>> counts = { { 0, 1 }, { 1, 0 }, { 6, 1 }, { 7, 1 }, { 8, 1 },
+                                                              { 9, 0 }, { 1499, 0 }, { 1500, 3 }, { 1501, 0 },
+                                                              { 2998, 0 }, { 2999, 1 } };
+        for (const auto& [index, count] : counts) {
+            QCOMPARE(source.GetNumberOfInformListItems(UWORD(PARAMETER_BASE + index)), count);
+            QVERIFY(source.InformList(index) != nullptr);
+            QCOMPARE(source.InformList(index)->size(), std::size_t(count));
+        }
+        QVERIFY(source.InformList(kParameters) == nullptr);
+
+        // Every parameter with a subscriber, and a few without, changed once from outside.
+        auto changeAll = [&] {
+            for (UWORD index : { 0, 1, 6, 7, 8, 9, 1500, 2998, 2999 })
+                runtime.Post(MakeMessage(source.GetHandle(), UWORD(PARAMETER_BASE + index),
+                                         { UBYTE(index >> 8), UBYTE(index) }, 0xFFFF, 0xFFFF));
+            runtime.Drain();
+        };
+        auto heard = [](const cRecordingProbe& probe) {
+            std::vector<std::pair<UWORD, UWORD>> methodAndIndex;
+            for (const cVXNetMessage& m : probe.Received())
+                if (m.GetMethod() > PARAMETER_BASE && m.GetMethod() < 0x1010)
+                    methodAndIndex.emplace_back(m.GetMethod(), m.GetUWORD(0));
+            return methodAndIndex;
+        };
+        changeAll();
+        using tHeard = std::vector<std::pair<UWORD, UWORD>>;
+        QCOMPARE(heard(a), (tHeard { { 0x1006, 8 }, { 0x1003, 1500 }, { 0x1001, 2999 } }));
+        QCOMPARE(heard(b), (tHeard { { 0x1002, 0 }, { 0x1008, 6 }, { 0x1005, 1500 } }));
+        QCOMPARE(heard(c), (tHeard { { 0x1004, 7 }, { 0x1007, 1500 } }));
+
+        // C leaves parameter 1500 and parameter 7 (its only list), A is deleted: the lists left
+        // keep working, and an emptied one takes subscribers again.
+        runtime.Post(MakeSubscription(source.GetHandle(), M_OBJECT_REMOVE_FROM_INFORM_LIST, 0, c.GetHandle(), 0x1007,
+                                      PARAMETER_BASE + 1500));
+        runtime.Post(MakeSubscription(source.GetHandle(), M_OBJECT_REMOVE_FROM_INFORM_LIST, 0, c.GetHandle(), 0x1004,
+                                      PARAMETER_BASE + 7));
+        runtime.Post(MakeMessage(source.GetHandle(), M_OBJECT_DELETED, {}, a.GetHandle()));
+        runtime.Drain();
+        QCOMPARE(c.Count(M_OBJECT_REMOVE_FROM_DELETE_LIST), 2);
+        for (const auto& [index, count] : std::vector<std::pair<UWORD, UWORD>> { { 7, 0 }, { 8, 0 }, { 1500, 1 }, { 2999, 0 } })
+            QCOMPARE(source.GetNumberOfInformListItems(UWORD(PARAMETER_BASE + index)), count);
+        runtime.Subscribe(source, PARAMETER_BASE + 7, a, 0x100A);
+        runtime.Subscribe(source, PARAMETER_BASE + 7, b, 0x100B);
+        for (cRecordingProbe* probe : { &a, &b, &c })
+            probe->Clear();
+        changeAll();
+        QCOMPARE(heard(a), (tHeard { { 0x100A, 7 } }));
+        QCOMPARE(heard(b), (tHeard { { 0x1002, 0 }, { 0x1008, 6 }, { 0x100B, 7 }, { 0x1005, 1500 } }));
+        QCOMPARE(heard(c), tHeard {});
+
+        // A closed connection's entries go from every parameter; the local ones stay.
+        for (UWORD index : { 3, 1500, 2999 })
+            runtime.Post(MakeSubscription(source.GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, 5, 40, 0x1001,
+                                          UWORD(PARAMETER_BASE + index)));
+        runtime.Drain();
+        QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE + 1500), UWORD(2));
+        source.RemoveConnection(5);
+        for (const auto& [index, count] : std::vector<std::pair<UWORD, UWORD>> { { 3, 0 }, { 7, 2 }, { 1500, 1 }, { 2999, 0 } })
+            QCOMPARE(source.GetNumberOfInformListItems(UWORD(PARAMETER_BASE + index)), count);
+    }
+
+    // A subscriber that leaves, or brings another in, on hearing a change: the change being told
+    // still reaches everyone who was subscribed when it was told, the next one follows the new list.
+    void subscribersChangingWhileInformed()
+    {
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe source("Source", 4, true);
+        cRecordingProbe a("A"), d("D");
+        struct cReacting : cRecordingProbe {
+            using cRecordingProbe::cRecordingProbe;
+            void EntrypointMessage(cVXNetMessage& m) override
+            {
+                cRecordingProbe::EntrypointMessage(m);
+                if (m.GetMethod() != 0x1003 || reacted)
+                    return;
+                reacted = true;
+                SendNetMessage(MakeSubscription(m.GetSource(), M_OBJECT_REMOVE_FROM_INFORM_LIST, 0, leaving, 0x1003,
+                                                PARAMETER_BASE + 3));
+                SendNetMessage(MakeSubscription(m.GetSource(), M_OBJECT_ADD_TO_INFORM_LIST, 0, joining, 0x1003,
+                                                PARAMETER_BASE + 3));
+            }
+            UWORD leaving = 0;
+            UWORD joining = 0;
+            bool reacted = false;
+        } c("C");
+        c.leaving = a.GetHandle();
+        c.joining = d.GetHandle();
+        runtime.Subscribe(source, PARAMETER_BASE + 3, a, 0x1003);
+        runtime.Subscribe(source, PARAMETER_BASE + 3, c, 0x1003);
+
+        runtime.Post(MakeMessage(source.GetHandle(), PARAMETER_BASE + 3, { 0, 1 }, 0xFFFF, 0xFFFF));
+        runtime.Drain();
+        QVERIFY(c.reacted);
+        QCOMPARE(c.Count(0x1003), 1);
+        QCOMPARE(a.Count(0x1003), 1);
+        QCOMPARE(d.Count(0x1003), 0);
+        QCOMPARE(a.Count(M_OBJECT_REMOVE_FROM_DELETE_LIST), 1);
+        QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE + 3), UWORD(2));
+
+        runtime.Post(MakeMessage(source.GetHandle(), PARAMETER_BASE + 3, { 0, 2 }, 0xFFFF, 0xFFFF));
+        runtime.Drain();
+        QCOMPARE(c.Count(0x1003), 2);
+        QCOMPARE(a.Count(0x1003), 1);
+        QCOMPARE(d.Count(0x1003), 1);
+        QCOMPARE(d.ReceivedWithMethod(0x1003).front().GetUWORD(0), UWORD(2));
+    }
+
+    // An object being taken down tells nobody any more, and its counts read 0.
+    void unregisteredObjectInformsNobody()
+    {
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe a("A");
+        auto source = std::make_unique<cRecordingProbe>("Source", 2, true);
+        runtime.Subscribe(*source, PARAMETER_BASE + 1, a, 0x1001);
+        source->Unregister();
+        cVXNetMessage change = MakeMessage(0, PARAMETER_BASE + 1, { 0, 9 }, 0xFFFF, 0xFFFF);
+        source->InformListMembers(change);
+        source->InformValue(change);
+        runtime.Drain();
+        QCOMPARE(a.Count(0x1001), 0);
+        QCOMPARE(source->GetNumberOfInformListItems(PARAMETER_BASE + 1), UWORD(0));
     }
 
     void duplicateAndSecondMethodSubscriptions()
