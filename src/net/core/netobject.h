@@ -106,6 +106,14 @@ private:
     // Inform lists keep the newest subscriber first: entries are stored oldest first and walked
     // from the back.
     std::vector<sDeleteListEntry> mDeleteList;
+    // Where each (connection, handle) of a long delete list stands in it: an object that many
+    // objects link to (a selector, a manager) is told of each link, so the list was scanned for
+    // every one of them. Dropped by a removal (which moves the entries after it); built again once
+    // the scans made since would have paid for it, so a list that keeps shrinking and growing
+    // costs no more than a scan per look-up.
+    std::unordered_map<std::uint32_t, std::uint32_t> mDeleteIndex;
+    bool mDeleteIndexBuilt = false;
+    std::uint32_t mDeleteScansWithoutIndex = 0;
     bool mRegistered = false;
     UWORD mNumberOfParameters = 0;
     std::vector<std::vector<sInformListEntry>> mInformLists;
@@ -117,6 +125,10 @@ private:
     std::uint64_t mRegistrationStamp = 0;
 
     void SendInform(const sInformListEntry& entry);
+    // The delete list's entry for (connection, handle), or null.
+    sDeleteListEntry* FindDeleteListEntry(UWORD connectionId, UWORD handle);
+    // After entries left the delete list.
+    void DeleteListShrank();
 };
 
 // A message with connection id 0 is posted into the router's ring; any other goes to the network
