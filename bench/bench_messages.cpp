@@ -1,5 +1,6 @@
 // Local messaging: post-and-deliver through one poster and the message pump, the cost of
-// informing subscribers, and making and taking down an object with many parameters.
+// informing subscribers, making and taking down an object with many parameters, and a link told
+// to an object already linked to many others.
 #include "bench/benchprogram.h"
 #include "net/core/netobject.h"
 #include "net/core/registryrouter.h"
@@ -163,11 +164,40 @@ void BM_LargeObject(benchmark::State& state)
     DestroyRegistryRouterAndSystemBuilder();
 }
 
+// An object subscribed to N others (a selector mirroring every channel, a manager) is told of each
+// further link to it on its delete list: one more link to each of them, in turn, as the start's
+// links do (each a count on an entry already there).
+void BM_LinkToObjectOfManyLinks(benchmark::State& state)
+{
+    CreateRegistryRouterAndSystemBuilder(1);
+    auto target = std::make_unique<cCountingObject>("Linked Object");
+    const int linked = static_cast<int>(state.range(0));
+    cVXNetMessage told;
+    told.SetConnectionId(0);
+    told.SetDestination(target->GetHandle());
+    told.SetMethod(M_OBJECT_ADD_TO_DELETE_LIST);
+    for (int i = 0; i < linked; ++i) {
+        told.SetSource(static_cast<UWORD>(100 + i));
+        target->AddObjectToDeleteList(told);
+    }
+    int next = 0;
+    for (auto _ : state) {
+        told.SetSource(static_cast<UWORD>(100 + next));
+        target->AddObjectToDeleteList(told);
+        next = next + 1 == linked ? 0 : next + 1;
+    }
+    benchmark::DoNotOptimize(target->DeleteList().data());
+    state.SetItemsProcessed(state.iterations());
+    target.reset();
+    DestroyRegistryRouterAndSystemBuilder();
+}
+
 int Main(int argc, char** argv)
 {
     BENCHMARK(BM_PostAndDeliver)->UseRealTime();
     BENCHMARK(BM_InformSubscribers)->Arg(1)->Arg(10);
     BENCHMARK(BM_LargeObject)->Args({ 64, 0 })->Args({ 1000, 0 })->Args({ 1000, 16 })->Args({ 4000, 0 });
+    BENCHMARK(BM_LinkToObjectOfManyLinks)->Arg(8)->Arg(100)->Arg(1000);
     return vxbench::RunBenchmarks(argc, argv);
 }
 VX_BENCH_MAIN(Main)

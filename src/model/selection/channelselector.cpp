@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 // One family of mirrored values: its channel-side base per channel type (0: the type has none),
 // the selected parameter of its first value, the value width (0: the PEQ's widths) and how many
@@ -87,6 +88,71 @@ constexpr sFamily kFamilies[] = {
     { { 0, 0, cs::kMixGEQType }, cs::kGEQType, 1, 1 },
     { { 0, 0, cs::kMixGEQOption }, cs::kGEQOption, 1, 1 },
 };
+
+constexpr int ChannelsOfType(int type)
+{
+    return type == OSTRANE_CHANNEL_INPUT       ? cChannelSelector::kNumberOfInputs
+           : type == OSTRANE_CHANNEL_FX_RETURN ? cChannelSelector::kNumberOfFXReturns
+                                               : cChannelSelector::kNumberOfMixes;
+}
+
+// Every method of a family is one of the selector's parameters: the table below covers them all.
+constexpr bool FamiliesWithinParameters()
+{
+    const int first = cChannelSelector::kFirstMethod;
+    const int last = cChannelSelector::kLastMethod;
+    for (const sFamily& family : kFamilies) {
+        for (int type = 0; type < 3; ++type)
+            if (family.mBase[type] != 0
+                && (family.mBase[type] < first || family.mBase[type] + ChannelsOfType(type) * family.mValues - 1 > last))
+                return false;
+        if (family.mSelected < first || family.mSelected + family.mValues - 1 > last)
+            return false;
+    }
+    return true;
+}
+static_assert(FamiliesWithinParameters());
+static_assert(std::size(kFamilies) < 255);
+
+// For each parameter, the family whose channel-side values hold it (with the channel type) and the
+// family whose selected values hold it, as index + 1 (0: none); where two would, the first in the
+// table. Every message to the selector is dispatched by its method, the links of the start included.
+struct sFamilyOfMethod
+{
+    UBYTE mChannel = 0;
+    UBYTE mType = 0;
+    UBYTE mSelected = 0;
+};
+
+const std::vector<sFamilyOfMethod>& FamiliesOfMethods()
+{
+    static const std::vector<sFamilyOfMethod> table = [] {
+        const int first = cChannelSelector::kFirstMethod;
+        std::vector<sFamilyOfMethod> methods(cChannelSelector::kNumberOfParameters);
+        for (std::size_t f = 0; f < std::size(kFamilies); ++f) {
+            const sFamily& family = kFamilies[f];
+            for (int type = 0; type < 3; ++type) {
+                if (family.mBase[type] == 0)
+                    continue;
+                const int end = family.mBase[type] + ChannelsOfType(type) * family.mValues;
+                for (int method = family.mBase[type]; method < end; ++method) {
+                    sFamilyOfMethod& at = methods[static_cast<std::size_t>(method - first)];
+                    if (at.mChannel == 0) {
+                        at.mChannel = static_cast<UBYTE>(f + 1);
+                        at.mType = static_cast<UBYTE>(type);
+                    }
+                }
+            }
+            for (int method = family.mSelected; method < family.mSelected + family.mValues; ++method) {
+                sFamilyOfMethod& at = methods[static_cast<std::size_t>(method - first)];
+                if (at.mSelected == 0)
+                    at.mSelected = static_cast<UBYTE>(f + 1);
+            }
+        }
+        return methods;
+    }();
+    return table;
+}
 
 constexpr UWORD kCompressorRange = cs::kCompGainRange;
 
@@ -281,30 +347,29 @@ UWORD cChannelSelector::ChannelMethod(const sFamily& family, int type, UBYTE ind
 
 const cChannelSelector::sFamily* cChannelSelector::FindChannelFamily(UWORD method, int& type, UBYTE& index, int& sub)
 {
-    for (const sFamily& family : kFamilies) {
-        for (int t = 0; t < 3; ++t) {
-            const UWORD base = family.mBase[t];
-            const int count = ChannelCount(t) * family.mValues;
-            if (base != 0 && method >= base && method < base + count) {
-                type = t;
-                index = static_cast<UBYTE>((method - base) / family.mValues);
-                sub = (method - base) % family.mValues;
-                return &family;
-            }
-        }
-    }
-    return nullptr;
+    if (method < kFirstMethod || method > kLastMethod)
+        return nullptr;
+    const sFamilyOfMethod& at = FamiliesOfMethods()[method - kFirstMethod];
+    if (at.mChannel == 0)
+        return nullptr;
+    const sFamily& family = kFamilies[at.mChannel - 1];
+    const UWORD base = family.mBase[at.mType];
+    type = at.mType;
+    index = static_cast<UBYTE>((method - base) / family.mValues);
+    sub = (method - base) % family.mValues;
+    return &family;
 }
 
 const cChannelSelector::sFamily* cChannelSelector::FindSelectedFamily(UWORD method, int& sub)
 {
-    for (const sFamily& family : kFamilies) {
-        if (method >= family.mSelected && method < family.mSelected + family.mValues) {
-            sub = method - family.mSelected;
-            return &family;
-        }
-    }
-    return nullptr;
+    if (method < kFirstMethod || method > kLastMethod)
+        return nullptr;
+    const sFamilyOfMethod& at = FamiliesOfMethods()[method - kFirstMethod];
+    if (at.mSelected == 0)
+        return nullptr;
+    const sFamily& family = kFamilies[at.mSelected - 1];
+    sub = method - family.mSelected;
+    return &family;
 }
 
 QByteArray cChannelSelector::GetMirrorValue(UWORD method) const

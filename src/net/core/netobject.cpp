@@ -43,6 +43,13 @@ constexpr std::size_t kMaxPeerSubscribersPerParameter = 1024;
 // Objects of one peer connection that one object's delete list keeps. A peer names any handle it
 // likes, so without a bound it could grow the list (and the deletion notices it causes) at will.
 constexpr std::size_t kMaxPeerDeleteListEntries = 1024;
+// A delete list this long is looked up through its index instead of scanned.
+constexpr std::size_t kIndexedDeleteListLength = 16;
+
+std::uint32_t DeleteListKey(UWORD connectionId, UWORD handle)
+{
+    return (std::uint32_t(connectionId) << 16) | handle;
+}
 
 } // namespace
 
@@ -141,6 +148,7 @@ void cNetObject::Unregister()
         SendNetMessage(deleted);
     }
     mDeleteList.clear();
+    DeleteListShrank();
     mInformLists.clear();
     mInformListOf.reset();
 }
@@ -294,40 +302,63 @@ void cNetObject::RemoveObjectFromInformList(const cVXNetMessage& message)
     }
 }
 
+sDeleteListEntry* cNetObject::FindDeleteListEntry(UWORD connectionId, UWORD handle)
+{
+    if (!mDeleteIndexBuilt) {
+        if (mDeleteList.size() < kIndexedDeleteListLength || ++mDeleteScansWithoutIndex < mDeleteList.size() / 4) {
+            for (sDeleteListEntry& entry : mDeleteList)
+                if (entry.mConnectionId == connectionId && entry.mHandle == handle)
+                    return &entry;
+            return nullptr;
+        }
+        mDeleteScansWithoutIndex = 0;
+        mDeleteIndex.reserve(mDeleteList.size() * 2);
+        for (std::size_t i = 0; i < mDeleteList.size(); ++i)
+            mDeleteIndex.emplace(DeleteListKey(mDeleteList[i].mConnectionId, mDeleteList[i].mHandle),
+                                 static_cast<std::uint32_t>(i));
+        mDeleteIndexBuilt = true;
+    }
+    const auto found = mDeleteIndex.find(DeleteListKey(connectionId, handle));
+    return found == mDeleteIndex.end() ? nullptr : &mDeleteList[found->second];
+}
+
+void cNetObject::DeleteListShrank()
+{
+    mDeleteIndex.clear();
+    mDeleteIndexBuilt = false;
+    mDeleteScansWithoutIndex = 0;
+}
+
 void cNetObject::AddObjectToDeleteList(const cVXNetMessage& message)
 {
     const UWORD connectionId = message.GetConnectionId();
     const UWORD handle = message.GetSource();
-    std::size_t fromConnection = 0;
-    for (sDeleteListEntry& entry : mDeleteList) {
-        if (entry.mConnectionId != connectionId)
-            continue;
-        if (entry.mHandle == handle) {
-            if (entry.mCount < 0xFFFF)
-                ++entry.mCount;
-            return;
-        }
-        ++fromConnection;
-    }
-    if (connectionId != kLocalConnection && fromConnection >= kMaxPeerDeleteListEntries) {
-        VX_REPORT_ERROR("Add to delete list refused: connection %u already has %u entries, Object Name: \"%s\"",
-                        connectionId, static_cast<unsigned>(fromConnection), mObjectName);
+    if (sDeleteListEntry* entry = FindDeleteListEntry(connectionId, handle)) {
+        if (entry->mCount < 0xFFFF)
+            ++entry->mCount;
         return;
     }
+    if (connectionId != kLocalConnection) {
+        const auto fromConnection = static_cast<std::size_t>(std::count_if(
+            mDeleteList.begin(), mDeleteList.end(), [&](const auto& entry) { return entry.mConnectionId == connectionId; }));
+        if (fromConnection >= kMaxPeerDeleteListEntries) {
+            VX_REPORT_ERROR("Add to delete list refused: connection %u already has %u entries, Object Name: \"%s\"",
+                            connectionId, static_cast<unsigned>(fromConnection), mObjectName);
+            return;
+        }
+    }
     mDeleteList.push_back({ connectionId, handle, 1 });
+    if (mDeleteIndexBuilt)
+        mDeleteIndex.emplace(DeleteListKey(connectionId, handle), static_cast<std::uint32_t>(mDeleteList.size() - 1));
 }
 
 void cNetObject::RemoveObjectFromDeleteList(const cVXNetMessage& message)
 {
-    const UWORD connectionId = message.GetConnectionId();
-    const UWORD handle = message.GetSource();
-    for (auto it = mDeleteList.begin(); it != mDeleteList.end(); ++it) {
-        if (it->mConnectionId == connectionId && it->mHandle == handle) {
-            if (--it->mCount == 0)
-                mDeleteList.erase(it);
-            return;
-        }
-    }
+    sDeleteListEntry* entry = FindDeleteListEntry(message.GetConnectionId(), message.GetSource());
+    if (!entry || --entry->mCount > 0)
+        return;
+    mDeleteList.erase(mDeleteList.begin() + (entry - mDeleteList.data()));
+    DeleteListShrank();
 }
 
 void cNetObject::ObjectDeleted(const cVXNetMessage& message)
@@ -337,7 +368,8 @@ void cNetObject::ObjectDeleted(const cVXNetMessage& message)
     auto matches = [&](const auto& entry) { return entry.mConnectionId == connectionId && entry.mHandle == handle; };
     for (auto& list : mInformLists)
         std::erase_if(list, matches);
-    std::erase_if(mDeleteList, matches);
+    if (std::erase_if(mDeleteList, matches) > 0)
+        DeleteListShrank();
 }
 
 void cNetObject::RemoveConnection(UWORD connectionId)
@@ -345,7 +377,8 @@ void cNetObject::RemoveConnection(UWORD connectionId)
     auto matches = [&](const auto& entry) { return entry.mConnectionId == connectionId; };
     for (auto& list : mInformLists)
         std::erase_if(list, matches);
-    std::erase_if(mDeleteList, matches);
+    if (std::erase_if(mDeleteList, matches) > 0)
+        DeleteListShrank();
 }
 
 const std::vector<sInformListEntry>* cNetObject::FindInformList(int index) const

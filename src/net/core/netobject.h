@@ -110,6 +110,14 @@ private:
     // Inform lists keep the newest subscriber first: entries are stored oldest first and walked
     // from the back.
     std::vector<sDeleteListEntry> mDeleteList;
+    // Where each (connection, handle) of a long delete list stands in it: an object that many
+    // objects link to (a selector, a manager) is told of each link, so the list was scanned for
+    // every one of them. Dropped by a removal (which moves the entries after it); built again once
+    // the scans made since would have paid for it, so a list that keeps shrinking and growing
+    // costs no more than a scan per look-up.
+    std::unordered_map<std::uint32_t, std::uint32_t> mDeleteIndex;
+    bool mDeleteIndexBuilt = false;
+    std::uint32_t mDeleteScansWithoutIndex = 0;
     bool mRegistered = false;
     UWORD mNumberOfParameters = 0;
     // The inform lists of the parameters that have had subscribers, in the order they got their
@@ -130,6 +138,10 @@ private:
     const std::vector<sInformListEntry>* FindInformList(int index) const;
     // The inform list of parameter `index` (in range), made when it has none.
     std::vector<sInformListEntry>& MakeInformList(int index);
+    // The delete list's entry for (connection, handle), or null.
+    sDeleteListEntry* FindDeleteListEntry(UWORD connectionId, UWORD handle);
+    // After entries left the delete list.
+    void DeleteListShrank();
 };
 
 // A message with connection id 0 is posted into the router's ring; any other goes to the network

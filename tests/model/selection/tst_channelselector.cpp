@@ -228,6 +228,43 @@ private slots:
         QVERIFY(reports.HasError("value 5 for parameter 0x1150 outside 0 to 1; dropped"));
     }
 
+    // Every channel-side parameter of every family and channel type keeps what arrives on it in its
+    // own mirrored value: a value that landed on another channel or another value of the family
+    // would leave this one as it was.
+    void everyChannelValueIsMirroredAtItsOwnParameter()
+    {
+        sRig rig;
+        rig.Build();
+        cReportCapture reports;
+        int checked = 0;
+        QStringList unchanged;
+        for (const cChannelSelector::sFamilyExtent& family : cChannelSelector::FamilyExtents()) {
+            for (int type = 0; type < 3; ++type) {
+                const UWORD base = family.mBase[type];
+                if (base == 0)
+                    continue;
+                const int channels = type == 0 ? cChannelSelector::kNumberOfInputs
+                                     : type == 1 ? cChannelSelector::kNumberOfFXReturns
+                                                 : cChannelSelector::kNumberOfMixes;
+                for (int method = base; method < base + channels * family.mValues; ++method) {
+                    const QByteArray before = rig.selector->GetMirrorValue(UWORD(method));
+                    QList<QByteArray> seen { before };
+                    for (UBYTE fill : { UBYTE(0x00), UBYTE(0x01), UBYTE(0xFF) }) {
+                        rig.Post(UWORD(method), std::vector<UBYTE>(std::size_t(before.size()), fill));
+                        const QByteArray now = rig.selector->GetMirrorValue(UWORD(method));
+                        if (!seen.contains(now))
+                            seen << now;
+                    }
+                    if (seen.size() < 2)
+                        unchanged << QString::number(method, 16);
+                    ++checked;
+                }
+            }
+        }
+        QCOMPARE(unchanged.join(' '), QString());
+        QVERIFY(checked > 3000);
+    }
+
     // A compressor whose type a recall set tells it with a second byte (type, 1); the selector keeps
     // and shows the type without a report, for inputs (input 40 here) and mixes alike. A longer
     // payload is still cut with its report, and a type past the last still refused.

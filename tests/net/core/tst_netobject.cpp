@@ -2,6 +2,8 @@
 #include "support/testregistry.h"
 
 #include <QTest>
+#include <algorithm>
+#include <cstdint>
 
 #include <tuple>
 
@@ -429,6 +431,70 @@ private slots:
         QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE), UWORD(2));
         QCOMPARE(source.DeleteList().size(), std::size_t(1));
         QCOMPARE(source.DeleteList().front().mConnectionId, UWORD(4));
+    }
+
+    // A delete list long enough to be looked up through its index keeps the order, the counts and
+    // the one-entry-per-object rule of a plain list through every kind of change: adds and removes
+    // (a removal moves the entries after it), deletion notices and closed connections, and a list
+    // that keeps shrinking and growing again.
+    void deleteListFollowsEveryChangeWhenLong()
+    {
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe target("Target", 1);
+        std::vector<sDeleteListEntry> expected;
+        auto find = [&](UWORD connection, UWORD handle) {
+            return std::find_if(expected.begin(), expected.end(), [&](const sDeleteListEntry& entry) {
+                return entry.mConnectionId == connection && entry.mHandle == handle;
+            });
+        };
+        auto same = [&] {
+            const std::vector<sDeleteListEntry>& list = target.DeleteList();
+            if (list.size() != expected.size())
+                return false;
+            for (std::size_t i = 0; i < list.size(); ++i)
+                if (list[i].mConnectionId != expected[i].mConnectionId || list[i].mHandle != expected[i].mHandle
+                    || list[i].mCount != expected[i].mCount)
+                    return false;
+            return true;
+        };
+        std::uint32_t seed = 12345;
+        auto next = [&](std::uint32_t range) {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 8) % range;
+        };
+        for (int step = 0; step < 6000; ++step) {
+            // Mostly adds at first, so that the list grows past the point where it is indexed, then
+            // as many removes as adds.
+            const std::uint32_t kind = next(step < 1500 ? 12 : 22);
+            const UWORD connection = next(8) == 0 ? UWORD(3) : UWORD(0);
+            const UWORD handle = UWORD(1 + next(120));
+            if (kind < 10) {
+                target.AddObjectToDeleteList(MakeMessage(target.GetHandle(), M_OBJECT_ADD_TO_DELETE_LIST, {}, handle, connection));
+                if (auto it = find(connection, handle); it != expected.end())
+                    ++it->mCount;
+                else
+                    expected.push_back({ connection, handle, 1 });
+            } else if (kind < 20) {
+                target.RemoveObjectFromDeleteList(
+                    MakeMessage(target.GetHandle(), M_OBJECT_REMOVE_FROM_DELETE_LIST, {}, handle, connection));
+                if (auto it = find(connection, handle); it != expected.end() && --it->mCount == 0)
+                    expected.erase(it);
+            } else if (kind == 20) {
+                target.ObjectDeleted(MakeMessage(target.GetHandle(), M_OBJECT_DELETED, {}, handle, connection));
+                if (auto it = find(connection, handle); it != expected.end())
+                    expected.erase(it);
+            } else if (next(40) == 0) {
+                target.RemoveConnection(3);
+                std::erase_if(expected, [](const sDeleteListEntry& entry) { return entry.mConnectionId == 3; });
+            }
+            if (!same())
+                QFAIL(qPrintable(QStringLiteral("step %1: %2 entries, %3 expected")
+                                     .arg(step)
+                                     .arg(target.DeleteList().size())
+                                     .arg(expected.size())));
+        }
+        // The script made the list long enough for its index and shrank it on the way.
+        QVERIFY(expected.size() >= 40);
     }
 
     void longNamesAndTooManyParametersAreReported()
