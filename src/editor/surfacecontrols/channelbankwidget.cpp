@@ -4,6 +4,7 @@
 #include "console/managers/uibankswitchermanager.h"
 #include "editor/surfacecontrols/banklayerbuttons.h"
 #include "editor/surfacecontrols/simchannelstrip.h"
+#include "net/core/registryrouter.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/utility/drawingutility.h"
 
@@ -47,13 +48,13 @@ void cChannelBankWidget::CreateStrips(eBank bank, int count)
 {
     mBank = bank;
     mStripCount = std::max(count, 0);
-    // Each strip makes its network objects under the registry lock itself, so the message pump
-    // goes on between strips (and while a strip builds its widgets) instead of waiting for the
-    // whole bank.
-    for (int i = 0; i < mStripCount; ++i) {
-        cSimChannelStripBase* strip = cSimChannelStripBase::Create(bank, UBYTE(i), this);
-        strip->move(kFirstStripX + kStripPitch * i, 0);
-        mStrips.append(strip);
+    {
+        cRegistryLocker locker;
+        for (int i = 0; i < mStripCount; ++i) {
+            cSimChannelStripBase* strip = cSimChannelStripBase::Create(bank, UBYTE(i), this);
+            strip->move(kFirstStripX + kStripPitch * i, 0);
+            mStrips.append(strip);
+        }
     }
     mRightEdge = mStrips.isEmpty() ? 0 : mStrips.last()->x() + mStrips.last()->width() + 1;
     mNumberOfSeparators = std::max(mStripCount / 4 - 1, 0);

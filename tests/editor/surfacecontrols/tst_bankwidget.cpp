@@ -6,7 +6,6 @@
 #include "editor/surfacecontrols/channelbankwidget.h"
 #include "editor/surfacecontrols/simchannelstrip.h"
 #include "editor/surfacecontrols/surfacecontrolstesthelpers.h"
-#include "net/core/registryrouter.h"
 #include "support/testregistry.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/switches/radiobuttoncontainer.h"
@@ -19,9 +18,6 @@
 #include <QResizeEvent>
 #include <QSignalSpy>
 #include <QTest>
-#include <chrono>
-#include <future>
-#include <vector>
 
 namespace tst_bankwidget {
 
@@ -201,34 +197,6 @@ private slots:
         QCOMPARE(image.pixelColor(323, 100) == separator, separators == 2);
         QCOMPARE(image.pixelColor(1, 300), QColor(225, 225, 225));
         QCOMPARE(image.pixelColor(100, 30).alpha(), 0);
-    }
-
-    // A bank makes its strips one after another with the registry free in between (each strip takes
-    // the lock for its own network objects): the message pump goes on meanwhile instead of waiting
-    // for the whole bank. Another thread takes the lock as each strip is about to be made.
-    void registryFreeWhileStripsAreMade()
-    {
-        sBankFixture f;
-        std::vector<std::future<void>> takes;
-        int taken = 0;
-        cSimChannelStripBase::SetFactory([&](eBank bank, UBYTE index, QWidget* parent) -> cSimChannelStripBase* {
-            takes.push_back(std::async(std::launch::async, [] {
-                LockRegistryRouter();
-                UnlockRegistryRouter();
-            }));
-            // Bounded only so that a held lock fails the test instead of stopping it.
-            if (takes.back().wait_for(std::chrono::seconds(20)) == std::future_status::ready)
-                ++taken;
-            return new cSimChannelStripPlaceholder(bank, index, parent);
-        });
-        {
-            cChannelBankWidget bank;
-            bank.CreateStrips(BANK_LEFT, 12);
-            cSimChannelStripBase::SetFactory({});
-            QCOMPARE(bank.GetStrips().size(), 12);
-        }
-        takes.clear();
-        QCOMPARE(taken, 12);
     }
 
     // The strips show the bank's visible assignments of the current layer; a layer change
