@@ -84,7 +84,8 @@ public:
     void SetRegistrationStamp(std::uint64_t stamp) { mRegistrationStamp = stamp; }
 
     // Read-only views for diagnostics and tests: the inform list of a parameter (empty when it has
-    // no subscriber), null for an index outside the parameters.
+    // no subscriber), null for an index outside the parameters. Read it at once: it holds only
+    // until another parameter of the object gets its first subscriber.
     const std::vector<sInformListEntry>* InformList(UWORD parameterIndex) const;
     const std::vector<sDeleteListEntry>& DeleteList() const { return mDeleteList; }
 
