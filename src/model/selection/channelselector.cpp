@@ -89,11 +89,15 @@ constexpr sFamily kFamilies[] = {
     { { 0, 0, cs::kMixGEQOption }, cs::kGEQOption, 1, 1 },
 };
 
+// The channels of a type (0 for a type without channels); cChannelSelector::ChannelCount too.
 constexpr int ChannelsOfType(int type)
 {
-    return type == OSTRANE_CHANNEL_INPUT       ? cChannelSelector::kNumberOfInputs
-           : type == OSTRANE_CHANNEL_FX_RETURN ? cChannelSelector::kNumberOfFXReturns
-                                               : cChannelSelector::kNumberOfMixes;
+    switch (type) {
+    case OSTRANE_CHANNEL_INPUT: return cChannelSelector::kNumberOfInputs;
+    case OSTRANE_CHANNEL_FX_RETURN: return cChannelSelector::kNumberOfFXReturns;
+    case OSTRANE_CHANNEL_MIX: return cChannelSelector::kNumberOfMixes;
+    default: return 0;
+    }
 }
 
 // Every method of a family is one of the selector's parameters: the table below covers them all.
@@ -325,12 +329,7 @@ std::vector<cChannelSelector::sFamilyExtent> cChannelSelector::FamilyExtents()
 
 UBYTE cChannelSelector::ChannelCount(int type)
 {
-    switch (type) {
-    case OSTRANE_CHANNEL_INPUT: return kNumberOfInputs;
-    case OSTRANE_CHANNEL_FX_RETURN: return kNumberOfFXReturns;
-    case OSTRANE_CHANNEL_MIX: return kNumberOfMixes;
-    default: return 0;
-    }
+    return static_cast<UBYTE>(ChannelsOfType(type));
 }
 
 UBYTE cChannelSelector::ValueWidth(const sFamily& family, int sub)
