@@ -72,8 +72,9 @@ const cSimSurfaceImages::tImagePair* cSimSurfaceImages::GetYellowLEDImages()
 
 const cSimSurfaceImages::tImagePair* cSimSurfaceImages::GetGainReductionLEDImages()
 {
+    // The red LEDs' files: their pictures are shared rather than decoded a second time.
     if (!mGainReductionLEDImages)
-        mGainReductionLEDImages = LoadPair(kRedLEDOffPath, kRedLEDOnPath);
+        mGainReductionLEDImages = std::make_unique<tImagePair>(*GetRedLEDImages());
     return mGainReductionLEDImages.get();
 }
 
@@ -81,8 +82,9 @@ const sRotaryImages* cSimSurfaceImages::GetRotaryImages()
 {
     if (!mRotaryImages) {
         auto images = std::make_unique<sRotaryImages>();
+        // One file for both backgrounds: decoded once, the two share the picture.
         images->mNormalBackground = ReadImage(kRotaryPath);
-        images->mConnectedBackground = ReadImage(kRotaryPath);
+        images->mConnectedBackground = images->mNormalBackground;
         images->mDisabledBackground = ReadImage(kRotaryDisabledPath);
         images->mPointer = ReadImage(kRotaryPointerPath);
         images->mStepCount = 135;
