@@ -425,6 +425,7 @@ void cEditorSeams::ReadSurfacePicturesAhead()
     if (const auto& read = EditorSeamsSurfaceWindowHooks().mReadPicturesAhead)
         read();
 }
+
 cEditorGUIDialog* cEditorSeams::CreateEditorGUIDialog(QWidget* parent)
 {
     const auto& create = EditorSeamsSurfaceWindowHooks().mCreate;

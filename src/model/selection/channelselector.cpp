@@ -158,6 +158,14 @@ const std::vector<sFamilyOfMethod>& FamiliesOfMethods()
     return table;
 }
 
+// The families of a method (null outside the selector's parameters).
+const sFamilyOfMethod* FamiliesOfMethod(UWORD method)
+{
+    if (method < cChannelSelector::kFirstMethod || method > cChannelSelector::kLastMethod)
+        return nullptr;
+    return &FamiliesOfMethods()[method - cChannelSelector::kFirstMethod];
+}
+
 constexpr UWORD kCompressorRange = cs::kCompGainRange;
 
 // What a selected parameter accepts: the range of the control and of the object it stands for;
@@ -346,14 +354,12 @@ UWORD cChannelSelector::ChannelMethod(const sFamily& family, int type, UBYTE ind
 
 const cChannelSelector::sFamily* cChannelSelector::FindChannelFamily(UWORD method, int& type, UBYTE& index, int& sub)
 {
-    if (method < kFirstMethod || method > kLastMethod)
+    const sFamilyOfMethod* at = FamiliesOfMethod(method);
+    if (!at || at->mChannel == 0)
         return nullptr;
-    const sFamilyOfMethod& at = FamiliesOfMethods()[method - kFirstMethod];
-    if (at.mChannel == 0)
-        return nullptr;
-    const sFamily& family = kFamilies[at.mChannel - 1];
-    const UWORD base = family.mBase[at.mType];
-    type = at.mType;
+    const sFamily& family = kFamilies[at->mChannel - 1];
+    const UWORD base = family.mBase[at->mType];
+    type = at->mType;
     index = static_cast<UBYTE>((method - base) / family.mValues);
     sub = (method - base) % family.mValues;
     return &family;
@@ -361,12 +367,10 @@ const cChannelSelector::sFamily* cChannelSelector::FindChannelFamily(UWORD metho
 
 const cChannelSelector::sFamily* cChannelSelector::FindSelectedFamily(UWORD method, int& sub)
 {
-    if (method < kFirstMethod || method > kLastMethod)
+    const sFamilyOfMethod* at = FamiliesOfMethod(method);
+    if (!at || at->mSelected == 0)
         return nullptr;
-    const sFamilyOfMethod& at = FamiliesOfMethods()[method - kFirstMethod];
-    if (at.mSelected == 0)
-        return nullptr;
-    const sFamily& family = kFamilies[at.mSelected - 1];
+    const sFamily& family = kFamilies[at->mSelected - 1];
     sub = method - family.mSelected;
     return &family;
 }

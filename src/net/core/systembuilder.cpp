@@ -118,22 +118,6 @@ void QueueParameterLinkingCommand(const char* sourcePath, cParameterMethod sourc
         VX_REPORT_ERROR("No system builder for link %s -> %s", command.mSourcePath, command.mDestinationPath);
 }
 
-// The fields a queued command keeps as they are (all but the paths), either way.
-template <typename tFrom, typename tTo>
-void CopyCommandFields(const tFrom& from, tTo& to)
-{
-    to.mSourceMethod = from.mSourceMethod;
-    to.mDestinationMethod = from.mDestinationMethod;
-    to.mUDP = from.mUDP;
-    to.mSendCurrentValue = from.mSendCurrentValue;
-    to.mUnlink = from.mUnlink;
-    to.mBothDirections = from.mBothDirections;
-    to.mGroup = from.mGroup;
-    to.mQueuedAt = from.mQueuedAt;
-    to.mCallBackObject = from.mCallBackObject;
-    to.mCallBackFunction = from.mCallBackFunction;
-}
-
 } // namespace
 
 void AddParameterLinkingCommand(const char* sourcePath, cParameterMethod sourceMethod, const char* destinationPath,
@@ -194,7 +178,7 @@ sQueuedLinkingCommand cSystemBuilder::Compact(const sParameterLinkingCommand& co
     sQueuedLinkingCommand queued;
     queued.mSourcePath = mPaths.Keep(command.mSourcePath);
     queued.mDestinationPath = mPaths.Keep(command.mDestinationPath);
-    CopyCommandFields(command, queued);
+    static_cast<sLinkingCommandFields&>(queued) = command;
     return queued;
 }
 
@@ -203,7 +187,7 @@ sParameterLinkingCommand cSystemBuilder::Expand(const sQueuedLinkingCommand& que
     sParameterLinkingCommand command;
     CopyPath(command.mSourcePath, queued.mSourcePath);
     CopyPath(command.mDestinationPath, queued.mDestinationPath);
-    CopyCommandFields(queued, command);
+    static_cast<sLinkingCommandFields&>(command) = queued;
     return command;
 }
 

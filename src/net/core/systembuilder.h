@@ -19,14 +19,11 @@
 struct sParameterLinkingCommand;
 using tLinkingCallback = void (*)(const sParameterLinkingCommand& command);
 
-struct sParameterLinkingCommand
+// What a linking command holds besides the two paths.
+struct sLinkingCommandFields
 {
-    static constexpr int kPathSize = 128; // paths of up to 127 characters
-
     UWORD mSourceMethod = 0;
     UWORD mDestinationMethod = 0;
-    char mSourcePath[kPathSize] {};
-    char mDestinationPath[kPathSize] {};
     UBYTE mUDP = 0;
     UBYTE mSendCurrentValue = 0;
     UBYTE mUnlink = 0;
@@ -41,23 +38,21 @@ struct sParameterLinkingCommand
     tLinkingCallback mCallBackFunction = nullptr;
 };
 
+struct sParameterLinkingCommand : sLinkingCommandFields
+{
+    static constexpr int kPathSize = 128; // paths of up to 127 characters
+
+    char mSourcePath[kPathSize] {};
+    char mDestinationPath[kPathSize] {};
+};
+
 // A command as the builder's queue keeps it: the fields of the command, with its paths kept once
 // per distinct path (cLinkingPathStore) instead of in two 128-byte fields; a model queues thousands
 // of commands that name a few thousand objects.
-struct sQueuedLinkingCommand
+struct sQueuedLinkingCommand : sLinkingCommandFields
 {
     const char* mSourcePath = "";
     const char* mDestinationPath = "";
-    UWORD mSourceMethod = 0;
-    UWORD mDestinationMethod = 0;
-    UBYTE mUDP = 0;
-    UBYTE mSendCurrentValue = 0;
-    UBYTE mUnlink = 0;
-    UBYTE mBothDirections = 0;
-    UWORD mGroup = 0;
-    std::uint64_t mQueuedAt = 0;
-    void* mCallBackObject = nullptr;
-    tLinkingCallback mCallBackFunction = nullptr;
 };
 
 // One copy of every distinct path of the queued commands, kept in large chunks; the copies stay

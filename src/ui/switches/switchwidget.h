@@ -37,10 +37,10 @@ public:
     explicit cSwitchWidget(QWidget* parent = nullptr);
     ~cSwitchWidget() override;
 
-    // Starts reading on workers the picture files that the keys under `root` (made, not yet drawn)
-    // read when first drawn: every state's files of each picture-file style among them (the model
-    // may switch a key before its first paint). A key drawn before its file is read reads it
-    // itself (sharedpixmaps::ReadAhead); files already read are not read again.
+    // Starts reading on workers the picture files that the keys under `root`, built and not painted
+    // yet, read at their first paint: every state's files of each picture-file style among them
+    // (the model may switch a key before its first paint). A key drawn before its file is read
+    // reads it itself (sharedpixmaps::ReadAhead); files already read are not read again.
     static void ReadPicturesAhead(const QWidget* root);
 
     UBYTE GetState() const { return mCurrentState.load(); }
