@@ -102,11 +102,6 @@ void cSceneIndicationPanel::PatchRecalled(QString name, UWORD number)
 {
     if (number == 0)
         return;
-    // The name the scene holds now: the signal's name was read on the pump when the recall was
-    // told, and a rename made since (its own signal already handled) must not be undone by it.
-    cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
-    if (cPatchIntermediate* patches = holder != nullptr ? holder->GetPatchIntermediate() : nullptr)
-        name = patches->GetPatchName(number);
     SetCurrentScene(number, name);
     mRecallTimer->start(kRecallHighlightMs);
     ApplyStyles();
@@ -126,13 +121,11 @@ void cSceneIndicationPanel::PatchNameChanged(UWORD number)
 {
     cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
     cPatchIntermediate* patches = holder != nullptr ? holder->GetPatchIntermediate() : nullptr;
-    if (patches == nullptr)
+    // Only the next scene follows a rename: the current scene's label names what was recalled and
+    // keeps its text until the next recall.
+    if (patches == nullptr || number != patches->GetNextPatch())
         return;
-    // The current scene renamed shows its new name at once: the old one names no scene any more.
-    if (number != 0 && number == patches->GetCurrentPatch())
-        SetCurrentScene(number, patches->GetPatchName(number));
-    if (number == patches->GetNextPatch())
-        SetNextScene(number, patches->GetPatchName(number));
+    SetNextScene(number, patches->GetPatchName(number));
 }
 
 int cSceneIndicationPanel::HalfWidth() const
