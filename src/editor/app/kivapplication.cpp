@@ -354,27 +354,12 @@ void cKivApplication::MixerConfigurationChanged(bool flag)
     vx::NoteLocalChange();
     WatchOwnWork();
     cEditorSeams& seams = cEditorSeams::Get();
-    // The surface selects no channel after a new configuration; offline, the channel the user had
-    // is selected again when the new configuration still has it, once the new links are made.
-    cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
-    const sChannelStripKey selected =
-        holder && seams.IsRemoteConnectionIdle() ? holder->GetSelectedChannelKey() : sChannelStripKey {};
     if (mSurface)
         seams.SurfaceMixerConfigurationChanged(mSurface, flag);
     if (mUserInterfaceDialog)
         seams.UserInterfaceDialogMixerConfigurationChanged(mUserInterfaceDialog, flag);
     else
         seams.UIManagersMixerConfigurationChanged(flag);
-    if (selected.IsEmpty())
-        return;
-    QMetaObject::invokeMethod(this, [this, selected] {
-        WhenSystemBuilderIdle(this, "selecting the channel kept over the mixer configuration change",
-                              kSystemBuilderWaitLimitMs, [selected](bool) {
-                                  cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
-                                  if (holder && cEditorSeams::Get().IsRemoteConnectionIdle())
-                                      holder->SelectChannelIfPresent(selected);
-                              });
-    }, Qt::QueuedConnection);
 }
 
 void cKivApplication::UserProfileEnquiryComplete()

@@ -2,7 +2,8 @@
 // configuration (1 stereo group, 8 FX sends), Apply and Yes. The model is rebuilt with the new
 // configuration, the page completes its apply (patch zero recalled into the new configuration) and
 // the Mix group of the channel-selection toolbar shows the new buses. Input 3, selected before, is
-// still the selected channel (it exists in the new configuration too).
+// selected no more: the surface selects its unused strip after a new configuration, so no channel
+// button of the toolbar is drawn selected.
 #include "console/channels/channel.h"
 #include "editor/surfacecontrols/channelselectbutton.h"
 #include "editor/surfacecontrols/channelselectionsouthtoolbar.h"
@@ -10,6 +11,7 @@
 #include "editor/surfacesim/tftbuttonsimform.h"
 #include "editor/surfacesim/touchscreensimformwindow.h"
 #include "editor/surfacesim/touchscreenwindowseams.h"
+#include "net/core/systembuilderwait.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 #include "support/testregistry.h"
@@ -30,6 +32,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 namespace tst_editormixerconfig {
 
@@ -65,6 +68,16 @@ cChannelSelectButton* Input3Button(cTouchScreenSimFormWindow* window)
         if (button->GetChannelStripKey() == kInput3 && button->isVisible())
             return button;
     return nullptr;
+}
+
+// Whether any channel button of the toolbar is drawn selected.
+bool AnyButtonSelected(cTouchScreenSimFormWindow* window)
+{
+    auto* toolbar = FindIn<cChannelSelectionSouthToolbar>(window);
+    if (!toolbar)
+        return false;
+    const auto& buttons = toolbar->GetChannelButtons();
+    return std::any_of(buttons.begin(), buttons.end(), [](const cChannelSelectButton* button) { return button->IsSelected(); });
 }
 
 bool Input3Selected()
@@ -118,6 +131,7 @@ void tst_EditorMixerConfig::Apply()
     QTRY_VERIFY(Input3Button(window) && Input3Button(window)->isEnabled());
     QTest::mouseClick(Input3Button(window), Qt::LeftButton);
     QTRY_VERIFY(Input3Selected());
+    QTRY_VERIFY(Input3Button(window)->IsSelected());
     QTest::mouseClick(window->GetUi()->mTFTButtonSimForm->GetButtons()[TFT_SETUP], Qt::LeftButton);
     cMenuHandlerBase* handler = dialog->GetMenuHandler(TFT_SETUP);
     QVERIFY(handler);
@@ -160,7 +174,18 @@ void tst_EditorMixerConfig::CheckApplied()
     QVERIFY(!mPage->GetApplyingPopup()->IsDisplayed() && !mPage->GetFailedPopup()->IsDisplayed());
     QTRY_COMPARE(MixButtons(mWindow).count(int(STRIP_STEREO_GROUP)), 2);
     QVERIFY(!mPage->findChild<QWidget*>(QStringLiteral("mApplyButton"))->isEnabled());
-    QTRY_VERIFY(Input3Selected());
+    // The unused strip selected: input 3 is not the selected channel and no button shows a selection.
+    QTRY_VERIFY(!Input3Selected());
+    // Once the new configuration's links are made, nothing takes input 3 up again: within 2 s of
+    // the builder's idle no selection comes back, and no channel button is drawn selected.
+    bool linked = false;
+    QObject context;
+    WhenSystemBuilderIdle(&context, "the links of the new configuration", kSystemBuilderWaitLimitMs,
+                          [&linked](bool) { linked = true; });
+    QTRY_VERIFY(linked);
+    QVERIFY(!QTest::qWaitFor([] { return Input3Selected(); }, 2000));
+    QVERIFY(!AnyButtonSelected(mWindow));
+    QVERIFY(Input3Button(mWindow) && !Input3Button(mWindow)->IsSelected());
 }
 
 void tst_EditorMixerConfig::offlineChangeIsApplied()
