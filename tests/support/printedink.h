@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <algorithm>
 
@@ -40,6 +41,23 @@ inline bool IsFlat(const QImage& picture, const QRect& area)
             if (picture.pixel(x, y) != first)
                 return false;
     return true;
+}
+
+// The pixels that differ between two pictures of one widget, outside the given areas (a control's
+// own picture, a graph that follows it): a text that something printed or changed elsewhere.
+inline QList<QPoint> ChangedOutside(const QImage& before, const QImage& after, const QList<QRect>& areas)
+{
+    const QImage a = before.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = after.convertToFormat(QImage::Format_ARGB32);
+    QList<QPoint> changed;
+    if (a.size() != b.size())
+        return { QPoint(-1, -1) };
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)
+                && std::none_of(areas.begin(), areas.end(), [x, y](const QRect& r) { return r.contains(x, y); }))
+                changed << QPoint(x, y);
+    return changed;
 }
 
 } // namespace vxtest

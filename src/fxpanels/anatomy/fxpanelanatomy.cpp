@@ -5,14 +5,12 @@
 #include "fxpanels/framework/fxcontrolunitbase.h"
 #include "fxpanels/framework/fxlibraryscroller.h"
 #include "fxpanels/framework/usercontrolswitch.h"
-#include "fxpanels/anatomy/fxvalueplate.h"
 #include "net/records/valueformat.h"
 #include "ui/controls/externalcontrollermanagerbase.h"
 #include "ui/controls/fxmousewidgets.h"
 #include "ui/controls/rotarywidget.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/controls/usercontroldriverwrapper.h"
-#include "ui/controls/vxccvalueinterpreterqobject.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/fx/fxguiidentity.h"
 #include "ui/widgets/imagewidget.h"
@@ -41,57 +39,6 @@ QFont LegendFont(int pointSize)
     QFont font(QStringLiteral("Swis721 BlkCn BT"), pointSize);
     font.setWeight(QFont::Bold);
     return font;
-}
-
-// The value under a legend: the same face, plain, in amber so it reads apart from the name.
-const QColor kValueColour(255, 204, 102);
-QFont ValueFont(int pointSize)
-{
-    return QFont(QStringLiteral("Swis721 BlkCn BT"), pointSize);
-}
-
-// The interpreter whose value a control's legend shows beneath it: a knob's or a fader's (a switch
-// shows its state in its picture), unless something on the panel shows that value already or its
-// format has no text.
-cVXCCValueInterpreterQObject* ValueToShow(const cUserControl* control)
-{
-    if (qobject_cast<const cUserControlSwitch*>(control))
-        return nullptr;
-    for (const cUserControlDriverWrapper* wrapper :
-         control->findChildren<cUserControlDriverWrapper*>(Qt::FindDirectChildrenOnly)) {
-        cVXCCValueInterpreterQObject* interpreter = wrapper->GetValueInterpreter();
-        if (!interpreter)
-            continue;
-        const int display = interpreter->GetFormat().mDisplayType;
-        if (interpreter->IsValueTextShown() || display == CC_DISPLAY_NONE || display == CC_DISPLAY_NULL)
-            return nullptr;
-        return interpreter;
-    }
-    return nullptr;
-}
-
-// The widest text the value can show over the slot's range, for the place it needs.
-QString WidestValue(const sIFXCCParameter& parameter, const sIFXDSPParameterType& type,
-                    const cVXCCValueInterpreterQObject* interpreter, const QFontMetrics& metrics)
-{
-    constexpr int kSamples = 64;
-    QString widest;
-    int width = -1;
-    const auto consider = [&](UWORD value) {
-        const sValueAndUnitsText texts = cFXGUIIdentity::GetValueTexts(
-            parameter.mType, parameter.mSubType, value, interpreter->GetFormat(), interpreter->GetExponent());
-        const QString text = texts.mValueText + texts.mUnitsText;
-        if (const int w = metrics.horizontalAdvance(text); w > width) {
-            width = w;
-            widest = text;
-        }
-    };
-    const int low = type.mMinimum;
-    const int high = std::max<int>(type.mMaximum, low);
-    for (int i = 0; i <= kSamples; ++i)
-        consider(UWORD(low + (high - low) * i / kSamples));
-    consider(interpreter->GetInterpretedValue());
-    return widest;
 }
 
 // A switch whose own caption is the parameter's name needs no legend.
@@ -294,19 +241,11 @@ QString cFXPanelAnatomy::WithoutChannel(const QString& parameterName)
     return QString(parameterName).remove(kChannel);
 }
 
-cFXValuePlate* cFXPanelAnatomy::CreateValuePlate(QWidget* parent, cVXCCValueInterpreterQObject* interpreter,
-                                                 UWORD slot, const sIFXCCParameter& parameter, int pointSize)
-{
-    return new cFXValuePlate(interpreter, slot, parameter, ValueFont(pointSize), kValueColour, parent);
-}
-
 void cFXPanelAnatomy::PrintPlateLegends(cFXControlUnitBase* panel)
 {
     const QImage& plain = panel->GetPlainBackground();
     if (plain.isNull())
         return;
-    // The values shown under the legends are placed afresh with them.
-    qDeleteAll(panel->findChildren<cFXValuePlate*>(Qt::FindDirectChildrenOnly));
     const ULONG program = ProgramType(panel);
     QList<cFXControlUnitBase::sPlateLabel> labels;
     const QRect plate(QPoint(0, 0), plain.size());
@@ -369,32 +308,11 @@ void cFXPanelAnatomy::PrintPlateLegends(cFXControlUnitBase* panel)
         const QString text = panel->LegendText(bound.mSlot, name).trimmed();
         if (text.isEmpty())
             continue;
-        // With the control's value beneath the name where it has room, else the name alone.
-        cVXCCValueInterpreterQObject* interpreter = ValueToShow(control);
-        struct sAttempt
-        {
-            int mPointSize;
-            bool mWithValue;
-        };
-        QList<sAttempt> attempts;
-        if (interpreter)
-            for (const int pointSize : kLegendPointSizes)
-                attempts.push_back({ pointSize, true });
-        for (const int pointSize : kLegendPointSizes)
-            attempts.push_back({ pointSize, false });
-        for (const sAttempt& attempt : std::as_const(attempts)) {
-            const int pointSize = attempt.mPointSize;
+        for (const int pointSize : kLegendPointSizes) {
             // As tall as the text's ink, not the font's line: a legend fits between close rows.
             const QFontMetrics metrics(LegendFont(pointSize));
-            const QSize nameSize(metrics.horizontalAdvance(text) + kLegendPadding,
-                                 metrics.tightBoundingRect(text).height() + 2 * kLegendGap);
-            QSize size = nameSize;
-            if (attempt.mWithValue) {
-                const QFontMetrics valueMetrics(ValueFont(pointSize));
-                const QString widest = WidestValue(parameter, SlotType(panel, bound.mSlot), interpreter, valueMetrics);
-                size = QSize(std::max(nameSize.width(), valueMetrics.horizontalAdvance(widest) + kLegendPadding),
-                             nameSize.height() + valueMetrics.height());
-            }
+            const QSize size(metrics.horizontalAdvance(text) + kLegendPadding,
+                             metrics.tightBoundingRect(text).height() + 2 * kLegendGap);
             const int centreX = area.center().x() - size.width() / 2;
             const int centreY = area.center().y() - size.height() / 2;
             const int below = area.bottom() + 1 + kLegendGap;
@@ -423,17 +341,7 @@ void cFXPanelAnatomy::PrintPlateLegends(cFXControlUnitBase* panel)
             });
             if (place == places.end())
                 continue;
-            QRect valueRect;
-            if (attempt.mWithValue)
-                valueRect = QRect(place->left(), place->top() + nameSize.height(), place->width(),
-                                  place->height() - nameSize.height());
-            labels.push_back({ bound.mSlot, text, *place, pointSize, valueRect });
-            if (attempt.mWithValue) {
-                auto* value = new cFXValuePlate(interpreter, bound.mSlot, parameter, ValueFont(pointSize), kValueColour,
-                                                panel);
-                value->setGeometry(valueRect);
-                value->show();
-            }
+            labels.push_back({ bound.mSlot, text, *place, pointSize });
             taken << *place;
             break;
         }

@@ -21,8 +21,6 @@ class cRotaryWidget;
 class cSwitchImages;
 struct sRotaryImages;
 class cFXImages;
-class cFXValuePlate;
-class cVXCCValueInterpreterQObject;
 class cImageWidget;
 class QImage;
 class cFXLibraryScroller;
@@ -68,12 +66,6 @@ public:
     // A picture at its own size that lets touches through to what lies below (shades, fades,
     // marks).
     static cImageWidget* CreatePicture(QWidget* panel, const QImage& image);
-    // A slot's value printed in the legends' value face and colour, for a control whose legend the
-    // panel's own picture carries; a child of parent (not of the panel: a reprint of the legends
-    // leaves it).
-    static cFXValuePlate* CreateValuePlate(QWidget* parent, cVXCCValueInterpreterQObject* interpreter, UWORD slot,
-                                           const sIFXCCParameter& parameter, int pointSize);
-
     // "<form> FXUnit <unit> ParamControl <slot + 1><suffix>".
     static QByteArray ControlDriverName(const cFXControlUnitBase* panel, UWORD slot, const char* suffix = "");
 
@@ -115,8 +107,6 @@ public:
     // to half its width; in the smaller size where the larger finds no place. A control with no
     // free place nearby, on a backdrop widget, stacked with another shown control, in a component
     // with a label of its own or a switch whose caption is the name or names its states gets none.
-    // A knob or fader whose value nothing else on the panel shows has its value (value and units
-    // texts, following the control) beneath its name where the plate has room for both.
     // Again after a change of program within the panel's type and when the panel shows or hides a
     // bound control.
     static void PrintPlateLegends(cFXControlUnitBase* panel);

@@ -124,7 +124,7 @@ cDigitalDelayPanelBase::cDigitalDelayPanelBase(const char* formName, QWidget* pa
         }
         rotary->AddDeltaListener(this);
     }
-    // The tap buttons show the delays' values themselves: their legends name them only.
+    // The legends again, with every control of the panel in place.
     PrintPlateLabels();
 }
 

@@ -137,7 +137,7 @@ void cTapTempoDelayPanel::FinishTapControls()
         connect(mode, &cUserControlSwitch::StateChangedSignal, this, &cTapTempoDelayPanel::ControlsState,
                 Qt::QueuedConnection);
     ControlsState();
-    // The tap buttons show the delays' values themselves: their legends name them only.
+    // The legends again, with every control of the panel in place.
     PrintPlateLabels();
 }
 

@@ -107,7 +107,7 @@ cVocalShifterControlUnit::cVocalShifterControlUnit(const char* formName, QWidget
     }
     cFXControlUnitBase::SetStateMapForLinearOffsetParam(mLinkedOctaveSwitch,
                                                         cFXPanelAnatomy::SlotType(this, kLeftOctaveSlot));
-    // The knobs show their values themselves: their legends name them only.
+    // The legends again, with every control of the panel in place.
     PrintPlateLabels();
 }
 

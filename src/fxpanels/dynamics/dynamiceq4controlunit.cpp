@@ -2,7 +2,7 @@
 
 #include "console/fxunits/fxunit.h"
 #include "fxpanels/anatomy/fxpanelanatomy.h"
-#include "fxpanels/anatomy/fxvalueplate.h"
+#include "fxpanels/anatomy/fxvaluetexts.h"
 #include "fxpanels/framework/fxlibraryscroller.h"
 #include "fxpanels/framework/fxmeternames.h"
 #include "fxpanels/framework/usercontrolswitch.h"
@@ -326,23 +326,7 @@ void cDynamicEQ4ControlUnit::BindParameters()
         mBands[std::size_t(b)].mAboveBelowDriver =
             bind(mBands[std::size_t(b)].mAboveBelow, kAboveBelowSlot + b, false);
     for (int b = 0; b < kBands; ++b)
-    {
-        sBand& band = mBands[std::size_t(b)];
-        band.mCutBoostDriver = bind(band.mCutBoost, kCutBoostSlot + b, true);
-        // Under the release key, left of the threshold meter, above the cut meter.
-        // In a see-through holder of its own: the legends' reprint replaces only its own values.
-        auto* holder = new QWidget(this);
-        holder->setAttribute(Qt::WA_TransparentForMouseEvents);
-        cFXPanelAnatomy::MarkSeeThrough(holder);
-        holder->setGeometry(QRect(Column(141, 189, b), QSize(50, 17)));
-        // Beneath the large graph's backdrop, like the band controls.
-        holder->stackUnder(band.mCutBoost);
-        band.mCutBoostValue = cFXPanelAnatomy::CreateValuePlate(
-            holder, band.mCutBoostDriver->GetValueInterpreter(), UWORD(kCutBoostSlot + b),
-            cFXProgramDefine::GetParameter(kProgram, UWORD(kCutBoostSlot + b)), 8);
-        band.mCutBoostValue->setGeometry(holder->rect());
-        band.mCutBoostValue->setVisible(band.mCutBoost->isVisibleTo(this));
-    }
+        mBands[std::size_t(b)].mCutBoostDriver = bind(mBands[std::size_t(b)].mCutBoost, kCutBoostSlot + b, true);
     for (int b = 0; b < kBands; ++b) {
         sBand& band = mBands[std::size_t(b)];
         band.mThresholdDriver = bind(band.mThreshold, kThresholdSlot + b, false);
@@ -474,8 +458,6 @@ void cDynamicEQ4ControlUnit::SetParamPageVisible(UBYTE page)
         band.mListen->setVisible(!thresholdPage);
         band.mRelease->setVisible(thresholdPage);
         cFXPanelAnatomy::SetControlVisible(band.mCutBoost, thresholdPage);
-        if (band.mCutBoostValue)
-            band.mCutBoostValue->setVisible(thresholdPage);
         band.mPotMarks->setVisible(thresholdPage);
         band.mAboveBelow->setVisible(thresholdPage);
         band.mCutFrame->setVisible(thresholdPage);

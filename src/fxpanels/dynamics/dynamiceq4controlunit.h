@@ -18,7 +18,6 @@
 class cColouredWidget;
 class cFXLibraryScroller;
 class cFXThresholdFocusedMeterWidget;
-class cFXValuePlate;
 class cFXThresholdMeterWidget;
 class cImageWidget;
 class cMeterWidget;
@@ -61,8 +60,6 @@ public:
         cUserControlSwitch* mAboveBelow = nullptr;
         cImageWidget* mPotMarks = nullptr;
         cRotaryWidget* mCutBoost = nullptr;
-        // The cut/boost ratio, printed beside the knob (the pot marks carry its legend).
-        cFXValuePlate* mCutBoostValue = nullptr;
         cValueWidget* mThreshold = nullptr;
         cUserControlSwitch* mListen = nullptr;
         cValueWidget* mFrequency = nullptr;

@@ -49,8 +49,6 @@ public:
         QString mText;
         QRect mRect;
         int mPointSize = 0;
-        // Where the control's value is shown beneath the name, within mRect; empty for a name alone.
-        QRect mValueRect;
     };
     struct sSlotControl
     {

@@ -98,7 +98,7 @@ cPitchDoublerControlUnit::cPitchDoublerControlUnit(const char* formName, QWidget
     AddControl(mWidth, 8, true);
     BindControls();
     ConnectReadouts();
-    // The readouts show the faders' and the levels' values: their legends name them only.
+    // The legends again, with every control of the panel in place.
     PrintPlateLabels();
 }
 

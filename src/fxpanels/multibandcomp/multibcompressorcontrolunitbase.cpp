@@ -2,7 +2,7 @@
 
 #include "console/fxunits/fxunit.h"
 #include "fxpanels/anatomy/fxpanelanatomy.h"
-#include "fxpanels/anatomy/fxvalueplate.h"
+#include "fxpanels/anatomy/fxvaluetexts.h"
 #include "fxpanels/framework/fxlibraryscroller.h"
 #include "fxpanels/framework/fxmeternames.h"
 #include "fxpanels/framework/usercontrolswitch.h"

@@ -17,8 +17,6 @@ public:
 
     // Emits ValueTextChanged and UnitsTextChanged with the current texts, then ValueChanged().
     virtual void UpdateTexts() = 0;
-    // Whether anything shows the value text (a display connected to ValueTextChanged).
-    bool IsValueTextShown() const;
 
 signals:
     void ValueTextChanged(const QString& text);

@@ -1,5 +1,4 @@
 #include "fxpanels/anatomy/fxpanelfixture.h"
-#include "fxpanels/anatomy/fxvalueplate.h"
 #include "fxpanels/framework/fxlibraryscroller.h"
 #include "fxpanels/framework/usercontrolswitch.h"
 #include "fxpanels/modulation/flangercontrolunit.h"
@@ -9,10 +8,14 @@
 #include "fxpanels/reverb/gatedverbcontrolunit.h"
 #include "fxpanels/reverb/smr1fxcontrolunit.h"
 #include "support/nettesthelpers.h"
+#include "support/printedink.h"
 #include "support/testregistry.h"
 #include "ui/controls/rotarywidget.h"
 #include "ui/controls/textdisplay.h"
+#include "ui/controls/usercontroldriverwrapper.h"
+#include "ui/controls/vxccvalueinterpreterqobject.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 
@@ -159,46 +162,57 @@ private slots:
         QVERIFY(!other.IsExternalControlDisabled());
     }
 
-    // A knob's value stands under its legend and follows the engine, in the program's own unit: the
-    // chorus's speed through its rate table, its pan depth through its level format; a value shown
-    // elsewhere on the panel (the pitch doubler's readouts) is not shown twice.
-    void valuesUnderTheLegendsFollowTheEngine()
+    // A knob shows its value by its own picture alone: no value text stands under its legend, so
+    // a new value from the engine changes nothing on the panel outside the knob (the chorus's speed
+    // and pan depth, the pitch doubler's LFO speed).
+    void knobsPrintNoValueText_data()
     {
-        cPanelFixture f(0, IFX_CHORUS);
-        cModulatorChorusControlUnit panel("FXForm", nullptr, f.Unit());
+        QTest::addColumn<QString>("panelClass");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::newRow("chorus speed") << "Chorus" << 2 << int(Step(10)) << int(Step(20));
+        QTest::newRow("chorus pan depth") << "Chorus" << 9 << 0x8000 + 6 * 256 << 0x9400;
+        QTest::newRow("pitch doubler LFO speed") << "PitchDoubler" << 4 << int(Step(2)) << int(Step(12));
+    }
+    void knobsPrintNoValueText()
+    {
+        QFETCH(QString, panelClass);
+        QFETCH(int, slot);
+        QFETCH(int, first);
+        QFETCH(int, second);
+        const sPanelClass info = Classes().value(panelClass);
+        cPanelFixture f(0, info.mProgram);
+        std::unique_ptr<cFXControlUnitBase> panel(info.mMake("FXForm", f.Unit()));
         f.Settle();
-        const auto plateOf = [&panel](UWORD slot) -> cFXValuePlate* {
-            for (cFXValuePlate* plate : panel.findChildren<cFXValuePlate*>())
-                if (plate->GetSlot() == slot)
-                    return plate;
-            return nullptr;
+        const cUserControl* knob = nullptr;
+        const cVXCCValueInterpreterQObject* interpreter = nullptr;
+        for (const cFXControlUnitBase::sSlotControl& bound : panel->GetSlotControls())
+            if (bound.mSlot == UWORD(slot) && qobject_cast<const cRotaryWidget*>(bound.mControl)) {
+                knob = bound.mControl;
+                if (const auto* driver = knob->findChild<cUserControlDriverWrapper*>(QString(), Qt::FindDirectChildrenOnly))
+                    interpreter = driver->GetValueInterpreter();
+            }
+        QVERIFY(knob && interpreter);
+        const auto pictureAt = [&](int value) {
+            f.SetSlot(UWORD(slot), UWORD(value));
+            [&] { QTRY_COMPARE(int(interpreter->GetInterpretedValue()), value); }();
+            return panel->grab().toImage();
         };
-        cFXValuePlate* speed = plateOf(2);
-        QVERIFY(speed);
-        f.SetSlot(2, Step(10));
-        QTRY_COMPARE(speed->GetText(), QStringLiteral("0.50 Hz"));
-        f.SetSlot(2, Step(20));
-        QTRY_COMPARE(speed->GetText(), QStringLiteral("2.00 Hz"));
-        cFXValuePlate* panDepth = plateOf(9);
-        QVERIFY(panDepth);
-        // The pan depth's format: the level negated, less 20 dB; the deepest reads "Off".
-        f.SetSlot(9, 0x8000 + 6 * 256);
-        QTRY_COMPARE(panDepth->GetText(), QStringLiteral("-26.0 dB"));
-        f.SetSlot(9, 0x9400);
-        QTRY_COMPARE(panDepth->GetText(), QStringLiteral("Off"));
-        // Under its legend, inside it.
-        bool under = false;
-        for (const cFXControlUnitBase::sPlateLabel& label : panel.GetPlateLabels())
-            if (label.mSlot == 2)
-                under = label.mValueRect == speed->geometry() && label.mRect.contains(speed->geometry());
-        QVERIFY(under);
-
-        cPanelFixture pitch(1, IFX_PITCH_DOUBLER);
-        cPitchDoublerControlUnit doubler("FXForm", nullptr, pitch.Unit());
-        pitch.Settle();
-        for (const cFXValuePlate* plate : doubler.findChildren<cFXValuePlate*>())
-            QVERIFY2(plate->GetSlot() != 2 && plate->GetSlot() != 0 && plate->GetSlot() != 12,
-                     qPrintable(QString::number(plate->GetSlot())));
+        const QImage before = pictureAt(first);
+        const QImage after = pictureAt(second);
+        QVERIFY(!QTest::currentTestFailed());
+        // The knob itself turned.
+        QVERIFY(before.copy(knob->geometry()) != after.copy(knob->geometry()));
+        const QList<QPoint> changed = vxtest::ChangedOutside(before, after, { knob->geometry() });
+        QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("%1 pixels changed, the first at %2,%3")
+                                                   .arg(changed.size())
+                                                   .arg(changed.value(0).x())
+                                                   .arg(changed.value(0).y())));
+        // The legend names the knob and nothing more.
+        for (const cFXControlUnitBase::sPlateLabel& label : panel->GetPlateLabels())
+            if (label.mSlot == UWORD(slot))
+                QVERIFY2(!label.mText.contains(QRegularExpression(QStringLiteral("\\d"))), qPrintable(label.mText));
     }
 };
 

@@ -1,13 +1,15 @@
 // The four-band dynamic EQ panel on the real router with a stand-in FX manager for unit 3: the new
 // panel's page and graph, the controls' values reaching the graph (band shapes, thresholds, cut and
 // boost), band in and bypass greying the bands, a dragged band posting its frequency slot, the
-// pages moving the threshold meters, the graph toggle and the names of the meters.
+// pages moving the threshold meters, the graph toggle and the names of the meters; the cut/boost
+// knobs show their setting by their pointers alone.
 #include "fxpanels/dynamics/dynamiceq4controlunit.h"
 #include "fxpanels/dynamics/dynamicspaneltesthelpers.h"
 #include "fxpanels/framework/fxlibraryscroller.h"
 #include "fxpanels/framework/fxmeternames.h"
 #include "fxpanels/framework/usercontrolswitch.h"
 #include "net/records/fxunittype.h"
+#include "support/printedink.h"
 #include "support/testregistry.h"
 #include "ui/controls/externalcontrollermanagerbase.h"
 #include "ui/controls/fxmousewidgets.h"
@@ -201,6 +203,28 @@ private slots:
             QCOMPARE(panel.Unit()->GetBand(1).mThresholdMeter->GetThreshold(),
                      GAIN(word - cFXThresholdMeterWidget::kThresholdOffset));
         }
+    }
+
+    // A cut/boost knob has no value text: from full cut to full boost only the knob itself and the
+    // graph that follows it change on the panel.
+    void cutBoostKnobPrintsNoValueText()
+    {
+        sPanel panel;
+        const tPanel::sBand& band = panel.Unit()->GetBand(1);
+        QVERIFY(band.mCutBoost->isVisibleTo(panel.Unit()));
+        panel.Network(UWORD(tPanel::kCutBoostSlot + 1), 32768);
+        QCOMPARE(panel.GraphBand(1)->GetRatioG(), -0.96);
+        const QImage cut = panel.Unit()->grab().toImage();
+        panel.Network(UWORD(tPanel::kCutBoostSlot + 1), 33536);
+        QCOMPARE(panel.GraphBand(1)->GetRatioG(), 0.96);
+        const QImage boost = panel.Unit()->grab().toImage();
+        const QRect knob = band.mCutBoost->geometry();
+        QVERIFY(cut.copy(knob) != boost.copy(knob));
+        const QList<QPoint> changed = vxtest::ChangedOutside(cut, boost, { knob, panel.Unit()->GetGraph()->geometry() });
+        QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("%1 pixels changed, the first at %2,%3")
+                                                   .arg(changed.size())
+                                                   .arg(changed.value(0).x())
+                                                   .arg(changed.value(0).y())));
     }
 
     void bandInAndBypassGreyTheBands()

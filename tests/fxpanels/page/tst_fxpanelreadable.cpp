@@ -1,12 +1,9 @@
 // Every effect program the FX library offers, its front and back panel as the panel factory makes
-// them: every value printed under a legend reads as the program's own table (or its value format)
-// gives the value, with the unit where the table has one; every knob has a pointer to show its
-// setting; every key has a caption (its own, a legend or its picture set's words); the legends and
+// them: every knob has a pointer to show its setting; every key has a caption (its own, a legend or its picture set's words); the legends and
 // texts keep off each other and stay on the panel; the header texts read at a contrast of 4.5:1;
 // every knob, fader and switch picture lies whole inside its widget and the widget on its panel.
 #include "editor/surfacesim/factoryfxrecall.h"
 #include "fxpanels/anatomy/fxpanelanatomy.h"
-#include "fxpanels/anatomy/fxvalueplate.h"
 #include "fxpanels/framework/fxcontrolunitbase.h"
 #include "fxpanels/framework/fxlibraryscroller.h"
 #include "fxpanels/framework/usercontrolswitch.h"
@@ -422,32 +419,6 @@ private slots:
         std::unique_ptr<cFXControlUnitBase> panel = PanelFor(rack, ULONG(program));
         QVERIFY(ShowPanel(panel.get()));
 
-        // Values: each printed value reads as its slot's table or format gives the value now held.
-        const QList<cFXValuePlate*> plates = panel->findChildren<cFXValuePlate*>();
-        for (const cFXValuePlate* plate : plates) {
-            const sIFXCCParameter parameter = cFXProgramDefine::GetParameter(ULONG(program), plate->GetSlot());
-            const QString where = QStringLiteral("slot %1 value \"%2\"").arg(plate->GetSlot()).arg(plate->GetText());
-            QVERIFY2(!plate->GetText().isEmpty(), qPrintable(where));
-            const fxlookup::sStepLookup lookup = fxlookup::FindStepLookup(parameter.mType, parameter.mSubType);
-            if (lookup.IsValid()) {
-                const QString text = plate->GetText();
-                QVERIFY2(text.endsWith(QStringLiteral(" Hz")) || text.endsWith(QStringLiteral(" ms"))
-                             || text.endsWith(QStringLiteral(" dB")) || text.endsWith(QStringLiteral(":1"))
-                             || text == QStringLiteral("Off"),
-                         qPrintable(where + QStringLiteral(": no unit")));
-            }
-            // Every step of the range reads through the same texts the plate shows.
-            const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter.mType);
-            for (int value = type.mMinimum; value <= type.mMaximum; value += std::max(1, (type.mMaximum - type.mMinimum) / 8)) {
-                const QString text = plate->TextOf(UWORD(value));
-                QVERIFY2(!text.isEmpty(), qPrintable(where));
-                if (lookup.IsValid()) {
-                    const fxlookup::sStepTexts step = fxlookup::StepTexts(lookup, UWORD(value));
-                    QCOMPARE(text, QString::fromStdString(step.mValue + step.mUnits));
-                }
-            }
-        }
-
         CheckLayout(panel.get(), panel->GetPlateLabels(), panel->GetSlotControls());
         if (QTest::currentTestFailed())
             return;
@@ -478,9 +449,9 @@ private slots:
         }
     }
 
-    // Stepped parameters whose steps mean a time, a level or a ratio: whatever shows the value of
-    // the slot (the value printed under its legend, or the control's own value box) reads it in its
-    // unit, as the program's table gives it, at the value held and over the range.
+    // Stepped parameters whose steps mean a time, a level or a ratio: the control's own value box
+    // reads the slot's value in its unit, as the program's table gives it, at the value held and
+    // over the range.
     void steppedValuesCarryTheirUnit_data()
     {
         QTest::addColumn<int>("program");
@@ -491,7 +462,6 @@ private slots:
         // to the table's entry (a list of names rounds the entries).
         QTest::addColumn<double>("tolerance");
         for (int b = 0; b < 4; ++b) {
-            QTest::addRow("dynamic EQ band %d cut/boost", b + 1) << 28 << 8 + b << ":1" << 0.0;
             QTest::addRow("dynamic EQ band %d threshold", b + 1) << 28 << 12 + b << " dB" << 0.0;
         }
         // The multiband compressors: thresholds in dB, ratios by their names.
@@ -573,11 +543,6 @@ private slots:
                          qPrintable(QStringLiteral("\"%1\" for %2").arg(text).arg(entry)));
             };
             QStringList shown;
-            for (const cFXValuePlate* plate : panel->findChildren<cFXValuePlate*>())
-                if (plate->GetSlot() == UWORD(slot) && plate->isVisible()) {
-                    shown << plate->GetText();
-                    readsAsHeld(plate->GetText());
-                }
             // The box's value and units texts as they read side by side ("-6" and ".0 dB").
             if (box && box->GetText().trimmed() != QString()) {
                 const QString text = (box->GetTextDisplay()->GetText() + box->GetUnitsTextDisplay()->GetText()).simplified();
