@@ -78,10 +78,8 @@ void cSMR1FXControlUnit::CreateWidgets()
     }
     for (int i = 0; i < kPlaceholders; ++i) {
         mPlaceholders[i] = CreateValueWidget(true);
+        // A blank tile, never bound: no text, no label.
         mPlaceholders[i]->setEnabled(false);
-        // Not a blank plate: the place of a control that expert mode shows.
-        mPlaceholders[i]->GetTextDisplay()->SetFontAndColour(&FC_SWIS_BLKCN_12_128_128_128);
-        mPlaceholders[i]->GetTextDisplay()->SetText(tr("Expert"));
         mPlaceholderComponents[i] = labelled(mPlaceholders[i], nullptr);
     }
     for (UWORD slot = kMainControls; slot < kMainControls + kExpertControls; ++slot) {

@@ -81,9 +81,14 @@ private slots:
         }
         QCOMPARE(panel.GetSlotLabel(0)->GetText(), QStringLiteral("LF Cut"));
         QCOMPARE(panel.GetSlotLabel(3)->GetText(), QStringLiteral("Decay Time"));
+        // The four tiles are blank: disabled, no text on them and an empty label under them.
         for (int i = 0; i < 4; ++i) {
             QVERIFY(!panel.GetPlaceholder(i)->isHidden());
             QVERIFY(!panel.GetPlaceholderControl(i)->isEnabled());
+            const QList<cTextDisplay*> texts = panel.GetPlaceholder(i)->findChildren<cTextDisplay*>();
+            QVERIFY(texts.size() >= 2);
+            for (const cTextDisplay* text : texts)
+                QVERIFY2(text->GetText().trimmed().isEmpty(), qPrintable(QStringLiteral("tile %1: \"%2\"").arg(i).arg(text->GetText())));
         }
         QVERIFY(ShownSlots(panel).isEmpty());
         QVERIFY(panel.GetPageTitle()->isHidden());
