@@ -42,7 +42,6 @@
 #include "ui/tabs/tabwidgetstyle.h"
 #include "ui/toolbars/southtoolbarcontextmenu.h"
 #include "ui/utility/kivuiutility.h"
-#include "ui/widgets/faderlawscale.h"
 #include "ui/widgets/faderwidget.h"
 #include "ui/widgets/styledpanel.h"
 #include "ui_routingform.h"
@@ -413,8 +412,6 @@ void cRoutingForm::CreateDirectOutTab()
     page->setFixedSize(mUi->mTabWidget->size());
     auto* fader = new cFaderWidget(page);
     fader->setObjectName(QStringLiteral("mDirectOutFader"));
-    // The direct output's level follows the fader law of the channel faders: their dB scale.
-    fader->SetImageData(new cFaderLawScaleData);
     fader->setGeometry(305, 135, 45, 200);
     auto* value = new cValueWidget(page);
     value->setObjectName(QStringLiteral("mDirectOutValue"));

@@ -325,10 +325,9 @@ private slots:
         QVERIFY(!page.mForm->IsContextMenuEnabled());
     }
 
-    // The direct-output fader follows the channel faders' law and carries their dB scale: with the
-    // level at a marked gain, a tick of the scale lies level with the middle of the cap, and the
-    // value under the fader reads that gain in dB.
-    void DirectOutFaderHasTheFaderLawScale_data()
+    // The direct-output tab: a plain fader (its groove and cap, no scale of its own) with the level
+    // in dB in the value box beside it.
+    void DirectOutFaderIsPlainWithItsValueBeside_data()
     {
         QTest::addColumn<int>("gain");
         QTest::addColumn<QString>("text");
@@ -337,7 +336,7 @@ private slots:
         QTest::newRow("-10 dB") << 0x7600 << "-10.0";
         QTest::newRow("-40 dB") << 0x5800 << "-40.0";
     }
-    void DirectOutFaderHasTheFaderLawScale()
+    void DirectOutFaderIsPlainWithItsValueBeside()
     {
         QFETCH(int, gain);
         QFETCH(QString, text);
@@ -351,20 +350,15 @@ private slots:
         QWidget* tab = page.mForm->GetDirectOutTab()->GetPage();
         auto* fader = tab->findChild<cFaderWidget*>();
         auto* value = tab->findChild<cValueWidget*>();
-        QVERIFY(fader && value && fader->isVisible());
+        QVERIFY(fader && value && fader->isVisible() && value->isVisible());
+        QCOMPARE(fader->geometry(), QRect(305, 135, 45, 200));
+        QCOMPARE(value->geometry(), QRect(290, 340, 75, 50));
         QTRY_COMPARE(value->GetTextDisplay()->GetText().trimmed(), text);
         QCOMPARE(value->GetUnitsTextDisplay()->GetText().trimmed(), QStringLiteral("dB"));
-        const QImage scale = fader->GetImageData()->mScale.toImage().convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(scale.size(), fader->size());
-        const int middle = fader->GetCapRect().center().y();
-        const auto tickAt = [&](int y) {
-            for (int x = fader->width() / 2 - 8; x < fader->width() / 2 - 6; ++x)
-                if (y >= 0 && y < scale.height() && qAlpha(scale.pixel(x, y)) > 100)
-                    return true;
-            return false;
-        };
-        QVERIFY2(tickAt(middle) || tickAt(middle - 1) || tickAt(middle + 1),
-                 qPrintable(QStringLiteral("no mark level with the cap at %1").arg(middle)));
+        // Drawn as the plain fader is: no scale picture, only the groove and the cap.
+        QVERIFY(fader->GetImageData());
+        QVERIFY(fader->GetImageData()->mScale.isNull());
+        QVERIFY(!fader->GetImageData()->mBackground.isNull() && !fader->GetImageData()->mFaderCap.isNull());
     }
 
     void StereoSendSource()
