@@ -461,30 +461,42 @@ private:
     // A push button: shaded face (darker and inverted while down), a lamp strip of the colour word
     // (bright when on, dim when off) and the label; disabled buttons are flat and grey. A lit
     // "backlit" key glows over its whole face in its lamp colour (a shade deeper while held): the
-    // switch drawn with it writes its lit caption in black, which reads on the lamp colour.
+    // switch drawn with it writes its lit caption in black, which reads on the lamp colour. A
+    // "deep" backlit key glows in a deep shade of its lamp colour instead, for a light lit caption;
+    // a "pale" key has a light face and a pale unlit lamp, for a black unlit caption.
     void DrawButton(QPainter& p, const QRectF& rect, const sArtworkRow& row) const
     {
         const bool down = HasWord(row.mVariant, "down");
         const bool disabled = HasWord(row.mVariant, "disabled");
         const bool on = HasWord(row.mVariant, "on");
+        const bool pale = HasWord(row.mVariant, "pale");
         QColor top = down ? QColor(40, 40, 40) : QColor(100, 100, 100);
         QColor bottom = down ? QColor(85, 85, 85) : QColor(32, 32, 32);
+        if (pale) {
+            top = down ? QColor(168, 168, 164) : QColor(220, 220, 216);
+            bottom = down ? QColor(198, 198, 194) : QColor(180, 180, 176);
+        }
         if (disabled) {
-            top = QColor(72, 72, 72);
-            bottom = QColor(58, 58, 58);
+            top = pale ? QColor(160, 160, 160) : QColor(72, 72, 72);
+            bottom = pale ? QColor(148, 148, 148) : QColor(58, 58, 58);
         }
         const qreal radius = qMin(rect.width(), rect.height()) / 6;
         FillShaded(p, rect, top, bottom, radius);
         const QColor lamp = ColourFromWord(row.mVariant, QColor());
         const bool small = rect.height() < 20;
         if (lamp.isValid() && on && !disabled && HasWord(row.mVariant, "backlit")) {
-            const QColor glow = down ? lamp : lamp.lighter(115);
+            const bool deep = HasWord(row.mVariant, "deep");
+            const QColor glow = deep ? lamp.darker(down ? 240 : 210) : down ? lamp : lamp.lighter(115);
             FillShaded(p, rect.adjusted(1, 1, -1, -1), glow.lighter(108), glow.darker(108), radius);
         } else if (lamp.isValid() && !disabled) {
             const QRectF lampRect = small ? QRectF(rect.width() * 0.25, rect.height() * 0.25, rect.width() * 0.5, rect.height() * 0.3)
                                           : QRectF(rect.width() * 0.2, rect.height() * 0.12, rect.width() * 0.6,
                                                    qMax(2.0, rect.height() * 0.12));
-            p.fillRect(lampRect, on ? lamp.lighter(115) : lamp.darker(340));
+            // An unlit lamp on a pale face: a light tint of its colour.
+            const QColor unlit = pale ? QColor((lamp.red() * 35 + top.red() * 65) / 100, (lamp.green() * 35 + top.green() * 65) / 100,
+                                               (lamp.blue() * 35 + top.blue() * 65) / 100)
+                                      : lamp.darker(340);
+            p.fillRect(lampRect, on ? lamp.lighter(115) : unlit);
         } else if (on && !disabled) {
             // No lamp colour: an "on" button gets a light ring.
             p.setPen(QPen(QColor(230, 230, 230), qMax(1.0, rect.height() / 16)));

@@ -156,13 +156,13 @@ void cSimChannelStripWidget::SetupControls()
     ui.mDCALabel->hide();
     ui.mSafeLabel->hide();
 
-    // Light captions on the dark unlit keys, dark ones on the lit orange keys.
+    // Black captions on the pale unlit keys, light grey ones on the deep lit keys.
     ui.mPreSwitch->SetStyle(SURFACE_PRE_POST_STYLE);
-    ui.mPreSwitch->SetLabel(QStringLiteral("Pre"), &FC_SWIS_CN_7_BOLD_225_225_225, &FC_SWIS_CN_7_BOLD_0_0_0,
+    ui.mPreSwitch->SetLabel(QStringLiteral("Pre"), &FC_SWIS_CN_7_BOLD_0_0_0, &FC_SWIS_CN_7_BOLD_225_225_225,
                             &FC_SWIS_CN_7_BOLD_0_0_0);
     ui.mPreSwitch->SetLabelOffset(3);
     ui.mOnSwitch->SetStyle(SURFACE_MIX_ASSIGN_STYLE);
-    ui.mOnSwitch->SetLabel(QStringLiteral("On"), &FC_SWIS_CN_7_BOLD_225_225_225, &FC_SWIS_CN_7_BOLD_0_0_0,
+    ui.mOnSwitch->SetLabel(QStringLiteral("On"), &FC_SWIS_CN_7_BOLD_0_0_0, &FC_SWIS_CN_7_BOLD_225_225_225,
                            &FC_SWIS_CN_7_BOLD_0_0_0);
     ui.mOnSwitch->SetLabelOffset(1);
 

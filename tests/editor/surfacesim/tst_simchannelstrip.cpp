@@ -25,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cstring>
+#include <functional>
 #include <map>
 
 namespace tst_simchannelstrip {
@@ -256,41 +257,56 @@ private slots:
         QCOMPARE(f.mStrip.GetLinkedMeterPoint().mMeterType, METER_TYPE_NONE);
     }
 
-    // The strip's captioned keys read in both states: the caption, dark on a lit key and light on
-    // a dark one, stands out from the key's face by 4.5:1 at least.
+    // The strip's captioned keys read in both states, in the caption colours the strip gives them:
+    // Mute, Sel, Mix and PAFL light grey when dark and black when lit, Pre and On black when dark
+    // and light grey when lit. The caption stands out from the key's face by 4.5:1 at least.
     void keyCaptionsReadLitAndDark_data()
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("state");
-        for (const char* key : { "Mute", "Sel", "Mix", "PAFL" })
+        QTest::addColumn<QColor>("colour");
+        const QColor light(225, 225, 225);
+        const QColor black(0, 0, 0);
+        for (const char* key : { "Mute", "Sel", "Mix", "PAFL", "Pre", "On" }) {
+            const bool blackWhenDark = QLatin1String(key) == QLatin1String("Pre") || QLatin1String(key) == QLatin1String("On");
             for (int state : { 0, 1 })
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(key), state ? "lit" : "dark")))
-                    << QString::fromLatin1(key) << state;
+                    << QString::fromLatin1(key) << state << ((state == 0) == blackWhenDark ? black : light);
+        }
     }
     void keyCaptionsReadLitAndDark()
     {
         QFETCH(QString, key);
         QFETCH(int, state);
+        QFETCH(QColor, colour);
         vxtest::LoadArtworkFonts();
         sStripFixture f;
+        vxtest::cFakeModelObject& switcher = f.mRun.mLeftBankSwitcher;
+        // Pre and On in their own mode, captioned "Pre" and "On".
+        switcher.SetValue(0x11CF + kStrip, { 0 });
+        switcher.SetValue(0x1223 + kStrip, { 0 });
         f.mStrip.show();
         f.mStrip.LinkToSurface(false);
-        const std::map<QString, std::pair<cSwitchWidget*, vxtest::cFakeModelObject*>> keys {
-            { QStringLiteral("Mute"), { f.Ui().mMuteButton, &f.mChannel.mMute } },
-            { QStringLiteral("Sel"), { f.Ui().mSelButton, &f.mChannel.mSelect } },
-            { QStringLiteral("Mix"), { f.Ui().mMixButton, &f.mChannel.mMix } },
-            { QStringLiteral("PAFL"), { f.Ui().mPAFLButton, &f.mChannel.mPAFL } },
+        const std::map<QString, std::pair<cSwitchWidget*, std::function<void()>>> keys {
+            { QStringLiteral("Mute"), { f.Ui().mMuteButton, [&] { f.mChannel.mMute.Send(0x1000, { UBYTE(state) }); } } },
+            { QStringLiteral("Sel"), { f.Ui().mSelButton, [&] { f.mChannel.mSelect.Send(0x1000, { UBYTE(state) }); } } },
+            { QStringLiteral("Mix"), { f.Ui().mMixButton, [&] { f.mChannel.mMix.Send(0x1000, { UBYTE(state) }); } } },
+            { QStringLiteral("PAFL"), { f.Ui().mPAFLButton, [&] { f.mChannel.mPAFL.Send(0x1000, { UBYTE(state) }); } } },
+            // The lit state of Pre and On comes from the bank switcher's LED parameters.
+            { QStringLiteral("Pre"), { f.Ui().mPreSwitch, [&] { switcher.Send(0x11B3 + kStrip, { UBYTE(state) }); } } },
+            { QStringLiteral("On"), { f.Ui().mOnSwitch, [&] { switcher.Send(0x1207 + kStrip, { UBYTE(state) }); } } },
         };
-        auto [button, model] = keys.at(key);
-        model->Send(0x1000, { UBYTE(state) });
+        auto [button, light] = keys.at(key);
+        f.mRun.Drain();
+        light();
         f.mRun.Drain();
         QTRY_COMPARE(int(button->GetState()), state);
         // An input strip: every key enabled (the channel's own links are not needed here).
         f.mStrip.SetChannel(f.mRun.Channels()->GetChannel(STRIP_INPUT, 0));
         QVERIFY(button->isEnabled());
         QCOMPARE(button->GetLabelText(), key);
-        const double contrast = vxtest::CaptionContrast(button, button->GetLabel(),
-                                                        button->GetLabel()->GetFontAndColour()->GetTextColour());
+        QCOMPARE(button->GetLabel()->GetFontAndColour()->GetTextColour(), colour);
+        const double contrast = vxtest::CaptionContrast(button, button->GetLabel(), colour);
         QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1:1").arg(contrast, 0, 'f', 2)));
     }
 
