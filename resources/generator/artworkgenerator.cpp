@@ -493,9 +493,10 @@ private:
                                           : QRectF(rect.width() * 0.2, rect.height() * 0.12, rect.width() * 0.6,
                                                    qMax(2.0, rect.height() * 0.12));
             // An unlit lamp on a pale face: a light tint of its colour.
-            const QColor unlit = pale ? QColor((lamp.red() * 35 + top.red() * 65) / 100, (lamp.green() * 35 + top.green() * 65) / 100,
-                                               (lamp.blue() * 35 + top.blue() * 65) / 100)
-                                      : lamp.darker(340);
+            const QColor unlit =
+                pale ? QColor((lamp.red() * 35 + top.red() * 65) / 100, (lamp.green() * 35 + top.green() * 65) / 100,
+                              (lamp.blue() * 35 + top.blue() * 65) / 100)
+                     : lamp.darker(340);
             p.fillRect(lampRect, on ? lamp.lighter(115) : unlit);
         } else if (on && !disabled) {
             // No lamp colour: an "on" button gets a light ring.

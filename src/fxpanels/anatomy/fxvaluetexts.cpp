@@ -16,9 +16,9 @@ void cFXValueTexts::UpdateTexts()
 {
     if (!mSource)
         return;
-    const sValueAndUnitsText texts = cFXGUIIdentity::GetValueTexts(
-        mParameter.mType, mParameter.mSubType, mSource->GetInterpretedValue(), mSource->GetFormat(),
-        mSource->GetExponent());
+    const sValueAndUnitsText texts =
+        cFXGUIIdentity::GetValueTexts(mParameter.mType, mParameter.mSubType, mSource->GetInterpretedValue(),
+                                      mSource->GetFormat(), mSource->GetExponent());
     emit ValueTextChanged(texts.mValueText);
     emit UnitsTextChanged(texts.mUnitsText);
     emit ValueChanged();

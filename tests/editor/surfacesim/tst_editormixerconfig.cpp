@@ -77,7 +77,8 @@ bool AnyButtonSelected(cTouchScreenSimFormWindow* window)
     if (!toolbar)
         return false;
     const auto& buttons = toolbar->GetChannelButtons();
-    return std::any_of(buttons.begin(), buttons.end(), [](const cChannelSelectButton* button) { return button->IsSelected(); });
+    return std::any_of(buttons.begin(), buttons.end(),
+                       [](const cChannelSelectButton* button) { return button->IsSelected(); });
 }
 
 bool Input3Selected()

@@ -130,8 +130,7 @@ void tst_SceneRenameShown::renamedCurrentSceneKeepsItsNameUntilTheNextRecall()
             lastAfterRecall = LastSceneShown();
             QObject::connect(
                 patches, &cPatchIntermediate::PatchNameChanged, &receiver,
-                [&renameHandled](UWORD number) { renameHandled = renameHandled || number == 1; },
-                Qt::QueuedConnection);
+                [&renameHandled](UWORD number) { renameHandled = renameHandled || number == 1; }, Qt::QueuedConnection);
             patches->SetPatchName(1, "Opening");
             step = 3;
             return false;

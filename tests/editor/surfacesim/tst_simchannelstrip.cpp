@@ -268,7 +268,8 @@ private slots:
         const QColor light(225, 225, 225);
         const QColor black(0, 0, 0);
         for (const char* key : { "Mute", "Sel", "Mix", "PAFL", "Pre", "On" }) {
-            const bool blackWhenDark = QLatin1String(key) == QLatin1String("Pre") || QLatin1String(key) == QLatin1String("On");
+            const bool blackWhenDark =
+                QLatin1String(key) == QLatin1String("Pre") || QLatin1String(key) == QLatin1String("On");
             for (int state : { 0, 1 })
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(key), state ? "lit" : "dark")))
                     << QString::fromLatin1(key) << state << ((state == 0) == blackWhenDark ? black : light);
@@ -288,10 +289,13 @@ private slots:
         f.mStrip.show();
         f.mStrip.LinkToSurface(false);
         const std::map<QString, std::pair<cSwitchWidget*, std::function<void()>>> keys {
-            { QStringLiteral("Mute"), { f.Ui().mMuteButton, [&] { f.mChannel.mMute.Send(0x1000, { UBYTE(state) }); } } },
-            { QStringLiteral("Sel"), { f.Ui().mSelButton, [&] { f.mChannel.mSelect.Send(0x1000, { UBYTE(state) }); } } },
+            { QStringLiteral("Mute"),
+              { f.Ui().mMuteButton, [&] { f.mChannel.mMute.Send(0x1000, { UBYTE(state) }); } } },
+            { QStringLiteral("Sel"),
+              { f.Ui().mSelButton, [&] { f.mChannel.mSelect.Send(0x1000, { UBYTE(state) }); } } },
             { QStringLiteral("Mix"), { f.Ui().mMixButton, [&] { f.mChannel.mMix.Send(0x1000, { UBYTE(state) }); } } },
-            { QStringLiteral("PAFL"), { f.Ui().mPAFLButton, [&] { f.mChannel.mPAFL.Send(0x1000, { UBYTE(state) }); } } },
+            { QStringLiteral("PAFL"),
+              { f.Ui().mPAFLButton, [&] { f.mChannel.mPAFL.Send(0x1000, { UBYTE(state) }); } } },
             // The lit state of Pre and On comes from the bank switcher's LED parameters.
             { QStringLiteral("Pre"), { f.Ui().mPreSwitch, [&] { switcher.Send(0x11B3 + kStrip, { UBYTE(state) }); } } },
             { QStringLiteral("On"), { f.Ui().mOnSwitch, [&] { switcher.Send(0x1207 + kStrip, { UBYTE(state) }); } } },

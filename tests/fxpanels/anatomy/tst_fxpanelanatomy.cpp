@@ -190,7 +190,8 @@ private slots:
         for (const cFXControlUnitBase::sSlotControl& bound : panel->GetSlotControls())
             if (bound.mSlot == UWORD(slot) && qobject_cast<const cRotaryWidget*>(bound.mControl)) {
                 knob = bound.mControl;
-                if (const auto* driver = knob->findChild<cUserControlDriverWrapper*>(QString(), Qt::FindDirectChildrenOnly))
+                if (const auto* driver =
+                        knob->findChild<cUserControlDriverWrapper*>(QString(), Qt::FindDirectChildrenOnly))
                     interpreter = driver->GetValueInterpreter();
             }
         QVERIFY(knob && interpreter);

@@ -220,7 +220,8 @@ private slots:
         const QImage boost = panel.Unit()->grab().toImage();
         const QRect knob = band.mCutBoost->geometry();
         QVERIFY(cut.copy(knob) != boost.copy(knob));
-        const QList<QPoint> changed = vxtest::ChangedOutside(cut, boost, { knob, panel.Unit()->GetGraph()->geometry() });
+        const QList<QPoint> changed =
+            vxtest::ChangedOutside(cut, boost, { knob, panel.Unit()->GetGraph()->geometry() });
         QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("%1 pixels changed, the first at %2,%3")
                                                    .arg(changed.size())
                                                    .arg(changed.value(0).x())

@@ -1,7 +1,8 @@
 // Every effect program the FX library offers, its front and back panel as the panel factory makes
-// them: every knob has a pointer to show its setting; every key has a caption (its own, a legend or its picture set's words); the legends and
-// texts keep off each other and stay on the panel; the header texts read at a contrast of 4.5:1;
-// every knob, fader and switch picture lies whole inside its widget and the widget on its panel.
+// them: every knob has a pointer to show its setting; every key has a caption (its own, a legend or
+// its picture set's words); the legends and texts keep off each other and stay on the panel; the
+// header texts read at a contrast of 4.5:1; every knob, fader and switch picture lies whole inside
+// its widget and the widget on its panel.
 #include "editor/surfacesim/factoryfxrecall.h"
 #include "fxpanels/anatomy/fxpanelanatomy.h"
 #include "fxpanels/framework/fxcontrolunitbase.h"

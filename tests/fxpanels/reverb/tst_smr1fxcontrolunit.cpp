@@ -88,7 +88,8 @@ private slots:
             const QList<cTextDisplay*> texts = panel.GetPlaceholder(i)->findChildren<cTextDisplay*>();
             QVERIFY(texts.size() >= 2);
             for (const cTextDisplay* text : texts)
-                QVERIFY2(text->GetText().trimmed().isEmpty(), qPrintable(QStringLiteral("tile %1: \"%2\"").arg(i).arg(text->GetText())));
+                QVERIFY2(text->GetText().trimmed().isEmpty(),
+                         qPrintable(QStringLiteral("tile %1: \"%2\"").arg(i).arg(text->GetText())));
         }
         QVERIFY(ShownSlots(panel).isEmpty());
         QVERIFY(panel.GetPageTitle()->isHidden());
