@@ -277,10 +277,19 @@ void CheckLayout(QWidget* panel, const QList<cFXControlUnitBase::sPlateLabel>& l
                                                   .arg(contrast, 0, 'f', 2)));
     }
 
-    // Captions: a key reads its label, a legend names its slot, or its pictures carry words.
+    // Captions: a key reads its label, a text of the panel standing on its top edge names it, a
+    // legend names its slot, or its pictures carry words.
+    const QList<cTextDisplay*> panelTexts = Shown<cTextDisplay>(panel);
     const auto captioned = [&](const QWidget* key, const cTextDisplay* label) {
         if (label && !label->GetText().trimmed().isEmpty())
             return true;
+        const QRect place = InPanel(key, panel);
+        for (const cTextDisplay* text : panelTexts) {
+            const QRect above = InPanel(text, panel);
+            if (!text->GetText().trimmed().isEmpty() && above.left() < place.right() && above.right() > place.left()
+                && above.bottom() >= place.top() - 4 && above.bottom() <= place.center().y())
+                return true;
+        }
         for (const cFXControlUnitBase::sSlotControl& slotControl : bound)
             if (slotControl.mControl == key)
                 for (const auto& legend : legends)
