@@ -106,9 +106,13 @@ cPitchDoublerControlUnit::~cPitchDoublerControlUnit() = default;
 
 QString cPitchDoublerControlUnit::LegendText(UWORD slot, const QString& parameterName) const
 {
-    // Slots 4 to 7 and 10, 11: each voice's LFO speed and depth and its modulation key, in the
-    // voice's shaded box (which names no side: the box stands on its side of the panel).
-    if ((slot >= 4 && slot <= 7) || slot == 10 || slot == 11)
+    // Slots 10 and 11, the modulation keys, are named by the panel's own "Active" labels above
+    // them: no legend of their own.
+    if (slot == 10 || slot == 11)
+        return QString();
+    // Slots 4 to 7: each voice's LFO speed and depth, in the voice's shaded box (which names no
+    // side: the box stands on its side of the panel).
+    if (slot >= 4 && slot <= 7)
         return QString(parameterName).remove(QRegularExpression(QStringLiteral("^(Left|Right)\\s+")));
     return parameterName;
 }

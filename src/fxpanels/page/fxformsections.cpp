@@ -31,6 +31,7 @@
 #include "ui/controls/rotarywidget.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/controls/twintextlayout.h"
+#include "ui/controls/twintextwidget.h"
 #include "ui/controls/usercontroldriverwrapper.h"
 #include "ui/controls/vxccvalueinterpreterqobject.h"
 #include "ui/framework/permissionblockingwidget.h"
@@ -292,6 +293,8 @@ void cFXForm::BuildSendSection(int n)
     auto* faderWithValue = new cWidgetWithValue(s.mSendFader, faderDriver->GetValueInterpreter(),
                                                 &FC_SWIS_BLKCN_12_255_255_255, &FC_SWIS_BLKCN_12_255_255_255, 4, 1,
                                                 nullptr);
+    // The stand-in for the value font is wider than the face it replaces: "-127.0 dB" would be cut.
+    faderWithValue->GetValueText()->SetShrinkToWidth(true);
     s.mSendFaderLabel = new cTextDisplay(QString(), &FC_SWIS_BLKCN_12_255_255_255, nullptr);
     s.mSendFaderLabel->SetAlignment(Qt::AlignCenter);
     s.mSendFaderComponent = new cLabeledComponent(s.mSendPanel);
@@ -355,6 +358,7 @@ void cFXForm::BuildReturnSection(int n)
     s.mReturnFaderHolder = new cWidgetWithValue(s.mReturnFader, faderDriver->GetValueInterpreter(),
                                                 &FC_SWIS_BLKCN_12_255_255_255, &FC_SWIS_BLKCN_12_255_255_255, 4, 1,
                                                 s.mReturnPanel);
+    s.mReturnFaderHolder->GetValueText()->SetShrinkToWidth(true);
     s.mReturnFaderHolder->setGeometry(170, 43, 60, 104);
 }
 

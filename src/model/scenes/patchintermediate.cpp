@@ -757,10 +757,15 @@ void cPatchIntermediate::ProcessSurfaceCommands()
         const UWORD command = mSurfaceCommands.front();
         mSurfaceCommands.pop_front();
         if (command == P_SURFACE_RECALL_NEXT) {
+            // A go recalls only a stored scene: an empty number of the all-scenes list (or a cue
+            // naming a scene since deleted) recalls nothing, and the commands behind it run on, since
+            // no recall completion will come to start them.
             const UWORD next = GetNextPatch();
-            if (next != kNoPatch)
+            if (next >= 1 && next <= kNumberOfPatches && IsPatchAllocated(next)) {
                 RecallPatch(next);
-            return;
+                return;
+            }
+            continue;
         }
         UWORD position = 0;
         {

@@ -140,8 +140,12 @@ void cVUMeterWidget::Setup(const char* name, sVUMeterImages* frameSet, bool fixe
 
 void cVUMeterWidget::RestAtFrameLocked(UWORD frame)
 {
-    mFrame.store(frame);
+    // A reset or an unlink that moves the needle repaints: the frame update that follows finds the
+    // frame already stored and would leave the old needle on the screen.
+    const bool moved = mFrame.exchange(frame) != frame;
     mLevel.store(mFrameSet->mFrameLevels->mLevels[frame]);
+    if (moved)
+        UpdateLater(this);
 }
 
 void cVUMeterWidget::SetMeterType(int type)

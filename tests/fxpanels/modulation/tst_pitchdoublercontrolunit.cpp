@@ -61,6 +61,27 @@ private slots:
         QCOMPARE(left.mActiveLabel->GetText(), QStringLiteral("Active"));
     }
 
+    // The modulation keys are named by their "Active" labels; the plate prints no second caption
+    // for them (a "Mod On" legend stood beside the right key, over the LFO depth knob).
+    void modulationKeysCarryTheirActiveLabelsOnly()
+    {
+        cPanelFixture f(0, IFX_PITCH_DOUBLER);
+        tPanel panel("FXForm", nullptr, f.Unit());
+        panel.show();
+        QTRY_VERIFY(panel.PrintsLegends());
+        QStringList printed;
+        for (const auto& label : panel.GetPlateLabels()) {
+            printed << label.mText;
+            QVERIFY2(label.mSlot != 10 && label.mSlot != 11, qPrintable(label.mText));
+        }
+        QVERIFY(printed.contains(QStringLiteral("LFO Depth")));
+        for (const tPanel::eSide side : { tPanel::LEFT, tPanel::RIGHT }) {
+            const tPanel::sVoice& voice = panel.GetVoice(side);
+            QCOMPARE(voice.mActiveLabel->GetText(), QStringLiteral("Active"));
+            QVERIFY(voice.mActiveLabel->geometry().bottom() < voice.mModulation->geometry().bottom());
+        }
+    }
+
     void readoutTouchTogglesTheExternalController()
     {
         cPanelFixture f(1, IFX_PITCH_DOUBLER);

@@ -40,6 +40,7 @@
 #include "ui/widgets/styledpanel.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QTest>
 #include <memory>
 
@@ -382,6 +383,7 @@ private slots:
         QTest::newRow("top") << UWORD(0x8A00) << QStringLiteral("10.0 dB");
         QTest::newRow("below") << UWORD(0x8000 - 6 * 256) << QStringLiteral("-6.0 dB");
         QTest::newRow("off") << UWORD(0) << QStringLiteral("-Inf dB");
+        QTest::newRow("widest") << UWORD(0x8000 - 127 * 256) << QStringLiteral("-127.0 dB");
     }
     void levelsReadInDecibels()
     {
@@ -412,6 +414,38 @@ private slots:
         auto* wrapper = rotary->findChild<cUserControlDriverWrapper*>();
         QVERIFY(wrapper);
         QCOMPARE(wrapper->GetValueInterpreter()->GetFormat().mDisplayType, int(CC_DISPLAY_DB_MINUS_INF));
+    }
+
+    // The widest level the send and return faders show, "-127.0 dB", drawn whole in the
+    // sections' 60 pixels: the pair inside its box and each text no wider than its display
+    // (shrunk where the stand-in for the value font is too wide).
+    void levelsFitTheirSections()
+    {
+        sPageFixture f;
+        f.Patch(0, 0, SOURCE_FX_SENDS, 0);
+        const cFXForm::sSections& s = f.mPage->GetSections(0);
+        for (QWidget* holder : { static_cast<QWidget*>(s.mSendFaderComponent), static_cast<QWidget*>(s.mReturnFaderHolder) }) {
+            QTRY_VERIFY(holder->isVisible());
+            auto* box = qobject_cast<cWidgetWithValue*>(holder);
+            if (!box)
+                box = holder->findChild<cWidgetWithValue*>();
+            QVERIFY(box);
+            cTwinTextWidget* texts = box->GetValueText();
+            auto* wrapper = holder->findChild<cFaderWidget*>()->findChild<cUserControlDriverWrapper*>();
+            wrapper->GetValueInterpreter()->ThreadSafeSetValue(UWORD(0x8000 - 127 * 256));
+            QTRY_COMPARE(texts->GetFirstDisplay()->GetText(), QStringLiteral("-127.0"));
+            for (cTextDisplay* display : { texts->GetFirstDisplay(), texts->GetSecondDisplay() }) {
+                const QFont font = display->GetFontAndColour()->GetFont();
+                QVERIFY2(texts->rect().contains(display->geometry()), qPrintable(display->GetText()));
+                QVERIFY2(display->ShrinksToWidth()
+                             || QFontMetrics(font).horizontalAdvance(display->GetText()) <= display->width(),
+                         qPrintable(display->GetText() + QStringLiteral(" cut at %1").arg(display->width())));
+                QFont smallest = font;
+                smallest.setPointSizeF(smallest.pointSizeF() * 2 / 3);
+                QVERIFY2(QFontMetrics(smallest).horizontalAdvance(display->GetText()) <= display->width(),
+                         qPrintable(display->GetText() + QStringLiteral(" in %1").arg(display->width())));
+            }
+        }
     }
 
     void currentMixSends()

@@ -167,7 +167,13 @@ void CheckLegends(UWORD program, cFXControlUnitBase* anatomy, const QString& wha
         for (const UWORD slot : { 4, 6, 7 })
             QVERIFY2(std::any_of(labels.begin(), labels.end(), [&](const auto& l) { return l.mSlot == slot; }),
                      qPrintable(what + QStringLiteral(": LFO slot %1").arg(slot)));
-    const QStringList packed = kPacked.value(QString::fromLatin1(anatomy->metaObject()->className()));
+    // Controls the panel names itself with a text over them: the pitch doubler's modulation keys
+    // under their "Active" labels.
+    static const QHash<QString, QStringList> kNamedByThePanel = {
+        { QStringLiteral("cPitchDoublerControlUnit"), { "10", "11" } },
+    };
+    const QStringList packed = kPacked.value(QString::fromLatin1(anatomy->metaObject()->className()))
+                               + kNamedByThePanel.value(QString::fromLatin1(anatomy->metaObject()->className()));
     QVERIFY2(std::all_of(missing.begin(), missing.end(), [&](const QString& slot) { return packed.contains(slot); }),
              qPrintable(what + QStringLiteral(": no legend for slots ") + missing.join(QLatin1Char(','))));
     for (int i = 0; i < labels.size(); ++i) {

@@ -275,10 +275,19 @@ void CheckLayout(QWidget* panel, const QList<cFXControlUnitBase::sPlateLabel>& l
                                                   .arg(contrast, 0, 'f', 2)));
     }
 
-    // Captions: a key reads its label, a legend names its slot, or its pictures carry words.
+    // Captions: a key reads its label, a text of the panel standing on its top edge names it, a
+    // legend names its slot, or its pictures carry words.
+    const QList<cTextDisplay*> panelTexts = Shown<cTextDisplay>(panel);
     const auto captioned = [&](const QWidget* key, const cTextDisplay* label) {
         if (label && !label->GetText().trimmed().isEmpty())
             return true;
+        const QRect place = InPanel(key, panel);
+        for (const cTextDisplay* text : panelTexts) {
+            const QRect above = InPanel(text, panel);
+            if (!text->GetText().trimmed().isEmpty() && above.left() < place.right() && above.right() > place.left()
+                && above.bottom() >= place.top() - 4 && above.bottom() <= place.center().y())
+                return true;
+        }
         for (const cFXControlUnitBase::sSlotControl& slotControl : bound)
             if (slotControl.mControl == key)
                 for (const auto& legend : legends)
@@ -593,6 +602,59 @@ private slots:
         QTRY_VERIFY(back.GetOutputsBackdrop()->isVisible());
         const QString outputs = CutPicture(&back);
         QVERIFY2(outputs.isEmpty(), qPrintable(QStringLiteral("back panel, outputs: ") + outputs));
+    }
+
+    // Every text the back panel writes on its rear picture (the input's name, the captions in the
+    // FX type's styles) reads at 4.5:1 on what lies under it, in the system and the insert view.
+    void backPanelTextsRead_data() { everyOfferedProgram_data(); }
+    void backPanelTextsRead()
+    {
+        QFETCH(int, program);
+        fxpaneltest::sRackFixture rack;
+        rack.LoadProgram(ULONG(program));
+        cFXUniversalBackPanel back(nullptr, rack.Unit(0), rack.Services(), &rack.mImages);
+        back.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&back));
+        for (const bool insert : { false, true }) {
+            if (insert)
+                back.GetPatchingTypeList()->SetSelectedIndex(cFXControlUnitBackPanelBase::PATCHING_INSERT);
+            QCoreApplication::processEvents();
+            struct sText
+            {
+                QString mText;
+                QRect mInk;
+                QColor mColour;
+            };
+            QList<sText> texts;
+            QList<cTextDisplay*> shown;
+            for (cTextDisplay* text : back.findChildren<cTextDisplay*>()) {
+                if (!text->isVisible() || text->GetText().trimmed().isEmpty() || !text->GetFontAndColour()
+                    || text->parentWidget() != &back)
+                    continue;
+                const QFontMetrics metrics(text->GetFontAndColour()->GetFont());
+                const QRect place = InPanel(text, &back);
+                const int width = std::min(metrics.horizontalAdvance(text->GetText()), place.width());
+                const QRect ink(place.center() - QPoint(width / 2, metrics.ascent() / 2), QSize(width, metrics.ascent()));
+                texts << sText { text->GetText(), ink, text->GetFontAndColour()->GetTextColour() };
+                shown << text;
+            }
+            QVERIFY(!texts.isEmpty());
+            // What lies under the texts: the panel drawn without them.
+            for (cTextDisplay* text : shown)
+                text->hide();
+            const QImage under = back.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            for (cTextDisplay* text : shown)
+                text->show();
+            for (const sText& text : texts) {
+                const double contrast = vxtest::ContrastRatio(text.mColour, MeanColour(under, text.mInk));
+                QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1 view: \"%2\" at %3,%4: contrast %5")
+                                                          .arg(insert ? "insert" : "system")
+                                                          .arg(text.mText)
+                                                          .arg(text.mInk.x())
+                                                          .arg(text.mInk.y())
+                                                          .arg(contrast, 0, 'f', 2)));
+            }
+        }
     }
 
     // The back panel of a unit: the same rules for its keys, knobs and texts.

@@ -300,6 +300,31 @@ private slots:
         QCOMPARE(next.back().at(0).toString(), QString());
     }
 
+    // With every scene number listed, a step goes to the next number whether or not a scene is
+    // stored there; a go then recalls only a stored scene, and the key's own advance behind it
+    // runs at once (no recall completion would start it).
+    void aGoRecallsOnlyAStoredScene()
+    {
+        cIntermediateRig rig;
+        cPatchIntermediate& intermediate = *rig.mIntermediate;
+        QCOMPARE(intermediate.GetActivePlaylist(), 0);
+        // Scene 1 is not stored: go recalls nothing; go with auto increment then advances to 3.
+        QCOMPARE(intermediate.GetNextPatch(), UWORD(1));
+        rig.PressSurfaceKey(0x1000, false);
+        rig.PressSurfaceKey(0x1003, true);
+        QVERIFY(rig.mManager->Recalls().isEmpty());
+        QCOMPARE(intermediate.GetNextPatch(), UWORD(3));
+        QVERIFY(!intermediate.IsRecallInProgress());
+        // A stored scene is recalled; stepping on lands on 4, which is empty and not recalled.
+        rig.PressSurfaceKey(0x1000, true);
+        QCOMPARE(rig.mManager->Recalls(), QList<UWORD>({ 3 }));
+        rig.PressSurfaceKey(0x1001, true);
+        QCOMPARE(intermediate.GetNextPatch(), UWORD(4));
+        rig.PressSurfaceKey(0x1000, true);
+        QCOMPARE(rig.mManager->Recalls(), QList<UWORD>({ 3 }));
+        QCOMPARE(intermediate.GetCurrentPatch(), UWORD(3));
+    }
+
     void crossfadeTimesFollowTheNextPatch()
     {
         cIntermediateRig rig;

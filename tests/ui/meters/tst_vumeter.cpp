@@ -47,6 +47,21 @@ struct sCompressorVU
     cVUMeterWidget mMeter;
 };
 
+// The frame a meter showed at its last paint.
+struct sPaintCounter : QObject
+{
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++mCount;
+            mShown = static_cast<cVUMeterWidget*>(watched)->GetFrame();
+        }
+        return false;
+    }
+    int mCount = 0;
+    int mShown = -1;
+};
+
 class tst_VUMeter : public QObject
 {
     Q_OBJECT
@@ -116,6 +131,35 @@ private slots:
         cReportCapture reports;
         vu.mMeter.SetMeterType(3);
         QVERIFY(reports.HasError(QStringLiteral("Unahndled Type: 3")));
+    }
+
+    // The compressor page switches the meter between its sources by a type change and a reset;
+    // when that moves the needle, the meter is painted again (the frame update that follows
+    // finds the frame already stored).
+    void aResetThatMovesTheNeedleRepaints()
+    {
+        cTestRuntime runtime;
+        sCompressorVU vu(runtime);
+        sPaintCounter paints;
+        vu.mMeter.installEventFilter(&paints);
+        vu.mMeter.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&vu.mMeter));
+        vu.mMeter.SetMeterType(1);
+        vu.mMeter.ResetMeterBallistics();
+        QTRY_VERIFY(paints.mShown == 68);
+        vu.mMeter.SetMeterType(0);
+        vu.mMeter.ResetMeterBallistics();
+        QTRY_COMPARE(paints.mShown, 0);
+        // An unlink rests at frame 0 and repaints too.
+        vu.mMeter.SetMeterType(1);
+        QTRY_COMPARE(paints.mShown, 68);
+        vu.mMeter.Unlink();
+        QTRY_COMPARE(paints.mShown, 0);
+        // A reset that leaves the needle where it is paints nothing more.
+        const int count = paints.mCount;
+        vu.mMeter.ResetMeterBallistics();
+        QCoreApplication::processEvents();
+        QCOMPARE(paints.mCount, count);
     }
 
     void frameNames()

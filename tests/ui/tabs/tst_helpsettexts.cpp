@@ -93,6 +93,31 @@ private slots:
         QVERIFY(sections > 20);
     }
 
+    // The Routing tab's help speaks of the channel kind whose page shows it: the monitor's grid
+    // of what feeds it is not the input's routing.
+    void routingHelpFollowsTheChannelKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("input") << QStringLiteral("InputChannelProcessing") << QStringLiteral("input channel");
+        QTest::newRow("monitor") << QStringLiteral("MonitorProcessing") << QStringLiteral("monitor output");
+    }
+    void routingHelpFollowsTheChannelKind()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, word);
+        const QString tags = Read(QStringLiteral("tags.xml"));
+        const int start = tags.indexOf(QStringLiteral("<node tag=\"%1\">").arg(kind));
+        QVERIFY(start >= 0);
+        const QRegularExpression routing(QStringLiteral("<node tag=\"Routing\" target=\"#([A-Za-z]+)\"/>"));
+        const QRegularExpressionMatch target = routing.match(tags.mid(start, tags.indexOf(QStringLiteral("</node>"), start) - start));
+        QVERIFY(target.hasMatch());
+        const QRegularExpression section(QStringLiteral("<a name=\"%1\">[^<]*</a></h2>\\s*<p>([^<]*)").arg(target.captured(1)));
+        const QRegularExpressionMatch text = section.match(Read(QStringLiteral("processing.html")));
+        QVERIFY(text.hasMatch());
+        QVERIFY2(text.captured(1).contains(word), qPrintable(text.captured(1)));
+    }
+
     // Every page of the map links only to pages of the help set, with words a reader reads (not
     // the file's or the target's name), and every section is reached from a tag.
     void linksReadAsWordsAndEverySectionIsReached()
