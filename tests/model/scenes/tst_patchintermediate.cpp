@@ -1,7 +1,9 @@
 #include "model/scenes/patchintermediate.h"
 #include "model/scenes/playlist.h"
 #include "model/scenes/scenetesthelpers.h"
+#include "net/core/connectionrights.h"
 #include "net/files/sceneplaylistmanager.h"
+#include "net/records/userprofile.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
@@ -331,6 +333,79 @@ private slots:
         QVERIFY(clamped.open(QIODevice::ReadOnly));
         patch.Deserialize(clamped);
         QCOMPARE(patch.mCrossfadeTime, UWORD(5120));
+    }
+
+    // The crossfade times the intermediate passes on to the patch manager are the writer's
+    // changes: a peer without the right changes no scene file (one report, from the patch
+    // manager), a login with it, the unit's link and a local writer do.
+    void crossfadeChangesPassedOnNeedTheWritersRight_data()
+    {
+        QTest::addColumn<int>("parameter");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<QString>("writer"); // local, peer, login with, login without, unit link
+        QTest::addColumn<bool>("taken");
+        const struct
+        {
+            const char* mName;
+            UWORD mParameter;
+            QByteArray mPayload;
+        } relays[] = {
+            { "a scene's crossfade time, passed on", cPatchIntermediate::P_CROSSFADE_TIME, Word(12) + Word(640) },
+            { "the next scene's crossfade time, made a scene's", cPatchIntermediate::P_NEXT_CROSSFADE_TIME, Word(640) },
+        };
+        const struct
+        {
+            const char* mWriter;
+            bool mTaken;
+        } writers[] = {
+            { "local", true }, { "peer", false }, { "login with", true }, { "login without", false }, { "unit link", true },
+        };
+        for (const auto& relay : relays)
+            for (const auto& writer : writers)
+                QTest::addRow("%s, %s", relay.mName, writer.mWriter)
+                    << int(relay.mParameter) << relay.mPayload << QString::fromLatin1(writer.mWriter) << writer.mTaken;
+    }
+
+    void crossfadeChangesPassedOnNeedTheWritersRight()
+    {
+        QFETCH(int, parameter);
+        QFETCH(QByteArray, payload);
+        QFETCH(QString, writer);
+        QFETCH(bool, taken);
+        constexpr UWORD kPeer = 9;
+        cConnectionRights& rights = cConnectionRights::Instance();
+        rights.ConnectionOpened(kPeer, writer == QLatin1String("unit link"));
+        if (writer.startsWith(QLatin1String("login")))
+            rights.LoggedIn(kPeer, 3, writer.endsWith(QLatin1String("with")) ? std::uint64_t(1) << PERMISSION_SCENE_EDIT : 0);
+        cIntermediateRig rig;
+        cPatchIntermediate& intermediate = *rig.mIntermediate;
+        intermediate.SetNextPatchIndex(11);
+        rig.Drain();
+        const auto storedTime = [] {
+            cPatch patch;
+            QFile file(vxscenetest::PatchesPath(QStringLiteral("Patch12.dat")));
+            if (!file.open(QIODevice::ReadOnly))
+                return UWORD(0xFFFF);
+            patch.Deserialize(file);
+            return patch.mCrossfadeTime;
+        };
+        const UWORD before = storedTime();
+        QVERIFY(before != 640);
+        vxtest::cReportCapture reports;
+
+        rig.mRuntime.Post(vxtest::MakeMessage(intermediate.GetHandle(), UWORD(parameter), vxscenetest::Bytes(payload),
+                                              0x2F, writer == QLatin1String("local") ? kLocalConnection : kPeer));
+        rig.Drain();
+        QCOMPARE(storedTime(), taken ? UWORD(640) : before);
+        const QStringList refusals = reports.Errors().filter(QStringLiteral(" refused"));
+        if (taken) {
+            QVERIFY2(refusals.isEmpty(), qPrintable(refusals.join('\n')));
+        } else {
+            QCOMPARE(refusals.size(), 1);
+            QVERIFY2(refusals.first().contains(QStringLiteral("Patch Manager: message 0x1006 from connection %1 (").arg(kPeer)),
+                     qPrintable(refusals.first()));
+        }
+        rights.ConnectionClosed(kPeer);
     }
 
     void badInputIsRefused()
