@@ -10,7 +10,8 @@ thread_local UWORD tWriterConnection = kNoConnection;
 
 } // namespace
 
-cWriterScope::cWriterScope(UWORD writerConnection) : mOuter(tWriterConnection)
+cWriterScope::cWriterScope(UWORD writerConnection)
+    : mOuter(tWriterConnection)
 {
     tWriterConnection = writerConnection;
 }

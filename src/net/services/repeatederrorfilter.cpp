@@ -25,7 +25,7 @@ bool IsHexDigit(char c)
 bool IsHexNumber(const QByteArray& text, qsizetype at)
 {
     return text.at(at) == '0' && at + 2 < text.size() && (text.at(at + 1) == 'x' || text.at(at + 1) == 'X')
-        && IsHexDigit(text.at(at + 2));
+           && IsHexDigit(text.at(at + 2));
 }
 
 // The number at `at` comes right after the word "method", "parameter" or "message" (a colon and

@@ -1,11 +1,11 @@
 #include "model/scenes/patchintermediate.h"
 #include "model/scenes/playlist.h"
 #include "model/scenes/scenetesthelpers.h"
-#include "net/core/connectionrights.h"
 #include "net/files/sceneplaylistmanager.h"
 #include "net/records/userprofile.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
+#include "support/writerkinds.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -353,17 +353,10 @@ private slots:
             { "a scene's crossfade time, passed on", cPatchIntermediate::P_CROSSFADE_TIME, Word(12) + Word(640) },
             { "the next scene's crossfade time, made a scene's", cPatchIntermediate::P_NEXT_CROSSFADE_TIME, Word(640) },
         };
-        const struct
-        {
-            const char* mWriter;
-            bool mTaken;
-        } writers[] = {
-            { "local", true }, { "peer", false }, { "login with", true }, { "login without", false }, { "unit link", true },
-        };
         for (const auto& relay : relays)
-            for (const auto& writer : writers)
-                QTest::addRow("%s, %s", relay.mName, writer.mWriter)
-                    << int(relay.mParameter) << relay.mPayload << QString::fromLatin1(writer.mWriter) << writer.mTaken;
+            for (const vxtest::sWriterKind& writer : vxtest::kWriterKinds)
+                QTest::addRow("%s, %s", relay.mName, writer.mName)
+                    << int(relay.mParameter) << relay.mPayload << QString::fromLatin1(writer.mName) << writer.mTaken;
     }
 
     void crossfadeChangesPassedOnNeedTheWritersRight()
@@ -373,10 +366,7 @@ private slots:
         QFETCH(QString, writer);
         QFETCH(bool, taken);
         constexpr UWORD kPeer = 9;
-        cConnectionRights& rights = cConnectionRights::Instance();
-        rights.ConnectionOpened(kPeer, writer == QLatin1String("unit link"));
-        if (writer.startsWith(QLatin1String("login")))
-            rights.LoggedIn(kPeer, 3, writer.endsWith(QLatin1String("with")) ? std::uint64_t(1) << PERMISSION_SCENE_EDIT : 0);
+        const vxtest::cWriterOfKind writing(writer, kPeer, PERMISSION_SCENE_EDIT, 3);
         cIntermediateRig rig;
         cPatchIntermediate& intermediate = *rig.mIntermediate;
         intermediate.SetNextPatchIndex(11);
@@ -394,7 +384,7 @@ private slots:
         vxtest::cReportCapture reports;
 
         rig.mRuntime.Post(vxtest::MakeMessage(intermediate.GetHandle(), UWORD(parameter), vxscenetest::Bytes(payload),
-                                              0x2F, writer == QLatin1String("local") ? kLocalConnection : kPeer));
+                                              0x2F, writing.Connection()));
         rig.Drain();
         QCOMPARE(storedTime(), taken ? UWORD(640) : before);
         const QStringList refusals = reports.Errors().filter(QStringLiteral(" refused"));
@@ -402,10 +392,10 @@ private slots:
             QVERIFY2(refusals.isEmpty(), qPrintable(refusals.join('\n')));
         } else {
             QCOMPARE(refusals.size(), 1);
-            QVERIFY2(refusals.first().contains(QStringLiteral("Patch Manager: message 0x1006 from connection %1 (").arg(kPeer)),
+            QVERIFY2(refusals.first().contains(
+                         QStringLiteral("Patch Manager: message 0x1006 from connection %1 (").arg(kPeer)),
                      qPrintable(refusals.first()));
         }
-        rights.ConnectionClosed(kPeer);
     }
 
     void badInputIsRefused()

@@ -7,6 +7,7 @@
 #include "net/core/vxnetmessage.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
+#include "support/writerkinds.h"
 
 #include <QTest>
 #include <memory>
@@ -31,7 +32,10 @@ constexpr UWORD kValue = PARAMETER_BASE;
 class cKeeper : public cNetObject
 {
 public:
-    cKeeper() : cNetObject("Keeper", 1, false, false) {}
+    cKeeper()
+        : cNetObject("Keeper", 1, false, false)
+    {
+    }
     ~cKeeper() override { Unregister(); }
     void EntrypointMessage(cVXNetMessage& message) override
     {
@@ -55,7 +59,10 @@ public:
         TELLS_ITS_VALUE, // makes its own message of the value it keeps and informs with it
         CALLS_DIRECTLY,  // hands a message of its own to the keeper within the handler
     };
-    cRelay(const char* name, eWay way, cKeeper* keeper) : cNetObject(name, 1, false, false), mWay(way), mKeeper(keeper)
+    cRelay(const char* name, eWay way, cKeeper* keeper)
+        : cNetObject(name, 1, false, false)
+        , mWay(way)
+        , mKeeper(keeper)
     {
     }
     ~cRelay() override { Unregister(); }
@@ -219,17 +226,10 @@ private slots:
             { "handed over within the handler", cRelay::CALLS_DIRECTLY, 1 },
             { "through two relays", cRelay::TELLS_ITS_VALUE, 2 },
         };
-        const struct
-        {
-            const char* mWriter;
-            bool mTaken;
-        } writers[] = {
-            { "local", true }, { "peer", false }, { "login with", true }, { "login without", false }, { "unit link", true },
-        };
         for (const auto& way : ways)
-            for (const auto& writer : writers)
-                QTest::addRow("%s, %s", way.mName, writer.mWriter)
-                    << int(way.mWay) << way.mRelays << QString::fromLatin1(writer.mWriter) << writer.mTaken;
+            for (const vxtest::sWriterKind& writer : vxtest::kWriterKinds)
+                QTest::addRow("%s, %s", way.mName, writer.mName)
+                    << int(way.mWay) << way.mRelays << QString::fromLatin1(writer.mName) << writer.mTaken;
     }
 
     void relayedChangesAreJudgedByTheirWriter()
@@ -238,14 +238,11 @@ private slots:
         QFETCH(int, relays);
         QFETCH(QString, writer);
         QFETCH(bool, taken);
-        cConnectionRights& rights = cConnectionRights::Instance();
-        rights.ConnectionOpened(kConnection, writer == QLatin1String("unit link"));
-        if (writer.startsWith(QLatin1String("login")))
-            rights.LoggedIn(kConnection, 2, writer.endsWith(QLatin1String("with")) ? std::uint64_t(1) << kPermission : 0);
+        const vxtest::cWriterOfKind writing(writer, kConnection, kPermission);
         sRelayRig rig(cRelay::eWay(way), relays);
         vxtest::cReportCapture reports;
 
-        rig.Write(writer == QLatin1String("local") ? kLocalConnection : kConnection, 20);
+        rig.Write(writing.Connection(), 20);
         QCOMPARE(rig.mLast->mValue, UWORD(20));
         QCOMPARE(rig.mKeeper->mTaken, taken ? 1 : 0);
         const QStringList refusals = reports.Errors().filter(QStringLiteral(" refused"));
@@ -254,7 +251,8 @@ private slots:
         } else {
             // One report, about the keeper and the writer's connection.
             QCOMPARE(refusals.size(), 1);
-            QVERIFY2(refusals.first().contains(QStringLiteral("Keeper: message 0x1000 from connection %1 (").arg(kConnection)),
+            QVERIFY2(refusals.first().contains(
+                         QStringLiteral("Keeper: message 0x1000 from connection %1 (").arg(kConnection)),
                      qPrintable(refusals.first()));
         }
 
@@ -263,7 +261,6 @@ private slots:
         rig.mLast->TellValue();
         rig.mRuntime.Drain();
         QCOMPARE(rig.mKeeper->mTaken, taken ? 2 : 1);
-        rights.ConnectionClosed(kConnection);
     }
 
     void kindFollowsTheTransportAndTheLogin()

@@ -1,6 +1,6 @@
 // The repeat filter of the event log: per kind of error (its reporting place and its text, counts
-// and values aside, the numbers of methods and parameters kept) the first is logged, repeats within the window are counted, and the count comes as one
-// line when the run is over.
+// and values aside, the numbers of methods and parameters kept) the first is logged, repeats within the window are
+// counted, and the count comes as one line when the run is over.
 #include "net/services/repeatederrorfilter.h"
 #include "support/testregistry.h"
 
@@ -39,13 +39,17 @@ private slots:
             << QList<QByteArray> { "x (src/a.cpp:10) y\t(src/b.cpp:1)",
                                    "Error repeated 1 more time: x (src/a.cpp:10) y\t(src/b.cpp:1)" };
         // The number that says what happened keeps kinds apart; only the repeat of a line folds.
-        const QByteArray clear = "ERROR: Library Manager: message 0x1000 from connection 3 (10.0.0.9) refused\t(src/r.cpp:5)";
-        const QByteArray added = "ERROR: Library Manager: message 0x1001 from connection 3 (10.0.0.9) refused\t(src/r.cpp:5)";
+        const QByteArray clear =
+            "ERROR: Library Manager: message 0x1000 from connection 3 (10.0.0.9) refused\t(src/r.cpp:5)";
+        const QByteArray added =
+            "ERROR: Library Manager: message 0x1001 from connection 3 (10.0.0.9) refused\t(src/r.cpp:5)";
         QTest::newRow("two refused methods of one place are two kinds")
             << QList<QByteArray> { "0 " + clear, "5 " + added, "10 " + clear }
             << QList<QByteArray> { clear, added, "Error repeated 1 more time: " + clear };
-        const QByteArray links = "ERROR: Torv Box Identification: message 0x0103 from connection 4 (10.0.0.9) refused\t(src/t.cpp:9)";
-        const QByteArray configuration = "ERROR: Torv Box Identification: message 0x0102 from connection 4 (10.0.0.9) refused\t(src/t.cpp:9)";
+        const QByteArray links =
+            "ERROR: Torv Box Identification: message 0x0103 from connection 4 (10.0.0.9) refused\t(src/t.cpp:9)";
+        const QByteArray configuration =
+            "ERROR: Torv Box Identification: message 0x0102 from connection 4 (10.0.0.9) refused\t(src/t.cpp:9)";
         QTest::newRow("hex numbers that differ in a digit only")
             << QList<QByteArray> { "0 " + configuration, "1 " + links, "2 " + links }
             << QList<QByteArray> { configuration, links, "Error repeated 1 more time: " + links };
