@@ -337,7 +337,8 @@ private slots:
 
     // The crossfade times the intermediate passes on to the patch manager are the writer's
     // changes: a peer without the right changes no scene file (one report, from the patch
-    // manager), a login with it, the unit's link and a local writer do.
+    // manager, which tells the intermediate the stored time back), a login with it, the unit's
+    // link and a local writer do.
     void crossfadeChangesPassedOnNeedTheWritersRight_data()
     {
         QTest::addColumn<int>("parameter");
@@ -387,6 +388,8 @@ private slots:
                                               0x2F, writing.Connection()));
         rig.Drain();
         QCOMPARE(storedTime(), taken ? UWORD(640) : before);
+        // The intermediate's mirror, and with it the pages, show what the scene holds.
+        QCOMPARE(intermediate.GetPatchCrossfadeTime(12), taken ? UWORD(640) : before);
         const QStringList refusals = reports.Errors().filter(QStringLiteral(" refused"));
         if (taken) {
             QVERIFY2(refusals.isEmpty(), qPrintable(refusals.join('\n')));
