@@ -8,6 +8,8 @@
 #include "net/core/vxtypes.h"
 
 #include <QString>
+#include <QStringList>
+#include <QTest>
 #include <cstdint>
 
 namespace vxtest {
@@ -21,6 +23,31 @@ struct sWriterKind
 inline constexpr sWriterKind kWriterKinds[] = {
     { "local", true }, { "peer", false }, { "login with", true }, { "login without", false }, { "unit link", true },
 };
+
+// Adds a row "<relay>, <writer>" for every writer kind: the given columns, then the writer's name
+// (a QString column) and whether its change is taken (a bool column).
+template <typename... tColumns>
+void AddRowForEveryWriter(const char* relay, const tColumns&... columns)
+{
+    for (const sWriterKind& writer : kWriterKinds)
+        ((QTest::addRow("%s, %s", relay, writer.mName) << ... << columns)
+         << QString::fromLatin1(writer.mName) << writer.mTaken);
+}
+
+// What is wrong with the refusals among `errors` for a change that was `taken` or not: none when
+// taken, else exactly one that holds `naming` (the protected object, the method, the writer's
+// connection). Empty when all is right.
+inline QString RefusalMismatch(const QStringList& errors, bool taken, const QString& naming)
+{
+    const QStringList refusals = errors.filter(QStringLiteral(" refused"));
+    if (taken)
+        return refusals.isEmpty() ? QString() : QStringLiteral("refused though taken: ") + refusals.join('\n');
+    if (refusals.size() != 1)
+        return QStringLiteral("%1 refusals, one expected: ").arg(refusals.size()) + refusals.join('\n');
+    return refusals.first().contains(naming)
+               ? QString()
+               : QStringLiteral("the refusal does not name \"%1\": %2").arg(naming, refusals.first());
+}
 
 class cWriterOfKind
 {

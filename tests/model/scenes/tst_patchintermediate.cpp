@@ -355,9 +355,7 @@ private slots:
             { "the next scene's crossfade time, made a scene's", cPatchIntermediate::P_NEXT_CROSSFADE_TIME, Word(640) },
         };
         for (const auto& relay : relays)
-            for (const vxtest::sWriterKind& writer : vxtest::kWriterKinds)
-                QTest::addRow("%s, %s", relay.mName, writer.mName)
-                    << int(relay.mParameter) << relay.mPayload << QString::fromLatin1(writer.mName) << writer.mTaken;
+            vxtest::AddRowForEveryWriter(relay.mName, int(relay.mParameter), relay.mPayload);
     }
 
     void crossfadeChangesPassedOnNeedTheWritersRight()
@@ -390,15 +388,9 @@ private slots:
         QCOMPARE(storedTime(), taken ? UWORD(640) : before);
         // The intermediate's mirror, and with it the pages, show what the scene holds.
         QCOMPARE(intermediate.GetPatchCrossfadeTime(12), taken ? UWORD(640) : before);
-        const QStringList refusals = reports.Errors().filter(QStringLiteral(" refused"));
-        if (taken) {
-            QVERIFY2(refusals.isEmpty(), qPrintable(refusals.join('\n')));
-        } else {
-            QCOMPARE(refusals.size(), 1);
-            QVERIFY2(refusals.first().contains(
-                         QStringLiteral("Patch Manager: message 0x1006 from connection %1 (").arg(kPeer)),
-                     qPrintable(refusals.first()));
-        }
+        const QString mismatch = vxtest::RefusalMismatch(
+            reports.Errors(), taken, QStringLiteral("Patch Manager: message 0x1006 from connection %1 (").arg(kPeer));
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     void badInputIsRefused()

@@ -227,9 +227,7 @@ private slots:
             { "through two relays", cRelay::TELLS_ITS_VALUE, 2 },
         };
         for (const auto& way : ways)
-            for (const vxtest::sWriterKind& writer : vxtest::kWriterKinds)
-                QTest::addRow("%s, %s", way.mName, writer.mName)
-                    << int(way.mWay) << way.mRelays << QString::fromLatin1(writer.mName) << writer.mTaken;
+            vxtest::AddRowForEveryWriter(way.mName, int(way.mWay), way.mRelays);
     }
 
     void relayedChangesAreJudgedByTheirWriter()
@@ -245,16 +243,10 @@ private slots:
         rig.Write(writing.Connection(), 20);
         QCOMPARE(rig.mLast->mValue, UWORD(20));
         QCOMPARE(rig.mKeeper->mTaken, taken ? 1 : 0);
-        const QStringList refusals = reports.Errors().filter(QStringLiteral(" refused"));
-        if (taken) {
-            QVERIFY2(refusals.isEmpty(), qPrintable(refusals.join('\n')));
-        } else {
-            // One report, about the keeper and the writer's connection.
-            QCOMPARE(refusals.size(), 1);
-            QVERIFY2(refusals.first().contains(
-                         QStringLiteral("Keeper: message 0x1000 from connection %1 (").arg(kConnection)),
-                     qPrintable(refusals.first()));
-        }
+        // One report when refused, about the keeper and the writer's connection.
+        const QString mismatch = vxtest::RefusalMismatch(
+            reports.Errors(), taken, QStringLiteral("Keeper: message 0x1000 from connection %1 (").arg(kConnection));
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 
         // The relay's own change afterwards has no writer: taken whatever came before.
         rig.mLast->mValue = 30;
