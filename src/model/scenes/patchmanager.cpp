@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -118,6 +119,8 @@ void cPatchManager::EntrypointMessage(cVXNetMessage& message)
         permission != kNoPermission && !cConnectionRights::Instance().MayChange(message, GetObjectName(), permission)) {
         if (method == M_PATCH_STORE)
             ReplyTo(message, M_REPLY_FAIL);
+        else if (method == P_NAME || method == P_DESCRIPTION || method == P_CROSSFADE_TIME)
+            TellRefusedWriterTheStoredField(message);
         return;
     }
     if ((method == M_REPLY_OK || method == M_REPLY_FAIL) && mAbandonedHandle != kNoHandle
@@ -1034,6 +1037,38 @@ void cPatchManager::AnswerPatchField(const cVXNetMessage& message)
         break;
     }
     }
+}
+
+void cPatchManager::TellRefusedWriterTheStoredField(const cVXNetMessage& message)
+{
+    const UWORD patch = message.GetLength() >= 2 ? message.GetUWORD(0) : kNoPatch;
+    if (patch < 1 || patch > kNumberOfPatches || !mTable.IsInUse(patch))
+        return;
+    const std::vector<sInformListEntry>* subscribers =
+        InformList(static_cast<UWORD>(message.GetMethod() - PARAMETER_BASE));
+    if (!subscribers)
+        return;
+    const auto writer = std::find_if(subscribers->begin(), subscribers->end(), [&](const sInformListEntry& entry) {
+        return entry.mConnectionId == message.GetConnectionId() && entry.mHandle == message.GetSource();
+    });
+    if (writer == subscribers->end())
+        return;
+    const sInformListEntry entry = *writer;
+    mWorkingPatch->Clear();
+    ReadPatchFile(PatchFilePath(patch), *mWorkingPatch);
+    const UWORD field = message.GetMethod() == P_NAME          ? cPatch::kNameSize
+                        : message.GetMethod() == P_DESCRIPTION ? cPatch::kDescriptionSize
+                                                               : 2;
+    cVXNetMessage& told =
+        PrepareReply(entry.mConnectionId, entry.mHandle, entry.mMethod, static_cast<UWORD>(2 + field));
+    told.SetUWORD(patch, 0);
+    if (message.GetMethod() == P_NAME)
+        std::memcpy(told.GetPayloadPointer(2), mWorkingPatch->mName, cPatch::kNameSize);
+    else if (message.GetMethod() == P_DESCRIPTION)
+        std::memcpy(told.GetPayloadPointer(2), mWorkingPatch->mDescription, cPatch::kDescriptionSize);
+    else
+        told.SetUWORD(mWorkingPatch->mCrossfadeTime, 2);
+    SendNetMessage(told);
 }
 
 void cPatchManager::PreShowRecall(const cVXNetMessage& message)

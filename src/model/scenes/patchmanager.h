@@ -225,6 +225,10 @@ private:
     void DeletePatch(UWORD patch);
     void DeleteAll();
     void AnswerPatchField(const cVXNetMessage& message);
+    // A refused write of a scene's name, description or crossfade time: a subscriber that wrote
+    // it (an intermediate passing on a peer's change) is told the stored field back, alone, so
+    // that its mirror does not keep what was refused.
+    void TellRefusedWriterTheStoredField(const cVXNetMessage& message);
     void PreShowRecall(const cVXNetMessage& message);
     void PostShowRecall(const cVXNetMessage& message);
     void RemoveEmbeddedRecall(const cVXNetMessage& message);

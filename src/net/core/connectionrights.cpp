@@ -67,7 +67,11 @@ bool cConnectionRights::Allows(UWORD connectionId, int permission) const
 
 bool cConnectionRights::MayChange(const cVXNetMessage& message, const char* objectName, int permission)
 {
-    const UWORD connectionId = message.GetConnectionId();
+    // The writer, not the relay: a change an intermediate, a mirror or a link passes on is judged
+    // by the connection it came from, and so is one made here while this thread works for it.
+    UWORD connectionId = message.GetWriterConnection();
+    if (IsLocal(connectionId))
+        connectionId = cWriterScope::Current();
     if (Allows(connectionId, permission))
         return true;
     char host[64] = "";

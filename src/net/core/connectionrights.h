@@ -6,7 +6,9 @@
 //     marks it when it hands out the id), or
 //   - a connection that logged in (an editor that registered with the "Editor Connection
 //     Manager" after its login to this unit's Admin profile) whose profile holds the permission.
-// Everything else is refused with one report that names the connection and its host.
+// Everything else is refused with one report that names the connection and its host. A change
+// passed on (an intermediate, a mirror, a link) keeps the connection it came from: the protected
+// object judges that writer, never the relay.
 //
 // The objects that keep such data ask MayChange before they take a write; the transport and the
 // editor connection manager fill the table. An id handed out again starts with no rights.
@@ -51,9 +53,11 @@ public:
 
     eKind KindOf(UWORD connectionId) const;
 
-    // Whether the message's connection may make a change that needs `permission` (an
-    // eUserPermissions value, or kAdministratorOnly). A refusal is reported once, with the
-    // object's name, the method, the connection and its host.
+    // Whether the message's writer may make a change that needs `permission` (an
+    // eUserPermissions value, or kAdministratorOnly). The writer is the connection the change
+    // came from however many objects passed it on (cVXNetMessage::GetWriterConnection; for a
+    // local message, the writer this thread works for, cWriterScope). A refusal is reported once,
+    // with the object's name, the method, the writer's connection and its host.
     bool MayChange(const cVXNetMessage& message, const char* objectName, int permission);
     // The same without a report.
     bool Allows(UWORD connectionId, int permission) const;

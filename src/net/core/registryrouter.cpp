@@ -177,6 +177,9 @@ bool cRegistryRouter::AddMessageToMessageBuffer(const cVXNetMessage& message)
     }
     mPoolsFullReported = false; // the next run of drops is reported again
     pooled->mMessage.CopyFrom(message);
+    // A local message is the write of whoever this thread is working for (a message from a
+    // connection is that connection's write whatever it carries).
+    pooled->mMessage.SetWriterConnection(cWriterScope::Current());
     mRing[static_cast<std::size_t>(write)] = pooled;
     mBufferedCount.fetch_add(1);
     mWriteIndex.store(next);
@@ -201,6 +204,10 @@ void cRegistryRouter::ProcessMessageBuffer()
 void cRegistryRouter::DeliverMessage(cVXNetMessage& message)
 {
     QMutexLocker locker(&mRegistryLock);
+    // What the object sends on while it handles the message is its writer's.
+    const UWORD writer = message.GetWriterConnection();
+    message.SetWriterConnection(writer);
+    const cWriterScope scope(writer);
     const UWORD destination = message.GetDestination();
     if (destination == 0) {
         EntrypointMessage(message);

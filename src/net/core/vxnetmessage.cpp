@@ -4,6 +4,28 @@
 
 #include <cstring>
 
+namespace {
+
+thread_local UWORD tWriterConnection = kNoConnection;
+
+} // namespace
+
+cWriterScope::cWriterScope(UWORD writerConnection)
+    : mOuter(tWriterConnection)
+{
+    tWriterConnection = writerConnection;
+}
+
+cWriterScope::~cWriterScope()
+{
+    tWriterConnection = mOuter;
+}
+
+UWORD cWriterScope::Current()
+{
+    return tWriterConnection;
+}
+
 cVXNetMessage::cVXNetMessage(UWORD length)
 {
     mConnectionId = kNoConnection;
@@ -30,6 +52,7 @@ cVXNetMessage& cVXNetMessage::CopyFrom(const cVXNetMessage& other)
     mDestination = other.mDestination;
     mSource = other.mSource;
     mMethod = other.mMethod;
+    mWriter = other.mWriter;
     SetLength(other.mLength);
     if (other.mLength)
         std::memcpy(mData, other.mData, other.mLength);

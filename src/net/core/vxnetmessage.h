@@ -1,6 +1,8 @@
 // A network message: header (connection id, destination and source handles, method) and an owned
 // payload of up to 65,535 bytes. Words and longs in the payload are big-endian.
 //
+// A message also knows its writer: the connection whose write it carries (see GetWriterConnection).
+//
 // Payloads arrive from units over the network, so every accessor is bounds-checked against the
 // payload length: a read past the end reports and yields 0, a write past the end reports and
 // writes nothing, a string read stops at the payload end. Well-formed traffic is unaffected.
@@ -35,6 +37,15 @@ public:
     void SetSource(UWORD handle) { mSource = handle; }
     UWORD GetMethod() const { return mMethod; }
     void SetMethod(UWORD method) { mMethod = method; }
+
+    // The connection whose write this message carries: the connection a message came from, or
+    // for a local message the writer the router gave it (see cWriterScope), kNoConnection for the
+    // program's own. Not sent on the wire; copied with the message.
+    UWORD GetWriterConnection() const
+    {
+        return mConnectionId != kLocalConnection && mConnectionId != kNoConnection ? mConnectionId : mWriter;
+    }
+    void SetWriterConnection(UWORD connectionId) { mWriter = connectionId; }
 
     UBYTE GetUBYTE(UWORD offset) const;
     void SetUBYTE(UBYTE value, UWORD offset);
@@ -85,4 +96,26 @@ private:
     UWORD mDestination = kNoHandle;
     UWORD mSource = 0;
     UWORD mMethod = 0;
+    UWORD mWriter = kNoConnection;
+};
+
+// Whose write the calling thread is carrying out. While the pump delivers a message the router
+// opens a scope with the message's writer, and gives that writer to every local message posted
+// meanwhile: whatever an object sends on because of a write (an intermediate passing it on, a
+// mirror, a link, a message it makes of it) is that writer's, and the rights of the console's own
+// data are judged by it. Work done later on the writer's behalf (a queued command) opens a scope
+// with the writer it kept. Scopes nest; each thread has its own.
+class cWriterScope
+{
+public:
+    explicit cWriterScope(UWORD writerConnection);
+    ~cWriterScope();
+    cWriterScope(const cWriterScope&) = delete;
+    cWriterScope& operator=(const cWriterScope&) = delete;
+
+    // The writer of the innermost scope on this thread; kNoConnection outside every scope.
+    static UWORD Current();
+
+private:
+    UWORD mOuter;
 };

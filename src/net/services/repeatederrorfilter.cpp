@@ -1,6 +1,8 @@
 #include "net/services/repeatederrorfilter.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -8,6 +10,41 @@ namespace {
 
 // The key of a place's shared run: no kind starts with this byte (texts hold no control bytes).
 constexpr char kOtherTextsMark = '\x01';
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool IsHexDigit(char c)
+{
+    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// A hexadecimal number ("0x1002") starts at `at`: it names a method, a parameter or an address.
+bool IsHexNumber(const QByteArray& text, qsizetype at)
+{
+    return text.at(at) == '0' && at + 2 < text.size() && (text.at(at + 1) == 'x' || text.at(at + 1) == 'X')
+           && IsHexDigit(text.at(at + 2));
+}
+
+// The number at `at` comes right after the word "method", "parameter" or "message" (a colon and
+// spaces between allowed): it names which one.
+bool FollowsNamingWord(const QByteArray& text, qsizetype at)
+{
+    qsizetype end = at;
+    while (end > 0 && (text.at(end - 1) == ' ' || text.at(end - 1) == ':'))
+        --end;
+    if (end == at)
+        return false;
+    for (const char* word : { "method", "parameter", "message" }) {
+        const qsizetype length = qsizetype(std::strlen(word));
+        if (end >= length && text.mid(end - length, length).compare(word, Qt::CaseInsensitive) == 0
+            && (end == length || !std::isalpha(static_cast<unsigned char>(text.at(end - length - 1)))))
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -24,14 +61,25 @@ QByteArray cRepeatedErrorFilter::KindOf(const QByteArray& text)
     QByteArray kind = place;
     kind.reserve(place.size() + message.size() + 1);
     kind.append('\n');
-    bool inNumber = false;
-    for (const char c : message) {
-        const bool digit = c >= '0' && c <= '9';
-        if (!digit)
+    // Counts, sizes and values are left out; a number that names the method or parameter stays,
+    // so that the refusals of two methods of one place are two kinds.
+    for (qsizetype i = 0; i < message.size();) {
+        const char c = message.at(i);
+        const bool startsNumber = IsDigit(c) && (i == 0 || !IsDigit(message.at(i - 1)));
+        if (!startsNumber) {
             kind.append(c);
-        else if (!inNumber)
+            ++i;
+            continue;
+        }
+        const bool hex = IsHexNumber(message, i);
+        qsizetype end = hex ? i + 2 : i;
+        while (end < message.size() && (hex ? IsHexDigit(message.at(end)) : IsDigit(message.at(end))))
+            ++end;
+        if (hex || FollowsNamingWord(message, i))
+            kind.append(message.mid(i, end - i));
+        else
             kind.append('#');
-        inNumber = digit;
+        i = end;
     }
     return kind;
 }

@@ -1,7 +1,9 @@
 // Keeps one kind of error from flooding the event log. The kind of an error is the place that
 // reported it (the "\t(<file>:<line>)" the error reporter appends) together with its text, the
-// numbers in the text left out: "row 1 dropped" and "row 2 dropped" of one place are one kind,
-// "an empty row" and "bad name or type" of that place are two. The first error of a kind is logged
+// counts and values in the text left out: "row 1 dropped" and "row 2 dropped" of one place are one
+// kind, "an empty row" and "bad name or type" of that place are two. A number that says what
+// happened stays: a hexadecimal one ("message 0x1000 ... refused" and "message 0x1001 ... refused"
+// are two kinds) and one right after "method", "parameter" or "message". The first error of a kind is logged
 // in full and opens a run of `windowMs`; errors of that kind within the run are only counted. When
 // the run is over (the next error of the kind after the window, or TakeFinished), one line tells
 // how many were left out, with the first one's text. One place keeps at most kMaxKindsPerPlace
@@ -40,7 +42,7 @@ public:
 
     // The reporting place ("\t(<file>:<line>)"), or the whole text when it names none.
     static QByteArray PlaceOf(const QByteArray& text);
-    // The place and the text with its numbers left out.
+    // The place and the text with its counts and values left out.
     static QByteArray KindOf(const QByteArray& text);
     static QByteArray Summary(const QByteArray& firstText, quint64 repeats);
     static QByteArray OtherTextsSummary(const QByteArray& firstText, quint64 count);

@@ -110,8 +110,16 @@ void cEditorConnectionManager::RegisterEditorConnection(const cVXNetMessage& mes
     // The request carries no payload; whatever it does carry is not read.
     const UWORD connectionId = message.GetConnectionId();
     if (std::find(mEditorConnectionIds.begin(), mEditorConnectionIds.end(), connectionId)
-        == mEditorConnectionIds.end())
+        == mEditorConnectionIds.end()) {
         mEditorConnectionIds.push_back(connectionId);
+        // One message is all it takes (no password travels): worth a line in the log, once per
+        // connection, with the address it came from.
+        std::string host;
+        if (cNetworkConnection* pool = cNetworkConnection::ExistingInstance())
+            host = pool->GetHostNameOfConnection(connectionId);
+        VX_REPORT_EVENT("Warning: connection %u (%s) registered as an editor and acts with the Admin profile's rights",
+                        static_cast<unsigned>(connectionId), host.c_str());
+    }
     // An editor registers after its login, which checks the password of this console's Admin
     // profile on the editor's side (the password never travels): the connection acts as the
     // administrator from now on, with the Admin profile's permissions.

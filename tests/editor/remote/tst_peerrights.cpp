@@ -3,7 +3,9 @@
 // and addition at location 1, mixer configuration and scene store are each refused with one report
 // that names its connection, and Library.dat, the configuration and the scenes stay as they were.
 // Once a peer has logged in (registered its connection as an editor does after its login) the
-// same messages change them; a peer beside it that never logged in stays refused.
+// same messages change them; a peer beside it that never logged in stays refused. A scene change the
+// peer sends through "Patch Intermediate", which passes it on to "Patch Manager", is judged as the
+// peer's own; the registration as an editor is logged once, as a warning with the peer's address.
 #include "editor/remote/greetedpeer.h"
 #include "editor/unit/unitprocess.h"
 #include "model/scenes/patchmanager.h"
@@ -29,6 +31,9 @@ constexpr UWORD kLibraryClear = 0x1000;
 constexpr UWORD kLibraryAdded = 0x1002;
 constexpr UWORD kSetMixerConfiguration = 0x102;
 constexpr UWORD kStoredScene = 7;
+constexpr UWORD kIntermediateCrossfadeTime = 0x100C; // scene, time
+// Where a scene's crossfade time (big-endian) is in its file.
+constexpr int kCrossfadeOffset = 315;
 const QString kNoLogin = QStringLiteral("refused: neither the unit's link nor logged in");
 
 QByteArray MixerConfigurationPayload(const sMixerConfigurationSettings& configuration)
@@ -55,6 +60,9 @@ private slots:
         mUnit.Command("get Torv_Box_Identification 1003");
         QVERIFY(mUnit.WaitForLine(QStringLiteral("CURRENT Torv Box Identification 0x1003 "), kWaitMs));
         mConfigurationAtStart = ConfigurationLine();
+        // A scene the user stored on the unit, for the changes through the intermediate.
+        mUnit.Command("store-scene 1");
+        QVERIFY(vxtest::WaitUntil([&] { return Scenes().split(',').contains(QStringLiteral("1")); }, kWaitMs));
         mScenesAtStart = Scenes();
         QVERIFY(!mScenesAtStart.split(',').contains(QString::number(kStoredScene)));
         mStranger = std::make_unique<cGreetedPeer>(mUnit.Port());
@@ -111,12 +119,47 @@ private slots:
         QCOMPARE(Scenes(), mScenesAtStart);
     }
 
+    // A change passed on by another object is the peer's still: the crossfade time of scene 1
+    // written to "Patch Intermediate", which hands it to "Patch Manager", is refused there.
+    void peerWithoutALoginChangesNoSceneThroughTheIntermediate()
+    {
+        const QByteArray before = SceneFile(1);
+        QVERIFY(before.size() > kCrossfadeOffset + 1);
+        const UWORD intermediate = mStranger->Find("Patch Intermediate");
+        QVERIFY(intermediate != 0);
+        const QString refusal = QStringLiteral("Patch Manager: message 0x1006 from connection ");
+        const int reports = mUnit.CountLines(kNoLogin);
+
+        mStranger->Send(intermediate, kIntermediateCrossfadeTime, vxremotetest::Word(1) + vxremotetest::Word(20));
+        QVERIFY(mUnit.WaitForLine(kNoLogin, kWaitMs, reports + 1));
+        QVERIFY(mStranger->Find("Editor Connection Manager") != 0);
+        const QStringList refused = mUnit.LinesWith(kNoLogin).mid(reports);
+        QCOMPARE(refused.size(), 1);
+        QVERIFY2(refused.first().contains(refusal), qPrintable(refused.first()));
+        QVERIFY2(refused.first().contains(QStringLiteral("(127.0.0.1)")), qPrintable(refused.first()));
+        QCOMPARE(SceneFile(1), before);
+
+        // The unit's own change through the same object is taken.
+        mUnit.Command("set Patch_Intermediate 100c 00010009");
+        QVERIFY(vxtest::WaitUntil([&] { return CrossfadeTime(1) == 9; }, kWaitMs));
+        QCOMPARE(mUnit.CountLines(kNoLogin), reports + 1);
+    }
+
     void loggedInPeerChangesThem()
     {
         cGreetedPeer editor(mUnit.Port());
         const UWORD editors = editor.Find("Editor Connection Manager");
         QVERIFY(editors != 0);
+        const QString registered = QStringLiteral("Warning: connection ");
+        const int warnings = mUnit.CountLines(registered);
         editor.Send(editors, 0x101, {});
+        // The registration is logged once, with the peer's address; registering again adds nothing.
+        QVERIFY(mUnit.WaitForLine(registered, kWaitMs, warnings + 1));
+        QVERIFY2(mUnit.LinesWith(registered).last().contains(QStringLiteral("(127.0.0.1) registered as an editor")),
+                 qPrintable(mUnit.LinesWith(registered).last()));
+        editor.Send(editors, 0x101, {});
+        QVERIFY(editor.Find("Patch Intermediate") != 0);
+        QCOMPARE(mUnit.CountLines(registered), warnings + 1);
         const UWORD libraries = editor.Find("Library Manager");
         const UWORD box = editor.Find("Torv Box Identification");
         const UWORD scenes = editor.Find("Patch Manager");
@@ -136,6 +179,10 @@ private slots:
         editor.Send(scenes, cPatchManager::M_PATCH_STORE, vxremotetest::Word(kStoredScene));
         QCOMPARE(editor.WaitForAnswerFrom(scenes, 30000), UWORD(M_REPLY_OK));
         QVERIFY(Scenes().split(',').contains(QString::number(kStoredScene)));
+        // A change passed on by the intermediate carries the login too.
+        editor.Send(editor.Find("Patch Intermediate"), kIntermediateCrossfadeTime,
+                    vxremotetest::Word(1) + vxremotetest::Word(20));
+        QVERIFY(vxtest::WaitUntil([&] { return CrossfadeTime(1) == 20; }, kWaitMs));
         QCOMPARE(mUnit.CountLines(QStringLiteral(" refused: ")), refusals);
 
         // The login is the editor's connection's alone: the peer beside it is still refused.
@@ -164,6 +211,23 @@ private:
     {
         const QStringList lines = mUnit.LinesWith(QStringLiteral("CURRENT Torv Box Identification 0x1003 "));
         return lines.isEmpty() ? QString() : lines.last().section(' ', 0, -2);
+    }
+    // The stored file of scene `patch` ("Patch<n>.dat" in the unit's data folder).
+    QByteArray SceneFile(int patch) const
+    {
+        QDirIterator files(mData.path(), { QStringLiteral("Patch%1.dat").arg(patch) }, QDir::Files,
+                           QDirIterator::Subdirectories);
+        if (!files.hasNext())
+            return {};
+        QFile file(files.next());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    int CrossfadeTime(int patch) const
+    {
+        const QByteArray file = SceneFile(patch);
+        if (file.size() <= kCrossfadeOffset + 1)
+            return -1;
+        return static_cast<UBYTE>(file.at(kCrossfadeOffset)) << 8 | static_cast<UBYTE>(file.at(kCrossfadeOffset + 1));
     }
     QString Scenes()
     {

@@ -36,6 +36,8 @@
 //                            the model's links are made)
 //   EVENT <text>             every line of the unit's event log, among them
 //       "Editor Connection Manager: request 0x101 on connection <id> (<host>)"
+//       "Warning: connection <id> (<host>) registered as an editor and acts with the Admin
+//       profile's rights" (once per connection)
 //       "Editor Connection Manager: request 0x100 from "<editor name>" on connection <id> (<host>)"
 //       "Editor Connection Manager: accepted "<editor name>"" / "... held "<editor name>"" /
 //       "... refused "<editor name>""

@@ -2,8 +2,10 @@
 #include "model/scenes/playlist.h"
 #include "model/scenes/scenetesthelpers.h"
 #include "net/files/sceneplaylistmanager.h"
+#include "net/records/userprofile.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
+#include "support/writerkinds.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -356,6 +358,64 @@ private slots:
         QVERIFY(clamped.open(QIODevice::ReadOnly));
         patch.Deserialize(clamped);
         QCOMPARE(patch.mCrossfadeTime, UWORD(5120));
+    }
+
+    // The crossfade times the intermediate passes on to the patch manager are the writer's
+    // changes: a peer without the right changes no scene file (one report, from the patch
+    // manager, which tells the intermediate the stored time back), a login with it, the unit's
+    // link and a local writer do.
+    void crossfadeChangesPassedOnNeedTheWritersRight_data()
+    {
+        QTest::addColumn<int>("parameter");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<QString>("writer"); // local, peer, login with, login without, unit link
+        QTest::addColumn<bool>("taken");
+        const struct
+        {
+            const char* mName;
+            UWORD mParameter;
+            QByteArray mPayload;
+        } relays[] = {
+            { "a scene's crossfade time, passed on", cPatchIntermediate::P_CROSSFADE_TIME, Word(12) + Word(640) },
+            { "the next scene's crossfade time, made a scene's", cPatchIntermediate::P_NEXT_CROSSFADE_TIME, Word(640) },
+        };
+        for (const auto& relay : relays)
+            vxtest::AddRowForEveryWriter(relay.mName, int(relay.mParameter), relay.mPayload);
+    }
+
+    void crossfadeChangesPassedOnNeedTheWritersRight()
+    {
+        QFETCH(int, parameter);
+        QFETCH(QByteArray, payload);
+        QFETCH(QString, writer);
+        QFETCH(bool, taken);
+        constexpr UWORD kPeer = 9;
+        const vxtest::cWriterOfKind writing(writer, kPeer, PERMISSION_SCENE_EDIT, 3);
+        cIntermediateRig rig;
+        cPatchIntermediate& intermediate = *rig.mIntermediate;
+        intermediate.SetNextPatchIndex(11);
+        rig.Drain();
+        const auto storedTime = [] {
+            cPatch patch;
+            QFile file(vxscenetest::PatchesPath(QStringLiteral("Patch12.dat")));
+            if (!file.open(QIODevice::ReadOnly))
+                return UWORD(0xFFFF);
+            patch.Deserialize(file);
+            return patch.mCrossfadeTime;
+        };
+        const UWORD before = storedTime();
+        QVERIFY(before != 640);
+        vxtest::cReportCapture reports;
+
+        rig.mRuntime.Post(vxtest::MakeMessage(intermediate.GetHandle(), UWORD(parameter), vxscenetest::Bytes(payload),
+                                              0x2F, writing.Connection()));
+        rig.Drain();
+        QCOMPARE(storedTime(), taken ? UWORD(640) : before);
+        // The intermediate's mirror, and with it the pages, show what the scene holds.
+        QCOMPARE(intermediate.GetPatchCrossfadeTime(12), taken ? UWORD(640) : before);
+        const QString mismatch = vxtest::RefusalMismatch(
+            reports.Errors(), taken, QStringLiteral("Patch Manager: message 0x1006 from connection %1 (").arg(kPeer));
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     void badInputIsRefused()

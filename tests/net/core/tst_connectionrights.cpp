@@ -1,12 +1,16 @@
 // Who may change the console's own data: local writers, this program's link to its unit and
 // logins with the permission; every other connection is refused with one report naming it, and
-// an id handed out again starts without the rights of its earlier connection.
+// an id handed out again starts without the rights of its earlier connection. A change that other
+// objects pass on to the keeper of such data is judged by the connection it came from, however it
+// travels.
 #include "net/core/connectionrights.h"
 #include "net/core/vxnetmessage.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
+#include "support/writerkinds.h"
 
 #include <QTest>
+#include <memory>
 
 namespace tst_connectionrights {
 
@@ -21,6 +25,115 @@ cVXNetMessage MessageFrom(UWORD connectionId)
     message.SetMethod(kMethod);
     return message;
 }
+
+constexpr UWORD kValue = PARAMETER_BASE;
+
+// Keeps data that needs kPermission: takes a write of its parameter only when the rights allow it.
+class cKeeper : public cNetObject
+{
+public:
+    cKeeper()
+        : cNetObject("Keeper", 1, false, false)
+    {
+    }
+    ~cKeeper() override { Unregister(); }
+    void EntrypointMessage(cVXNetMessage& message) override
+    {
+        if (message.GetMethod() != kValue) {
+            cNetObject::EntrypointMessage(message);
+            return;
+        }
+        if (cConnectionRights::Instance().MayChange(message, GetObjectName(), kPermission))
+            ++mTaken;
+    }
+    int mTaken = 0;
+};
+
+// Passes a write of its parameter on to the keeper in one of the ways model objects do.
+class cRelay : public cNetObject
+{
+public:
+    enum eWay
+    {
+        PASSES_IT_ON,    // informs its subscribers with the message as it came
+        TELLS_ITS_VALUE, // makes its own message of the value it keeps and informs with it
+        CALLS_DIRECTLY,  // hands a message of its own to the keeper within the handler
+    };
+    cRelay(const char* name, eWay way, cKeeper* keeper)
+        : cNetObject(name, 1, false, false)
+        , mWay(way)
+        , mKeeper(keeper)
+    {
+    }
+    ~cRelay() override { Unregister(); }
+    void EntrypointMessage(cVXNetMessage& message) override
+    {
+        if (message.GetMethod() != kValue) {
+            cNetObject::EntrypointMessage(message);
+            return;
+        }
+        mValue = message.GetLength() >= 2 ? message.GetUWORD(0) : 0;
+        switch (mWay) {
+        case PASSES_IT_ON:
+            InformListMembers(message);
+            break;
+        case TELLS_ITS_VALUE:
+            TellValue(&message);
+            break;
+        case CALLS_DIRECTLY: {
+            cVXNetMessage own = vxtest::MakeMessage(mKeeper->GetHandle(), kValue, { 0, UBYTE(mValue) }, GetHandle());
+            mKeeper->EntrypointMessage(own);
+            break;
+        }
+        }
+    }
+    // A change of the relay's own (no writer): told as the value it now keeps.
+    void TellValue(const cVXNetMessage* cause = nullptr)
+    {
+        cVXNetMessage& value = PrepareInform(mOwn, kValue, 2);
+        value.SetUWORD(mValue, 0);
+        InformValue(value, cause);
+    }
+    UWORD mValue = 0;
+
+private:
+    eWay mWay;
+    cKeeper* mKeeper;
+    cVXNetMessage mOwn;
+};
+
+// A keeper behind one or two relays of one way, all on the test's router.
+struct sRelayRig
+{
+    sRelayRig(cRelay::eWay way, int relays)
+    {
+        mKeeper = std::make_unique<cKeeper>();
+        mLast = std::make_unique<cRelay>("Relay B", way, mKeeper.get());
+        mRuntime.Subscribe(*mLast, kValue, *mKeeper, kValue);
+        if (relays > 1) {
+            mFirst = std::make_unique<cRelay>("Relay A", cRelay::PASSES_IT_ON, nullptr);
+            mRuntime.Subscribe(*mFirst, kValue, *mLast, kValue);
+        }
+    }
+    ~sRelayRig()
+    {
+        mFirst.reset();
+        mLast.reset();
+        mKeeper.reset();
+    }
+    cRelay& Entry() const { return mFirst ? *mFirst : *mLast; }
+    // A write of `value` to the first relay from `connection` (0: a local writer).
+    void Write(UWORD connection, UBYTE value)
+    {
+        mRuntime.Post(vxtest::MakeMessage(Entry().GetHandle(), kValue, { 0, value }, 0x2F, connection));
+        mRuntime.Drain();
+    }
+
+    vxtest::cTestRuntime mRuntime;
+    std::unique_ptr<cKeeper> mKeeper;
+    std::unique_ptr<cRelay> mLast;
+    std::unique_ptr<cRelay> mFirst;
+};
 
 class tst_ConnectionRights : public QObject
 {
@@ -92,6 +205,54 @@ private slots:
             QVERIFY2(reports.Errors().first().contains(QStringLiteral("Keeper: message 0x1002 from connection %1 (").arg(connection)),
                      qPrintable(reports.Errors().first()));
         }
+    }
+
+    // Each way a change reaches the keeper through other objects, from each kind of writer: the
+    // writer's rights decide, never the relay's (which is local).
+    void relayedChangesAreJudgedByTheirWriter_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<int>("relays");
+        QTest::addColumn<QString>("writer"); // local, peer, login with, login without, unit link
+        QTest::addColumn<bool>("taken");
+        const struct
+        {
+            const char* mName;
+            cRelay::eWay mWay;
+            int mRelays;
+        } ways[] = {
+            { "passed on", cRelay::PASSES_IT_ON, 1 },
+            { "told as the relay's value", cRelay::TELLS_ITS_VALUE, 1 },
+            { "handed over within the handler", cRelay::CALLS_DIRECTLY, 1 },
+            { "through two relays", cRelay::TELLS_ITS_VALUE, 2 },
+        };
+        for (const auto& way : ways)
+            vxtest::AddRowForEveryWriter(way.mName, int(way.mWay), way.mRelays);
+    }
+
+    void relayedChangesAreJudgedByTheirWriter()
+    {
+        QFETCH(int, way);
+        QFETCH(int, relays);
+        QFETCH(QString, writer);
+        QFETCH(bool, taken);
+        const vxtest::cWriterOfKind writing(writer, kConnection, kPermission);
+        sRelayRig rig(cRelay::eWay(way), relays);
+        vxtest::cReportCapture reports;
+
+        rig.Write(writing.Connection(), 20);
+        QCOMPARE(rig.mLast->mValue, UWORD(20));
+        QCOMPARE(rig.mKeeper->mTaken, taken ? 1 : 0);
+        // One report when refused, about the keeper and the writer's connection.
+        const QString mismatch = vxtest::RefusalMismatch(
+            reports.Errors(), taken, QStringLiteral("Keeper: message 0x1000 from connection %1 (").arg(kConnection));
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+
+        // The relay's own change afterwards has no writer: taken whatever came before.
+        rig.mLast->mValue = 30;
+        rig.mLast->TellValue();
+        rig.mRuntime.Drain();
+        QCOMPARE(rig.mKeeper->mTaken, taken ? 2 : 1);
     }
 
     void kindFollowsTheTransportAndTheLogin()

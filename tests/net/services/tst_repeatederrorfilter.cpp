@@ -1,6 +1,6 @@
-// The repeat filter of the event log: per kind of error (its reporting place and its text, numbers
-// aside) the first is logged, repeats within the window are counted, and the count comes as one
-// line when the run is over.
+// The repeat filter of the event log: per kind of error (its reporting place and its text, counts
+// and values aside, the numbers of methods and parameters kept) the first is logged, repeats within the window are
+// counted, and the count comes as one line when the run is over.
 #include "net/services/repeatederrorfilter.h"
 #include "support/testregistry.h"
 
@@ -38,6 +38,30 @@ private slots:
             << QList<QByteArray> { "0 x (src/a.cpp:10) y\t(src/b.cpp:1)", "1 x (src/a.cpp:11) y\t(src/b.cpp:1)" }
             << QList<QByteArray> { "x (src/a.cpp:10) y\t(src/b.cpp:1)",
                                    "Error repeated 1 more time: x (src/a.cpp:10) y\t(src/b.cpp:1)" };
+        // The number that says what happened keeps kinds apart; only the repeat of a line folds.
+        const QByteArray clear =
+            "ERROR: Library Manager: message 0x1000 from connection 3 (10.0.0.9) refused\t(src/r.cpp:5)";
+        const QByteArray added =
+            "ERROR: Library Manager: message 0x1001 from connection 3 (10.0.0.9) refused\t(src/r.cpp:5)";
+        QTest::newRow("two refused methods of one place are two kinds")
+            << QList<QByteArray> { "0 " + clear, "5 " + added, "10 " + clear }
+            << QList<QByteArray> { clear, added, "Error repeated 1 more time: " + clear };
+        const QByteArray links =
+            "ERROR: Torv Box Identification: message 0x0103 from connection 4 (10.0.0.9) refused\t(src/t.cpp:9)";
+        const QByteArray configuration =
+            "ERROR: Torv Box Identification: message 0x0102 from connection 4 (10.0.0.9) refused\t(src/t.cpp:9)";
+        QTest::newRow("hex numbers that differ in a digit only")
+            << QList<QByteArray> { "0 " + configuration, "1 " + links, "2 " + links }
+            << QList<QByteArray> { configuration, links, "Error repeated 1 more time: " + links };
+        QTest::newRow("another connection of one method folds")
+            << QList<QByteArray> { "0 " + clear, "1 " + QByteArray(clear).replace("connection 3", "connection 5") }
+            << QList<QByteArray> { clear, "Error repeated 1 more time: " + clear };
+        const QByteArray parameter = "ERROR: Mix Strip: parameter 12 too short (1 bytes)\t(src/m.cpp:3)";
+        QTest::newRow("a parameter named in decimal stays, its size folds")
+            << QList<QByteArray> { "0 " + parameter, "1 " + QByteArray(parameter).replace("12", "13"),
+                                   "2 " + QByteArray(parameter).replace("(1 bytes)", "(0 bytes)") }
+            << QList<QByteArray> { parameter, QByteArray(parameter).replace("12", "13"),
+                                   "Error repeated 1 more time: " + parameter };
         QTest::newRow("texts without a place are their own kind")
             << QList<QByteArray> { "0 plain", "1 plain", "2 other plain" }
             << QList<QByteArray> { "plain", "other plain", "Error repeated 1 more time: plain" };
