@@ -16,6 +16,7 @@
 #include "model/scenes/patchintermediate.h"
 #include "net/core/errorreport.h"
 #include "net/core/localchanges.h"
+#include "net/services/editorsettings.h"
 #include "net/core/processinstance.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
@@ -300,8 +301,11 @@ void cRemoteConnectionManager::ProcessEvent(cRemoteConnectionManager::eEvent eve
     // unit's settings and nothing of its own.
     if (transition.mNextState != IDLE_STATE)
         vx::SetLocalChangesOnline(true);
-    if (transition.mNextState == CONNECTED_STATE && previous != CONNECTED_STATE)
+    if (transition.mNextState == CONNECTED_STATE && previous != CONNECTED_STATE) {
         vx::ClearLocalChange();
+        // The editor and the unit hold the same settings: nothing of the editor's own is left.
+        SetOfflineWorkHeld(false);
+    }
     if (HasProgressLimit(transition.mNextState))
         mProgressLimitTimer.start(mProgressLimitMs);
     else
