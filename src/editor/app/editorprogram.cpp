@@ -355,11 +355,13 @@ void cEditorProgram::BuildRun()
 namespace {
 
 // The editor's own work outlives the program: stored as it is first noticed (on any thread), so
-// that a later start, even after a crash, still asks before a slave connect replaces it.
+// that a later start, even after a crash, still asks before a slave connect replaces it. Stored as
+// the marker stands when the GUI thread gets to it: a connect may have cleared it meanwhile.
 void NoteOfflineWorkHeld()
 {
     if (QCoreApplication* application = QCoreApplication::instance())
-        QMetaObject::invokeMethod(application, [] { SetOfflineWorkHeld(true); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            application, [] { SetOfflineWorkHeld(vx::HasLocalChange()); }, Qt::QueuedConnection);
 }
 
 } // namespace

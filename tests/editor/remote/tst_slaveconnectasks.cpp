@@ -14,9 +14,9 @@
 #include "model/processing/parametriceqparameters.h"
 #include "model/scenes/kivpatchmanager.h"
 #include "net/core/localchanges.h"
-#include "net/services/editorsettings.h"
 #include "net/records/mixerparameters.h"
 #include "net/records/namecolourparameters.h"
+#include "net/services/editorsettings.h"
 #include "support/temporarydatatree.h"
 #include "support/testregistry.h"
 #include "ui/managers/kivuimanagerholder.h"
@@ -391,7 +391,8 @@ void tst_SlaveConnectAsks::scenesFromTheUnitNeverMakeTheSlaveConnectAsk()
     QVERIFY(unitSceneHeld);
     QCOMPARE(questionsBeforeEdit, QStringList());
     QCOMPARE(questions.size(), 1);
-    QVERIFY2(questions[0].startsWith(QStringLiteral("All of the current settings in the Editor")), qPrintable(questions[0]));
+    QVERIFY2(questions[0].startsWith(QStringLiteral("All of the current settings in the Editor")),
+             qPrintable(questions[0]));
     QVERIFY(noIsDefault);
     QVERIFY(keptAfterNo);
     QVERIFY(storedAfterNo);

@@ -63,6 +63,15 @@ cSwitchWidget* ThirdSelKey(const cEditorGUIDialog* surface)
     return nullptr;
 }
 
+// The same once the surface has its touch-screen window and the key is enabled (else null).
+cSwitchWidget* ReadyThirdSelKey(const cEditorGUIDialog* surface)
+{
+    if (!surface || !surface->GetTouchScreenWindow())
+        return nullptr;
+    cSwitchWidget* sel = ThirdSelKey(surface);
+    return sel && sel->isEnabled() ? sel : nullptr;
+}
+
 cProcessingForm* ProcessingPage(const cEditorGUIDialog* surface)
 {
     return surface && surface->GetTouchScreenWindow() ? surface->GetTouchScreenWindow()->findChild<cProcessingForm*>()
@@ -209,6 +218,58 @@ bool PickPage(const cEditorGUIDialog* surface, const sPage& page)
     return PageDifference(surface, page).isEmpty();
 }
 
+// The rebuilds, in order: the first `kUnitEvents` come from connecting and from the unit.
+const QStringList& Events()
+{
+    static const QStringList events { "connect",     "disconnect",          "second connect",
+                                      "show recall", "mixer configuration", "mixer configuration in the editor" };
+    return events;
+}
+constexpr int kUnitEvents = 5;
+
+// Runs the program through the first `events` rebuilds; each goes on once `kept` (the event's
+// name) holds after it: the connect, the disconnect, the second connect, a show recalled on the
+// unit, a mixer configuration changed on the unit and one changed in the editor (each restart's
+// run reconnects by itself). The program's result.
+int RunEveryRebuild(cInProcessEditor& editor, vxunittest::cUnitProcess& unit, int events,
+                    const std::function<bool(const QString&)>& kept)
+{
+    int done = 0;
+    int runOfEvent = 1;
+    return editor.Run([&](int& phase) {
+        tManager* manager = tManager::ExistingInstance();
+        const bool connected = cInProcessEditor::IsConnectedWithDialogShut();
+        const QString& event = Events()[done];
+        if (event == QStringLiteral("disconnect") ? manager->GetState() != tManager::IDLE_STATE : !connected)
+            return;
+        // A restart's event is seen in the run after it.
+        if (editor.Program().GetRunCount() < runOfEvent)
+            return;
+        if (!kept(event))
+            return;
+        if (++done == events) {
+            editor.Finish();
+            return;
+        }
+        const QString& next = Events()[done];
+        if (next == QStringLiteral("disconnect")) {
+            manager->UserDisconnect();
+        } else if (next == QStringLiteral("second connect")) {
+            cInProcessEditor::ConnectAgainAsSlave();
+        } else {
+            runOfEvent = editor.Program().GetRunCount() + 1;
+            if (next == QStringLiteral("show recall"))
+                unit.Command("show-recall");
+            else if (next == QStringLiteral("mixer configuration"))
+                unit.Command("mixer-config "
+                             + MixerConfigurationOption(MakeMixerConfiguration(2, 0, 4, 0, 4, 0, 1, 0, 1)).toLatin1());
+            else // as the mixer configuration link does when the editor's own configuration changes
+                manager->RestartForLocalMixerConfigChange();
+        }
+        phase = 3 + done;
+    });
+}
+
 class tst_TouchScreenKept : public QObject
 {
     Q_OBJECT
@@ -233,10 +294,8 @@ void tst_TouchScreenKept::everyRebuildKeepsPlacePageAndChannel()
     int step = 0;
     editor.mConnectWhen = [&] {
         cEditorGUIDialog* surface = cEditorGUIDialog::Current();
-        if (!surface || !surface->GetTouchScreenWindow())
-            return false;
-        cSwitchWidget* sel = ThirdSelKey(surface);
-        if (!sel || !sel->isEnabled())
+        cSwitchWidget* sel = ReadyThirdSelKey(surface);
+        if (!sel)
             return false;
         if (step == 0) {
             step = 1;
@@ -263,51 +322,11 @@ void tst_TouchScreenKept::everyRebuildKeepsPlacePageAndChannel()
         seen << when;
         return true;
     };
-    const int result = editor.Run([&](int& phase) {
-        tManager* manager = tManager::ExistingInstance();
-        switch (phase) {
-        case 3:
-            if (!cInProcessEditor::IsConnectedWithDialogShut() || !kept(QStringLiteral("connect")))
-                return;
-            phase = 4;
-            manager->UserDisconnect();
-            return;
-        case 4:
-            if (manager->GetState() != tManager::IDLE_STATE || !kept(QStringLiteral("disconnect")))
-                return;
-            phase = 5;
-            cInProcessEditor::ConnectAgainAsSlave();
-            return;
-        case 5:
-            if (!cInProcessEditor::IsConnectedWithDialogShut() || !kept(QStringLiteral("second connect")))
-                return;
-            phase = 6;
-            unit.Command("show-recall");
-            return;
-        case 10: // each restart's run reconnects by itself
-            if (!cInProcessEditor::IsConnectedWithDialogShut())
-                return;
-            if (editor.Program().GetRunCount() == 2) {
-                if (!kept(QStringLiteral("show recall")))
-                    return;
-                phase = 11;
-                unit.Command("mixer-config "
-                             + MixerConfigurationOption(MakeMixerConfiguration(2, 0, 4, 0, 4, 0, 1, 0, 1)).toLatin1());
-                return;
-            }
-            if (!kept(QStringLiteral("mixer configuration")))
-                return;
-            phase = 12;
-            editor.Finish();
-            return;
-        default:
-            return;
-        }
-    });
+    const int result = RunEveryRebuild(editor, unit, kUnitEvents, kept);
     QVERIFY2(editor.Failures().isEmpty(), qPrintable(last + QLatin1Char('\n') + editor.FailureReport()));
     QCOMPARE(result, 0);
     QCOMPARE(editor.Program().GetRunCount(), 3);
-    QCOMPARE(seen, QStringList({ "connect", "disconnect", "second connect", "show recall", "mixer configuration" }));
+    QCOMPARE(seen, Events().mid(0, kUnitEvents));
 }
 
 void tst_TouchScreenKept::everyRebuildKeepsTheOtherPages_data()
@@ -334,10 +353,8 @@ void tst_TouchScreenKept::everyRebuildKeepsTheOtherPages()
     int step = 0;
     editor.mConnectWhen = [&] {
         cEditorGUIDialog* surface = cEditorGUIDialog::Current();
-        if (!surface || !surface->GetTouchScreenWindow())
-            return false;
-        cSwitchWidget* sel = ThirdSelKey(surface);
-        if (!sel || !sel->isEnabled())
+        cSwitchWidget* sel = ReadyThirdSelKey(surface);
+        if (!sel)
             return false;
         if (step == 0) {
             step = 1;
@@ -366,61 +383,11 @@ void tst_TouchScreenKept::everyRebuildKeepsTheOtherPages()
         seen << when;
         return true;
     };
-    const int result = editor.Run([&](int& phase) {
-        tManager* manager = tManager::ExistingInstance();
-        switch (phase) {
-        case 3:
-            if (!cInProcessEditor::IsConnectedWithDialogShut() || !kept(QStringLiteral("connect")))
-                return;
-            phase = 4;
-            manager->UserDisconnect();
-            return;
-        case 4:
-            if (manager->GetState() != tManager::IDLE_STATE || !kept(QStringLiteral("disconnect")))
-                return;
-            phase = 5;
-            cInProcessEditor::ConnectAgainAsSlave();
-            return;
-        case 5:
-            if (!cInProcessEditor::IsConnectedWithDialogShut() || !kept(QStringLiteral("second connect")))
-                return;
-            phase = 6;
-            unit.Command("show-recall");
-            return;
-        case 10: { // each restart's run reconnects by itself
-            if (!cInProcessEditor::IsConnectedWithDialogShut())
-                return;
-            const int run = editor.Program().GetRunCount();
-            const QString when = run == 2   ? QStringLiteral("show recall on the unit")
-                : run == 3                  ? QStringLiteral("mixer configuration on the unit")
-                                            : QStringLiteral("mixer configuration in the editor");
-            if (!kept(when))
-                return;
-            if (run == 2) {
-                phase = 11;
-                unit.Command("mixer-config "
-                             + MixerConfigurationOption(MakeMixerConfiguration(2, 0, 4, 0, 4, 0, 1, 0, 1)).toLatin1());
-                return;
-            }
-            if (run == 3) {
-                phase = 11;
-                // As the mixer configuration link does when the editor's own configuration changes.
-                manager->RestartForLocalMixerConfigChange();
-                return;
-            }
-            phase = 12;
-            editor.Finish();
-            return;
-        }
-        default:
-            return;
-        }
-    });
+    const int result = RunEveryRebuild(editor, unit, int(Events().size()), kept);
     QVERIFY2(editor.Failures().isEmpty(), qPrintable(last + QLatin1Char('\n') + editor.FailureReport()));
     QCOMPARE(result, 0);
     QCOMPARE(editor.Program().GetRunCount(), 4);
-    QCOMPARE(seen, QStringList({ "connect", "disconnect", "second connect", "show recall on the unit",
-                                 "mixer configuration on the unit", "mixer configuration in the editor" }));
+    QCOMPARE(seen, Events());
     const QStringList events = editortest::ReadEventLog();
     QCOMPARE(events.filter(QStringLiteral("TFT switch state")), QStringList());
 }
