@@ -570,6 +570,8 @@ void cShowManager::RecallPatchZeroDelivered()
     mTimeLimit.stop();
     mOperation = OPERATION_NONE;
     mNetObject->ShowRecallFinished();
+    // The show's settings and scenes are the editor's now (while online, the unit's as well).
+    vx::NoteLocalChange();
     const QString name = mLastShowRecalled;
     // A member whose piece could not be put in place (a scene file not written, the patch manager
     // not taking the scenes) makes the recall a failure, never "complete".

@@ -352,12 +352,27 @@ void cEditorProgram::BuildRun()
     SetActionTicksEnabled(true);
 }
 
+namespace {
+
+// The editor's own work outlives the program: stored as it is first noticed (on any thread), so
+// that a later start, even after a crash, still asks before a slave connect replaces it. Stored as
+// the marker stands when the GUI thread gets to it: a connect may have cleared it meanwhile.
+void NoteOfflineWorkHeld()
+{
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            application, [] { SetOfflineWorkHeld(vx::HasLocalChange()); }, Qt::QueuedConnection);
+}
+
+} // namespace
+
 int cEditorProgram::RunRestartLoop()
 {
     cRestartRecord& record = GetRestartRecord();
     int result = 0;
     // The user's own work is counted from the end of the first start-up on (it outlives restarts).
     vx::ClearLocalChange();
+    vx::SetLocalChangeNoticed(&NoteOfflineWorkHeld);
     for (;;) {
         vx::SetLocalChangesWatched(false);
         vx::SetLocalChangesOnline(false);
@@ -403,6 +418,10 @@ int cEditorProgram::RunRestartLoop()
             break;
     }
     vx::SetLocalChangesWatched(false);
+    vx::SetLocalChangeNoticed(nullptr);
+    // Kept for the next start: the work is still the editor's alone.
+    if (vx::HasLocalChange())
+        SetOfflineWorkHeld(true);
     vx::ClearLocalChange();
     return result;
 }

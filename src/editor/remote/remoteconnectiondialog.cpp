@@ -210,8 +210,13 @@ void cRemoteConnectionDialog::ConnectAsSlaveButtonPressed()
 
 bool cRemoteConnectionDialog::EditorHoldsOwnWork()
 {
+    // Changed offline since the last connect, in this run or in an earlier one. Scenes and a show
+    // that came from a unit are not the editor's own.
     if (vx::HasLocalChange())
         return true;
+    if (HasOfflineWorkHeld())
+        return GetOfflineWorkHeld();
+    // Not known (no connect or offline change stored yet): what the editor holds may be its own.
     sRestartShow show;
     if (cEditorSeams::Get().GetLastRecalledShow(show))
         return true;

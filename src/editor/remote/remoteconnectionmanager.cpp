@@ -23,6 +23,7 @@
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 #include "net/records/unittypes.h"
+#include "net/services/editorsettings.h"
 #include "net/services/editorversion.h"
 #include "net/transport/clientconnectionthread.h"
 #include "net/transport/networkconnection.h"
@@ -300,8 +301,11 @@ void cRemoteConnectionManager::ProcessEvent(cRemoteConnectionManager::eEvent eve
     // unit's settings and nothing of its own.
     if (transition.mNextState != IDLE_STATE)
         vx::SetLocalChangesOnline(true);
-    if (transition.mNextState == CONNECTED_STATE && previous != CONNECTED_STATE)
+    if (transition.mNextState == CONNECTED_STATE && previous != CONNECTED_STATE) {
         vx::ClearLocalChange();
+        // The editor and the unit hold the same settings: nothing of the editor's own is left.
+        SetOfflineWorkHeld(false);
+    }
     if (HasProgressLimit(transition.mNextState))
         mProgressLimitTimer.start(mProgressLimitMs);
     else

@@ -13,13 +13,17 @@
 #include "editor/surfacesim/talkbackbuttonform.h"
 #include "editor/surfacesim/tftbuttonsimform.h"
 #include "editor/surfacesim/touchscreensimformwindow.h"
+#include "fxpanels/page/fxform.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilderwait.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
+#include "touchscreen/shell/menuhandlerbase.h"
+#include "touchscreen/shell/tftswitchrotarymanager.h"
 #include "touchscreen/shell/userinterfacedialog.h"
 #include "ui/constants/styles.h"
 #include "ui/constants/switchstyle.h"
 #include "ui/controls/textdisplay.h"
+#include "ui/framework/formholder.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/switches/radiobuttoncontainer.h"
 #include "ui/switches/switchcontroldriverwrapper.h"
@@ -89,7 +93,12 @@ struct sKeptTouchScreenView
     QPoint mPosition;
     bool mHasTFTState = false;
     eTFTSwitchStates mTFTState = TFT_PROCESSING;
-    QString mProcessingTab;
+    // The page's current tabs: the tab widget's object name and the tab's label, for each tab widget
+    // the page shows (the Setup page's group row and its tab row, the Processing, Scenes and Meters
+    // tabs).
+    QList<QPair<QString, QString>> mTabs;
+    // The FX page's selected unit (-1: the page was not made).
+    int mFXUnit = -1;
     bool mHasSelection = false;
     sChannelStripKey mSelection {};
 };
@@ -100,13 +109,31 @@ sKeptTouchScreenView& KeptView()
     return view;
 }
 
-// The tabs of the processing page in the window (null before the page is made).
-cTabControllerAbstract* ProcessingTabs(const QWidget* window)
+// The page of a TFT key in the dialog (null before the main pages are made: the login page is the
+// only one meanwhile).
+cFormHolder* PageOf(const cUserInterfaceDialog* dialog, eTFTSwitchStates state)
 {
-    for (QWidget* widget : window->findChildren<QWidget*>())
-        if (widget->inherits("cProcessingForm"))
-            return widget->findChild<cTabWidget*>(QStringLiteral("mTabWidget"));
-    return nullptr;
+    if (!dialog || !dialog->GetMenuHandler(TFT_SETUP))
+        return nullptr;
+    cMenuHandlerBase* handler = dialog->GetMenuHandler(state);
+    return handler ? handler->GetFormHolder() : nullptr;
+}
+
+// The tab widgets a page shows, its own tab bars (not those of pages hidden under another tab).
+QList<cTabControllerAbstractQWidget*> ShownTabWidgets(const QWidget* page)
+{
+    QList<cTabControllerAbstractQWidget*> shown;
+    if (!page)
+        return shown;
+    for (cTabControllerAbstractQWidget* tabs : page->findChildren<cTabControllerAbstractQWidget*>())
+        if (!tabs->objectName().isEmpty() && tabs->isVisibleTo(page) && tabs->GetActiveGroup())
+            shown << tabs;
+    return shown;
+}
+
+cFXForm* FXPage(const QWidget* page)
+{
+    return page ? page->findChild<cFXForm*>() : nullptr;
 }
 
 } // namespace
@@ -307,9 +334,21 @@ void cEditorGUIDialog::DestroyTouchScreenWindow()
         kept.mHasTFTState = true;
         kept.mTFTState = dialog->GetCurrentTFTState();
     }
-    if (const cTabControllerAbstract* tabs = ProcessingTabs(mTouchScreenWindow))
-        if (const cTab* tab = tabs->GetCurrentTab())
-            kept.mProcessingTab = tab->GetLabel();
+    if (mKeptPage.mPending) {
+        // Rebuilt again before the page was taken: the page to take stays the one kept before.
+        kept.mHasTFTState = true;
+        kept.mTFTState = mKeptPage.mState;
+        kept.mTabs = mKeptPage.mTabs;
+        kept.mFXUnit = mKeptPage.mFXUnit;
+        mKeptPage = sKeptPage {};
+    } else if (kept.mHasTFTState) {
+        const cFormHolder* page = PageOf(mTouchScreenWindow->GetUserInterfaceDialog(), kept.mTFTState);
+        for (const cTabControllerAbstractQWidget* tabs : ShownTabWidgets(page))
+            if (const cTab* tab = tabs->GetCurrentTab())
+                kept.mTabs.append({ tabs->objectName(), tab->GetLabel() });
+        if (const cFXForm* fx = FXPage(page))
+            kept.mFXUnit = fx->GetSelectedFXUnit();
+    }
     const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
     kept.mSelection = holder ? holder->GetSelectedChannelKey() : sChannelStripKey {};
     kept.mHasSelection = !kept.mSelection.IsEmpty();
@@ -336,41 +375,78 @@ void cEditorGUIDialog::RestoreAfterRebuild()
                               });
     if (!kept.mOpen)
         return;
-    // The page the window showed, then the window on it.
-    cUserInterfaceDialog* dialog = mTouchScreenWindow->GetUserInterfaceDialog();
-    if (kept.mHasTFTState && dialog && dialog->GetCurrentTFTState() != kept.mTFTState)
-        TFTSwitchStateChanged(kept.mTFTState);
     mUi->mTFTButtonSimForm->FollowTFTSwitchState();
     mTouchScreenWindow->showNormal();
-    mKeptProcessingTab = kept.mProcessingTab;
-    if (!mKeptProcessingTab.isEmpty())
-        RestoreProcessingTab(kTabRestoreAttempts);
+    // The page the window showed, once the dialog has its pages (after its start-up login), then
+    // its tabs once the page shows them (the Processing tabs follow the kept channel, which reaches
+    // the page later).
+    mKeptPage = sKeptPage {};
+    mKeptPage.mPending = kept.mHasTFTState;
+    mKeptPage.mState = kept.mTFTState;
+    mKeptPage.mTabs = kept.mTabs;
+    mKeptPage.mFXUnit = kept.mFXUnit;
+    mKeptPage.mClock.start();
+    if (mKeptPage.mPending)
+        RestorePage();
 }
 
-void cEditorGUIDialog::RestoreProcessingTab(int attemptsLeft)
+bool cEditorGUIDialog::IsRestoringPage() const
 {
-    if (!mTouchScreenWindow || mKeptProcessingTab.isEmpty())
+    return mKeptPage.mPending;
+}
+
+void cEditorGUIDialog::RestorePage()
+{
+    if (!mKeptPage.mPending)
         return;
-    if (cTabControllerAbstract* tabs = ProcessingTabs(mTouchScreenWindow)) {
-        const cTab* current = tabs->GetCurrentTab();
-        if (current && current->GetLabel() == mKeptProcessingTab) {
-            mKeptProcessingTab.clear();
-            return;
-        }
-        if (const cTabGroup* group = tabs->GetActiveGroup()) {
-            for (cTab* tab : group->GetTabs()) {
-                if (tab->GetLabel() == mKeptProcessingTab && tab->IsVisible()) {
-                    tabs->RequestTabChangeToTab(tab);
+    cUserInterfaceDialog* dialog = mTouchScreenWindow ? mTouchScreenWindow->GetUserInterfaceDialog() : nullptr;
+    cFormHolder* page = PageOf(dialog, mKeptPage.mState);
+    if (page && !mKeptPage.mStateTaken) {
+        mKeptPage.mStateTaken = true;
+        // As an on-screen press: the keeper of the TFT state tells the dialog and both key strips.
+        if (dialog->GetCurrentTFTState() != mKeptPage.mState)
+            dialog->TFTSwitchPressedFromUI(mKeptPage.mState);
+    }
+    bool done = false;
+    if (page && mKeptPage.mStateTaken && dialog->GetCurrentTFTState() == mKeptPage.mState
+        && dialog->GetCurrentFormHolder() == page) {
+        done = true;
+        const QList<cTabControllerAbstractQWidget*> shown = ShownTabWidgets(page);
+        for (const QPair<QString, QString>& kept : std::as_const(mKeptPage.mTabs)) {
+            bool current = false;
+            for (cTabControllerAbstractQWidget* tabs : shown) {
+                if (tabs->objectName() != kept.first)
+                    continue;
+                const cTab* tab = tabs->GetCurrentTab();
+                if (tab && tab->GetLabel() == kept.second) {
+                    current = true;
                     break;
                 }
+                for (cTab* candidate : tabs->GetActiveGroup()->GetTabs()) {
+                    if (candidate->GetLabel() == kept.second && candidate->IsVisible()) {
+                        tabs->RequestTabChangeToTab(candidate);
+                        break;
+                    }
+                }
             }
+            done = done && current;
         }
+        if (cFXForm* fx = FXPage(page); fx && mKeptPage.mFXUnit >= 0 && mKeptPage.mFXUnit < cFXForm::kUnits
+            && fx->GetSelectedFXUnit() != mKeptPage.mFXUnit) {
+            fx->SelectFXUnit(UBYTE(mKeptPage.mFXUnit), false);
+            done = false;
+        }
+    } else if (const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+               mKeptPage.mStateTaken && holder && holder->GetTFTSwitchRotaryManager()
+               && holder->GetTFTSwitchRotaryManager()->GetTFTSwitchState() != mKeptPage.mState) {
+        // Another key was pressed meanwhile: the user's choice stands.
+        done = true;
     }
-    if (attemptsLeft <= 0) {
-        mKeptProcessingTab.clear();
+    if (done || mKeptPage.mClock.elapsed() > kPageRestoreLimitMs) {
+        mKeptPage = sKeptPage {};
         return;
     }
-    QTimer::singleShot(kTabRestorePollMs, this, [this, attemptsLeft] { RestoreProcessingTab(attemptsLeft - 1); });
+    QTimer::singleShot(kPageRestorePollMs, this, &cEditorGUIDialog::RestorePage);
 }
 
 void cEditorGUIDialog::SurfaceSelButtonPressed()

@@ -20,7 +20,9 @@
 #include "net/records/channelstripkey.h"
 #include "ui/constants/screenstates.h"
 
+#include <QElapsedTimer>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QPointer>
 #include <QWidget>
@@ -68,6 +70,8 @@ public:
     cTouchScreenSimFormWindow* GetTouchScreenWindow() const { return mTouchScreenWindow; }
     cRadioButtonContainer* GetBankSwitches() const { return mBankSwitches; }
     cSwitchWidgetDriver* GetSyncLockDriver() const { return mSyncLockDummyDriver; }
+    // The rebuilt window is still taking the page it showed before.
+    bool IsRestoringPage() const;
 
 signals:
     void SurfaceSelButtonPressedSignal();
@@ -89,9 +93,10 @@ private:
     void CreateBanks();
     void SetupBankSwitching();
     void RestoreAfterRebuild();
-    // Takes the processing page's kept tab again once the page shows the kept channel's tabs
-    // (the selection reaches the page later); gives up after a while.
-    void RestoreProcessingTab(int attemptsLeft);
+    // Takes the kept page again once the dialog has its pages, then the page's kept tabs (and FX
+    // unit) once the page shows them; polls, and gives up after a while or when another page is
+    // chosen meanwhile.
+    void RestorePage();
 
     std::unique_ptr<Ui::cEditorGUIDialog> mUi;
     QList<cChannelBankWidget*> mBanks;
@@ -100,8 +105,17 @@ private:
     cSwitchControlDriverWrapper* mAltViewDriverWrapper = nullptr;
     cSwitchWidgetDriver* mSyncLockDummyDriver = nullptr;
     cRadioButtonContainer* mBankSwitches = nullptr;
-    // The processing page's tab the rebuilt window takes again (empty: none pending).
-    QString mKeptProcessingTab;
-    static constexpr int kTabRestoreAttempts = 150;
-    static constexpr int kTabRestorePollMs = 20;
+    // The page the rebuilt window takes again.
+    struct sKeptPage
+    {
+        bool mPending = false;
+        bool mStateTaken = false;
+        eTFTSwitchStates mState = TFT_PROCESSING;
+        QList<QPair<QString, QString>> mTabs;
+        int mFXUnit = -1;
+        QElapsedTimer mClock;
+    };
+    sKeptPage mKeptPage;
+    static constexpr int kPageRestoreLimitMs = 10000;
+    static constexpr int kPageRestorePollMs = 20;
 };

@@ -986,6 +986,7 @@ void cPatchManager::DeletePatch(UWORD patch)
     mTable.SetInUse(patch, false);
     const bool wasAllocated = mPatchAllocated[patch - 1];
     mPatchAllocated[patch - 1] = false;
+    SceneMemoryChanged();
     AnnounceAllocation(true);
     if (wasAllocated)
         AnnouncePatch(P_CONTENT_CHANGED, patch);
@@ -1010,6 +1011,7 @@ void cPatchManager::DeleteAll()
     }
     mTable.ClearAll();
     std::fill(std::begin(mPatchAllocated), std::end(mPatchAllocated), false);
+    SceneMemoryChanged();
     AnnounceAllocation(true);
 }
 

@@ -236,8 +236,10 @@ void cPatchManager::UploadRecallFilter(cVXNetMessage& message)
         }
     }
     ClearFilterUpload();
-    if (ok)
+    if (ok) {
+        SceneMemoryChanged();
         ReloadPageAfterFilterUpload(patch);
+    }
     ReplyTo(message, ok ? M_REPLY_OK : M_REPLY_FAIL);
 }
 
@@ -322,6 +324,7 @@ void cPatchManager::PastePatch(cVXNetMessage& message)
         QFile::remove(oldFilterFile);
     mTable.SetNames(patch, fileName, DataFileNames::PatchFilterFile(fileName));
     mTable.SetInUse(patch, true);
+    SceneMemoryChanged();
 
     // 5.-7. The buffer, the filters and the announcements.
     mCurrentPatch = patch;

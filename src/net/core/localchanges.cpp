@@ -7,6 +7,7 @@ namespace {
 std::atomic<bool> gChanged { false };
 std::atomic<bool> gWatched { false };
 std::atomic<bool> gOnline { false };
+std::atomic<void (*)()> gNoticed { nullptr };
 
 } // namespace
 
@@ -14,8 +15,15 @@ namespace vx {
 
 void NoteLocalChange()
 {
-    if (AreLocalChangesCounted())
-        gChanged.store(true, std::memory_order_relaxed);
+    if (!AreLocalChangesCounted() || gChanged.exchange(true))
+        return;
+    if (void (*noticed)() = gNoticed.load())
+        noticed();
+}
+
+void SetLocalChangeNoticed(void (*noticed)())
+{
+    gNoticed.store(noticed);
 }
 
 bool HasLocalChange()

@@ -11,6 +11,8 @@ namespace vx {
 void NoteLocalChange();
 bool HasLocalChange();
 void ClearLocalChange();
+// Called on the thread that noted it each time the marker goes from clear to set (null: none).
+void SetLocalChangeNoticed(void (*noticed)());
 // The program watches from the end of its start-up until its run ends.
 void SetLocalChangesWatched(bool watched);
 // While connected (or connecting) changes are the unit's as much as the editor's: not counted.

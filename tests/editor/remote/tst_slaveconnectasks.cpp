@@ -2,7 +2,9 @@
 // while offline makes "Connect" (as slave, which replaces the editor's settings with the unit's)
 // ask first, as "Connect as master" does. No (the default) starts nothing and keeps the scene; Yes
 // connects. Every other kind of offline work (a fader, an EQ gain, a channel name, a library entry)
-// asks as well; an editor untouched since its start, or since its last connect, does not.
+// asks as well; an editor untouched since its start, or since its last connect, does not. Scenes
+// that came from the unit never make it ask, in this run or in a later start of the program; a
+// scene made offline does, also after the program was started again.
 #include "editor/app/kivapplication.h"
 #include "editor/remote/remoteconnectiondialog.h"
 #include "editor/remote/remoteendtoend.h"
@@ -14,11 +16,13 @@
 #include "net/core/localchanges.h"
 #include "net/records/mixerparameters.h"
 #include "net/records/namecolourparameters.h"
+#include "net/services/editorsettings.h"
 #include "support/temporarydatatree.h"
 #include "support/testregistry.h"
 #include "ui/managers/kivuimanagerholder.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTest>
 #include <cstring>
@@ -157,7 +161,31 @@ private slots:
     void offlineSceneMakesTheSlaveConnectAsk();
     void offlineWorkMakesTheSlaveConnectAsk_data();
     void offlineWorkMakesTheSlaveConnectAsk();
+    void scenesFromTheUnitNeverMakeTheSlaveConnectAsk();
+    void ownWorkIsAskedForAfterTheProgramStartsAgain_data();
+    void ownWorkIsAskedForAfterTheProgramStartsAgain();
 };
+
+constexpr UWORD kUnitScene = 3;
+
+// Stores a scene on the unit before the editor connects; true once the unit lists it.
+bool StoreSceneOnUnit(vxunittest::cUnitProcess& unit, UWORD scene)
+{
+    unit.Command("store-scene " + QByteArray::number(scene));
+    const QString listed = QStringLiteral("SCENES %1").arg(scene);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        const int before = unit.CountLines(QStringLiteral("SCENES"));
+        unit.Command("scenes");
+        if (!unit.WaitForLine(QStringLiteral("SCENES"), 5000, before + 1))
+            return false;
+        if (unit.LinesWith(QStringLiteral("SCENES")).last().endsWith(listed))
+            return true;
+        QTest::qWait(50);
+    }
+    return false;
+}
 
 void tst_SlaveConnectAsks::offlineSceneMakesTheSlaveConnectAsk()
 {
@@ -284,6 +312,169 @@ void tst_SlaveConnectAsks::offlineWorkMakesTheSlaveConnectAsk()
     // Nothing changed since the first connect: the second asks nothing.
     QCOMPARE(questions.size(), questionsAtFirstConnect.size());
     QCOMPARE(unit.CountLines(QStringLiteral("Editor Connection Manager: request 0x100")), 2);
+}
+
+// A fresh editor against a unit that holds a scene: connected three times, the editor holds the
+// unit's scene and is never asked; then one scene made offline: the next connect asks once, and No
+// keeps the scene and starts nothing.
+void tst_SlaveConnectAsks::scenesFromTheUnitNeverMakeTheSlaveConnectAsk()
+{
+    vxtest::cTemporaryDataTree data;
+    QVERIFY(data.IsValid());
+    vxunittest::cUnitProcess unit;
+    QVERIFY(unit.Start({}));
+    QVERIFY(StoreSceneOnUnit(unit, kUnitScene));
+    cInProcessEditor editor(unit, QString());
+    editor.mRunLimitMs = 60000;
+    QStringList questions;
+    bool noIsDefault = false;
+    AnswerWarnings(editor, questions, noIsDefault, [] { return QMessageBox::No; });
+    editor.mConnectWhen = [] { return vx::AreLocalChangesCounted(); };
+
+    int connects = 0;
+    bool unitSceneHeld = false;
+    QStringList questionsBeforeEdit;
+    bool keptAfterNo = false;
+    bool storedAfterNo = false;
+    int requestsBeforeEdit = -1;
+    int requestsAfterNo = -1;
+    const int result = editor.Run([&](int& phase) {
+        tManager* manager = tManager::ExistingInstance();
+        switch (phase) {
+        case 3: // connected: offline again
+            if (!cInProcessEditor::IsConnectedWithDialogShut())
+                return;
+            ++connects;
+            unitSceneHeld = EditorHoldsScene(kUnitScene);
+            phase = 4;
+            manager->UserDisconnect();
+            return;
+        case 4: // offline, the touch-screen window rebuilt: connect again, or make a scene offline
+            if (manager->GetState() != tManager::IDLE_STATE || !vx::AreLocalChangesCounted())
+                return;
+            if (connects < 3) {
+                phase = 3;
+                cInProcessEditor::ConnectAgainAsSlave();
+                return;
+            }
+            questionsBeforeEdit = questions;
+            requestsBeforeEdit = unit.CountLines(QStringLiteral("Editor Connection Manager: request 0x100"));
+            MakeSceneInEditor(kOfflineScene);
+            phase = 5;
+            return;
+        case 5:
+            if (!EditorHoldsScene(kOfflineScene) || !vx::HasLocalChange())
+                return;
+            phase = 6;
+            cInProcessEditor::ConnectAgainAsSlave();
+            return;
+        case 6: // answered No: nothing started, the scene kept
+            if (questions.size() <= questionsBeforeEdit.size()
+                || QApplication::activeModalWidget() != GetRemoteConnectionDialog())
+                return;
+            // The settle of the stored marker is queued to the event loop: one pass later.
+            if (!GetOfflineWorkHeld())
+                return;
+            keptAfterNo = manager->GetState() == tManager::IDLE_STATE && EditorHoldsScene(kOfflineScene);
+            storedAfterNo = HasOfflineWorkHeld() && GetOfflineWorkHeld();
+            requestsAfterNo = unit.CountLines(QStringLiteral("Editor Connection Manager: request 0x100"));
+            phase = 7;
+            editor.Finish();
+            return;
+        default:
+            return;
+        }
+    });
+    QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport()));
+    QCOMPARE(result, 0);
+    QCOMPARE(connects, 3);
+    QVERIFY(unitSceneHeld);
+    QCOMPARE(questionsBeforeEdit, QStringList());
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions[0].startsWith(QStringLiteral("All of the current settings in the Editor")),
+             qPrintable(questions[0]));
+    QVERIFY(noIsDefault);
+    QVERIFY(keptAfterNo);
+    QVERIFY(storedAfterNo);
+    QCOMPARE(requestsAfterNo, requestsBeforeEdit);
+    QCOMPARE(requestsBeforeEdit, 3);
+}
+
+void tst_SlaveConnectAsks::ownWorkIsAskedForAfterTheProgramStartsAgain_data()
+{
+    QTest::addColumn<bool>("sceneMadeOffline");
+    QTest::newRow("scenes from the unit") << false;
+    QTest::newRow("a scene made offline") << true;
+}
+
+// The program connects to a unit with a scene and ends (a scene made offline after the connect
+// when the row says so); started again on the same data, its first connect asks only when the
+// scene was made offline.
+void tst_SlaveConnectAsks::ownWorkIsAskedForAfterTheProgramStartsAgain()
+{
+    QFETCH(bool, sceneMadeOffline);
+    vxtest::cTemporaryDataTree data;
+    QVERIFY(data.IsValid());
+    vxunittest::cUnitProcess unit;
+    QVERIFY(unit.Start({}));
+    QVERIFY(StoreSceneOnUnit(unit, kUnitScene));
+    QStringList questions;
+    {
+        cInProcessEditor first(unit, QString());
+        bool noIsDefault = false;
+        AnswerWarnings(first, questions, noIsDefault, [] { return QMessageBox::Yes; });
+        const int result = first.Run([&](int& phase) {
+            tManager* manager = tManager::ExistingInstance();
+            switch (phase) {
+            case 3:
+                if (!cInProcessEditor::IsConnectedWithDialogShut())
+                    return;
+                phase = 4;
+                manager->UserDisconnect();
+                return;
+            case 4:
+                if (manager->GetState() != tManager::IDLE_STATE || !vx::AreLocalChangesCounted())
+                    return;
+                if (sceneMadeOffline)
+                    MakeSceneInEditor(kOfflineScene);
+                phase = 5;
+                return;
+            case 5:
+                if (sceneMadeOffline && !EditorHoldsScene(kOfflineScene))
+                    return;
+                phase = 6;
+                first.Finish();
+                return;
+            default:
+                return;
+            }
+        });
+        QVERIFY2(first.Failures().isEmpty(), qPrintable(first.FailureReport()));
+        QCOMPARE(result, 0);
+        QCOMPARE(questions, QStringList());
+    }
+    const bool stored = HasOfflineWorkHeld();
+    const bool held = GetOfflineWorkHeld();
+    QVERIFY(stored);
+    QCOMPARE(held, sceneMadeOffline);
+
+    // Started again: the editor keeps its settings (the test's editor clears them as it is made).
+    cInProcessEditor second(unit, QString());
+    SetOfflineWorkHeld(held);
+    bool noIsDefault = false;
+    AnswerWarnings(second, questions, noIsDefault, [] { return QMessageBox::Yes; });
+    bool unitSceneHeld = false;
+    const int result = second.Run([&](int& phase) {
+        if (phase != 3 || !cInProcessEditor::IsConnectedWithDialogShut())
+            return;
+        unitSceneHeld = EditorHoldsScene(kUnitScene);
+        phase = 4;
+        second.Finish();
+    });
+    QVERIFY2(second.Failures().isEmpty(), qPrintable(second.FailureReport()));
+    QCOMPARE(result, 0);
+    QVERIFY(unitSceneHeld);
+    QCOMPARE(questions.size(), sceneMadeOffline ? 1 : 0);
 }
 
 VX_TEST_CLASS(tst_SlaveConnectAsks)
