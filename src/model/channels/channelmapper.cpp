@@ -416,6 +416,12 @@ void cChannelMapper::ParameterMessage(UWORD index, cVXNetMessage& message)
     if (!CheckParameterPayload(mObjectName, message, ParameterRange(index)))
         return;
     const UBYTE value = message.GetUBYTE(0);
+    // A value written as it is stored changes nothing (no bus is silenced for it) and nobody is
+    // told; the shown block's entries are not told in any case.
+    if (index < P_SHOWN_SOURCE_BLOCKS || index >= P_INPUT_CHANNELS) {
+        if (WriteChangesNothing(index, value))
+            return;
+    }
     if (index == P_SHOWN_BLOCK) {
         mShownBlock = value;
         InformListMembers(message);
@@ -519,25 +525,47 @@ void cChannelMapper::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD inf
         SendNetMessage(reply);
         return;
     }
-    UBYTE value = 0;
-    if (index == P_SHOWN_BLOCK)
-        value = mShownBlock;
-    else if (index < P_SHOWN_SOURCE_CHANNELS)
-        value = mPatchBay[mShownBlock][index - P_SHOWN_SOURCE_BLOCKS].mBlock;
-    else if (index < P_INPUT_CHANNELS)
-        value = mPatchBay[mShownBlock][index - P_SHOWN_SOURCE_CHANNELS].mChannel;
-    else if (index >= P_TALKBACK_ASSIGNS && index < P_TALKBACK_ASSIGNS + kNumberOfMixBuses)
-        value = mTalkbackAssigns[index - P_TALKBACK_ASSIGNS];
-    else if (index == P_TALKBACK_ON_FIRST || index == P_TALKBACK_ON_SECOND)
-        value = BoolToUBYTE(mTalkbackOn[index - P_TALKBACK_ON_FIRST]);
-    else if (index == P_TALKBACK_STATUS)
-        value = TalkbackStatus();
-    else if (index >= P_SIGNAL_GENERATOR_ASSIGNS && index < P_SIGNAL_GENERATOR_ASSIGNS + kNumberOfMixBuses)
-        value = mSignalGeneratorAssigns[index - P_SIGNAL_GENERATOR_ASSIGNS];
-    else if (index == P_MONITOR_FOLLOWS_IEM)
-        value = *mMonitorFlag;
-    PrepareReply(connectionId, handle, informMethod, 1).SetUBYTE(value, 0);
+    PrepareReply(connectionId, handle, informMethod, 1).SetUBYTE(StoredByte(static_cast<UWORD>(index)), 0);
     SendNetMessage(mReplyMessage);
+}
+
+UBYTE cChannelMapper::StoredByte(UWORD index) const
+{
+    if (index == P_SHOWN_BLOCK)
+        return mShownBlock;
+    if (index >= P_SHOWN_SOURCE_BLOCKS && index < P_SHOWN_SOURCE_CHANNELS)
+        return mPatchBay[mShownBlock][index - P_SHOWN_SOURCE_BLOCKS].mBlock;
+    if (index >= P_SHOWN_SOURCE_CHANNELS && index < P_INPUT_CHANNELS)
+        return mPatchBay[mShownBlock][index - P_SHOWN_SOURCE_CHANNELS].mChannel;
+    if (index >= P_TALKBACK_ASSIGNS && index < P_TALKBACK_ASSIGNS + kNumberOfMixBuses)
+        return mTalkbackAssigns[index - P_TALKBACK_ASSIGNS];
+    if (index == P_TALKBACK_ON_FIRST || index == P_TALKBACK_ON_SECOND)
+        return BoolToUBYTE(mTalkbackOn[index - P_TALKBACK_ON_FIRST]);
+    if (index == P_TALKBACK_STATUS)
+        return TalkbackStatus();
+    if (index >= P_SIGNAL_GENERATOR_ASSIGNS && index < P_SIGNAL_GENERATOR_ASSIGNS + kNumberOfMixBuses)
+        return mSignalGeneratorAssigns[index - P_SIGNAL_GENERATOR_ASSIGNS];
+    if (index == P_MONITOR_FOLLOWS_IEM)
+        return *mMonitorFlag;
+    return 0;
+}
+
+bool cChannelMapper::WriteChangesNothing(UWORD index, UBYTE value) const
+{
+    if (StoredByte(index) != value)
+        return false;
+    // An assignment is copied to the right bus of its pair, which may differ.
+    const UBYTE* assigns = nullptr;
+    UBYTE bus = 0;
+    if (index >= P_TALKBACK_ASSIGNS && index < P_TALKBACK_ASSIGNS + kNumberOfMixBuses) {
+        assigns = mTalkbackAssigns;
+        bus = static_cast<UBYTE>(index - P_TALKBACK_ASSIGNS);
+    } else if (index >= P_SIGNAL_GENERATOR_ASSIGNS && index < P_SIGNAL_GENERATOR_ASSIGNS + kNumberOfMixBuses) {
+        assigns = mSignalGeneratorAssigns;
+        bus = static_cast<UBYTE>(index - P_SIGNAL_GENERATOR_ASSIGNS);
+    }
+    const UBYTE right = assigns ? RightBusOfPair(bus) : sMixerConfigurationSettings::kInvalidNumber;
+    return right == sMixerConfigurationSettings::kInvalidNumber || assigns[right] == value;
 }
 
 // --- Talkback and signal generator -------------------------------------------------------------

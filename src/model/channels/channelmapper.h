@@ -220,6 +220,10 @@ private:
     void SetSignalGeneratorAssign(UBYTE bus, bool on);
     // The right bus of the stereo pair whose left bus is `bus` (255: none).
     UBYTE RightBusOfPair(UBYTE bus) const;
+    // The byte parameter `index` holds (a table parameter: 0).
+    UBYTE StoredByte(UWORD index) const;
+    // True when writing `value` to byte parameter `index` would leave every stored value as it is.
+    bool WriteChangesNothing(UWORD index, UBYTE value) const;
     UBYTE TalkbackStatus() const;
     void InformTalkbackStatus();
 

@@ -278,7 +278,7 @@ private slots:
             << mapper << 0x1063 << QByteArray("02") << QByteArray("01") << QByteArray("00")
             << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2");
         QTest::newRow("mapper shown block 40")
-            << mapper << 0x1000 << QByteArray("28") << QByteArray() << QByteArray("00")
+            << mapper << 0x1000 << QByteArray("28") << QByteArray() << QByteArray("05")
             << QStringLiteral("value 40 for parameter 0x1000 outside 0 to 31; dropped");
         // Left and right on one source: the console's own correction of the right side (covered
         // with the order of writes in console.channels.tst_mapperwriteorder) does not come in.

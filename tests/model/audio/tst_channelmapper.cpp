@@ -281,6 +281,60 @@ private slots:
         }
     }
 
+    // A write of what the mapper holds changes nothing and is told to nobody (a link writing back
+    // what it was told).
+    void aWriteThatChangesNothingIsNotTold_data()
+    {
+        QTest::addColumn<int>("parameter");
+        QTest::newRow("shown block") << int(cChannelMapper::P_SHOWN_BLOCK);
+        QTest::newRow("monitor follows IEM") << int(cChannelMapper::P_MONITOR_FOLLOWS_IEM);
+        QTest::newRow("talkback assign") << int(cChannelMapper::P_TALKBACK_ASSIGNS + 2);
+        QTest::newRow("talkback on") << int(cChannelMapper::P_TALKBACK_ON_SECOND);
+        QTest::newRow("signal generator assign") << int(cChannelMapper::P_SIGNAL_GENERATOR_ASSIGNS + 3);
+        QTest::newRow("input channels") << int(cChannelMapper::P_INPUT_CHANNELS);
+        QTest::newRow("effect inputs") << int(cChannelMapper::P_EFFECT_INPUTS);
+    }
+
+    void aWriteThatChangesNothingIsNotTold()
+    {
+        QFETCH(int, parameter);
+        sCoreRig rig;
+        cChannelMapper& mapper = *rig.core->GetChannelMapper();
+        rig.Ticks(6);
+        const UWORD method = UWORD(PARAMETER_BASE + parameter);
+        // The value as a newly linked subscriber is sent it.
+        rig.runtime.Subscribe(mapper, method, rig.watcher, method, 1);
+        rig.runtime.Drain();
+        const auto current = rig.watcher.ReceivedWithMethod(method);
+        QCOMPARE(current.size(), std::size_t(1));
+        const UBYTE* bytes = current[0].GetPayloadPointer(0);
+        const std::vector<UBYTE> value(bytes, bytes + current[0].GetLength());
+        rig.watcher.Clear();
+        cReportCapture reports;
+        rig.Send(mapper, method, value);
+        rig.Ticks(6);
+        QCOMPARE(rig.watcher.Received().size(), std::size_t(0));
+        QCOMPARE(reports.Errors(), QStringList());
+    }
+
+    // Talkback on and bus 2 assigned: the assignment written again leaves the bus playing.
+    void anAssignmentWrittenAgainKeepsItsBusPlaying()
+    {
+        sCoreRig rig;
+        cChannelMapper& mapper = *rig.core->GetChannelMapper();
+        rig.Ticks(6);
+        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_TALKBACK_ASSIGNS + 2, { 1 });
+        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_TALKBACK_ON_FIRST, { 1 });
+        rig.Ticks(6);
+        QCOMPARE(mapper.GetBusState(2), cChannelMapper::BUS_IDLE);
+        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_TALKBACK_ASSIGNS + 2, { 1 });
+        QCOMPARE(mapper.GetBusState(2), cChannelMapper::BUS_IDLE);
+        QVERIFY(!mapper.IsRepatchPending());
+        // Written off, it switches.
+        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_TALKBACK_ASSIGNS + 2, { 0 });
+        QCOMPARE(mapper.GetBusState(2), cChannelMapper::BUS_SILENCING);
+    }
+
     void theShownBlockStaysInsideThePatchBay()
     {
         sCoreRig rig;
