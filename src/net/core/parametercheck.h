@@ -1,11 +1,12 @@
 // What one network parameter accepts, as its object declares it in its parameter table, and the
 // check a written value passes before the object stores it and informs its other subscribers.
 // A payload shorter than the parameter is refused; a longer one is cut to the parameter's bytes; a
-// flag read as on for any byte other than 0 is stored and passed on as 1 (one read as a bool reports
-// a byte other than 0 or 1 as the conversion to bool does); a value outside its range is clamped to
-// the nearest end (the value a page of the object would have set) or refused, as the range says. A message that is
-// clamped, cut or refused gets one report, with the object's name and the method. The message is
-// changed in place, so whatever is stored and passed on is what the check left.
+// flag read as on for any byte other than 0 is stored and passed on as 1 (one read as a bool
+// reports a byte other than 0 or 1 as the conversion to bool does); a value outside its range is
+// clamped to the nearest end (the value a page of the object would have set) or refused, as the
+// range says. A message that is clamped, cut or refused gets one report, with the object's name
+// and the method. The message is changed in place, so whatever is stored and passed on is what the
+// check left.
 #pragma once
 
 #include "net/core/vxnetmessage.h"
