@@ -222,7 +222,7 @@ private slots:
                 const UWORD kept = cFXProgramDefine::LimitValue(fixed, type.mMinimum, type.mMaximum);
                 QCOMPARE(fx.Manager(0).GetStoredValue(UBYTE(slot)), kept);
                 if (program == IFX_GATED_RES && slot == 9)
-                    QCOMPARE(sender.Count(0x1000), 0);
+                    QCOMPARE(Words(sender, 0x1000), std::vector<UWORD> { kept });
                 if (program == IFX_TREMOLO && slot == 11)
                     QCOMPARE(Words(sender, 0x1001), std::vector<UWORD> { kept });
             }
