@@ -126,8 +126,8 @@ QString Differences(const sUnitFXManager& unit, const tLibraryRow& row)
 // as one status, then its values one by one): a value told twice over, as "0x<method> <hex>".
 QStringList ToldTwice(const vxunittest::cUnitProcess& unit, int from)
 {
-    const QString prefix = QStringLiteral("CURRENT ") + QString::fromLatin1(factoryfxtest::FXManagerName(kUnit))
-                           + QStringLiteral(" 0x");
+    const QString prefix =
+        QStringLiteral("CURRENT ") + QString::fromLatin1(factoryfxtest::FXManagerName(kUnit)) + QStringLiteral(" 0x");
     const QString status = QString::number(cFXManagerNetObject::kStatusParameter, 16);
     std::map<QString, QString> last;
     QStringList twice;

@@ -3,11 +3,11 @@
 // "Copy Parametric EQ" from the processing section's menu on a selected input shows the copy on the
 // touch screen's south toolbar status line, and the line is empty again a second after it.
 #include "editor/app/kivapplication.h"
+#include "editor/surfacecontrols/channelbankwidget.h"
 #include "editor/surfacesim/editorguidialog.h"
 #include "editor/surfacesim/editorruntesthelpers.h"
 #include "editor/surfacesim/processingsimform.h"
 #include "editor/surfacesim/simchannelstripwidget.h"
-#include "editor/surfacecontrols/channelbankwidget.h"
 #include "net/services/datafolders.h"
 #include "support/testregistry.h"
 #include "ui/controls/textdisplay.h"

@@ -27,8 +27,10 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::addRow("short") << QStringLiteral("Vocal Plate") << QStringLiteral("Vocal Plate");
-        QTest::addRow("the field's 18 characters") << QStringLiteral("Eighteen chars ok!") << QStringLiteral("Eighteen chars ok!");
-        QTest::addRow("longer, cut") << QStringLiteral("A name of twenty-five chs") << QStringLiteral("A name of twenty-f");
+        QTest::addRow("the field's 18 characters")
+            << QStringLiteral("Eighteen chars ok!") << QStringLiteral("Eighteen chars ok!");
+        QTest::addRow("longer, cut") << QStringLiteral("A name of twenty-five chs")
+                                     << QStringLiteral("A name of twenty-f");
     }
     void nameReachesTheManagerWithoutAnError()
     {

@@ -202,7 +202,8 @@ private slots:
         fx.Send(0, M_ALL_SET_CURRENT_STORE, StatusPayload(3, IFX_CLASSIC, "Recalled", values, 30));
         // The relay hands on what it was told, in the order it was told.
         for (const cVXNetMessage& message : relay.Received()) {
-            std::vector<UBYTE> payload(message.GetPayloadPointer(0), message.GetPayloadPointer(0) + message.GetLength());
+            std::vector<UBYTE> payload(message.GetPayloadPointer(0),
+                                       message.GetPayloadPointer(0) + message.GetLength());
             fx.Send(0, message.GetMethod(), payload, relay.GetHandle());
         }
         fx.Settle();

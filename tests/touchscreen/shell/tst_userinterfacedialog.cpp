@@ -454,8 +454,8 @@ private slots:
         QObject::connect(holder, &cKivUIManagerHolder::UserInterfaceDialogCreated, holder, [&] {
             ++announced;
             complete = holder->GetTFTSwitchRotaryManager() == f.mDialog->GetTFTSwitchRotaryManager()
-                && holder->GetTFTSwitchRotaryManager() != nullptr
-                && holder->GetSouthToolbar() == f.mDialog->GetSouthToolbar();
+                       && holder->GetTFTSwitchRotaryManager() != nullptr
+                       && holder->GetSouthToolbar() == f.mDialog->GetSouthToolbar();
         });
         f.Start();
         QCOMPARE(announced, 1);
