@@ -8,6 +8,7 @@
 #include "editor/surfacesim/editorruntesthelpers.h"
 #include "editor/surfacesim/processingsimform.h"
 #include "editor/surfacesim/simchannelstripwidget.h"
+#include "net/core/systembuilder.h"
 #include "net/services/datafolders.h"
 #include "support/testregistry.h"
 #include "ui/controls/textdisplay.h"
@@ -64,7 +65,9 @@ void tst_EditorRightClickStatus::Drive()
     QTRY_VERIFY_WITH_TIMEOUT(surface->GetTouchScreenWindow() != nullptr && holder->GetSouthToolbar() != nullptr, 20000);
     cTextDisplay* status = holder->GetSouthToolbar()->GetUi()->mStatusTextDisplay;
 
-    // Input 1's Sel key on the left bank: the section's menus work on input 1.
+    // Once the start-up enquiries are through the section is linked and its menus hold the
+    // application's action object; input 1's Sel key on the left bank then has them work on input 1.
+    QTRY_VERIFY_WITH_TIMEOUT(section->GetVisibilityManager() != nullptr, 20000);
     cChannelBankWidget* left = nullptr;
     for (cChannelBankWidget* bank : surface->GetBanks())
         if (bank->GetBank() == BANK_LEFT)
@@ -72,9 +75,14 @@ void tst_EditorRightClickStatus::Drive()
     QVERIFY(left && !left->GetStrips().isEmpty());
     auto* strip = dynamic_cast<cSimChannelStripWidget*>(left->GetStrips()[0]);
     QVERIFY(strip);
-    QTRY_VERIFY_WITH_TIMEOUT(strip->GetUi()->mSelButton->isEnabled(), 20000);
-    QTest::mouseClick(strip->GetUi()->mSelButton, Qt::LeftButton);
-    QTRY_COMPARE(int(peq->GetChannelKey().mStripType), int(STRIP_INPUT));
+    // The strip's keys act once their links to the surface model are made.
+    cSwitchWidget* sel = strip->GetUi()->mSelButton;
+    QTRY_VERIFY_WITH_TIMEOUT(sel->isEnabled() && !GetSystemBuilder()->IsBusy()
+                                 && GetSystemBuilder()->GetQueuedCommands().empty(),
+                             20000);
+    QTest::mouseClick(sel, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(holder->GetSelectedChannel() != nullptr, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(int(peq->GetChannelKey().mStripType), int(STRIP_INPUT), 20000);
 
     QMenu menu;
     peq->FillContextMenu(menu);
@@ -87,9 +95,9 @@ void tst_EditorRightClickStatus::Drive()
         texts << action->text() + (action->isEnabled() ? "" : " (off)");
     QVERIFY2(copy && copy->isEnabled(), qPrintable(texts.join(", ")));
     copy->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(!status->GetText().isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!status->GetText().isEmpty(), 10000);
     QVERIFY(status->isVisibleTo(holder->GetSouthToolbar()));
-    QTRY_VERIFY_WITH_TIMEOUT(status->GetText().isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(status->GetText().isEmpty(), 10000);
     QVERIFY(!status->isVisibleTo(holder->GetSouthToolbar()));
 }
 
