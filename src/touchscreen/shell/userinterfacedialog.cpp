@@ -386,12 +386,19 @@ void cUserInterfaceDialog::CreateMenuHandlers()
     mSetupMenuHandler = new cSetupMenuHandler(this);
     mMenuHandlersCreated = true;
 
-    cRegistryLocker locker;
-    mTFTSwitchRotaryManager = new cTFTSwitchRotaryManager(this);
-    if (cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance())
-        holder->SetTFTSwitchRotaryManager(mTFTSwitchRotaryManager);
-    for (int i = 0; i < NUMBER_OF_SELECT_SWITCHES; ++i)
-        mSelectSwitchDrivers[i] = new cSwitchWidgetDriver(kSelectDriverNames[i], nullptr, nullptr);
+    cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+    {
+        cRegistryLocker locker;
+        mTFTSwitchRotaryManager = new cTFTSwitchRotaryManager(this);
+        if (holder != nullptr)
+            holder->SetTFTSwitchRotaryManager(mTFTSwitchRotaryManager);
+        for (int i = 0; i < NUMBER_OF_SELECT_SWITCHES; ++i)
+            mSelectSwitchDrivers[i] = new cSwitchWidgetDriver(kSelectDriverNames[i], nullptr, nullptr);
+    }
+    // The dialog is complete for those who wait for it (its south toolbar exists already): told
+    // through the holder, outside the registry lock, since receivers connect to the toolbar.
+    if (holder != nullptr)
+        emit holder->UserInterfaceDialogCreated();
 }
 
 void cUserInterfaceDialog::InitialEnquiryComplete()
