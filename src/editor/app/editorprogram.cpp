@@ -18,6 +18,7 @@
 #include "net/services/editorsettings.h"
 #include "net/services/editorversion.h"
 #include "net/services/eventloggercontroller.h"
+#include "net/services/ownfiles.h"
 #include "net/transport/networkconnection.h"
 #include "touchscreen/shell/userinterfacedialog.h"
 
@@ -106,6 +107,21 @@ void SayInABox(QWidget* window, const QString& title, const QString& text)
     box->open();
 }
 
+// Says why the editor cannot start: printed, and in a box the user closes.
+void SayStartRefused(const QString& text)
+{
+    qCritical().noquote() << text;
+    // A headless test run (the offscreen platform, and VX_HEADLESS_REFUSAL set) ends on the
+    // printed text: nobody could answer the box there.
+    const bool headless = QGuiApplication::platformName() == QLatin1String("offscreen")
+        && qEnvironmentVariableIsSet("VX_HEADLESS_REFUSAL");
+    if (!headless) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Data Folders"),
+                        QStringLiteral("The editor cannot start.\n\n") + text);
+        box.exec();
+    }
+}
+
 } // namespace
 
 cEditorProgram::cEditorProgram() = default;
@@ -135,17 +151,7 @@ int cEditorProgram::Run()
     // wherever it points.
     const QStringList linked = LinkedBaseFolders();
     if (!linked.isEmpty()) {
-        const QString text = linked.join(QLatin1Char('\n'));
-        qCritical().noquote() << text;
-        // A headless test run (the offscreen platform, and VX_HEADLESS_REFUSAL set) ends on the
-        // printed text: nobody could answer the box there.
-        const bool headless = QGuiApplication::platformName() == QLatin1String("offscreen")
-            && qEnvironmentVariableIsSet("VX_HEADLESS_REFUSAL");
-        if (!headless) {
-            QMessageBox box(QMessageBox::Critical, QStringLiteral("Data Folders"),
-                            QStringLiteral("The editor cannot start.\n\n") + text);
-            box.exec();
-        }
+        SayStartRefused(linked.join(QLatin1Char('\n')));
         cApplicationUtility::RemoveApplicationFonts();
         return 1;
     }
@@ -298,9 +304,15 @@ void cEditorProgram::FinishStart()
     if (!mFontsLoaded && mFontThread == nullptr)
         StartFontThread();
     // A read-only data folder is said once, when the first run is up; what can be read is read.
-    const QStringList readOnly = ReadOnlyBaseFolders();
+    QStringList readOnly = ReadOnlyBaseFolders();
     for (const QString& line : readOnly)
         VX_REPORT_ERROR("%s", line.toLocal8Bit().constData());
+    // The program's own files refused so far (a link, a folder or a FIFO in place of a file, the
+    // event log's among them): each was reported once; the user is told here, once.
+    const QStringList refused = TakeOwnFileRefusals();
+    for (const QString& line : refused)
+        qWarning().noquote() << line;
+    readOnly << refused;
     if (!readOnly.isEmpty()) {
         QTimer::singleShot(0, mMainWindow, [window = mMainWindow, text = readOnly.join(QLatin1Char('\n'))] {
             SayInABox(window, QStringLiteral("Data Folders"), text);
@@ -424,8 +436,14 @@ int EditorMain(int argc, char** argv)
 {
     cEditorProgram::SetBootTime(QDateTime::currentMSecsSinceEpoch());
     cSingleApplication application(QString::fromLatin1(cSingleApplication::kGuardKey), argc, argv);
-    if (!application.IsFirstInstance())
-        return 0;
+    if (!application.IsFirstInstance()) {
+        // Another editor runs: this one leaves quietly. A lock that cannot be taken at all is said.
+        const QString problem = application.GetGuardProblem();
+        if (problem.isEmpty())
+            return 0;
+        SayStartRefused(problem);
+        return 1;
+    }
     cEditorProgram program;
     return program.Run();
 }

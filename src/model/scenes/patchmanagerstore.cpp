@@ -8,6 +8,7 @@
 #include "net/files/filemanager.h"
 #include "net/services/datafilenames.h"
 #include "net/services/datafolders.h"
+#include "net/services/ownfiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -76,17 +77,17 @@ bool cPatchManager::WriteFileAtomically(const QString& path, const QByteArray& b
 
 bool cPatchManager::CopyFileAtomically(const QString& from, const QString& to)
 {
-    QFile source(from);
-    if (from.isEmpty() || !source.open(QIODevice::ReadOnly))
+    QByteArray content;
+    if (from.isEmpty() || !ReadOwnFile(from, cPatch::kMaxFileSize, &content))
         return false;
-    return WriteFileAtomically(to, source.readAll());
+    return WriteFileAtomically(to, content);
 }
 
 bool cPatchManager::ReadPatchFile(const QString& path, cPatch& p)
 {
-    QFile file(path);
+    QFile file;
     // Only a plain file is opened: a FIFO or device would block or never end.
-    if (path.isEmpty() || !IsPlainFile(path) || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || !OpenOwnFile(file, path, eOwnFileAccess::Read))
         return false;
     if (file.size() > cPatch::kMaxFileSize) {
         VX_REPORT_ERROR("Scene file %s not read: %lld bytes, at most %lld expected", path.toLocal8Bit().constData(),
@@ -225,8 +226,9 @@ void cPatchManager::ShiftAllocationTable()
 void cPatchManager::ReadPatchFromFlash(UWORD patch, cPatch& p)
 {
     if (patch == 0) {
-        QFile file(GetPatchesFolder() + QLatin1String(DataFileNames::kPatchZero));
-        if (file.open(QIODevice::ReadOnly))
+        QFile file;
+        if (OpenOwnFile(file, GetPatchesFolder() + QLatin1String(DataFileNames::kPatchZero), eOwnFileAccess::Read)
+            && file.size() <= cPatch::kMaxFileSize)
             p.Deserialize(file);
         return;
     }
