@@ -228,9 +228,12 @@ bool ExtractMakeFolders(const QByteArray& root, const QList<QByteArray>& compone
 bool ExtractRegularFile(struct archive* reader, struct archive_entry* entry, const QByteArray& path,
                         qint64& unpacked, qint64 maximumBytes)
 {
-    const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // Never through a link, never into a FIFO or a device that an earlier entry or another person
+    // left at the path.
+    QString refusal;
+    const int file = OpenOwnFileDescriptor(QFile::decodeName(path), eOwnFileAccess::Replace, &refusal);
     if (file < 0) {
-        VX_REPORT_ERROR("Could not create %s: %s", path.constData(), std::strerror(errno));
+        VX_REPORT_ERROR("Could not create %s: %s", path.constData(), refusal.toLocal8Bit().constData());
         return false;
     }
     bool ok = true;

@@ -6,6 +6,7 @@
 #include "net/core/errorreport.h"
 #include "net/identity/diskutilities.h"
 #include "net/services/datafolders.h"
+#include "net/services/ownfiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -118,7 +119,7 @@ bool cSceneArchiverRestorer::CopyFiles(const QString& from, const QString& to)
     for (const QFileInfo& entry : source.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name)) {
         const QString destination = to + QDir::separator() + entry.fileName();
         QFile::remove(destination);
-        if (!QFile::copy(entry.absoluteFilePath(), destination)) {
+        if (!CopyOwnFile(entry.absoluteFilePath(), destination, eOwnFileCopy::Working)) {
             VX_REPORT_ERROR("Could not copy scene file %s", entry.fileName().toLocal8Bit().constData());
             // No part of a scene file is left behind.
             QFile::remove(destination);

@@ -353,6 +353,59 @@ bool ReadOwnFileTail(const QString& path, qint64 limit, QByteArray* content, QSt
     return true;
 }
 
+bool CopyOwnFile(const QString& from, const QString& to, eOwnFileCopy kind, QString* refusal, qint64 limit)
+{
+    const int source = OpenOwnFileDescriptor(from, eOwnFileAccess::Read, refusal);
+    if (source < 0)
+        return false;
+    struct stat status {};
+    ::fstat(source, &status);
+    if (status.st_size > limit) {
+        OwnFilesSay(refusal, QStringLiteral("%1 is not copied: %2 bytes, at most %3 expected")
+                                 .arg(from)
+                                 .arg(static_cast<qint64>(status.st_size))
+                                 .arg(limit));
+        ::close(source);
+        return false;
+    }
+    const int target = OpenOwnFileDescriptor(to, eOwnFileAccess::Replace, refusal);
+    if (target < 0) {
+        ::close(source);
+        return false;
+    }
+    bool ok = true;
+    qint64 copied = 0;
+    char piece[64 * 1024];
+    while (ok) {
+        const ssize_t count = ::read(source, piece, sizeof piece);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            ok = count == 0;
+            break;
+        }
+        copied += count;
+        if (copied > limit) {
+            ok = false;
+            break;
+        }
+        for (ssize_t done = 0; ok && done < count;) {
+            const ssize_t step = ::write(target, piece + done, static_cast<size_t>(count - done));
+            if (step < 0 && errno == EINTR)
+                continue;
+            ok = step > 0;
+            done += ok ? step : 0;
+        }
+    }
+    const int error = errno;
+    ok = ok && (kind == eOwnFileCopy::Working || ::fsync(target) == 0);
+    if (!ok)
+        OwnFilesSay(refusal, QStringLiteral("%1 could not be copied to %2: %3").arg(from, to, qt_error_string(error)));
+    ::close(target);
+    ::close(source);
+    return ok;
+}
+
 bool SyncOwnFolder(const QString& folder)
 {
     const int descriptor = ::open(QFile::encodeName(OwnFilesCleanPath(folder)).constData(),

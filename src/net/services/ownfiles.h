@@ -21,6 +21,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
+
 class QFile;
 
 // Size limits of the kinds of the program's files, checked before a file is read.
@@ -68,6 +70,18 @@ bool ReadOwnFile(const QString& path, qint64 limit, QByteArray* content, QString
 // starts after the first line end of that tail (no line is read in part). False when the file
 // cannot be opened (refused or missing).
 bool ReadOwnFileTail(const QString& path, qint64 limit, QByteArray* content, QString* refusal = nullptr);
+
+// Copies the file at `from` (at most `limit` bytes: a longer one is refused) to `to`, which is made
+// or emptied; both are opened as above. A `durable` copy is synced to disk before it is closed (a
+// working copy in the temporary folder needs no sync). False with the reason; a partial `to` is
+// then left for the caller to remove.
+enum class eOwnFileCopy
+{
+    Durable,
+    Working,
+};
+bool CopyOwnFile(const QString& from, const QString& to, eOwnFileCopy kind = eOwnFileCopy::Durable,
+                 QString* refusal = nullptr, qint64 limit = std::numeric_limits<qint64>::max());
 
 // Makes the rename or creation of a file inside `folder` durable: an fsync of that folder alone.
 bool SyncOwnFolder(const QString& folder);
