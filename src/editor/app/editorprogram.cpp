@@ -107,6 +107,25 @@ void SayInABox(QWidget* window, const QString& title, const QString& text)
     box->open();
 }
 
+// How often the program's own files it refused are looked for, to be said.
+constexpr int kRefusalsIntervalMs = 1000;
+constexpr char kRefusalsTitle[] = "Data Files";
+
+// Says the refusals noted since the last call in one box over `window` (and prints them); while
+// such a box is open, the next ones wait for it to be closed.
+void SayOwnFileRefusals(QWidget* window)
+{
+    for (const QMessageBox* open : window->findChildren<QMessageBox*>(QString(), Qt::FindDirectChildrenOnly))
+        if (open->windowTitle() == QLatin1String(kRefusalsTitle) && open->isVisible())
+            return;
+    const QStringList refused = TakeOwnFileRefusals();
+    if (refused.isEmpty())
+        return;
+    for (const QString& line : refused)
+        qWarning().noquote() << line;
+    SayInABox(window, QString::fromLatin1(kRefusalsTitle), refused.join(QLatin1Char('\n')));
+}
+
 // Says why the editor cannot start: printed, and in a box the user closes.
 void SayStartRefused(const QString& text)
 {
@@ -304,15 +323,18 @@ void cEditorProgram::FinishStart()
     if (!mFontsLoaded && mFontThread == nullptr)
         StartFontThread();
     // A read-only data folder is said once, when the first run is up; what can be read is read.
-    QStringList readOnly = ReadOnlyBaseFolders();
+    const QStringList readOnly = ReadOnlyBaseFolders();
     for (const QString& line : readOnly)
         VX_REPORT_ERROR("%s", line.toLocal8Bit().constData());
-    // The program's own files refused so far (a link, a folder or a FIFO in place of a file, the
-    // event log's among them): each was reported once; the user is told here, once.
-    const QStringList refused = TakeOwnFileRefusals();
-    for (const QString& line : refused)
-        qWarning().noquote() << line;
-    readOnly << refused;
+    // The program's own files it refused to open (a link, a folder or a FIFO in place of a file,
+    // a link among the folders): each was reported once when refused; the user is told of it once,
+    // in a box, from the start on (those of the event log come first, those of the run's model once
+    // it is built, those of a later store when they happen).
+    auto* refusals = new QTimer(mMainWindow);
+    refusals->setInterval(kRefusalsIntervalMs);
+    connect(refusals, &QTimer::timeout, mMainWindow, [window = mMainWindow] { SayOwnFileRefusals(window); });
+    refusals->start();
+    QTimer::singleShot(0, mMainWindow, [window = mMainWindow] { SayOwnFileRefusals(window); });
     if (!readOnly.isEmpty()) {
         QTimer::singleShot(0, mMainWindow, [window = mMainWindow, text = readOnly.join(QLatin1Char('\n'))] {
             SayInABox(window, QStringLiteral("Data Folders"), text);
