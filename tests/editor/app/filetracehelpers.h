@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QMap>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -74,6 +75,33 @@ inline QString Resolved(const QString& path)
     return resolved;
 }
 
+// The lines of a trace of several threads, a call cut by another thread's ("<unfinished ...>")
+// joined with the rest of it ("<... name resumed>"), so that each line holds a whole call.
+inline QStringList JoinedCalls(const QByteArray& trace)
+{
+    static const QRegularExpression resumed(QStringLiteral("^(\\d+)\\s+<\\.\\.\\. \\w+ resumed>(.*)$"));
+    static const QRegularExpression thread(QStringLiteral("^(\\d+)\\s"));
+    static const QLatin1String unfinished(" <unfinished ...>");
+    QStringList lines;
+    QMap<QString, qsizetype> pending;
+    for (const QByteArray& raw : trace.split('\n')) {
+        const QString line = QString::fromLocal8Bit(raw);
+        const QRegularExpressionMatch rest = resumed.match(line);
+        if (rest.hasMatch()) {
+            if (pending.contains(rest.captured(1)))
+                lines[pending.take(rest.captured(1))] += rest.captured(2);
+            continue;
+        }
+        if (line.endsWith(unfinished)) {
+            pending.insert(thread.match(line).captured(1), lines.size());
+            lines << line.chopped(unfinished.size());
+            continue;
+        }
+        lines << line;
+    }
+    return lines;
+}
+
 // The paths a traced run tried to create, truncate, rename, link or remove (resolved), each with
 // its trace line; `cwd` resolves relative paths given without a folder descriptor. An open that
 // the system refused because the path is a link (O_NOFOLLOW: ELOOP) touched nothing and is left
@@ -88,8 +116,7 @@ inline QList<std::pair<QString, QString>> WrittenPaths(const QByteArray& trace, 
                                       "unlinkat", "rmdir", "truncate", "mknod", "mknodat" };
     static const QStringList lastOnly { "symlink", "symlinkat", "link", "linkat" };
     QList<std::pair<QString, QString>> written;
-    for (const QByteArray& raw : trace.split('\n')) {
-        const QString line = QString::fromLocal8Bit(raw);
+    for (const QString& line : JoinedCalls(trace)) {
         const QRegularExpressionMatch match = call.match(line);
         if (!match.hasMatch())
             continue;
