@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
 
 cPatchAllocationTable::~cPatchAllocationTable()
 {
@@ -86,12 +88,20 @@ void cPatchAllocationTable::Close()
 
 void cPatchAllocationTable::Sync()
 {
-    // Nothing to write while mapped; nothing can be written to a read-only table.
-    if (!mFile || !mMemoryCopy || !mFile->isOpen())
+    // Nothing can be written to a read-only table.
+    if (!mFile || !mFile->isOpen())
         return;
+    // The mapped table goes to disk by itself; a change is made durable with the table's own
+    // pages, nothing else of the machine.
+    if (!mMemoryCopy) {
+        if (mEntries && ::msync(mEntries, static_cast<std::size_t>(kFileSize), MS_SYNC) != 0)
+            VX_REPORT_ERROR("Patch allocation table could not be synced to disk");
+        return;
+    }
     mFile->seek(0);
     mFile->write(reinterpret_cast<const char*>(mMemoryCopy.get()), kFileSize);
     mFile->flush();
+    ::fsync(mFile->handle());
 }
 
 sPatchMapEntry* cPatchAllocationTable::EntryForPatch(UWORD patch)

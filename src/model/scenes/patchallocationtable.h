@@ -67,7 +67,7 @@ public:
     // Frees every record and clears its names.
     void ClearAll();
 
-    // Writes a memory copy back to the file (nothing to do while mapped).
+    // Makes the table durable: the mapped pages synced, or a memory copy written back and synced.
     void Sync();
 
     // Whether a name field holds a plain file name (see above).

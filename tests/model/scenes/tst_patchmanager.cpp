@@ -2,11 +2,13 @@
 #include "model/scenes/scenetesthelpers.h"
 #include "support/nettesthelpers.h"
 #include "support/nopermissionoverride.h"
+#include "support/selftrace.h"
 #include "support/testregistry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -180,6 +182,29 @@ private slots:
         rig.mRuntime.Drain();
         QCOMPARE(rig.Received(M_REPLY_FAIL).size(), 1);
         QVERIFY(!QFileInfo::exists(PatchesPath(QStringLiteral("Patch5.dat"))));
+    }
+
+    // A store makes its own files durable (each synced before it replaces the old one, then the
+    // folder) and never syncs the whole machine.
+    void aStoreSyncsItsOwnFilesAndNeverTheMachine()
+    {
+        cSceneRig rig;
+        vxtest::cSelfTrace trace;
+        if (!trace.IsTracing())
+            QSKIP("strace cannot trace this process here");
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(7));
+        const QByteArray calls = trace.Stop();
+        QCOMPARE(rig.Received(M_REPLY_OK).size(), 1);
+        QVERIFY2(vxtest::cSelfTrace::MachineSyncs(calls).isEmpty(),
+                 qPrintable(vxtest::cSelfTrace::MachineSyncs(calls).join(QLatin1Char('\n'))));
+        const QStringList synced = vxtest::cSelfTrace::SyncedPaths(calls);
+        const QString patches = QFileInfo(PatchesPath(QStringLiteral("Patch7.dat"))).path();
+        // The scene and its recall filter, each synced as its save file before it is put in place.
+        QVERIFY2(synced.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(patches)
+                                                  + QStringLiteral("/.")))
+                         .size() >= 2,
+                 qPrintable(synced.join(QLatin1Char('\n'))));
+        QVERIFY2(synced.contains(patches), qPrintable(synced.join(QLatin1Char('\n'))));
     }
 
     // A data folder that cannot be written (a read-only disk, a folder of another user): the stored
