@@ -118,7 +118,7 @@ public:
     void Get(int generation, const sServer& server, const QString& remote, const QString& localPath)
     {
         QFile file;
-        bool ok = OpenOwnFile(file, localPath, eOwnFileAccess::Replace);
+        bool ok = OpenOwnFile(file, localPath, eOwnFileAccess::ReplaceInFolder);
         if (ok)
             ok = Run(generation, server, Url(server, remote), [&file](CURL* curl) {
                 SetCurlOption(curl, CURLOPT_WRITEFUNCTION, &cFTPWorker::WriteToFile);
@@ -352,7 +352,7 @@ bool cFTPClient::StartTransfer(bool upload, const QString& remoteName, const QSt
     // The local file by its absolute path: created for a download, opened for an upload.
     const QString path = QFileInfo(localPath).absoluteFilePath();
     QFile file;
-    if (!OpenOwnFile(file, path, upload ? eOwnFileAccess::Read : eOwnFileAccess::Replace)) {
+    if (!OpenOwnFile(file, path, upload ? eOwnFileAccess::Read : eOwnFileAccess::ReplaceInFolder)) {
         const QByteArray name = QFile::encodeName(path);
         VX_REPORT_ERROR(upload ? "Failed to open file %s" : "Failed to create file %s", name.constData());
         return false;

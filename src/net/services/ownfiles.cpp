@@ -176,6 +176,29 @@ QByteArray OwnFilesReadAtMost(int file, qint64 limit)
 
 } // namespace
 
+namespace {
+
+// The file at `path` opened for reading when it holds at most `limit` bytes; -1 otherwise, with
+// the reason ("<path> is not <what>: ...").
+int OwnFilesOpenWithin(const QString& path, qint64 limit, const char* what, QString* refusal)
+{
+    const int file = OpenOwnFileDescriptor(path, eOwnFileAccess::Read, refusal);
+    if (file < 0)
+        return -1;
+    struct stat status {};
+    ::fstat(file, &status);
+    if (status.st_size <= limit)
+        return file;
+    OwnFilesSay(refusal, QStringLiteral("%1 is not %2: %3 bytes, at most %4 expected")
+                             .arg(path, QLatin1String(what))
+                             .arg(static_cast<qint64>(status.st_size))
+                             .arg(limit));
+    ::close(file);
+    return -1;
+}
+
+} // namespace
+
 bool IsOwnFileRefusal(int error)
 {
     return error == ELOOP || error == ENOTDIR || error == EISDIR || error == ENXIO || error == EWOULDBLOCK
@@ -188,10 +211,11 @@ int OpenOwnFileDescriptor(const QString& path, eOwnFileAccess access, QString* r
         *missing = false;
     const QString clean = OwnFilesCleanPath(path);
     const QFileInfo info(clean);
-    const bool create = access == eOwnFileAccess::Create || access == eOwnFileAccess::Replace;
+    const bool makeFolders = access == eOwnFileAccess::Create || access == eOwnFileAccess::Replace;
+    const bool create = makeFolders || access == eOwnFileAccess::ReplaceInFolder;
     QString reason;
     bool folderMissing = false;
-    const int folder = OwnFilesOpenFolder(info.path(), create, &reason, &folderMissing);
+    const int folder = OwnFilesOpenFolder(info.path(), makeFolders, &reason, &folderMissing);
     if (folder < 0) {
         const int error = errno;
         if (folderMissing) {
@@ -217,6 +241,7 @@ int OpenOwnFileDescriptor(const QString& path, eOwnFileAccess access, QString* r
         flags |= O_RDWR | O_CREAT;
         break;
     case eOwnFileAccess::Replace:
+    case eOwnFileAccess::ReplaceInFolder:
         // Emptied below, once it is known to be a plain file.
         flags |= O_WRONLY | O_CREAT;
         break;
@@ -254,7 +279,8 @@ int OpenOwnFileDescriptor(const QString& path, eOwnFileAccess access, QString* r
         return -1;
     }
     ::fcntl(file, F_SETFL, ::fcntl(file, F_GETFL) & ~O_NONBLOCK);
-    if (access == eOwnFileAccess::Replace && status.st_size != 0 && ::ftruncate(file, 0) != 0) {
+    const bool empty = access == eOwnFileAccess::Replace || access == eOwnFileAccess::ReplaceInFolder;
+    if (empty && status.st_size != 0 && ::ftruncate(file, 0) != 0) {
         error = errno;
         OwnFilesSay(refusal, QStringLiteral("%1 cannot be emptied: %2").arg(clean, qt_error_string(error)));
         ::close(file);
@@ -282,6 +308,7 @@ bool OpenOwnFile(QFile& file, const QString& path, eOwnFileAccess access, QStrin
         mode |= QIODevice::ReadWrite;
         break;
     case eOwnFileAccess::Replace:
+    case eOwnFileAccess::ReplaceInFolder:
         mode |= QIODevice::WriteOnly;
         break;
     }
@@ -310,19 +337,9 @@ bool OwnFolderPathIsReal(const QString& path, QString* refusal)
 
 bool ReadOwnFile(const QString& path, qint64 limit, QByteArray* content, QString* refusal)
 {
-    const int file = OpenOwnFileDescriptor(path, eOwnFileAccess::Read, refusal);
+    const int file = OwnFilesOpenWithin(path, limit, "read", refusal);
     if (file < 0)
         return false;
-    struct stat status {};
-    ::fstat(file, &status);
-    if (status.st_size > limit) {
-        OwnFilesSay(refusal, QStringLiteral("%1 is not read: %2 bytes, at most %3 expected")
-                                 .arg(path)
-                                 .arg(static_cast<qint64>(status.st_size))
-                                 .arg(limit));
-        ::close(file);
-        return false;
-    }
     // A file that grows meanwhile is read up to the limit, never past it.
     const QByteArray bytes = OwnFilesReadAtMost(file, limit);
     ::close(file);
@@ -355,19 +372,9 @@ bool ReadOwnFileTail(const QString& path, qint64 limit, QByteArray* content, QSt
 
 bool CopyOwnFile(const QString& from, const QString& to, eOwnFileCopy kind, QString* refusal, qint64 limit)
 {
-    const int source = OpenOwnFileDescriptor(from, eOwnFileAccess::Read, refusal);
+    const int source = OwnFilesOpenWithin(from, limit, "copied", refusal);
     if (source < 0)
         return false;
-    struct stat status {};
-    ::fstat(source, &status);
-    if (status.st_size > limit) {
-        OwnFilesSay(refusal, QStringLiteral("%1 is not copied: %2 bytes, at most %3 expected")
-                                 .arg(from)
-                                 .arg(static_cast<qint64>(status.st_size))
-                                 .arg(limit));
-        ::close(source);
-        return false;
-    }
     const int target = OpenOwnFileDescriptor(to, eOwnFileAccess::Replace, refusal);
     if (target < 0) {
         ::close(source);

@@ -42,6 +42,8 @@ enum class eOwnFileAccess
     Create,
     // Write only, emptied (and made with its missing folders when missing).
     Replace,
+    // Write only, emptied (and made when missing) in a folder that must exist.
+    ReplaceInFolder,
 };
 
 // Opens `path` as described above and returns the descriptor (blocking mode, close-on-exec), or

@@ -5,18 +5,51 @@
 #include "net/services/datafolders.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QProcess>
 #include <QMap>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <map>
 #include <utility>
 
 namespace filetracetest {
+
+// The program to run traced and the trace tool; `mSkip` says why no traced run is possible here
+// (no strace, no unprivileged user and mount namespace with a read-only root).
+struct sTraceTools
+{
+    QString mProgram;
+    QString mStrace;
+    QString mSkip;
+};
+
+inline sTraceTools FindTraceTools()
+{
+    sTraceTools tools;
+    tools.mProgram = qEnvironmentVariable("VX_EDITOR_PROGRAM");
+    if (tools.mProgram.isEmpty())
+        tools.mProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/editor/dravo-editor");
+    if (QFile::exists(tools.mProgram))
+        tools.mProgram = QFileInfo(tools.mProgram).canonicalFilePath();
+    tools.mStrace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (tools.mStrace.isEmpty()) {
+        tools.mSkip = QStringLiteral("strace is not installed: no file-system trace");
+        return tools;
+    }
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"),
+                { "-rm", "--propagation", "private", "sh", "-c", "mount -o remount,bind,ro / && true" });
+    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        tools.mSkip = QStringLiteral("no unprivileged user and mount namespace with a read-only root here");
+    return tools;
+}
 
 // The variables that place the per-user folders, all inside `root`.
 inline std::map<QString, QString> PerUserEnvironment(const QString& root)

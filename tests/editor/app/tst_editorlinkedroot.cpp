@@ -37,25 +37,15 @@ private slots:
     void aBaseFolderLinkedToTheReadOnlyRootWritesNothingOutside();
 
 private:
-    QString mProgram;
-    QString mStrace;
+    filetracetest::sTraceTools mTools;
 };
 
 void tst_EditorLinkedRoot::initTestCase()
 {
-    mProgram = qEnvironmentVariable("VX_EDITOR_PROGRAM");
-    if (mProgram.isEmpty())
-        mProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/editor/dravo-editor");
-    QVERIFY2(QFile::exists(mProgram), qPrintable(mProgram));
-    mProgram = QFileInfo(mProgram).canonicalFilePath();
-    mStrace = QStandardPaths::findExecutable(QStringLiteral("strace"));
-    if (mStrace.isEmpty())
-        QSKIP("strace is not installed: no file-system trace");
-    QProcess probe;
-    probe.start(QStringLiteral("unshare"),
-                { "-rm", "--propagation", "private", "sh", "-c", "mount -o remount,bind,ro / && true" });
-    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
-        QSKIP("no unprivileged user and mount namespace with a read-only root here");
+    mTools = filetracetest::FindTraceTools();
+    QVERIFY2(QFile::exists(mTools.mProgram), qPrintable(mTools.mProgram));
+    if (!mTools.mSkip.isEmpty())
+        QSKIP(qPrintable(mTools.mSkip));
 }
 
 void tst_EditorLinkedRoot::aBaseFolderLinkedToTheReadOnlyRootWritesNothingOutside_data()
@@ -103,8 +93,8 @@ void tst_EditorLinkedRoot::aBaseFolderLinkedToTheReadOnlyRootWritesNothingOutsid
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStringLiteral("unshare"), { "-rm", "--propagation", "private", "sh", "-c", script, "sh", root, mStrace,
-                                             mProgram });
+    child.start(QStringLiteral("unshare"), { "-rm", "--propagation", "private", "sh", "-c", script, "sh", root, mTools.mStrace,
+                                             mTools.mProgram });
     QVERIFY(child.waitForStarted());
     // A start that is not refused runs on: it is ended, and its trace still read.
     const bool ended = child.waitForFinished(30000);

@@ -170,25 +170,15 @@ private slots:
     void aLockThatCannotBeTakenIsSaidAndEndsTheStart();
 
 private:
-    QString mProgram;
-    QString mStrace;
+    filetracetest::sTraceTools mTools;
 };
 
 void tst_EditorOwnFiles::initTestCase()
 {
-    mProgram = qEnvironmentVariable("VX_EDITOR_PROGRAM");
-    if (mProgram.isEmpty())
-        mProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/editor/dravo-editor");
-    QVERIFY2(QFile::exists(mProgram), qPrintable(mProgram));
-    mProgram = QFileInfo(mProgram).canonicalFilePath();
-    mStrace = QStandardPaths::findExecutable(QStringLiteral("strace"));
-    if (mStrace.isEmpty())
-        QSKIP("strace is not installed: no file-system trace");
-    QProcess probe;
-    probe.start(QStringLiteral("unshare"),
-                { "-rm", "--propagation", "private", "sh", "-c", "mount -o remount,bind,ro / && true" });
-    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
-        QSKIP("no unprivileged user and mount namespace with a read-only root here");
+    mTools = filetracetest::FindTraceTools();
+    QVERIFY2(QFile::exists(mTools.mProgram), qPrintable(mTools.mProgram));
+    if (!mTools.mSkip.isEmpty())
+        QSKIP(qPrintable(mTools.mSkip));
 }
 
 void tst_EditorOwnFiles::aDamagedOrLinkedOwnFileIsSaidOnceAndNothingOutsideIsWritten_data()
@@ -237,7 +227,7 @@ void tst_EditorOwnFiles::aDamagedOrLinkedOwnFileIsSaidOnceAndNothingOutsideIsWri
         QVERIFY(QFile::link(run.mOutside + QStringLiteral("/file"), full));
     }
 
-    run.Run(mProgram, mStrace, false);
+    run.Run(mTools.mProgram, mTools.mStrace, false);
     QVERIFY2(run.mTrace.contains("execve("), "no trace was written");
     const QStringList outside = run.WrittenOutside();
     QVERIFY2(outside.isEmpty(), qPrintable(outside.mid(0, 20).join(QLatin1Char('\n'))));
@@ -281,7 +271,7 @@ void tst_EditorOwnFiles::aLockThatCannotBeTakenIsSaidAndEndsTheStart()
     else
         QVERIFY(QDir().mkpath(lock));
 
-    run.Run(mProgram, mStrace, true);
+    run.Run(mTools.mProgram, mTools.mStrace, true);
     const QStringList outside = run.WrittenOutside();
     QVERIFY2(outside.isEmpty(), qPrintable(outside.mid(0, 20).join(QLatin1Char('\n'))));
     QVERIFY(run.mEnded);
