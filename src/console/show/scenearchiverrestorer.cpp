@@ -5,6 +5,7 @@
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
 #include "net/identity/diskutilities.h"
+#include "net/services/datafilenames.h"
 #include "net/services/datafolders.h"
 #include "net/services/ownfiles.h"
 
@@ -106,7 +107,16 @@ void cSceneArchiverRestorer::CopyPatchesToArchive()
 {
     const QString target = SectionFolderPath(mArchiveFolder, QLatin1String(kPatchesSection));
     QDir().mkpath(target);
-    if (!CopyFiles(GetPatchesFolder(), target))
+    bool copied = CopyFiles(GetPatchesFolder(), target);
+    // A read-only data folder keeps the current settings in the temporary folder: they go into
+    // the show in their place.
+    const QString patchZero = GetPatchZeroFile();
+    if (!patchZero.startsWith(GetPatchesFolder()) && QFileInfo::exists(patchZero)) {
+        const QString destination = target + QDir::separator() + QLatin1String(DataFileNames::kPatchZero);
+        QFile::remove(destination);
+        copied = CopyOwnFile(patchZero, destination, eOwnFileCopy::Working) && copied;
+    }
+    if (!copied)
         ArchiveFailed();
     mArchiveComplete = true;
     emit ArchiveComplete();

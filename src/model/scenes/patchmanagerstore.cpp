@@ -227,7 +227,7 @@ void cPatchManager::ReadPatchFromFlash(UWORD patch, cPatch& p)
 {
     if (patch == 0) {
         QFile file;
-        if (OpenOwnFile(file, GetPatchesFolder() + QLatin1String(DataFileNames::kPatchZero), eOwnFileAccess::Read)
+        if (OpenOwnFile(file, GetPatchZeroFile(), eOwnFileAccess::Read)
             && file.size() <= cPatch::kMaxFileSize)
             p.Deserialize(file);
         return;
@@ -322,8 +322,7 @@ bool cPatchManager::CreateEmptyPatchFile(UWORD patch)
 
 bool cPatchManager::WritePatchZero()
 {
-    if (!WriteFileAtomically(GetPatchesFolder() + QLatin1String(DataFileNames::kPatchZero),
-                             mCurrentSettings->FileImage())) {
+    if (!WriteFileAtomically(GetPatchZeroFile(), mCurrentSettings->FileImage())) {
         VX_REPORT_ERROR("Failed to open patch file");
         return false;
     }

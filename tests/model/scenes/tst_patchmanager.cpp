@@ -1,5 +1,6 @@
 #include "model/scenes/patchmanager.h"
 #include "model/scenes/scenetesthelpers.h"
+#include "net/services/datafolders.h"
 #include "support/nettesthelpers.h"
 #include "support/nopermissionoverride.h"
 #include "support/selftrace.h"
@@ -237,6 +238,16 @@ private slots:
             rig.Send(cPatchManager::P_RECALL, Word(1));
             QCOMPARE(rig.Object(0).Applied(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED),
                      QList<QByteArray> { "\x01" "aa" });
+            // The current settings (kept for a show store) go to the temporary folder instead.
+            rig.mClient->Clear();
+            rig.Object(0).mStatus = "current";
+            rig.Send(cPatchManager::M_PATCH_STORE, Word(0));
+            QCOMPARE(rig.Received(M_REPLY_OK).size(), 1);
+            QCOMPARE(GetPatchZeroFile(), GetTempFolder() + QStringLiteral("PatchZero.dat"));
+            QVERIFY(QFileInfo::exists(GetPatchZeroFile()));
+            rig.Object(0).mStatus = "changed again";
+            rig.Send(cPatchManager::P_RECALL, Word(0));
+            QCOMPARE(rig.Object(0).Applied(M_ALL_SET_CURRENT_STORE).value(0), QByteArray("current"));
             rig.Restart();
         }
         QFile::setPermissions(patches, writable);
