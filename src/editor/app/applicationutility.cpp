@@ -5,9 +5,9 @@
 #include "net/core/registryrouter.h"
 #include "net/services/baseeventlogger.h"
 #include "net/services/datafolders.h"
-#include "net/services/ownfiles.h"
 #include "net/services/eventlogger.h"
 #include "net/services/fileeventlogger.h"
+#include "net/services/ownfiles.h"
 #include "net/transport/networkconnection.h"
 #include "resources/artworkresources.h"
 
