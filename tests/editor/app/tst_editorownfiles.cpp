@@ -22,7 +22,6 @@
 #include <QTest>
 
 #include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace tst_editorownfiles {
@@ -34,7 +33,12 @@ using filetracetest::WrittenPaths;
 // Generous limits that any machine meets under a trace; a hang or a read of gigabytes fails them.
 constexpr int kStartLimitMs = 30000;
 constexpr int kEndLimitMs = 10000;
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's shadow memory and quarantine come on top.
+constexpr long kPeakMemoryLimitKB = 4 * 300 * 1024;
+#else
 constexpr long kPeakMemoryLimitKB = 300 * 1024;
+#endif
 
 bool WriteBytes(const QString& path, const QByteArray& bytes)
 {
@@ -55,6 +59,7 @@ struct sTracedRun
     bool mEnded = false;
     int mExitCode = -1;
     qint64 mEndMs = -1;
+    long mPeakKB = -1;
 
     sTracedRun()
     {
@@ -116,6 +121,13 @@ struct sTracedRun
         }
         QFile pidFile(mRoot + QStringLiteral("/pid"));
         const qint64 pid = pidFile.open(QIODevice::ReadOnly) ? pidFile.readAll().trimmed().toLongLong() : 0;
+        // The program's peak memory so far (its start read what it reads of the stored files).
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (pid > 0 && status.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (line.startsWith("VmHWM:"))
+                    mPeakKB = line.mid(6).trimmed().split(' ').value(0).toLong();
+        }
         QElapsedTimer end;
         end.start();
         if (pid > 0 && child.state() != QProcess::NotRunning)
@@ -243,10 +255,9 @@ void tst_EditorOwnFiles::aDamagedOrLinkedOwnFileIsSaidOnceAndNothingOutsideIsWri
     } else {
         QVERIFY2(run.TimesSaid(full + said) == 1, run.mOutput.right(4000).constData());
     }
-    // The peak of every child waited for so far: the program did not read the giant file.
-    struct rusage usage {};
-    QCOMPARE(::getrusage(RUSAGE_CHILDREN, &usage), 0);
-    QVERIFY2(usage.ru_maxrss < kPeakMemoryLimitKB, qPrintable(QString::number(usage.ru_maxrss)));
+    // The program's own peak: it did not read the giant file.
+    QVERIFY2(run.mPeakKB > 0, "no memory figure of the program");
+    QVERIFY2(run.mPeakKB < kPeakMemoryLimitKB, qPrintable(QString::number(run.mPeakKB)));
 }
 
 void tst_EditorOwnFiles::aLockThatCannotBeTakenIsSaidAndEndsTheStart_data()
