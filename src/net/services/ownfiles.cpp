@@ -156,14 +156,16 @@ int OwnFilesOpenFolder(const QString& folder, bool create, QString* refusal, boo
     return current;
 }
 
-// Reads up to `limit` bytes from `file` at its position.
+// Reads up to `limit` bytes from `file` at its position; the buffer grows with what is read.
 QByteArray OwnFilesReadAtMost(int file, qint64 limit)
 {
+    constexpr qint64 kFirstPiece = 64 * 1024;
     QByteArray bytes;
-    bytes.resize(static_cast<qsizetype>(limit));
     qint64 count = 0;
     while (count < limit) {
-        const ssize_t step = ::read(file, bytes.data() + count, static_cast<size_t>(limit - count));
+        if (count == bytes.size())
+            bytes.resize(static_cast<qsizetype>(qMin(limit, qMax(kFirstPiece, 2 * count))));
+        const ssize_t step = ::read(file, bytes.data() + count, static_cast<size_t>(bytes.size() - count));
         if (step < 0 && errno == EINTR)
             continue;
         if (step <= 0)
