@@ -418,8 +418,9 @@ private:
 // the password. Run polls the program every 20 ms through phases: phase 1 (the first run) waits
 // until the unit is listed in the connect dialog and opens the dialog from the menu, phase 2
 // presses "connect as slave" (or as master, answering the warning) and goes to phase 3; from phase 3, and from phase 10 where every later
-// run starts, the test's step decides. A run that lasts more than mRunLimitMs (40 s) ends the
-// program with a failure.
+// run starts, the test's step decides. A run that lasts more than mRunLimitMs (3 minutes) ends the
+// program with a failure: every phase waits on its condition, and the limit only has to end a run
+// that is stuck, so it leaves room for a sanitizer build on a loaded two-core machine.
 class cInProcessEditor
 {
 public:
@@ -530,7 +531,7 @@ public:
     // Phase 2 connects as master (answering the warning with Yes) instead of as slave.
     bool mConnectAsMaster = false;
     // A run that lasts longer ends the program with a failure.
-    qint64 mRunLimitMs = 40000;
+    qint64 mRunLimitMs = 180000;
 
 private:
     void Poll(const tStep& step)

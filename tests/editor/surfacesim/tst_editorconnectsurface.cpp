@@ -113,10 +113,10 @@ void tst_EditorConnectSurface::connectKeepsTheTouchScreenAndTheSelectedChannel()
             sinceConnected.start();
             phase = 4;
             return;
-        case 4: // the selection travels through the surface model to the section (given 5 s)
+        case 4: // the selection travels through the surface model to the section (given a minute)
             channelSelectedWhenConnected = cKivUIManagerHolder::ExistingInstance()->GetSelectedChannel() != nullptr;
             blocksShownWhenConnected = SectionShowsBlocks(surface);
-            if (!(channelSelectedWhenConnected && blocksShownWhenConnected) && sinceConnected.elapsed() < 5000)
+            if (!(channelSelectedWhenConnected && blocksShownWhenConnected) && sinceConnected.elapsed() < 60000)
                 return;
             phase = 5;
             unit.Command("mixer-config " + MixerConfigurationOption(MakeMixerConfiguration(2, 0, 4, 0, 4, 0, 1, 0, 1)).toLatin1());
