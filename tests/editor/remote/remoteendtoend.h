@@ -537,7 +537,7 @@ private:
     void Poll(const tStep& step)
     {
         if (mClock.elapsed() > mRunLimitMs) {
-            mFailures << QStringLiteral("phase %1 did not end").arg(mPhase);
+            mFailures << QStringLiteral("phase %1 did not end").arg(mPhase) + PhaseState();
             mPoll.stop();
             QCoreApplication::exit(1);
             return;
@@ -588,6 +588,19 @@ private:
             step(mPhase);
             return;
         }
+    }
+
+    // What phase 1 waits for, for the failure report.
+    QString PhaseState() const
+    {
+        if (mPhase != 1)
+            return QString();
+        const cKivApplication* application = cKivApplication::ExistingInstance();
+        const cMultiUnitFinder* finder = application ? application->GetMultiUnitFinder() : nullptr;
+        const bool listed = finder
+            && !finder->GetFoundUnitsByFindText(QString::fromLatin1(cRemoteConnectionDialog::kFindText)).isEmpty();
+        return listed ? QStringLiteral(" (the unit is listed; the test's connect condition does not hold)")
+                      : QStringLiteral(" (the unit is not listed)");
     }
 
     void Restore()
