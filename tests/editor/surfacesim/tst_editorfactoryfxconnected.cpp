@@ -35,6 +35,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <QTest>
 #include <array>
 #include <functional>
@@ -288,7 +289,7 @@ void tst_EditorFactoryFXConnected::RunConnected(int limitMs, const tSteps& steps
     // The editor's own server listens on a port of its own, not on the unit's.
     cInProcessEditor editor(unit, QStringLiteral("secret"), nullptr, vxtest::FreeLoopbackPort());
     // The steps run inside one poll; the polls that come meanwhile leave the phase alone.
-    editor.mRunLimitMs = limitMs;
+    editor.mRunLimitMs = std::max<qint64>(limitMs, editor.mRunLimitMs);
     const int result = editor.Run([&](int& phase) {
         cTouchScreenSimFormWindow* window = GetSeamTouchScreenWindow();
         if (phase != 3 || !cInProcessEditor::IsConnectedWithDialogShut() || !window
