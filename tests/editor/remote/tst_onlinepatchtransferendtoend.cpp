@@ -177,8 +177,8 @@ public:
             handle = mScenes->GetHandle();
             source = mSceneObject ? mSceneObject->GetHandle() : UWORD(0);
         }
-        GetRegistryRouter()->PostNetMessage(vxtest::MakeMessage(
-            handle, cPatchManager::M_PATCH_STORE, { UBYTE(scene >> 8), UBYTE(scene & 0xFF) }, source));
+        GetRegistryRouter()->PostNetMessage(vxtest::MakeMessage(handle, cPatchManager::M_PATCH_STORE,
+                                                                { UBYTE(scene >> 8), UBYTE(scene & 0xFF) }, source));
     }
 
     cEditorSide mEditor;
@@ -292,7 +292,8 @@ private slots:
         {
             cEditorWithScenes side(unit.Port(), true);
             cEditorSide& editor = side.mEditor;
-            QVERIFY(side.ConnectUntil(false, [&] { return editor.State() == cRemoteConnectionManager::CONNECTED_STATE; }));
+            QVERIFY(
+                side.ConnectUntil(false, [&] { return editor.State() == cRemoteConnectionManager::CONNECTED_STATE; }));
             QVERIFY(!side.PatchFile(3).isEmpty());
             QVERIFY(side.PatchFile(15).isEmpty());
             side.StoreInEditor(15);

@@ -152,9 +152,8 @@ std::vector<sLink> ExpectedProcessingLinks(const QString& kind, int n)
         add(gate, 0x1005, 0x1300 + n);
     } else if (kind == "input insert" || kind == "mix insert") {
         const bool input = kind == "input insert";
-        const std::string insert = Named(input ? "Insert, Input Channel %02d - Intermediate"
-                                               : "Insert, Mix Channel %02d - Intermediate",
-                                         channel);
+        const std::string insert = Named(
+            input ? "Insert, Input Channel %02d - Intermediate" : "Insert, Mix Channel %02d - Intermediate", channel);
         const int bases[] = { input ? 0x1330 : 0x20C1, input ? 0x1360 : 0x20D5, input ? 0x1390 : 0x20E9 };
         for (int k = 0; k < 3; ++k)
             add(insert, UWORD(0x1000 + k), bases[k] + n);
@@ -183,9 +182,9 @@ std::vector<sLink> ExpectedProcessingLinks(const QString& kind, int n)
         const std::string compressor = Named(input ? "Compressor, Input Channel %02d - Intermediate"
                                                    : "Compressor, Mix Channel %02d - Intermediate",
                                              channel);
-        const std::string scf = Named(input ? "SCF Comp, Input Channel %02d - Intermediate"
-                                            : "SCF Comp, Mix Channel %02d - Intermediate",
-                                      channel);
+        const std::string scf =
+            Named(input ? "SCF Comp, Input Channel %02d - Intermediate" : "SCF Comp, Mix Channel %02d - Intermediate",
+                  channel);
         struct sRow
         {
             bool mSideChain;
@@ -265,8 +264,8 @@ private:
         void BuildQueued(const sMixerConfigurationSettings& mixer, const sInputConfigurationSettings& inputs = {},
                          cBatteryBackedSRAMManager* sram = nullptr)
         {
-            selector = std::make_unique<cChannelSelector>(cChannelSelector::kObjectName, "", mixer, inputs, &sources,
-                                                          [](UBYTE) { return UBYTE(0); }, sram);
+            selector = std::make_unique<cChannelSelector>(
+                cChannelSelector::kObjectName, "", mixer, inputs, &sources, [](UBYTE) { return UBYTE(0); }, sram);
         }
         // Two mono auxes and one main channel: mix channels 0, 1 and 2.
         static sMixerConfigurationSettings DefaultMixer()
@@ -582,13 +581,12 @@ private slots:
             const char* mKind;
             int mIndex;
         } rows[] = {
-            { "input hpf", 0 },         { "input hpf", 47 },        { "input gate", 0 },
-            { "input gate", 47 },       { "input insert", 0 },      { "input insert", 47 },
-            { "input peq", 0 },         { "input peq", 47 },        { "fx return peq", 0 },
-            { "fx return peq", 7 },     { "input compressor", 0 },  { "input compressor", 47 },
-            { "input attenuator", 5 },  { "mix peq", 0 },           { "mix peq", 2 },
-            { "mix compressor", 1 },    { "mix compressor", 2 },    { "mix geq", 0 },
-            { "mix geq", 2 },           { "mix insert", 1 },        { "mix insert", 2 },
+            { "input hpf", 0 },        { "input hpf", 47 },    { "input gate", 0 },       { "input gate", 47 },
+            { "input insert", 0 },     { "input insert", 47 }, { "input peq", 0 },        { "input peq", 47 },
+            { "fx return peq", 0 },    { "fx return peq", 7 }, { "input compressor", 0 }, { "input compressor", 47 },
+            { "input attenuator", 5 }, { "mix peq", 0 },       { "mix peq", 2 },          { "mix compressor", 1 },
+            { "mix compressor", 2 },   { "mix geq", 0 },       { "mix geq", 2 },          { "mix insert", 1 },
+            { "mix insert", 2 },
         };
         for (const auto& row : rows)
             QTest::addRow("%s %d", row.mKind, row.mIndex) << QString::fromLatin1(row.mKind) << row.mIndex;
