@@ -6,6 +6,7 @@
 #include "model/processing/digitalattenuatordriver.h"
 #include "model/selection/channelselector.h"
 #include "support/fakemodelobject.h"
+#include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
 #include <QTest>
@@ -14,6 +15,7 @@ namespace tst_channelmapper {
 
 using vxaudiotest::sCoreRig;
 using vxtest::cReportCapture;
+using vxtest::PayloadOf;
 
 constexpr UWORD kRemoteOutputsAt = 2 + 2 * (48 + 48 + 93 + 93 + 24);
 
@@ -451,6 +453,104 @@ private slots:
         first.Send(0x1001, { 0x81, 0x02 });
         rig.runtime.Drain();
         QCOMPARE(selector->GetMirrorValue(kInput3Gain), QByteArray("\x81\x02", 2));
+    }
+
+    // A mix's external input fed by a socket shows and sets that socket's preamp: the gain on the
+    // mix's Ext In page and on the input the same socket feeds is one value.
+    void aMixExternalInputSharesTheSocketPreamp_data()
+    {
+        QTest::addColumn<bool>("oddPairs"); // a configuration whose stereo aux starts at an odd bus
+        QTest::addColumn<int>("table");     // mix external table of the mapper
+        QTest::addColumn<int>("entry");     // the mix's entry in it
+        QTest::addColumn<int>("bus");       // the mix's first bus
+        QTest::addColumn<int>("strip");     // strip type selected
+        QTest::addColumn<int>("socket");    // remote socket of the external input (left)
+        QTest::addColumn<bool>("stereo");
+        // Example configuration: mono groups on buses 0 to 7, mono auxes 8 to 11, stereo auxes 12 to 15.
+        QTest::newRow("mono aux 1") << false << 2 << 0 << 8 << int(STRIP_MONO_AUX) << 0 << false;
+        QTest::newRow("mono aux 3") << false << 2 << 2 << 10 << int(STRIP_MONO_AUX) << 5 << false;
+        QTest::newRow("mono group 2") << false << 0 << 1 << 1 << int(STRIP_MONO_GROUP) << 7 << false;
+        QTest::newRow("stereo aux 1") << false << 3 << 0 << 12 << int(STRIP_STEREO_AUX) << 2 << true;
+        // One mono group, four mono FX sends, one stereo aux: the aux is buses 1 and 2.
+        QTest::newRow("stereo aux on an odd bus") << true << 3 << 0 << 1 << int(STRIP_STEREO_AUX) << 10 << true;
+    }
+    void aMixExternalInputSharesTheSocketPreamp()
+    {
+        QFETCH(bool, oddPairs);
+        QFETCH(int, table);
+        QFETCH(int, entry);
+        QFETCH(int, bus);
+        QFETCH(int, strip);
+        QFETCH(int, socket);
+        QFETCH(bool, stereo);
+        sCoreRig rig(oddPairs ? vxtest::MakeMixerConfiguration(1, 0, 4, 0, 0, 1, MAIN_MIX_LR)
+                              : vxaudiotest::ExampleConfiguration());
+        cChannelSelector* selector = rig.core->GetChannelSelector();
+        cChannelMapper& mapper = *rig.core->GetChannelMapper();
+        const QByteArray name = QStringLiteral("Remote Quorl Analogue Input, Number %1")
+                                    .arg(socket + 1, 2, 10, QLatin1Char('0'))
+                                    .toLatin1();
+        const QByteArray rightName = QStringLiteral("Remote Quorl Analogue Input, Number %1")
+                                         .arg(socket + 2, 2, 10, QLatin1Char('0'))
+                                         .toLatin1();
+        vxtest::cFakeModelObject preamp(name.constData(), 5);
+        vxtest::cFakeModelObject rightPreamp(rightName.constData(), 5);
+        preamp.SetValue(0x1001, { 0x9B, 0x00 }); // +27 dB
+        // Input `socket` + 1 is fed by the same remote socket (patched again now that the preamp exists).
+        const UWORD inputGain = cChannelSelector::kInputPreAmpGain + socket;
+        const UWORD mixGain = cChannelSelector::kMixPreAmpGain + bus;
+        for (UBYTE feed : { UBYTE(socket + 20), UBYTE(socket) })
+            rig.Send(
+                mapper, PARAMETER_BASE + cChannelMapper::P_INPUT_CHANNELS,
+                TableWith(mapper, MAPPER_INPUT_CHANNELS, { { UBYTE(socket), Source(SOURCE_REMOTE_INPUTS, feed) } }));
+        rig.runtime.Drain(100000);
+        QCOMPARE(selector->GetMirrorValue(inputGain), QByteArray("\x9B\x00", 2));
+
+        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_MIX_EXTERNAL_INPUTS + table,
+                 TableWith(mapper, MAPPER_MIX_EXTERNAL_FIRST + table,
+                           { { UBYTE(entry), Source(SOURCE_REMOTE_INPUTS, UBYTE(socket)) } }));
+        rig.runtime.Drain(100000);
+        QVERIFY(mapper.GetExternalAudioSourceFromMixNumber(UBYTE(bus)) == Source(SOURCE_REMOTE_INPUTS, UBYTE(socket)));
+        QCOMPARE(selector->GetMirrorValue(mixGain), QByteArray("\x9B\x00", 2));
+        QCOMPARE(selector->GetMirrorValue(inputGain), QByteArray("\x9B\x00", 2));
+
+        // The mix selected from its strip, which names an aux by its send bus (FX sends counted): the
+        // selector presents the socket's gain.
+        vxtest::cRecordingProbe page("Ext In Page", 0x80);
+        rig.runtime.Subscribe(*selector, cChannelSelector::kPreAmpGain, page, 0x0F00);
+        const UBYTE stripIndex = rig.configuration.GetBusNumberForMix(eChannelStripType(strip), UBYTE(entry));
+        rig.Send(*selector, cChannelSelector::kChannelSelect, { UBYTE(strip), UBYTE(entry), stripIndex });
+        QCOMPARE(int(selector->GetSelectedChannel()), bus);
+        rig.runtime.Drain(1000);
+        QCOMPARE(PayloadOf(page.ReceivedWithMethod(0x0F00).back()), (std::vector<UBYTE> { 0x9B, 0x00 }));
+
+        // A gain set there reaches the preamp (and, for a stereo mix, the right socket's preamp) and
+        // is what the input fed by the socket shows.
+        preamp.Clear();
+        rig.runtime.Post(vxtest::MakeMessage(selector->GetHandle(), cChannelSelector::kPreAmpGain, { 0x8C, 0x00 },
+                                             page.GetHandle()));
+        rig.runtime.Drain(1000);
+        QCOMPARE(preamp.Value(0x1001), (std::vector<UBYTE> { 0x8C, 0x00 }));
+        if (stereo)
+            QCOMPARE(rightPreamp.Value(0x1001), (std::vector<UBYTE> { 0x8C, 0x00 }));
+        QCOMPARE(selector->GetMirrorValue(mixGain), QByteArray("\x8C\x00", 2));
+        QCOMPARE(selector->GetMirrorValue(inputGain), QByteArray("\x8C\x00", 2));
+
+        // The input selected shows it; a gain set on the input's preamp page shows on the mix.
+        rig.Send(*selector, cChannelSelector::kChannelSelect, { UBYTE(STRIP_INPUT), UBYTE(socket), UBYTE(socket) });
+        rig.runtime.Drain(1000);
+        QCOMPARE(PayloadOf(page.ReceivedWithMethod(0x0F00).back()), (std::vector<UBYTE> { 0x8C, 0x00 }));
+        rig.runtime.Post(vxtest::MakeMessage(selector->GetHandle(), cChannelSelector::kPreAmpGain, { 0xA4, 0x00 },
+                                             page.GetHandle()));
+        rig.runtime.Drain(1000);
+        QCOMPARE(preamp.Value(0x1001), (std::vector<UBYTE> { 0xA4, 0x00 }));
+        QCOMPARE(selector->GetMirrorValue(mixGain), QByteArray("\xA4\x00", 2));
+
+        // A change on the preamp itself (the surface's rotary on the unit) reaches both.
+        preamp.Send(0x1001, { 0x95, 0x00 });
+        rig.runtime.Drain(1000);
+        QCOMPARE(selector->GetMirrorValue(mixGain), QByteArray("\x95\x00", 2));
+        QCOMPARE(selector->GetMirrorValue(inputGain), QByteArray("\x95\x00", 2));
     }
 };
 
