@@ -129,7 +129,8 @@ private:
     std::unique_ptr<UWORD[]> mInformListOf;
     // The payload last told on a parameter, kept for the parameters InformValue has told (by
     // parameter index); InformListMembers keeps an entry current. A new subscriber drops the entry,
-    // since it was sent the present value rather than the one last told.
+    // since it was sent the present value rather than the one last told; when that answer went out
+    // at once (through mReplyMessage) it is the entry.
     std::unordered_map<UWORD, std::vector<UBYTE>> mLastTold;
     UWORD mHandle = kNoHandle;
     std::uint64_t mRegistrationStamp = 0;
