@@ -384,22 +384,6 @@ sParameterRange cChannelMapper::ParameterRange(UWORD index)
     return sParameterRange::Flag();
 }
 
-bool cChannelMapper::CheckTableSources(const cVXNetMessage& message, UBYTE entries) const
-{
-    if (!message.HasBytes(0, 2u * entries))
-        return true;
-    for (UBYTE i = 0; i < entries; ++i) {
-        const UBYTE type = message.GetUBYTE(static_cast<UWORD>(2 * i));
-        const UBYTE number = message.GetUBYTE(static_cast<UWORD>(2 * i + 1));
-        if (number >= AudioSourceCount(static_cast<eAudioSourceType>(type))) {
-            VX_REPORT_ERROR("%s: source %u of type %u at entry %u of parameter 0x%X does not exist; dropped",
-                            mObjectName, number, type, i, message.GetMethod());
-            return false;
-        }
-    }
-    return true;
-}
-
 void cChannelMapper::ParameterMessage(UWORD index, cVXNetMessage& message)
 {
     if (index == P_TALKBACK_STATUS) {
@@ -408,14 +392,16 @@ void cChannelMapper::ParameterMessage(UWORD index, cVXNetMessage& message)
     }
     const eMapperTable table = ParameterTable(index);
     if (table != kNumberOfMapperTables) {
-        if (!CheckTableSources(message, mTables[table].Size())
-            || !CheckParameterPayload(mObjectName, message, ParameterRange(index)))
+        // Every pair is stored as it came: a source that does not exist patches the unpatched
+        // address where it is applied, as the mapper's own tables may name one (the fourth main
+        // of a configuration with three).
+        if (!CheckParameterPayload(mObjectName, message, ParameterRange(index)))
             return;
         std::vector<sAudioSource> sources;
         if (!ReadTable(message, 0, mTables[table].Size(), sources))
             return;
-        const bool changed = ApplyTable(table, sources);
-        if (index != P_INPUT_CHANNELS || changed)
+        // The table as stored is the table written; a write that changes nothing is not told.
+        if (ApplyTable(table, sources))
             InformListMembers(message);
         return;
     }
@@ -485,7 +471,6 @@ void cChannelMapper::SetStatus(const cVXNetMessage& message)
             }
         }
     }
-    UnpatchMissingSources(tables);
 
     const UBYTE monitor = BoolToUBYTE(message.GetUBYTE(1) != 0);
     *mMonitorFlag = monitor;
@@ -497,33 +482,6 @@ void cChannelMapper::SetStatus(const cVXNetMessage& message)
             InformTable(TableParameter(table));
     MakeInsertReturnsExclusive(true);
     InformShownBlock();
-}
-
-void cChannelMapper::UnpatchMissingSources(std::array<std::vector<sAudioSource>, kNumberOfMapperTables>& tables) const
-{
-    unsigned missing = 0;
-    sAudioSource first;
-    UWORD firstParameter = 0;
-    UBYTE firstEntry = 0;
-    for (eMapperTable table : kMapperStatusOrder) {
-        std::vector<sAudioSource>& sources = tables[table];
-        for (std::size_t entry = 0; entry < sources.size(); ++entry) {
-            sAudioSource& source = sources[entry];
-            if (source.mSourceNumber < AudioSourceCount(source.mSourceType))
-                continue;
-            if (missing++ == 0) {
-                first = source;
-                firstParameter = MethodOf(cParameterIndex(TableParameter(table)));
-                firstEntry = static_cast<UBYTE>(entry);
-            }
-            source = sAudioSource {};
-        }
-    }
-    if (missing != 0)
-        VX_REPORT_ERROR("%s: status names %u sources that do not exist (first: source %u of type %u at entry %u of "
-                        "parameter 0x%X); those entries are unpatched",
-                        mObjectName, missing, first.mSourceNumber, static_cast<unsigned>(first.mSourceType),
-                        firstEntry, firstParameter);
 }
 
 void cChannelMapper::GetStatus(const cVXNetMessage& request)

@@ -275,14 +275,9 @@ private slots:
                                                   << QStringLiteral("value 5 for parameter 0x1036 outside 0 to 1; dropped");
         QTest::newRow("mapper monitor follows 2") << mapper << 0x1063 << QByteArray("02") << QByteArray() << QByteArray("00")
                                                   << QStringLiteral("value 2 for parameter 0x1063 outside 0 to 1; dropped");
-        QTest::newRow("mapper shown block 40") << mapper << 0x1000 << QByteArray("28") << QByteArray() << QByteArray("00")
-                                               << QStringLiteral("value 40 for parameter 0x1000 outside 0 to 31; dropped");
-        QTest::newRow("mapper source type 30") << mapper << 0x1064 << QByteArray("1e001000") << QByteArray()
-                                               << QByteArray("10001000")
-                                               << QStringLiteral("source 0 of type 30 at entry 0 of parameter 0x1064 does not exist; dropped");
-        QTest::newRow("mapper local input 64") << mapper << 0x1064 << QByteArray("10000040") << QByteArray()
-                                               << QByteArray("10001000")
-                                               << QStringLiteral("source 64 of type 0 at entry 1 of parameter 0x1064 does not exist; dropped");
+        QTest::newRow("mapper shown block 40")
+            << mapper << 0x1000 << QByteArray("28") << QByteArray() << QByteArray("00")
+            << QStringLiteral("value 40 for parameter 0x1000 outside 0 to 31; dropped");
         // Left and right on one source: the console's own correction of the right side (covered
         // with the order of writes in console.channels.tst_mapperwriteorder) does not come in.
         QTest::newRow("mapper table long") << mapper << 0x1064 << QByteArray("0001000100") << QByteArray("00010001")
@@ -354,34 +349,41 @@ private slots:
         QFETCH(QByteArray, passedOn);
         QFETCH(QByteArray, following);
         QFETCH(QString, report);
-        const UWORD handle = mPeer->Find(object);
-        QVERIFY(handle != 0);
-        // A subscriber of the unit's own: it prints every value the parameter is informed with.
-        const QString echo = QStringLiteral("CURRENT %1 0x%2 ").arg(QString::fromLatin1(object)).arg(method, 0, 16);
-        const int before = mUnit.CountLines(echo);
-        if (before == 0) {
-            mUnit.Command("get " + QByteArray(object).replace(' ', '_') + " " + QByteArray::number(method, 16));
-            QVERIFY(mUnit.WaitForLine(echo, kWaitMs));
-        }
-        const int known = mUnit.CountLines(echo);
         const int reports = mUnit.CountLines(report);
-
-        mPeer->Send(handle, UWORD(method), QByteArray::fromHex(written));
-        mPeer->Send(handle, UWORD(method), QByteArray::fromHex(following));
-        QVERIFY(mUnit.WaitForLine(echo + following + ' ', kWaitMs, mUnit.CountLines(echo + following + ' ') + 1));
-
-        // What the subscriber saw after the write: the checked value (when any), then the next one
-        // (an object that informs a changed value and then the message it received shows each twice).
-        QStringList seen = mUnit.LinesWith(echo).mid(known);
-        seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
-        QStringList expected;
-        if (!passedOn.isEmpty())
-            expected << echo + passedOn;
-        expected << echo + following;
-        QCOMPARE(seen.size(), expected.size());
-        for (int i = 0; i < seen.size(); ++i)
-            QVERIFY2(seen.at(i).startsWith(expected.at(i) + ' '), qPrintable(seen.at(i)));
+        ExpectSeen(object, method, written, passedOn, following);
         QCOMPARE(mUnit.CountLines(report), reports + 1);
+    }
+
+    // Values a console itself sends (its own defaults, a flag byte other than 1 for on) are taken
+    // without a report and passed on as stored.
+    void valuesAConsoleSendsAreTaken_data()
+    {
+        QTest::addColumn<QByteArray>("object");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QByteArray>("written");   // hex
+        QTest::addColumn<QByteArray>("passedOn");  // hex
+        QTest::addColumn<QByteArray>("following"); // a valid value written next (hex)
+        const QByteArray mapper = "Channel Mapper";
+        QTest::newRow("mapper source type 30")
+            << mapper << 0x1064 << QByteArray("1e001000") << QByteArray("1e001000") << QByteArray("10001000");
+        QTest::newRow("mapper local input 64")
+            << mapper << 0x1064 << QByteArray("10000040") << QByteArray("10000040") << QByteArray("10001000");
+    }
+
+    void valuesAConsoleSendsAreTaken()
+    {
+        QFETCH(QByteArray, object);
+        QFETCH(int, method);
+        QFETCH(QByteArray, written);
+        QFETCH(QByteArray, passedOn);
+        QFETCH(QByteArray, following);
+        const auto errors = [&] {
+            const QString name = QString::fromLatin1(object) + QLatin1Char(':');
+            return mUnit.LinesWith(QStringLiteral("ERROR")).filter(name).size();
+        };
+        const int before = errors();
+        ExpectSeen(object, method, written, passedOn, following);
+        QCOMPARE(errors(), before);
     }
 
     void libraryChangesAreCheckedAndLogged()
@@ -412,6 +414,39 @@ private slots:
     }
 
 private:
+    // Writes `written` and then `following` from the peer, and checks what a subscriber of the
+    // unit's own saw after the write: `passedOn` (unless empty: refused), then `following`.
+    void ExpectSeen(const QByteArray& object, int method, const QByteArray& written, const QByteArray& passedOn,
+                    const QByteArray& following)
+    {
+        const UWORD handle = mPeer->Find(object);
+        QVERIFY(handle != 0);
+        // A subscriber of the unit's own: it prints every value the parameter is informed with.
+        const QString echo = QStringLiteral("CURRENT %1 0x%2 ").arg(QString::fromLatin1(object)).arg(method, 0, 16);
+        const int before = mUnit.CountLines(echo);
+        if (before == 0) {
+            mUnit.Command("get " + QByteArray(object).replace(' ', '_') + " " + QByteArray::number(method, 16));
+            QVERIFY(mUnit.WaitForLine(echo, kWaitMs));
+        }
+        const int known = mUnit.CountLines(echo);
+
+        mPeer->Send(handle, UWORD(method), QByteArray::fromHex(written));
+        mPeer->Send(handle, UWORD(method), QByteArray::fromHex(following));
+        QVERIFY(mUnit.WaitForLine(echo + following + ' ', kWaitMs, mUnit.CountLines(echo + following + ' ') + 1));
+
+        // The checked value (when any), then the next one (an object that informs a changed value
+        // and then the message it received shows each twice).
+        QStringList seen = mUnit.LinesWith(echo).mid(known);
+        seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+        QStringList expected;
+        if (!passedOn.isEmpty())
+            expected << echo + passedOn;
+        expected << echo + following;
+        QCOMPARE(seen.size(), expected.size());
+        for (int i = 0; i < seen.size(); ++i)
+            QVERIFY2(seen.at(i).startsWith(expected.at(i) + ' '), qPrintable(seen.at(i)));
+    }
+
     cUnitProcess mUnit;
     std::unique_ptr<cPeer> mPeer;
 };

@@ -124,16 +124,13 @@ private slots:
         QVERIFY(mapper.GetInputChannelSource(0) == Source(SOURCE_LOCAL_INPUTS, 0));
     }
 
-    void aStatusEntryNamingNoSourceIsUnpatched()
+    void aStatusEntryNamingNoSourceIsStoredUnpatched()
     {
         sCoreRig rig;
         cChannelMapper& mapper = *rig.core->GetChannelMapper();
         cReportCapture reports;
-        // The mapper's own status applies as it is.
         std::vector<UBYTE> status = Status(rig, mapper);
         QCOMPARE(status.size(), std::size_t(940));
-        rig.Send(mapper, M_ALL_SET_CURRENT_STORE, status);
-        QCOMPARE(reports.CountErrors("Channel Mapper"), 0);
 
         // Input 0 a local input; input 1 a type that does not exist; the second IEM input a local
         // input past the last; input 2 a muted channel with a number.
@@ -148,17 +145,108 @@ private slots:
             status[at + 1] = pair.second;
         }
         rig.Send(mapper, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, status);
-        QCOMPARE(reports.CountErrors("Channel Mapper"), 1);
-        QVERIFY(reports.HasError("status names 3 sources that do not exist (first: source 0 of type 30 at entry 1 of "
-                                 "parameter 0x1021); those entries are unpatched"));
+        QCOMPARE(reports.Errors(), QStringList());
+        // Every entry is kept as it came; the ones naming no source patch the unpatched address.
         QVERIFY(mapper.GetInputChannelSource(0) == Source(SOURCE_LOCAL_INPUTS, 5));
-        QVERIFY(mapper.GetInputChannelSource(1) == Source(SOURCE_MUTED_CHANNEL, 0));
-        QVERIFY(mapper.GetInputChannelSource(2) == Source(SOURCE_MUTED_CHANNEL, 0));
-        QVERIFY(mapper.GetTable(MAPPER_IEM_INPUTS).Get(1) == Source(SOURCE_MUTED_CHANNEL, 0));
-        QCOMPARE(int(mapper.GetPatchBayEntry(20, 1).mBlock), int(cChannelMapper::kUnpatchedBlock));
-        // What it answers next is a status it takes back without a word.
-        rig.Send(mapper, M_ALL_SET_CURRENT_STORE, Status(rig, mapper));
-        QCOMPARE(reports.CountErrors("Channel Mapper"), 1);
+        QVERIFY(mapper.GetInputChannelSource(1) == Source(static_cast<eAudioSourceType>(30), 0));
+        QVERIFY(mapper.GetInputChannelSource(2) == Source(SOURCE_MUTED_CHANNEL, 3));
+        QVERIFY(mapper.GetTable(MAPPER_IEM_INPUTS).Get(1) == Source(SOURCE_LOCAL_INPUTS, 48));
+        for (const auto& [block, slot] : { std::pair(20, 1), std::pair(20, 2), std::pair(30, 6) }) {
+            const sPatchBayEntry entry = mapper.GetPatchBayEntry(UBYTE(block), UBYTE(slot));
+            QCOMPARE(int(entry.mBlock), int(cChannelMapper::kUnpatchedBlock));
+            QCOMPARE(int(entry.mChannel), 0);
+        }
+        QCOMPARE(Status(rig, mapper), status);
+    }
+
+    // In every main mode with a third main, the fourth main slot of the mixer configuration is a
+    // source of the mapper's own defaults; its tables and its status go back and forth as they are.
+    void itsOwnPatchGoesBackAsItIs_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("LR+M") << int(MAIN_MIX_LR_M);
+        QTest::newRow("LR+Msum") << int(MAIN_MIX_LR_MSUM);
+        QTest::newRow("LCR") << int(MAIN_MIX_LCR);
+    }
+
+    void itsOwnPatchGoesBackAsItIs()
+    {
+        QFETCH(int, mode);
+        // Mix buses: mono groups 0-3, mono auxes 4-7, mains 8-11.
+        sCoreRig rig(vxtest::MakeMixerConfiguration(4, 0, 0, 0, 4, 0, UBYTE(mode), 0, 0));
+        cChannelMapper& mapper = *rig.core->GetChannelMapper();
+        const cAudioSourceTable& locals = mapper.GetTable(MAPPER_LOCAL_OUTPUTS);
+        QVERIFY(locals.Get(11) == Source(SOURCE_MAIN_OUTPUTS, 3));
+        rig.Watch(mapper, PARAMETER_BASE + cChannelMapper::P_LOCAL_OUTPUTS);
+        cReportCapture reports;
+
+        // Written back as read: nothing changes and nobody is told.
+        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_LOCAL_OUTPUTS, TableWith(mapper, MAPPER_LOCAL_OUTPUTS, {}));
+        QCOMPARE(rig.watcher.Received().size(), std::size_t(0));
+        // With one entry changed: taken whole and passed on.
+        const std::vector<UBYTE> changed =
+            TableWith(mapper, MAPPER_LOCAL_OUTPUTS, { { 13, Source(SOURCE_REMOTE_INPUTS, 7) } });
+        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_LOCAL_OUTPUTS, changed);
+        QVERIFY(locals.Get(13) == Source(SOURCE_REMOTE_INPUTS, 7));
+        QVERIFY(locals.Get(11) == Source(SOURCE_MAIN_OUTPUTS, 3));
+        const auto told = rig.watcher.ReceivedWithMethod(PARAMETER_BASE + cChannelMapper::P_LOCAL_OUTPUTS);
+        QCOMPARE(told.size(), std::size_t(1));
+        QCOMPARE(std::vector<UBYTE>(told[0].GetPayloadPointer(0), told[0].GetPayloadPointer(0) + told[0].GetLength()),
+                 changed);
+        QCOMPARE(int(mapper.GetPatchBayEntry(3, 13).mBlock), 5);
+        QCOMPARE(int(mapper.GetPatchBayEntry(3, 13).mChannel), 7);
+
+        // Its own status recalled: no report, no entry changed, no table told.
+        const std::vector<UBYTE> status = Status(rig, mapper);
+        rig.watcher.Clear();
+        rig.Send(mapper, M_ALL_SET_CURRENT_STORE, status);
+        rig.Send(mapper, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, status);
+        QCOMPARE(Status(rig, mapper), status);
+        QCOMPARE(rig.watcher.Received().size(), std::size_t(0));
+        QCOMPARE(reports.Errors(), QStringList());
+    }
+
+    // Sources by their patch-bay address, through local output 0 (patch-bay output 3, 0).
+    void everySourceTypePatchesItsAddress_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("block");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("legacy mix insert send 5")
+            << int(SOURCE_MIX_INSERT_SENDS) << 5 << 24 << 7 << QStringLiteral("SOURCE_MIX_INSERT_SENDS - 5");
+        QTest::newRow("IEM insert send right") << int(SOURCE_RESERVED_27) << 1 << 35 << 3 << QString();
+        QTest::newRow("IEM insert send left") << int(SOURCE_RESERVED_27) << 0 << 35 << 2 << QString();
+        QTest::newRow("wedge insert send") << int(SOURCE_RESERVED_28) << 0 << 35 << 7 << QString();
+        QTest::newRow("IEM right") << int(SOURCE_IEM) << 1 << 35 << 6 << QString();
+        QTest::newRow("type 30") << 30 << 0 << 36 << 0 << QString();
+        QTest::newRow("local input 48") << int(SOURCE_LOCAL_INPUTS) << 48 << 36 << 0 << QString();
+        QTest::newRow("direct output 200") << int(SOURCE_DIRECT_OUTPUTS) << 200 << 36 << 0 << QString();
+        QTest::newRow("main 3 of 3") << int(SOURCE_MAIN_OUTPUTS) << 3 << 36 << 0 << QString();
+    }
+
+    void everySourceTypePatchesItsAddress()
+    {
+        QFETCH(int, type);
+        QFETCH(int, number);
+        QFETCH(int, block);
+        QFETCH(int, channel);
+        QFETCH(QString, report);
+        sCoreRig rig;
+        cChannelMapper& mapper = *rig.core->GetChannelMapper();
+        cReportCapture reports;
+        const sAudioSource source = Source(static_cast<eAudioSourceType>(type), UBYTE(number));
+        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_LOCAL_OUTPUTS,
+                 TableWith(mapper, MAPPER_LOCAL_OUTPUTS, { { 0, source } }));
+        QVERIFY(mapper.GetTable(MAPPER_LOCAL_OUTPUTS).Get(0) == source);
+        const sPatchBayEntry entry = mapper.GetPatchBayEntry(3, 0);
+        QCOMPARE(int(entry.mBlock), block);
+        QCOMPARE(int(entry.mChannel), channel);
+        if (report.isEmpty())
+            QCOMPARE(reports.Errors(), QStringList());
+        else
+            QVERIFY(reports.HasError(report));
     }
 
     void theShownBlockStaysInsideThePatchBay()
