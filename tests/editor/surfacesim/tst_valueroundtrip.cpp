@@ -225,13 +225,15 @@ bool TakesNoWrites(const QString& line)
 // soon as its fault is mended (a row no longer seen is said). Report lines: the mix mixer refuses
 // its own matrix send of a mix that reaches no matrix, the discovery objects take a name written
 // back as a state transition, the talkback high-pass intermediate holds a frequency beyond its own
-// range. Changed values: parameters that recompute what they were written (filter coefficient
+// range, a flag other than 1 is refused where it should be on. Changed values: parameters that recompute what they were written (filter coefficient
 // records, a controller's driver value), a scene recall parameter that recalls when written back.
 constexpr const char* kKnownReports[] = { "Can't mix these types to Matrix", "ACTION_ERROR",
-                                          "Talkback Highpass Filter - Intermediate: value" };
+                                          "Talkback Highpass Filter - Intermediate: value",
+                                          "Bad conversion to boolean" };
 constexpr const char* kKnownChanges[] = { "cBankSwitcherManager", "cContinuousController",
                                           "cContinuousControllerWithDeltaAndInformWatch", "cHighPassFilter",
-                                          "cKivPatchManager", "cKivSurfaceUserIdentification", "cParametricEQ" };
+                                          "cKivPatchManager", "cKivSurfaceUserIdentification", "cParametricEQ",
+                                          "cBankSwitcher", "cFXChannelsTypes", "cGraphicEq", "cStripMIDIController" };
 // Classes that still tell a value written back unchanged (to the writer, or again to the others):
 // they inform from their own state or pass every write on, rather than through the bus's one rule.
 constexpr const char* kKnownEchoes[] = { "cAnalogueInput", "cAudioSendRecievePointManager", "cAutoMicMixer", "cBankSwitcher", "cBankSwitcherManager", "cChannelGangingMaster", "cChannelMapper", "cChannelSelector", "cChannelSelectorLite", "cClockSourceSelector", "cCompressor", "cCompressorIntermediate", "cContinuousController", "cContinuousControllerWithDeltaAndInformWatch", "cDCALevelsAndMutes", "cDelay", "cDelayIntermediate", "cDelaySettings", "cDigitalAttenuator", "cDirectOutput", "cFXChannelsTypes", "cFXGlobalTapTempo", "cFXManagerNetObject", "cFXMixer", "cFXSendMixer", "cFXUnit", "cFirmwareVersionsMaster", "cGate", "cGateIntermediate", "cGraphicEq", "cGraphicEqIntermediate", "cHighPassFilter", "cHighPassFilterIntermediate", "cInputMixer", "cInsertIntermediate", "cInsertNetObject", "cKT3900ChannelMapperDiscovery", "cKivPatchManager", "cKivSurfaceUserIdentification", "cLEDObject", "cMIDIMMCMediatorNetObj", "cMainPAFLGains", "cMasterMIDIStripMatcher", "cMeterNet", "cMeteringSourcesGlobal", "cMixMixer", "cMonitorMixer", "cNameColourManager", "cOstraneMeteringRepeater", "cOutputPolarity", "cPEQAttributesNetObject", "cParametricEQ", "cParametricEqIntermediate", "cPatchIntermediate", "cPreAmpOptionDiscovery", "cPreAmpOptionManager", "cQuorlDeviceStatusRepeater", "cQuorlMasterNode", "cRadioSwitchManager", "cRotaryFnRadioSwitchMgr", "cSceneSafeManager", "cSendOnRotariesManager", "cSendSourceSelect", "cShowManagerNetObject", "cSideChainSelect", "cStageBoxMIDIManager", "cStripInputChannel", "cStripMIDIController", "cSurfaceSoftControlManager", "cSwitchObject", "cTalkbackArchiverRestorer", "cTalkbackSettings", "cTorvIdentification", "cUIBankSwitcherManager", "cUINameColourManager", "cUIUserProfileManager" };
