@@ -145,8 +145,9 @@ public:
     // (Un)subscribes this probe to the parameters `from` to `from + count` of `indices` (places in
     // `table`), each under the inform method PARAMETER_BASE + its place; `sendCurrent` asks for the
     // present value.
-    void Subscribe(const std::vector<sModelParameter>& table, const std::vector<std::size_t>& indices,
-                   std::size_t from, std::size_t count, bool add, bool sendCurrent) const
+    template <typename tParameter> // an sModelParameter
+    void Subscribe(const std::vector<tParameter>& table, const std::vector<std::size_t>& indices, std::size_t from,
+                   std::size_t count, bool add, bool sendCurrent) const
     {
         cRegistryLocker locker;
         for (std::size_t j = from; j < std::min(indices.size(), from + count); ++j) {
