@@ -430,6 +430,9 @@ void tst_ValueRoundTrip::everyValueWrittenBackChangesNothing()
         values += row.mValues;
         taken += row.mTaken;
         known += row.mKnown.isEmpty() ? 0 : 1;
+        if (!row.mKnown.isEmpty())
+            qInfo("%s: %d known faults, the first: %s", name.constData(), int(row.mKnown.size()),
+                  qPrintable(row.mKnown.first()));
         if (row.mFaults.isEmpty())
             continue;
         failed << QString::fromLatin1(name);
