@@ -222,7 +222,7 @@ void cFXManagerNetObject::SetName(cVXNetMessage& message)
         // The others are told the name as stored, with its terminator.
         message.SetUBYTE(static_cast<UBYTE>(name[i]), i);
     }
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 void cFXManagerNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
