@@ -17,9 +17,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <cstring>
 #include <QTest>
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -215,28 +215,98 @@ std::optional<tBytes> Neighbour(const tBytes& value)
 // subscribers but never written by a link): such a write is refused, and said.
 bool TakesNoWrites(const QString& line)
 {
-    static const char* const kSayings[] = { "Unknown Method", "is read only", "NYI", "Length 0x", "set by the mapper only",
-                                            "cannot be set", "not implemented", "needs to be assigned via" };
+    static const char* const kSayings[] = { "Unknown Method",
+                                            "is read only",
+                                            "NYI",
+                                            "Length 0x",
+                                            "set by the mapper only",
+                                            "cannot be set",
+                                            "not implemented",
+                                            "needs to be assigned via" };
     return std::any_of(std::begin(kSayings), std::end(kSayings),
                        [&](const char* saying) { return line.contains(QLatin1String(saying)); });
 }
 
 // Faults the round trip finds and that are left to be fixed, each by what it says: a row goes as
-// soon as its fault is mended (a row no longer seen is said). Report lines: the mix mixer refuses
-// its own matrix send of a mix that reaches no matrix, the discovery objects take a name written
-// back as a state transition, the talkback high-pass intermediate holds a frequency beyond its own
-// range, a flag other than 1 is refused where it should be on. Changed values: parameters that recompute what they were written (filter coefficient
-// records, a controller's driver value), a scene recall parameter that recalls when written back.
-constexpr const char* kKnownReports[] = { "Can't mix these types to Matrix", "ACTION_ERROR",
-                                          "Talkback Highpass Filter - Intermediate: value",
+// soon as its fault is mended (a row no longer seen is said). Report lines: the discovery objects
+// take a value written back as a state transition, the talkback high-pass intermediate holds a
+// frequency beyond its own range, a flag other than 1 is refused where it should be on. Changed
+// values: parameters that recompute what they were written (filter coefficient records, a
+// controller's driver value, bank assignments), a scene recall parameter that recalls when written
+// back.
+constexpr const char* kKnownReports[] = { "ACTION_ERROR", "Talkback Highpass Filter - Intermediate: value",
                                           "Bad conversion to boolean" };
-constexpr const char* kKnownChanges[] = { "cBankSwitcherManager", "cContinuousController",
-                                          "cContinuousControllerWithDeltaAndInformWatch", "cHighPassFilter",
-                                          "cKivPatchManager", "cKivSurfaceUserIdentification", "cParametricEQ",
-                                          "cBankSwitcher", "cFXChannelsTypes", "cGraphicEq", "cStripMIDIController" };
+constexpr const char* kKnownChanges[] = {
+    "cBankSwitcherManager", "cContinuousController", "cContinuousControllerWithDeltaAndInformWatch",
+    "cHighPassFilter",      "cKivPatchManager",      "cKivSurfaceUserIdentification",
+    "cParametricEQ",        "cBankSwitcher",         "cFXChannelsTypes",
+    "cGraphicEq",           "cStripMIDIController"
+};
 // Classes that still tell a value written back unchanged (to the writer, or again to the others):
 // they inform from their own state or pass every write on, rather than through the bus's one rule.
-constexpr const char* kKnownEchoes[] = { "cAnalogueInput", "cAudioSendRecievePointManager", "cAutoMicMixer", "cBankSwitcher", "cBankSwitcherManager", "cChannelGangingMaster", "cChannelMapper", "cChannelSelector", "cChannelSelectorLite", "cClockSourceSelector", "cCompressor", "cCompressorIntermediate", "cContinuousController", "cContinuousControllerWithDeltaAndInformWatch", "cDCALevelsAndMutes", "cDelay", "cDelayIntermediate", "cDelaySettings", "cDigitalAttenuator", "cDirectOutput", "cFXChannelsTypes", "cFXGlobalTapTempo", "cFXManagerNetObject", "cFXMixer", "cFXSendMixer", "cFXUnit", "cFirmwareVersionsMaster", "cGate", "cGateIntermediate", "cGraphicEq", "cGraphicEqIntermediate", "cHighPassFilter", "cHighPassFilterIntermediate", "cInputMixer", "cInsertIntermediate", "cInsertNetObject", "cKT3900ChannelMapperDiscovery", "cKivPatchManager", "cKivSurfaceUserIdentification", "cLEDObject", "cMIDIMMCMediatorNetObj", "cMainPAFLGains", "cMasterMIDIStripMatcher", "cMeterNet", "cMeteringSourcesGlobal", "cMixMixer", "cMonitorMixer", "cNameColourManager", "cOstraneMeteringRepeater", "cOutputPolarity", "cPEQAttributesNetObject", "cParametricEQ", "cParametricEqIntermediate", "cPatchIntermediate", "cPreAmpOptionDiscovery", "cPreAmpOptionManager", "cQuorlDeviceStatusRepeater", "cQuorlMasterNode", "cRadioSwitchManager", "cRotaryFnRadioSwitchMgr", "cSceneSafeManager", "cSendOnRotariesManager", "cSendSourceSelect", "cShowManagerNetObject", "cSideChainSelect", "cStageBoxMIDIManager", "cStripInputChannel", "cStripMIDIController", "cSurfaceSoftControlManager", "cSwitchObject", "cTalkbackArchiverRestorer", "cTalkbackSettings", "cTorvIdentification", "cUIBankSwitcherManager", "cUINameColourManager", "cUIUserProfileManager" };
+constexpr const char* kKnownEchoes[] = { "cAnalogueInput",
+                                         "cAutoMicMixer",
+                                         "cBankSwitcher",
+                                         "cBankSwitcherManager",
+                                         "cChannelMapper",
+                                         "cChannelSelector",
+                                         "cChannelSelectorLite",
+                                         "cClockSourceSelector",
+                                         "cCompressor",
+                                         "cCompressorIntermediate",
+                                         "cContinuousController",
+                                         "cContinuousControllerWithDeltaAndInformWatch",
+                                         "cDCALevelsAndMutes",
+                                         "cDelay",
+                                         "cDelayIntermediate",
+                                         "cDelaySettings",
+                                         "cDigitalAttenuator",
+                                         "cDirectOutput",
+                                         "cFXChannelsTypes",
+                                         "cFXGlobalTapTempo",
+                                         "cFXManagerNetObject",
+                                         "cFXMixer",
+                                         "cFXSendMixer",
+                                         "cFXUnit",
+                                         "cFirmwareVersionsMaster",
+                                         "cGate",
+                                         "cGateIntermediate",
+                                         "cGraphicEq",
+                                         "cGraphicEqIntermediate",
+                                         "cHighPassFilter",
+                                         "cHighPassFilterIntermediate",
+                                         "cInputMixer",
+                                         "cInsertIntermediate",
+                                         "cInsertNetObject",
+                                         "cKT3900ChannelMapperDiscovery",
+                                         "cKivPatchManager",
+                                         "cKivSurfaceUserIdentification",
+                                         "cLEDObject",
+                                         "cMIDIMMCMediatorNetObj",
+                                         "cMeterNet",
+                                         "cMixMixer",
+                                         "cMonitorMixer",
+                                         "cOstraneMeteringRepeater",
+                                         "cPEQAttributesNetObject",
+                                         "cParametricEQ",
+                                         "cParametricEqIntermediate",
+                                         "cPatchIntermediate",
+                                         "cQuorlDeviceStatusRepeater",
+                                         "cQuorlMasterNode",
+                                         "cRadioSwitchManager",
+                                         "cRotaryFnRadioSwitchMgr",
+                                         "cSendSourceSelect",
+                                         "cShowManagerNetObject",
+                                         "cSideChainSelect",
+                                         "cStageBoxMIDIManager",
+                                         "cStripInputChannel",
+                                         "cStripMIDIController",
+                                         "cSurfaceSoftControlManager",
+                                         "cSwitchObject",
+                                         "cTalkbackArchiverRestorer",
+                                         "cTalkbackSettings",
+                                         "cTorvIdentification",
+                                         "cUIUserProfileManager" };
 
 QByteArray NamedOrNone(const QByteArray& className)
 {
@@ -270,11 +340,12 @@ void WriteBackUnchanged(sRoundTrip& trip, vxtest::cReportCapture& reports, std::
             continue;
         }
         const QByteArray named = trip.ClassNamedIn(line);
-        rows[NamedOrNone(named)].mFaults
-            << QStringLiteral("%1: error line \"%2\"").arg(tag, line);
+        rows[NamedOrNone(named)].mFaults << QStringLiteral("%1: error line \"%2\"").arg(tag, line);
     }
     const auto describe = [&](std::size_t index) {
-        return QStringLiteral("\"%1\" 0x%2").arg(QString::fromLatin1(trip.mTable[index].mObjectName)).arg(trip.mTable[index].mMethod, 0, 16);
+        return QStringLiteral("\"%1\" 0x%2")
+            .arg(QString::fromLatin1(trip.mTable[index].mObjectName))
+            .arg(trip.mTable[index].mMethod, 0, 16);
     };
     const auto echoes = [&](std::size_t index) {
         return IsKnown(trip.mTable[index].mClass, std::begin(kKnownEchoes), std::end(kKnownEchoes));
@@ -290,17 +361,17 @@ void WriteBackUnchanged(sRoundTrip& trip, vxtest::cReportCapture& reports, std::
     for (const auto& other : told.mOthers)
         for (const auto& [index, payloads] : other)
             if (!trip.mLive.contains(index))
-                faultsOf(index, echoes(index))
-                    << QStringLiteral("%1: %2 told another subscriber %3 (%4 times)")
-                           .arg(tag, describe(index), Hex(payloads.back()))
-                           .arg(payloads.size());
+                faultsOf(index, echoes(index)) << QStringLiteral("%1: %2 told another subscriber %3 (%4 times)")
+                                                      .arg(tag, describe(index), Hex(payloads.back()))
+                                                      .arg(payloads.size());
     const std::map<std::size_t, tBytes> after = trip.Read(values);
     for (const auto& [index, value] : writes) {
         const auto now = after.find(index);
         if (now == after.end() || now->second != value)
             faultsOf(index, IsKnown(trip.mTable[index].mClass, std::begin(kKnownChanges), std::end(kKnownChanges)))
                 << QStringLiteral("%1: %2 changed from %3 to %4")
-                       .arg(tag, describe(index), Hex(value), now == after.end() ? QStringLiteral("(no answer)") : Hex(now->second));
+                       .arg(tag, describe(index), Hex(value),
+                            now == after.end() ? QStringLiteral("(no answer)") : Hex(now->second));
     }
 }
 
