@@ -233,14 +233,14 @@ bool TakesNoWrites(const QString& line)
 // frequency beyond its own range, a flag other than 1 is refused where it should be on. Changed
 // values: parameters that recompute what they were written (filter coefficient records, a
 // controller's driver value, bank assignments), a scene recall parameter that recalls when written
-// back.
+// back, and the talkback high-pass frequency clamped into a range that leaves out its own value.
 constexpr const char* kKnownReports[] = { "ACTION_ERROR", "Talkback Highpass Filter - Intermediate: value",
                                           "Bad conversion to boolean" };
 constexpr const char* kKnownChanges[] = {
     "cBankSwitcherManager", "cContinuousController", "cContinuousControllerWithDeltaAndInformWatch",
     "cHighPassFilter",      "cKivPatchManager",      "cKivSurfaceUserIdentification",
     "cParametricEQ",        "cBankSwitcher",         "cFXChannelsTypes",
-    "cGraphicEq",           "cStripMIDIController"
+    "cGraphicEq",           "cStripMIDIController",  "cParametricEqIntermediate"
 };
 // Classes that still tell a value written back unchanged (to the writer, or again to the others):
 // they inform from their own state or pass every write on, rather than through the bus's one rule.
@@ -253,14 +253,9 @@ constexpr const char* kKnownEchoes[] = { "cAnalogueInput",
                                          "cChannelSelectorLite",
                                          "cClockSourceSelector",
                                          "cCompressor",
-                                         "cCompressorIntermediate",
                                          "cContinuousController",
                                          "cContinuousControllerWithDeltaAndInformWatch",
                                          "cDCALevelsAndMutes",
-                                         "cDelay",
-                                         "cDelayIntermediate",
-                                         "cDelaySettings",
-                                         "cDigitalAttenuator",
                                          "cDirectOutput",
                                          "cFXChannelsTypes",
                                          "cFXGlobalTapTempo",
@@ -269,8 +264,6 @@ constexpr const char* kKnownEchoes[] = { "cAnalogueInput",
                                          "cFXSendMixer",
                                          "cFXUnit",
                                          "cFirmwareVersionsMaster",
-                                         "cGate",
-                                         "cGateIntermediate",
                                          "cGraphicEq",
                                          "cGraphicEqIntermediate",
                                          "cHighPassFilter",
@@ -287,7 +280,6 @@ constexpr const char* kKnownEchoes[] = { "cAnalogueInput",
                                          "cMixMixer",
                                          "cMonitorMixer",
                                          "cOstraneMeteringRepeater",
-                                         "cPEQAttributesNetObject",
                                          "cParametricEQ",
                                          "cParametricEqIntermediate",
                                          "cPatchIntermediate",
