@@ -381,7 +381,7 @@ sParameterRange cChannelMapper::ParameterRange(UWORD index)
     }
     if (index == P_CLEAR_TALKBACK || index == P_CLEAR_TALKBACK_INFORMING)
         return sParameterRange::Raw(0);
-    return sParameterRange::Flag();
+    return sParameterRange::Bool();
 }
 
 void cChannelMapper::ParameterMessage(UWORD index, cVXNetMessage& message)

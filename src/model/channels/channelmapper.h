@@ -138,8 +138,8 @@ public:
     bool IsRepatchPending() const { return mRepatchPending; }
 
     // What parameter `index` takes from a writer: the shown block 0-31, a patch-bay source block
-    // 0-36 (36: unpatched) and channel 0-15, assignment, talkback and monitor flags 0 or 1, a
-    // table its (type, number) pairs, each stored as it came. The clears take any payload.
+    // 0-36 (36: unpatched) and channel 0-15, assignment, talkback and monitor flags on for any byte but 0 (taken as 1),
+    // a table its (type, number) pairs, each stored as it came. The clears take any payload.
     static sParameterRange ParameterRange(UWORD index);
 
     // The parameter of a table and the table of a parameter (kNumberOfMapperTables: none).

@@ -249,6 +249,38 @@ private slots:
             QVERIFY(reports.HasError(report));
     }
 
+    // A flag byte other than 0 or 1 is on: stored and passed on as 1, reported as the conversion
+    // to bool reports it.
+    void aFlagIsOnForAnyByteButZero_data()
+    {
+        QTest::addColumn<int>("parameter");
+        QTest::newRow("monitor follows IEM") << int(cChannelMapper::P_MONITOR_FOLLOWS_IEM);
+        QTest::newRow("talkback assign") << int(cChannelMapper::P_TALKBACK_ASSIGNS + 2);
+        QTest::newRow("talkback on") << int(cChannelMapper::P_TALKBACK_ON_FIRST);
+        QTest::newRow("signal generator assign") << int(cChannelMapper::P_SIGNAL_GENERATOR_ASSIGNS + 3);
+    }
+
+    void aFlagIsOnForAnyByteButZero()
+    {
+        QFETCH(int, parameter);
+        sCoreRig rig;
+        cChannelMapper& mapper = *rig.core->GetChannelMapper();
+        const UWORD method = UWORD(PARAMETER_BASE + parameter);
+        rig.Watch(mapper, method);
+        cReportCapture reports;
+        rig.Send(mapper, method, { 2 });
+        const auto told = rig.watcher.ReceivedWithMethod(method);
+        QCOMPARE(told.size(), std::size_t(1));
+        QCOMPARE(int(told[0].GetLength()), 1);
+        QCOMPARE(int(told[0].GetUBYTE(0)), 1);
+        QCOMPARE(reports.Errors().size(), 1);
+        QCOMPARE(reports.CountErrors(QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2")), 1);
+        if (parameter == cChannelMapper::P_MONITOR_FOLLOWS_IEM) {
+            QVERIFY(mapper.GetMonitorFollowsIEM());
+            QCOMPARE(int(mapper.GetPatchBayEntry(13, 0).mChannel), 5);
+        }
+    }
+
     void theShownBlockStaysInsideThePatchBay()
     {
         sCoreRig rig;
