@@ -265,15 +265,8 @@ void cNetObject::AddObjectToInformList(const cVXNetMessage& message)
     cVXNetMessage& reply = PrepareReply(connectionId, handle, M_OBJECT_ADD_TO_DELETE_LIST, 0);
     SendNetMessage(reply);
 
-    if (!sendCurrent)
-        return;
-    UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
-    // The answer the new subscriber was sent at once is the present value: the value last told on
-    // the parameter from now on, so that the same value written afterwards tells nobody.
-    if (mReplyMessage.GetMethod() == informMethod && mReplyMessage.GetDestination() == handle
-        && mReplyMessage.GetConnectionId() == connectionId && mReplyMessage.GetLength() > 0)
-        mLastTold[static_cast<UWORD>(index)].assign(mReplyMessage.GetPayloadPointer(0),
-                                                    mReplyMessage.GetPayloadPointer(0) + mReplyMessage.GetLength());
+    if (sendCurrent)
+        UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
 }
 
 void cNetObject::RemoveObjectFromInformList(const cVXNetMessage& message)

@@ -129,8 +129,7 @@ private:
     std::unique_ptr<UWORD[]> mInformListOf;
     // The payload last told on a parameter, kept for the parameters InformValue has told (by
     // parameter index); InformListMembers keeps an entry current. A new subscriber drops the entry,
-    // since it was sent the present value rather than the one last told; when that answer went out
-    // at once (through mReplyMessage) it is the entry.
+    // since it was sent the present value rather than the one last told.
     std::unordered_map<UWORD, std::vector<UBYTE>> mLastTold;
     UWORD mHandle = kNoHandle;
     std::uint64_t mRegistrationStamp = 0;

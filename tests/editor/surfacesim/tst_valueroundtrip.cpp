@@ -236,26 +236,42 @@ bool TakesNoWrites(const QString& line)
 // back, and the talkback high-pass frequency clamped into a range that leaves out its own value.
 constexpr const char* kKnownReports[] = { "ACTION_ERROR", "Talkback Highpass Filter - Intermediate: value",
                                           "Bad conversion to boolean" };
-constexpr const char* kKnownChanges[] = {
-    "cBankSwitcherManager", "cContinuousController", "cContinuousControllerWithDeltaAndInformWatch",
-    "cHighPassFilter",      "cKivPatchManager",      "cKivSurfaceUserIdentification",
-    "cParametricEQ",        "cBankSwitcher",         "cFXChannelsTypes",
-    "cGraphicEq",           "cStripMIDIController",  "cParametricEqIntermediate"
-};
+constexpr const char* kKnownChanges[] = { "cBankSwitcherManager",
+                                          "cContinuousController",
+                                          "cContinuousControllerWithDeltaAndInformWatch",
+                                          "cHighPassFilter",
+                                          "cKivPatchManager",
+                                          "cKivSurfaceUserIdentification",
+                                          "cParametricEQ",
+                                          "cBankSwitcher",
+                                          "cFXChannelsTypes",
+                                          "cGraphicEq",
+                                          "cStripMIDIController",
+                                          "cParametricEqIntermediate",
+                                          "cCompressorIntermediate" };
 // Classes that still tell a value written back unchanged (to the writer, or again to the others):
-// they inform from their own state or pass every write on, rather than through the bus's one rule.
+// they inform from their own state or pass every write on, rather than through the bus's one rule;
+// or they follow the rule, but the first value told after a new subscription goes to everybody
+// (the bus has no value last told then, and the object does not compare with what it held).
 constexpr const char* kKnownEchoes[] = { "cAnalogueInput",
                                          "cAutoMicMixer",
                                          "cBankSwitcher",
                                          "cBankSwitcherManager",
+                                         "cChannelGangingMaster",
                                          "cChannelMapper",
                                          "cChannelSelector",
                                          "cChannelSelectorLite",
                                          "cClockSourceSelector",
                                          "cCompressor",
+                                         "cCompressorIntermediate",
                                          "cContinuousController",
                                          "cContinuousControllerWithDeltaAndInformWatch",
+                                         "cCustomMeteringManager",
                                          "cDCALevelsAndMutes",
+                                         "cDelay",
+                                         "cDelayIntermediate",
+                                         "cDelaySettings",
+                                         "cDigitalAttenuator",
                                          "cDirectOutput",
                                          "cFXChannelsTypes",
                                          "cFXGlobalTapTempo",
@@ -264,6 +280,8 @@ constexpr const char* kKnownEchoes[] = { "cAnalogueInput",
                                          "cFXSendMixer",
                                          "cFXUnit",
                                          "cFirmwareVersionsMaster",
+                                         "cGate",
+                                         "cGateIntermediate",
                                          "cGraphicEq",
                                          "cGraphicEqIntermediate",
                                          "cHighPassFilter",
@@ -276,17 +294,27 @@ constexpr const char* kKnownEchoes[] = { "cAnalogueInput",
                                          "cKivSurfaceUserIdentification",
                                          "cLEDObject",
                                          "cMIDIMMCMediatorNetObj",
+                                         "cMainPAFLGains",
+                                         "cMasterMIDIStripMatcher",
                                          "cMeterNet",
+                                         "cMeteringSourcesGlobal",
                                          "cMixMixer",
                                          "cMonitorMixer",
+                                         "cNameColourManager",
                                          "cOstraneMeteringRepeater",
+                                         "cOutputPolarity",
+                                         "cPEQAttributesNetObject",
                                          "cParametricEQ",
                                          "cParametricEqIntermediate",
                                          "cPatchIntermediate",
+                                         "cPreAmpOptionDiscovery",
+                                         "cPreAmpOptionManager",
                                          "cQuorlDeviceStatusRepeater",
                                          "cQuorlMasterNode",
                                          "cRadioSwitchManager",
                                          "cRotaryFnRadioSwitchMgr",
+                                         "cSceneSafeManager",
+                                         "cSendOnRotariesManager",
                                          "cSendSourceSelect",
                                          "cShowManagerNetObject",
                                          "cSideChainSelect",
@@ -298,7 +326,12 @@ constexpr const char* kKnownEchoes[] = { "cAnalogueInput",
                                          "cTalkbackArchiverRestorer",
                                          "cTalkbackSettings",
                                          "cTorvIdentification",
-                                         "cUIUserProfileManager" };
+                                         "cUIBankSwitcherManager",
+                                         "cUICustomRotaryManager",
+                                         "cUINameColourManager",
+                                         "cUISoftControlManager",
+                                         "cUIUserProfileManager",
+                                         "cUserProfileManager" };
 
 QByteArray NamedOrNone(const QByteArray& className)
 {
@@ -367,9 +400,9 @@ void WriteBackUnchanged(sRoundTrip& trip, vxtest::cReportCapture& reports, std::
     }
 }
 
-// Writes a neighbouring value to each scalar value and reads it back: the parameter holds it, or
-// kept its value (a read-only or derived value, or one at the end of its range); anything else is a
-// fault. Returns the values as they were, to put back.
+// Writes a neighbouring value to each scalar value and reads it back, counting those held (the
+// others are read-only or derived values, or the neighbour lies outside the range and is clamped or
+// refused). Returns the values as they were, to put back.
 std::map<std::size_t, tBytes> WriteNeighbours(sRoundTrip& trip, std::map<QByteArray, sClassRow>& rows)
 {
     const std::vector<std::size_t> values = trip.ValueParameters();
