@@ -179,6 +179,25 @@ private slots:
         QCOMPARE(rig.sender.Count(cFXMixer::kMuteBase + 1), 0);
     }
 
+    // A return's mute is on for any byte but 0: a 2 mutes without a word and is told as 1, and a
+    // following 0 is a change. Its other flags stay 0 or 1.
+    void returnMuteIsOnForAnyByteButZero()
+    {
+        sFXRig rig;
+        cFXMixer& mixer = rig.Return();
+        rig.Watch(mixer, cFXMixer::kMuteBase + 1, true);
+        vxtest::cReportCapture reports;
+        rig.Send(mixer, cFXMixer::kMuteBase + 1, { 2 });
+        QVERIFY(mixer.IsChannelMuted(1));
+        QCOMPARE(rig.Informed(cFXMixer::kMuteBase + 1, false), std::vector<UWORD> { 1 });
+        QCOMPARE(int(reports.Errors().size()), 0);
+        rig.Send(mixer, cFXMixer::kMuteBase + 1, { 0 });
+        QVERIFY(!mixer.IsChannelMuted(1));
+        QCOMPARE(rig.Informed(cFXMixer::kMuteBase + 1, false), (std::vector<UWORD> { 1, 0 }));
+        rig.Send(mixer, cFXMixer::kListenBase + 1, { 2 });
+        QCOMPARE(reports.CountErrors(QStringLiteral("outside 0 to 1; dropped")), 1);
+    }
+
     // The MIDI setters act on the pair's first input; the all-inputs parameters inform each
     // input's own parameter that changed; a new subscriber gets the current send pan.
     void returnSettersAndAllInputs()
