@@ -56,7 +56,9 @@ constexpr sParameterRange kListenGain = cMainPAFLGains::kGainRange;
 constexpr sParameterRange kCrosspoint = kCrosspointParameter;
 constexpr sParameterRange kPan = kPanParameter;
 constexpr sParameterRange kLevel = kLevelParameter;
-constexpr sParameterRange kFlag = sParameterRange::Flag();
+// Flags are read as bools; the monitor-follow flags are on for any byte but 0.
+constexpr sParameterRange kFlag = sParameterRange::Bool();
+constexpr sParameterRange kAnyFlag = sParameterRange::AnyFlag();
 
 constexpr sMixMixerBlock kMixMixerBlocks[] = {
     { cMixMixer::kCrosspointBase, 640, kCrosspoint, 32 },       { cMixMixer::kFaderBase, 20, kLevel, 1 },
@@ -69,7 +71,7 @@ constexpr sMixMixerBlock kMixMixerBlocks[] = {
     { cMixMixer::kMatrixSendPanBase, 400, kPan, 20 },    { cMixMixer::kListenBase, 20, kFlag, 1 },
     { cMixMixer::kDCAAssignBase, 320, kFlag, 20 },        { cMixMixer::kMainListenLeftBase, 3, kListenGain, 1 },
     { cMixMixer::kMainListenRightBase, 3, kListenGain, 1 },     { cMixMixer::kDCAMutedBase, 20, kFlag, 1 },
-    { cMixMixer::kMonitorFollow1Base, 20, kFlag, 1 },     { cMixMixer::kMonitorFollow2Base, 20, kFlag, 1 },
+    { cMixMixer::kMonitorFollow1Base, 20, kAnyFlag, 1 },  { cMixMixer::kMonitorFollow2Base, 20, kAnyFlag, 1 },
     { cMixMixer::kAllGroupSendOnBase, 20, kFlag, 1 },     { cMixMixer::kAllMatrixSendOnBase, 20, kFlag, 1 },
     { cMixMixer::kAllGroupPreFadeBase, 20, kFlag, 1 },    { cMixMixer::kAllMatrixPreFadeBase, 20, kFlag, 1 },
     { cMixMixer::kBalanceBase, 20, kPan, 1 },

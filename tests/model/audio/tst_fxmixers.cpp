@@ -198,6 +198,35 @@ private slots:
         QCOMPARE(reports.CountErrors(QStringLiteral("outside 0 to 1; dropped")), 1);
     }
 
+    // A send's mute is read as a bool (2 mutes, reported as the conversion to bool reports it) and
+    // its monitor options are on for any byte but 0 (without a word); each is told as 1, and a
+    // following 0 is a change.
+    void sendFlagsAreOnForAnyByteButZero_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("mute") << int(cFXSendMixer::kMuteParam + 1) << true;
+        QTest::newRow("monitor option 1") << int(cFXSendMixer::kOption1Param + 1) << false;
+    }
+
+    void sendFlagsAreOnForAnyByteButZero()
+    {
+        QFETCH(int, method);
+        QFETCH(bool, reported);
+        sFXRig rig;
+        cFXSendMixer& mixer = rig.SendMixer();
+        rig.Send(mixer, UWORD(method), { 0 });
+        rig.Watch(mixer, UWORD(method), true);
+        cReportCapture reports;
+        rig.Send(mixer, UWORD(method), { 2 });
+        QCOMPARE(rig.Informed(UWORD(method), false), std::vector<UWORD> { 1 });
+        QCOMPARE(rig.sender.Count(UWORD(method)), 0);
+        QCOMPARE(reports.CountErrors(QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2")), reported ? 1 : 0);
+        QCOMPARE(int(reports.Errors().size()), reported ? 1 : 0);
+        rig.Send(mixer, UWORD(method), { 0 });
+        QCOMPARE(rig.Informed(UWORD(method), false), (std::vector<UWORD> { 1, 0 }));
+    }
+
     // The MIDI setters act on the pair's first input; the all-inputs parameters inform each
     // input's own parameter that changed; a new subscriber gets the current send pan.
     void returnSettersAndAllInputs()
