@@ -289,9 +289,10 @@ private slots:
         const QByteArray gangs = "Channel Ganging";
         const QByteArray noMembers = QByteArray("00") + QByteArray(16, 'f'); // unused type, 8 empty slots
         const QByteArray faderAndMute = noMembers + "0101" + QByteArray(22, '0');
-        QTest::newRow("gang attribute 5") << gangs << 0x1002 << noMembers + "05" + QByteArray(24, '0') << QByteArray()
-                                          << faderAndMute
-                                          << QStringLiteral("value 5 at byte 9 of parameter 0x1002 outside 0 to 1; dropped");
+        // The attribute flags are read as bools.
+        QTest::newRow("gang attribute 5") << gangs << 0x1002 << noMembers + "05" + QByteArray(24, '0')
+                                          << noMembers + "01" + QByteArray(24, '0') << faderAndMute
+                                          << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
         QTest::newRow("gang type 40") << gangs << 0x1002 << "28" + noMembers.mid(2) + QByteArray(26, '0') << QByteArray()
                                       << faderAndMute
                                       << QStringLiteral("value 40 at byte 0 of parameter 0x1002 outside 0 to 11; dropped");

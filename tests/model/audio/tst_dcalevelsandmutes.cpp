@@ -229,23 +229,9 @@ private slots:
         QFETCH(int, parameter);
         QFETCH(bool, reported);
         sMixerRig rig;
-        const UWORD method = UWORD(PARAMETER_BASE + parameter);
-        rig.SendDCA(parameter, { 0 });
-        rig.Watch(*rig.dcas, method, true);
-        vxtest::cReportCapture reports;
-
-        rig.SendDCA(parameter, { 2 });
-        QCOMPARE(rig.Informed(method, false), std::vector<UWORD> { 1 });
-        QVERIFY(rig.sender.ReceivedWithMethod(method).empty());
-        QCOMPARE(reports.CountErrors(QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2")), reported ? 1 : 0);
-        QCOMPARE(int(reports.Errors().size()), reported ? 1 : 0);
-        if (parameter == 16 + 5)
-            QVERIFY(rig.dcas->IsMuted(5));
-
-        rig.SendDCA(parameter, { 0 });
-        QCOMPARE(rig.Informed(method, false), (std::vector<UWORD> { 1, 0 }));
-        if (parameter == 16 + 5)
-            QVERIFY(!rig.dcas->IsMuted(5));
+        vxaudiotest::ExpectFlagByteTwoIsOn(rig, *rig.dcas, UWORD(PARAMETER_BASE + parameter), reported,
+                                           [&] { QCOMPARE(rig.dcas->IsMuted(5), parameter == 16 + 5); });
+        QVERIFY(!rig.dcas->IsMuted(5));
     }
 
     void statusesAreReadInBothVersionsUnderTheGuards()

@@ -214,17 +214,7 @@ private slots:
         QFETCH(int, method);
         QFETCH(bool, reported);
         sFXRig rig;
-        cFXSendMixer& mixer = rig.SendMixer();
-        rig.Send(mixer, UWORD(method), { 0 });
-        rig.Watch(mixer, UWORD(method), true);
-        cReportCapture reports;
-        rig.Send(mixer, UWORD(method), { 2 });
-        QCOMPARE(rig.Informed(UWORD(method), false), std::vector<UWORD> { 1 });
-        QCOMPARE(rig.sender.Count(UWORD(method)), 0);
-        QCOMPARE(reports.CountErrors(QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2")), reported ? 1 : 0);
-        QCOMPARE(int(reports.Errors().size()), reported ? 1 : 0);
-        rig.Send(mixer, UWORD(method), { 0 });
-        QCOMPARE(rig.Informed(UWORD(method), false), (std::vector<UWORD> { 1, 0 }));
+        vxaudiotest::ExpectFlagByteTwoIsOn(rig, rig.SendMixer(), UWORD(method), reported);
     }
 
     // The MIDI setters act on the pair's first input; the all-inputs parameters inform each

@@ -394,22 +394,10 @@ private slots:
         QFETCH(int, method);
         QFETCH(bool, reported);
         sMixerRig rig;
-        rig.SendMixer(UWORD(method), { 0 });
-        rig.Watch(rig.Mixer(), UWORD(method), true);
-        cReportCapture reports;
-
-        rig.SendMixer(UWORD(method), { 2 });
-        QCOMPARE(rig.Informed(UWORD(method), false), std::vector<UWORD> { 1 });
-        QVERIFY(rig.sender.ReceivedWithMethod(UWORD(method)).empty());
-        QCOMPARE(reports.CountErrors(QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2")), reported ? 1 : 0);
-        QCOMPARE(int(reports.Errors().size()), reported ? 1 : 0);
-        if (method == cInputMixer::kMuteBase + 3)
-            QVERIFY(rig.Mixer().IsChannelMuted(3));
-
-        rig.SendMixer(UWORD(method), { 0 });
-        QCOMPARE(rig.Informed(UWORD(method), false), (std::vector<UWORD> { 1, 0 }));
-        if (method == cInputMixer::kMuteBase + 3)
-            QVERIFY(!rig.Mixer().IsChannelMuted(3));
+        const bool mute = method == cInputMixer::kMuteBase + 3;
+        vxaudiotest::ExpectFlagByteTwoIsOn(rig, rig.Mixer(), UWORD(method), reported,
+                                           [&] { QCOMPARE(rig.Mixer().IsChannelMuted(3), mute); });
+        QVERIFY(!rig.Mixer().IsChannelMuted(3));
     }
 };
 

@@ -342,18 +342,7 @@ private slots:
         QFETCH(int, method);
         QFETCH(bool, reported);
         sMixSideRig rig;
-        rig.SendMix(UWORD(method), { 0 });
-        rig.Watch(rig.Mix(), UWORD(method), true);
-        vxtest::cReportCapture reports;
-
-        rig.SendMix(UWORD(method), { 2 });
-        QCOMPARE(rig.Informed(UWORD(method), false), std::vector<UWORD> { 1 });
-        QVERIFY(rig.sender.ReceivedWithMethod(UWORD(method)).empty());
-        QCOMPARE(reports.CountErrors(QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2")), reported ? 1 : 0);
-        QCOMPARE(int(reports.Errors().size()), reported ? 1 : 0);
-
-        rig.SendMix(UWORD(method), { 0 });
-        QCOMPARE(rig.Informed(UWORD(method), false), (std::vector<UWORD> { 1, 0 }));
+        vxaudiotest::ExpectFlagByteTwoIsOn(rig, rig.Mix(), UWORD(method), reported);
     }
 };
 
