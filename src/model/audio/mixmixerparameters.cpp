@@ -56,13 +56,16 @@ constexpr sParameterRange kListenGain = cMainPAFLGains::kGainRange;
 constexpr sParameterRange kCrosspoint = kCrosspointParameter;
 constexpr sParameterRange kPan = kPanParameter;
 constexpr sParameterRange kLevel = kLevelParameter;
-// Flags are read as bools; the monitor-follow flags are on for any byte but 0.
+// Flags are read as bools; the monitor-follow flags are on for any byte but 0. The phase is not
+// kept (its write is only reported), so a byte other than 0 or 1 is refused rather than passed on
+// as a value the mixer does not hold.
 constexpr sParameterRange kFlag = sParameterRange::Bool();
 constexpr sParameterRange kAnyFlag = sParameterRange::AnyFlag();
+constexpr sParameterRange kPhase = sParameterRange::Flag();
 
 constexpr sMixMixerBlock kMixMixerBlocks[] = {
     { cMixMixer::kCrosspointBase, 640, kCrosspoint, 32 },       { cMixMixer::kFaderBase, 20, kLevel, 1 },
-    { cMixMixer::kPhaseBase, 20, kFlag, 1 },              { cMixMixer::kMuteBase, 20, kFlag, 1 },
+    { cMixMixer::kPhaseBase, 20, kPhase, 1 },              { cMixMixer::kMuteBase, 20, kFlag, 1 },
     { cMixMixer::kMainAssignBase, 20, kFlag, 1 },         { cMixMixer::kMainMonoAssignBase, 20, kFlag, 1 },
     { cMixMixer::kMainPanBase, 20, kPan, 1 },            { cMixMixer::kGroupSendOnBase, 400, kFlag, 20 },
     { cMixMixer::kGroupPreFadeBase, 400, kFlag, 20 },     { cMixMixer::kGroupSendLevelBase, 400, kLevel, 20 },

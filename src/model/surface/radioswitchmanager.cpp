@@ -97,7 +97,8 @@ void cRadioSwitchManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWOR
     else if (parameterMethod == kDisabledMethod)
         value = mDisabled ? 1 : 0;
     else if (parameterMethod >= kFirstSwitchMethod && parameterMethod < kFirstSwitchMethod + mNumberOfSwitches)
-        value = parameterMethod - kFirstSwitchMethod == mSelectedIndex ? 1 : 0;
+        // A disabled group has every switch out, the selected one too.
+        value = !mDisabled && parameterMethod - kFirstSwitchMethod == mSelectedIndex ? 1 : 0;
     else {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;

@@ -55,6 +55,10 @@ private slots:
         runtime.Drain();
         QCOMPARE(reports.CountErrors("Bad conversion to boolean for UBYTE with value 0x5"), 1);
         QCOMPARE(LastPayload(probe, kInform + 2), std::vector<UBYTE> { 0 });
+        // A switch linked while the group is disabled is told it is out, the selected one too.
+        cRecordingProbe disabledLate("Late Radio Probe", 1);
+        runtime.Subscribe(radio, cRadioSwitchManager::kFirstSwitchMethod + 0, disabledLate, kInform, 1);
+        QCOMPARE(LastPayload(disabledLate, kInform), std::vector<UBYTE> { 0 });
         runtime.Post(MakeMessage(radio.GetHandle(), cRadioSwitchManager::kDisabledMethod, { 0 }));
         runtime.Drain();
         QCOMPARE(LastPayload(probe, kInform + 2), std::vector<UBYTE> { 1 });
