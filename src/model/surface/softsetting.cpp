@@ -869,7 +869,8 @@ bool cSoftSettingFactory::CheckPackedSetting(const char* objectName, cVXNetMessa
     case SOFT_TAP_TEMPO_UNVERSIONED:
         return CheckRecordPayload(objectName, message, 3, { { 1, kFXUnitRange }, { 2, kBoolRange } });
     case SOFT_TAP_TEMPO:
-        return CheckRecordPayload(objectName, message, 4, { { 1, kBoolRange }, { 2, kFXUnitRange }, { 3, kBoolRange } });
+        return CheckRecordPayload(objectName, message, 4,
+                                  { { 1, kBoolRange }, { 2, kFXUnitRange }, { 3, kBoolRange } });
     case SOFT_CUSTOM_MIDI_UNVERSIONED:
     case SOFT_CUSTOM_MIDI: {
         const bool current = message.GetUBYTE(0) == SOFT_CUSTOM_MIDI;

@@ -61,9 +61,11 @@ private slots:
                                                    << QByteArray("8000") << QStringLiteral("takes 2 bytes, got 6; cut");
         // The input mixer reads its flags as bools: any byte but 0 is on, reported when not 1.
         QTest::newRow("mute flag 5") << mixer << int(cInputMixer::kMuteBase + 3) << QByteArray("05") << QByteArray("01")
-                                     << QByteArray("00") << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
-        QTest::newRow("mute flag 0xFF") << mixer << int(cInputMixer::kMuteBase + 3) << QByteArray("ff") << QByteArray("01")
-                                        << QByteArray("00") << QStringLiteral("Bad conversion to boolean for UBYTE with value 0xff");
+                                     << QByteArray("00")
+                                     << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
+        QTest::newRow("mute flag 0xFF") << mixer << int(cInputMixer::kMuteBase + 3) << QByteArray("ff")
+                                        << QByteArray("01") << QByteArray("00")
+                                        << QStringLiteral("Bad conversion to boolean for UBYTE with value 0xff");
         QTest::newRow("colour 0xFF") << QByteArray("Input Channel Name Colour Manager") << int(PARAMETER_BASE + 48 + 2)
                                      << QByteArray("ff") << QByteArray() << QByteArray("03")
                                      << QStringLiteral("value 255 for parameter 0x1032 outside 0 to 7; dropped");
@@ -220,12 +222,15 @@ private slots:
         QTest::newRow("FX mix") << QByteArray("FX Manager 01") << 0x1062 << QByteArray("ffff") << QByteArray("002c")
                                 << QByteArray("0010") << QStringLiteral("value 65535 for parameter 0x1062 outside 0 to 44; set to 44");
         // A channel above 15 is reported and taken as 0.
-        QTest::newRow("MMC channel 20") << QByteArray("MIDI MMC Mediator") << 0x1007 << QByteArray("14") << QByteArray("00")
-                                        << QByteArray("03") << QStringLiteral("MIDI Channel Out of range");
-        QTest::newRow("talkback latching 5") << QByteArray("Talkback Settings") << 0x1000 << QByteArray("05") << QByteArray("01")
-                                             << QByteArray("00") << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
-        QTest::newRow("soft keys hold 5") << QByteArray("Surface Soft Controls") << 0x1000 << QByteArray("05") << QByteArray("01")
-                                          << QByteArray("00") << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
+        QTest::newRow("MMC channel 20") << QByteArray("MIDI MMC Mediator") << 0x1007 << QByteArray("14")
+                                        << QByteArray("00") << QByteArray("03")
+                                        << QStringLiteral("MIDI Channel Out of range");
+        QTest::newRow("talkback latching 5")
+            << QByteArray("Talkback Settings") << 0x1000 << QByteArray("05") << QByteArray("01") << QByteArray("00")
+            << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
+        QTest::newRow("soft keys hold 5")
+            << QByteArray("Surface Soft Controls") << 0x1000 << QByteArray("05") << QByteArray("01") << QByteArray("00")
+            << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
         // A soft key's setting (key 0 of the ten: 0x1001 + 10 + 10).
         const QByteArray softKeys = "Surface Soft Controls";
         QTest::newRow("soft key function 30") << softKeys << 0x1015 << QByteArray("1e") << QByteArray() << QByteArray("020100")
@@ -278,21 +283,24 @@ private slots:
                                            << QByteArray("10001000")
                                            << QStringLiteral("parameter 0x1064 takes 4 bytes, got 5; cut");
         const QByteArray safes = "Scene safe manager";
-        QTest::newRow("safe general flag 5") << safes << 0x14AC << QByteArray("05") << QByteArray("01") << QByteArray("00")
-                                             << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
+        QTest::newRow("safe general flag 5")
+            << safes << 0x14AC << QByteArray("05") << QByteArray("01") << QByteArray("00")
+            << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
         QTest::newRow("safe input long") << safes << 0x1003 << QByteArray("0100") << QByteArray("01") << QByteArray("00")
                                          << QStringLiteral("Scene safe manager: parameter 0x1003 takes 1 bytes, got 2; cut");
-        QTest::newRow("preamp option 5") << QByteArray("PreAmp Option Manager") << 0x1002 << QByteArray("05") << QByteArray("01")
-                                         << QByteArray("00") << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
-        QTest::newRow("send on rotaries 2") << QByteArray("Send-on-rotaries Manager") << 0x1000 << QByteArray("02")
-                                            << QByteArray("01") << QByteArray("00") << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2");
+        QTest::newRow("preamp option 5") << QByteArray("PreAmp Option Manager") << 0x1002 << QByteArray("05")
+                                         << QByteArray("01") << QByteArray("00")
+                                         << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
+        QTest::newRow("send on rotaries 2")
+            << QByteArray("Send-on-rotaries Manager") << 0x1000 << QByteArray("02") << QByteArray("01")
+            << QByteArray("00") << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2");
         const QByteArray gangs = "Channel Ganging";
         const QByteArray noMembers = QByteArray("00") + QByteArray(16, 'f'); // unused type, 8 empty slots
         const QByteArray faderAndMute = noMembers + "0101" + QByteArray(22, '0');
         // The attribute flags are read as bools.
-        QTest::newRow("gang attribute 5") << gangs << 0x1002 << noMembers + "05" + QByteArray(24, '0')
-                                          << noMembers + "01" + QByteArray(24, '0') << faderAndMute
-                                          << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
+        QTest::newRow("gang attribute 5")
+            << gangs << 0x1002 << noMembers + "05" + QByteArray(24, '0') << noMembers + "01" + QByteArray(24, '0')
+            << faderAndMute << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
         QTest::newRow("gang type 40") << gangs << 0x1002 << "28" + noMembers.mid(2) + QByteArray(26, '0') << QByteArray()
                                       << faderAndMute
                                       << QStringLiteral("value 40 at byte 0 of parameter 0x1002 outside 0 to 11; dropped");
@@ -324,8 +332,9 @@ private slots:
         QTest::newRow("MIDI strip fader position") << midiStrip << 0x1036 << QByteArray("ffff") << QByteArray("00ff")
                                                    << QByteArray("0080")
                                                    << QStringLiteral("value 65535 for parameter 0x1036 outside 0 to 255; set to 255");
-        QTest::newRow("MIDI strip rotary") << midiStrip << 0x1037 << QByteArray("0400") << QByteArray("00fe") << QByteArray("0010")
-                                           << QStringLiteral("value 1024 for parameter 0x1037 outside 0 to 254; set to 254");
+        QTest::newRow("MIDI strip rotary")
+            << midiStrip << 0x1037 << QByteArray("0400") << QByteArray("00fe") << QByteArray("0010")
+            << QStringLiteral("value 1024 for parameter 0x1037 outside 0 to 254; set to 254");
         QTest::newRow("MIDI strip definition long") << midiStrip << 0x1024 << QByteArray("02b0ff7f") << QByteArray("02b0ff")
                                                     << QByteArray("03b203ff")
                                                     << QStringLiteral("parameter 0x1024 takes 3 bytes, got 4; cut");
@@ -371,13 +380,13 @@ private slots:
                                        << QByteArray("000000");
         QTest::newRow("RTA option 5") << banks << 0x1009 << QByteArray("05") << QByteArray("01") << QByteArray("00");
         const QByteArray midiStrip = "Surface Strip, MIDI 03";
-        QTest::newRow("MIDI strip key mode 5") << midiStrip << 0x102b << QByteArray("05") << QByteArray("01")
-                                               << QByteArray("00");
-        QTest::newRow("MIDI strip PAFL state 2") << midiStrip << 0x103d << QByteArray("02") << QByteArray("01")
-                                                 << QByteArray("00");
+        QTest::newRow("MIDI strip key mode 5")
+            << midiStrip << 0x102b << QByteArray("05") << QByteArray("01") << QByteArray("00");
+        QTest::newRow("MIDI strip PAFL state 2")
+            << midiStrip << 0x103d << QByteArray("02") << QByteArray("01") << QByteArray("00");
         // The remote-audio link's configuration byte is kept as it comes and handed to the devices.
-        QTest::newRow("remote link mode 2") << QByteArray("Quorl Master Node") << 0x1003 << QByteArray("02")
-                                            << QByteArray("02") << QByteArray("00");
+        QTest::newRow("remote link mode 2")
+            << QByteArray("Quorl Master Node") << 0x1003 << QByteArray("02") << QByteArray("02") << QByteArray("00");
     }
 
     void valuesAConsoleSendsAreTaken()

@@ -149,7 +149,8 @@ inline void ExpectFlagByteTwoIsOn(sRouterRig& rig, const cNetObject& object, UWO
     rig.Send(object, method, { 2 });
     QCOMPARE(rig.Informed(method, false), std::vector<UWORD> { 1 });
     QVERIFY(rig.sender.ReceivedWithMethod(method).empty());
-    QCOMPARE(reports.CountErrors(QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2")), reported ? 1 : 0);
+    QCOMPARE(reports.CountErrors(QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2")),
+             reported ? 1 : 0);
     QCOMPARE(int(reports.Errors().size()), reported ? 1 : 0);
     if (whileOn)
         whileOn();

@@ -10,8 +10,8 @@
 #include "support/testregistry.h"
 
 #include <QTest>
-#include <tuple>
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace tst_preamps {

@@ -478,7 +478,8 @@ private slots:
         update[at] = char(value);
         rig.Send(intermediate, cPatchIntermediate::P_ALLOCATION, update);
         QCOMPARE(reports.Errors().size(), 1);
-        QVERIFY(reports.HasError(QStringLiteral("Bad conversion to boolean for UBYTE with value 0x%1").arg(value, 0, 16)));
+        QVERIFY(
+            reports.HasError(QStringLiteral("Bad conversion to boolean for UBYTE with value 0x%1").arg(value, 0, 16)));
         QVERIFY(intermediate.IsPatchAllocated(3));
         QVERIFY(intermediate.IsPatchAllocated(6));
         QVERIFY(intermediate.IsPatchAllocated(12));

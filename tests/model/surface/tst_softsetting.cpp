@@ -151,7 +151,8 @@ private slots:
         // The conversion to bool names no object.
         const bool named = !report.startsWith(QStringLiteral("Bad conversion"));
         if (!report.isEmpty())
-            QVERIFY2((!named || errors.first().contains(QStringLiteral("Soft Keys: "))) && errors.first().contains(report),
+            QVERIFY2((!named || errors.first().contains(QStringLiteral("Soft Keys: ")))
+                         && errors.first().contains(report),
                      qPrintable(errors.first()));
     }
 
