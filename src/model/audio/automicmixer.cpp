@@ -509,7 +509,7 @@ sParameterRange cAutoMicMixer::ParameterRange(UWORD index)
     if (index < P_ON)
         return R::ClampedWord(0, kHighestLevelWord); // off up to the top of the gain bar
     if (index < P_DEPTH)
-        return R::Flag();
+        return R::Bool(); // the inputs' on flags, read as bools
     switch (index) {
     case P_DEPTH: return R::ClampedWord(0x2600, 0x7600);   // -90 to -10 dB
     case P_HOLD: return R::ClampedWord(100, 500);          // 1 to 5 s
@@ -528,7 +528,7 @@ sParameterRange cAutoMicMixer::ParameterRange(UWORD index)
     if (index < P_NOM_MODE)
         return R::ClampedWord(0x7100, 0x8F00); // priorities, -15 to +15 dB
     if (index < P_CHAIR_OVERRIDE)
-        return R::Flag(); // solo and chair
+        return R::Bool(); // solo and chair, read as bools
     if (index >= P_FADER_SET_POINTS && index < P_CHAIR_THRESHOLD)
         return R::Raw(2);
     if (index < P_FADER_LEVELS)

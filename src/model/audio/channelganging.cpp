@@ -516,7 +516,7 @@ void cChannelGangingBase::EntrypointMessage(cVXNetMessage& message)
     // The strip type (at most the last mix type) and the attribute flags (0 or 1) are checked; a
     // short record is refused and a long one cut before it is stored and passed on.
     constexpr UWORD kFlags = 1 + sChannelGang::kNumberOfMembers;
-    constexpr sParameterRange kFlag = sParameterRange::Flag();
+    constexpr sParameterRange kFlag = sParameterRange::Bool(); // the attribute flags, read as bools
     if (!CheckRecordPayload(mObjectName, message, kGangRecordSize,
                             { { 0, sParameterRange::Byte(0, UWORD(STRIP_STEREO_MATRIX)) }, { kFlags + 0, kFlag },
                               { kFlags + 1, kFlag }, { kFlags + 2, kFlag }, { kFlags + 3, kFlag },

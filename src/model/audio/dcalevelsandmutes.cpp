@@ -195,8 +195,13 @@ void cDCALevelsAndMutes::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    // Levels, and flags for every other parameter.
-    if (!CheckParameterPayload(mObjectName, message, index < kMuteParam ? kLevelParameter : sParameterRange::Flag()))
+    // Levels, and flags for every other parameter: the listens and the fader-to-zero flags are read
+    // as bools, the mutes and the listen settings are on for any byte but 0.
+    const bool readAsBool = (index >= kListenParam && index < kAdditiveParam) || index >= kFaderToZeroParam;
+    const sParameterRange range = index < kMuteParam ? kLevelParameter
+                                  : readAsBool       ? sParameterRange::Bool()
+                                                     : sParameterRange::AnyFlag();
+    if (!CheckParameterPayload(mObjectName, message, range))
         return;
 
     if (index < kMuteParam) {

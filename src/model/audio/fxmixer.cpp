@@ -196,7 +196,7 @@ constexpr cMixer::sParameterBlock kFXMixerBlocks[] = {
     { cFXMixer::kFaderBase, 1, cMixer::kLevel },
     { cFXMixer::kMainAssignBase, 1, cMixer::kFlag },
     { cFXMixer::kMainMonoAssignBase, 1, cMixer::kFlag },
-    { cFXMixer::kMuteBase, 1, cMixer::kFlag },
+    { cFXMixer::kMuteBase, 1, cMixer::kAnyFlag }, // muted for any byte but 0
     { cFXMixer::kMainPanBase, 1, cMixer::kPan },
     { cFXMixer::kListenBase, 1, cMixer::kFlag },
     { cFXMixer::kBusAssignBase, 30, cMixer::kFlag },

@@ -410,14 +410,13 @@ void cFXSendMixer::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    // Levels, flags, and the options (any byte, kept and passed on as 0 or 1).
+    // Levels, flags read as bools, and the options (on for any byte but 0); a flag or an option is
+    // kept and passed on as 0 or 1.
     const bool option = method >= kOption1Param;
     if (!CheckParameterPayload(mObjectName, message,
                                method < kMuteParam ? kLevelParameter
-                                                   : (option ? sParameterRange::Raw(1) : sParameterRange::Flag())))
+                                                   : (option ? sParameterRange::AnyFlag() : sParameterRange::Bool())))
         return;
-    if (option)
-        message.SetUBYTE(message.GetUBYTE(0) != 0 ? 1 : 0, 0);
     if (method < kMuteParam) {
         const UBYTE send = static_cast<UBYTE>(method - kLevelParam);
         const UWORD level = message.GetUWORD(0);

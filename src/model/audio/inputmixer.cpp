@@ -215,27 +215,28 @@ sInputChannelSafeFlags cInputMixer::GetRecallFlags(UBYTE input) const
 
 namespace {
 
-// The blocks in method order, with what each needs of the payload.
+// The blocks in method order, with what each needs of the payload. Flags are read as bools, the
+// monitor-follow flags as on for any byte but 0.
 constexpr cMixer::sParameterBlock kInputMixerBlocks[] = {
     { cInputMixer::kCrosspointBase, kInputMixerRowsPerInput, cMixer::kCrosspoint },
     { cInputMixer::kFaderBase, 1, cMixer::kLevel },
-    { cInputMixer::kMainAssignBase, 1, cMixer::kFlag },
-    { cInputMixer::kMainMonoAssignBase, 1, cMixer::kFlag },
-    { cInputMixer::kMuteBase, 1, cMixer::kFlag },
+    { cInputMixer::kMainAssignBase, 1, cMixer::kBool },
+    { cInputMixer::kMainMonoAssignBase, 1, cMixer::kBool },
+    { cInputMixer::kMuteBase, 1, cMixer::kBool },
     { cInputMixer::kMainPanBase, 1, cMixer::kPan },
-    { cInputMixer::kListenBase, 1, cMixer::kFlag },
-    { cInputMixer::kBusAssignBase, 30, cMixer::kFlag },
-    { cInputMixer::kSendOnBase, 30, cMixer::kFlag },
-    { cInputMixer::kPreFadeBase, 30, cMixer::kFlag },
+    { cInputMixer::kListenBase, 1, cMixer::kBool },
+    { cInputMixer::kBusAssignBase, 30, cMixer::kBool },
+    { cInputMixer::kSendOnBase, 30, cMixer::kBool },
+    { cInputMixer::kPreFadeBase, 30, cMixer::kBool },
     { cInputMixer::kSendLevelBase, 30, cMixer::kLevel },
     { cInputMixer::kSendPanBase, 30, cMixer::kPan },
-    { cInputMixer::kDCAAssignBase, 16, cMixer::kFlag },
-    { cInputMixer::kDCAMutedBase, 1, cMixer::kFlag },
-    { cInputMixer::kMonitorFollow1Base, 1, cMixer::kFlag },
-    { cInputMixer::kMonitorFollow2Base, 1, cMixer::kFlag },
-    { cInputMixer::kAllBusAssignBase, 0, cMixer::kFlag },
-    { cInputMixer::kAllSendOnBase, 0, cMixer::kFlag },
-    { cInputMixer::kAllPreFadeBase, 0, cMixer::kFlag },
+    { cInputMixer::kDCAAssignBase, 16, cMixer::kBool },
+    { cInputMixer::kDCAMutedBase, 1, cMixer::kBool },
+    { cInputMixer::kMonitorFollow1Base, 1, cMixer::kAnyFlag },
+    { cInputMixer::kMonitorFollow2Base, 1, cMixer::kAnyFlag },
+    { cInputMixer::kAllBusAssignBase, 0, cMixer::kBool },
+    { cInputMixer::kAllSendOnBase, 0, cMixer::kBool },
+    { cInputMixer::kAllPreFadeBase, 0, cMixer::kBool },
     { cInputMixer::kTrimBase, 1, cMixer::kTrim },
 };
 

@@ -206,12 +206,16 @@ public:
     // What the parameters of a block accept: levels up to the top of the fader (+10 dB, clamped),
     // crosspoint gains up to where their DSP word reaches full scale (clamped), the trim (the gain
     // the automatic mic mixer sets: off, its depth down to -90 dB, up to 0 dB) like a level, pan
-    // positions 0 to 74 (others refused), flags 0 or 1, other words and bytes as they come.
+    // positions 0 to 74 (others refused), flags 0 or 1 (or, where the derived mixer reads them so,
+    // on for any byte but 0: through UBYTEToBool, or without a word), other words and bytes as
+    // they come.
     static constexpr sParameterRange kLevel = kLevelParameter;
     static constexpr sParameterRange kCrosspoint = kCrosspointParameter;
     static constexpr sParameterRange kPan = kPanParameter;
     static constexpr sParameterRange kTrim = kLevelParameter;
     static constexpr sParameterRange kFlag = sParameterRange::Flag();
+    static constexpr sParameterRange kBool = sParameterRange::Bool();
+    static constexpr sParameterRange kAnyFlag = sParameterRange::AnyFlag();
     static constexpr sParameterRange kWord = sParameterRange::Raw(2);
     static constexpr sParameterRange kByte = sParameterRange::Raw(1);
     // One block of parameters of a derived mixer: its first method, the entries per input (0: one

@@ -56,11 +56,16 @@ constexpr sParameterRange kListenGain = cMainPAFLGains::kGainRange;
 constexpr sParameterRange kCrosspoint = kCrosspointParameter;
 constexpr sParameterRange kPan = kPanParameter;
 constexpr sParameterRange kLevel = kLevelParameter;
-constexpr sParameterRange kFlag = sParameterRange::Flag();
+// Flags are read as bools; the monitor-follow flags are on for any byte but 0. The phase is not
+// kept (its write is only reported), so a byte other than 0 or 1 is refused rather than passed on
+// as a value the mixer does not hold.
+constexpr sParameterRange kFlag = sParameterRange::Bool();
+constexpr sParameterRange kAnyFlag = sParameterRange::AnyFlag();
+constexpr sParameterRange kPhase = sParameterRange::Flag();
 
 constexpr sMixMixerBlock kMixMixerBlocks[] = {
     { cMixMixer::kCrosspointBase, 640, kCrosspoint, 32 },       { cMixMixer::kFaderBase, 20, kLevel, 1 },
-    { cMixMixer::kPhaseBase, 20, kFlag, 1 },              { cMixMixer::kMuteBase, 20, kFlag, 1 },
+    { cMixMixer::kPhaseBase, 20, kPhase, 1 },              { cMixMixer::kMuteBase, 20, kFlag, 1 },
     { cMixMixer::kMainAssignBase, 20, kFlag, 1 },         { cMixMixer::kMainMonoAssignBase, 20, kFlag, 1 },
     { cMixMixer::kMainPanBase, 20, kPan, 1 },            { cMixMixer::kGroupSendOnBase, 400, kFlag, 20 },
     { cMixMixer::kGroupPreFadeBase, 400, kFlag, 20 },     { cMixMixer::kGroupSendLevelBase, 400, kLevel, 20 },
@@ -69,7 +74,7 @@ constexpr sMixMixerBlock kMixMixerBlocks[] = {
     { cMixMixer::kMatrixSendPanBase, 400, kPan, 20 },    { cMixMixer::kListenBase, 20, kFlag, 1 },
     { cMixMixer::kDCAAssignBase, 320, kFlag, 20 },        { cMixMixer::kMainListenLeftBase, 3, kListenGain, 1 },
     { cMixMixer::kMainListenRightBase, 3, kListenGain, 1 },     { cMixMixer::kDCAMutedBase, 20, kFlag, 1 },
-    { cMixMixer::kMonitorFollow1Base, 20, kFlag, 1 },     { cMixMixer::kMonitorFollow2Base, 20, kFlag, 1 },
+    { cMixMixer::kMonitorFollow1Base, 20, kAnyFlag, 1 },  { cMixMixer::kMonitorFollow2Base, 20, kAnyFlag, 1 },
     { cMixMixer::kAllGroupSendOnBase, 20, kFlag, 1 },     { cMixMixer::kAllMatrixSendOnBase, 20, kFlag, 1 },
     { cMixMixer::kAllGroupPreFadeBase, 20, kFlag, 1 },    { cMixMixer::kAllMatrixPreFadeBase, 20, kFlag, 1 },
     { cMixMixer::kBalanceBase, 20, kPan, 1 },

@@ -108,12 +108,13 @@ UBYTE cMADIOptionCardStatus::StoreSetting(UWORD parameter, UBYTE value)
 void cMADIOptionCardStatus::ParameterMessage(cVXNetMessage& message)
 {
     const UWORD parameter = message.GetMethod() - PARAMETER_BASE;
-    // What each setting accepts: field A is two bits of the card's configuration byte, field D
-    // one; the aux BNC modes are 0, 1 and 3 (2 is taken as 3); the routing is a mask of eight
-    // input blocks; the redundant link is stored as 0 or 1.
+    // What each setting accepts: field A is two bits of the card's configuration byte; field D is
+    // stored as it comes (the driver packs its lowest bit); the aux BNC modes are 0, 1 and 3 (2 is
+    // taken as 3); the routing is a mask of eight input blocks; the redundant link is stored as 0
+    // or 1.
     static constexpr sParameterRange kSettingRanges[] = {
         sParameterRange::Raw(0),     sParameterRange::Byte(0, 3), sParameterRange::Raw(1),
-        sParameterRange::Byte(0, 3), sParameterRange::Flag(),     sParameterRange::Raw(1),
+        sParameterRange::Byte(0, 3), sParameterRange::Raw(1),     sParameterRange::Raw(1),
     };
     static_assert(std::size(kSettingRanges) == NUMBER_OF_PARAMETERS);
     if (parameter == P_CARD_STATUS) {

@@ -73,12 +73,13 @@ void cOXILOptionCardStatus::PublishMACAddress(const std::array<UBYTE, 6>& addres
 void cOXILOptionCardStatus::ParameterMessage(cVXNetMessage& message)
 {
     const UWORD parameter = message.GetMethod() - PARAMETER_BASE;
-    // What each written parameter accepts; the card status block (1) is only published.
+    // What each written parameter accepts; the card status block (1) is only published. The card
+    // flag and the redundancy enable are on for any byte but 0.
     static constexpr sParameterRange kRanges[] = {
-        sParameterRange::Flag(),
+        sParameterRange::AnyFlag(),
         sParameterRange::Raw(0),
         sParameterRange::Raw(6),
-        sParameterRange::Flag(),
+        sParameterRange::AnyFlag(),
         sParameterRange::Byte(OXIL_INPUTS_FROM_LINK_1, OXIL_INPUTS_SPLIT_OVER_LINKS),
     };
     static_assert(std::size(kRanges) == NUMBER_OF_PARAMETERS);

@@ -68,9 +68,9 @@ void cPreAmpOptionManager::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     if (parameter) {
-        // An option is 0 (preamp) or 1 (trim); others are refused, and a longer payload is cut
-        // before the option is passed on.
-        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
+        // An option is 0 (preamp) or 1 (trim), read as a bool: any byte but 0 is the trim (reported
+        // when not 1), and a longer payload is cut before the option is passed on.
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Bool()))
             return;
         StoreOption(static_cast<UBYTE>(method - PARAMETER_BASE), message.GetUBYTE(0));
         InformValue(message, &message);

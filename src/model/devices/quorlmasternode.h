@@ -29,10 +29,11 @@ public:
     static constexpr UWORD kEndMarker = 0x17E1;
     static constexpr UBYTE kStatusVersion = 2;
     static constexpr int kDeviceStatusLength = 20;
-    // What a peer may write: any mask byte; the configuration byte is the "Monitors" port mode the
-    // outputs page and the factory set-up page switch (0 or 1); a MAC address of six bytes.
+    // What a peer may write: any mask byte; any configuration byte (the "Monitors" port mode the
+    // outputs page and the factory set-up page switch), kept as it came and handed to the devices;
+    // a MAC address of six bytes.
     static constexpr sParameterRange kMaskRange = sParameterRange::Raw(1);
-    static constexpr sParameterRange kConfigurationRange = sParameterRange::Flag();
+    static constexpr sParameterRange kConfigurationRange = sParameterRange::Raw(1);
     static constexpr sParameterRange kMACRange = sParameterRange::Raw(6);
 
     // Pushes the stored settings to the driver.

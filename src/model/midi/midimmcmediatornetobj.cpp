@@ -37,6 +37,7 @@ void cMIDIMMCMediatorNetObj::EntrypointMessage(cVXNetMessage& message)
         if (!CheckParameterPayload(mObjectName, message, kChannelRange))
             return;
         SetMIDIChannelNumber(message.GetUBYTE(0));
+        message.SetUBYTE(mDeviceId, 0); // passed on as stored
         InformListMembers(message);
         break;
     default:

@@ -21,8 +21,9 @@ public:
     static constexpr UWORD kNumberOfSwitches = 6;
     static constexpr UWORD M_MIDI_MMC_MEDIATOR_OFF_NODE_MESSAGE = MethodOf(P_MMC_OUT);
     static constexpr cParameterMethod kChannelMethod = MethodOf(P_CHANNEL);
-    static constexpr sParameterRange kSwitchRange = sParameterRange::Flag();
-    static constexpr sParameterRange kChannelRange = sParameterRange::Byte(0, 15);
+    // A switch fires for any byte but 0; a channel above 15 is reported and taken as 0.
+    static constexpr sParameterRange kSwitchRange = sParameterRange::AnyFlag();
+    static constexpr sParameterRange kChannelRange = sParameterRange::Raw(1);
 
     explicit cMIDIMMCMediatorNetObj(const char* name = kObjectName);
     ~cMIDIMMCMediatorNetObj() override;

@@ -1,6 +1,7 @@
 #include "model/scenes/patchintermediate.h"
 
 #include "model/scenes/patchmanager.h"
+#include "net/core/convert.h"
 #include "net/core/errorreport.h"
 #include "net/core/parametercheck.h"
 #include "net/core/registryrouter.h"
@@ -493,22 +494,14 @@ void cPatchIntermediate::AllocationUpdate(const cVXNetMessage& message)
         VX_REPORT_ERROR("Patch Intermediate: allocation of %d bytes dropped", message.GetLength());
         return;
     }
-    // Every flag and the refresh byte are 0 or 1; one that is not refuses the whole update (one
-    // report), so a malformed table changes no flag and starts no reload. The patch manager's
-    // unused bytes after the refresh byte are not read.
-    for (UWORD i = 0; i <= kNumberOfPatches; ++i) {
-        const UBYTE flag = message.GetUBYTE(i);
-        if (flag > 1) {
-            VX_REPORT_ERROR("%s: value %u at byte %u of parameter 0x%X outside 0 to 1; dropped", kObjectName,
-                            static_cast<unsigned>(flag), static_cast<unsigned>(i), static_cast<unsigned>(P_ALLOCATION));
-            return;
-        }
-    }
+    // Every flag and the refresh byte are read as bools: any byte but 0 is set (a byte other than
+    // 0 or 1 reported by the conversion). The patch manager's unused bytes after the refresh byte
+    // are not read.
     std::vector<UWORD> changed;
     {
         QMutexLocker locker(&mMirrorLock);
         for (int i = 0; i < kNumberOfPatches; ++i) {
-            const bool allocated = message.GetUBYTE(static_cast<UWORD>(i)) != 0;
+            const bool allocated = UBYTEToBool(message.GetUBYTE(static_cast<UWORD>(i)));
             if (allocated != mAllocated[i]) {
                 mAllocated[i] = allocated;
                 changed.push_back(static_cast<UWORD>(i + 1));
@@ -517,7 +510,7 @@ void cPatchIntermediate::AllocationUpdate(const cVXNetMessage& message)
     }
     for (const UWORD patch : changed)
         emit PatchAllocationChanged(patch);
-    if (message.GetUBYTE(kNumberOfPatches) == 0)
+    if (!UBYTEToBool(message.GetUBYTE(kNumberOfPatches)))
         return;
     if (EnterBusyState(BUSY_READING_NAMES))
         StartReload();

@@ -206,9 +206,10 @@ void cSceneSafeManager::ParameterMessage(cVXNetMessage& message)
     const sParameterPlace place = FindParameter(parameter);
     if (place.mType == sParameterPlace::NONE)
         return;
-    // Every flag is one byte, 0 or 1: others are refused, a longer payload is cut before the flag is
-    // passed on, so the other subscribers see the flag as stored.
-    if (place.mType != sParameterPlace::CLEAR && !CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
+    // Every flag is one byte read as a bool: any byte but 0 is on (reported when not 1) and stored as
+    // 1; a longer payload is cut before the flag is passed on, so the other subscribers see the flag
+    // as stored.
+    if (place.mType != sParameterPlace::CLEAR && !CheckParameterPayload(mObjectName, message, sParameterRange::Bool()))
         return;
     const UBYTE value = place.mType == sParameterPlace::CLEAR ? 0 : message.GetUBYTE(0);
 

@@ -184,7 +184,7 @@ sParameterRange SelectedRange(UWORD method, UBYTE width)
     case cs::kCompKnee:
     case cs::kCompIn:
     case cs::kCompParallel:
-    case cs::kGEQIn: return sParameterRange::Flag();
+    case cs::kGEQIn: return sParameterRange::Bool(); // as the objects read them
     case cs::kPreAmpGain: return cAnalogueInput::kGainRange;
     case cs::kTrim: return cDigitalAttenuator::kTrimParameter;
     case cs::kGateAttack: return cGate::kRanges[cGate::P_ATTACK];
@@ -732,8 +732,8 @@ bool cChannelSelector::SwitchMessage(cVXNetMessage& message)
             VX_REPORT_ERROR("Channel Selector: switch 0x%X without a value", method);
             return true;
         }
-        // A touch is one byte, 0 or 1, as the switch object sends it.
-        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
+        // A touch is one byte: any byte but 0 is touched, passed on as 1.
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::AnyFlag()))
             return true;
         const UBYTE touched = message.GetUBYTE(0);
         if (entry.mPoint != 0)

@@ -60,8 +60,8 @@ public:
     static constexpr UWORD kFirstGuard = 0xABCD;
     static constexpr UWORD kSecondGuard = 0xFEAD;
     // The surface preferences a peer writes: the follow options, the RTA option, the alternative
-    // view, the show-values flag and each bank's layer link are 0 or 1; anything else is refused.
-    static constexpr sParameterRange kFlagRange = sParameterRange::Flag();
+    // view, the show-values flag and each bank's layer link are on for any byte but 0, stored as 1.
+    static constexpr sParameterRange kFlagRange = sParameterRange::AnyFlag();
     // The rotary function of the strip rotaries: gain, pan, custom 1 or custom 2.
     static constexpr sParameterRange kRotaryFunctionRange = sParameterRange::Byte(ROTARY_FUNCTION_GAIN, ROTARY_FUNCTION_CUSTOM_2);
     // The relay byte is passed on as written, one byte of it.

@@ -83,10 +83,10 @@ public:
                          UBYTE number, cBankSwitcherManager* manager, cStageBoxDiscoveryObjectBase* discovery);
     ~cChannelStripControl() override;
 
-    // What the base flags and the pan take from their links: flags 0 or 1 (others refused), the
-    // pan 0-74 (clamped); a long payload is cut. Null for the other base parameters, which are
-    // only length-checked.
-    static constexpr sParameterRange kFlagRange = sParameterRange::Flag();
+    // What the base flags and the pan take from their links: flags read as bools (any byte but 0
+    // is on, reported when not 1), the pan 0-74 (clamped); a long payload is cut. Null for the
+    // other base parameters, which are only length-checked.
+    static constexpr sParameterRange kFlagRange = sParameterRange::Bool();
     static constexpr sParameterRange kPanRange = sParameterRange::ClampedWord(0, kPanMaximum);
     static const sParameterRange* BaseParameterRange(UWORD index);
 

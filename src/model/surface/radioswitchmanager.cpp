@@ -41,12 +41,13 @@ void cRadioSwitchManager::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    // The selection is one of the switches and the disabled flag 0 or 1 (others refused); a longer
-    // payload is cut before either is passed on. A switch press is any non-zero byte.
+    // The selection is one of the switches (others refused) and the disabled flag is read as a bool
+    // (any byte but 0 disables, reported when not 1); a longer payload is cut before either is
+    // passed on. A switch press is any non-zero byte.
     if (method == kSelectionMethod || method == kDisabledMethod) {
         const sParameterRange range = method == kSelectionMethod
                                           ? sParameterRange::Byte(0, static_cast<UWORD>(mNumberOfSwitches - 1))
-                                          : sParameterRange::Flag();
+                                          : sParameterRange::Bool();
         if (!CheckParameterPayload(mObjectName, message, range))
             return;
     } else if (!message.HasBytes(0, 1)) {
@@ -96,7 +97,8 @@ void cRadioSwitchManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWOR
     else if (parameterMethod == kDisabledMethod)
         value = mDisabled ? 1 : 0;
     else if (parameterMethod >= kFirstSwitchMethod && parameterMethod < kFirstSwitchMethod + mNumberOfSwitches)
-        value = parameterMethod - kFirstSwitchMethod == mSelectedIndex ? 1 : 0;
+        // A disabled group has every switch out, the selected one too.
+        value = !mDisabled && parameterMethod - kFirstSwitchMethod == mSelectedIndex ? 1 : 0;
     else {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;

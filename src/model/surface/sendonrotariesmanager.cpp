@@ -74,8 +74,9 @@ void cSendOnRotariesManager::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     if (method >= PARAMETER_BASE && method < MethodOf(cParameterIndex(kNumberOfFlags))) {
-        // A flag other than 0 or 1 is refused; a longer payload is cut before the flag is passed on.
-        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
+        // A flag is read as a bool (any byte but 0 is on, reported when not 1); a longer payload is
+        // cut before the flag is passed on.
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Bool()))
             return;
         SetFlag(method - PARAMETER_BASE, message.GetUBYTE(0) != 0);
         InformValue(message, &message);

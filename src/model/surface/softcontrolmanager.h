@@ -41,9 +41,10 @@ public:
     static constexpr UWORD kTrailingMarker = 0x122F;
     static constexpr UWORD kSoftKeyFlags = 14;
     static constexpr UBYTE kStatusVersion = 2;
-    // The hold (parameter 0) and the switch states a peer writes: 0 or 1, anything else refused.
-    static constexpr sParameterRange kHoldRange = sParameterRange::Flag();
-    static constexpr sParameterRange kSwitchStateRange = sParameterRange::Flag();
+    // The hold (parameter 0) and the switch states a peer writes are read as bools: any byte but 0
+    // is on (reported when not 1) and passed on as 1.
+    static constexpr sParameterRange kHoldRange = sParameterRange::Bool();
+    static constexpr sParameterRange kSwitchStateRange = sParameterRange::Bool();
 
     cSoftControlManager(const char* name, UWORD numberOfSwitches, UWORD numberOfLEDs, cBatteryBackedSRAMManager* sram);
     ~cSoftControlManager() override;

@@ -806,7 +806,11 @@ constexpr sParameterRange kSceneRange = sParameterRange::Word(0, cSceneRecallSof
 constexpr sParameterRange kVersionRange = sParameterRange::Byte(0, kVersion);
 constexpr sParameterRange kIncrementRange = sParameterRange::Byte(INCREMENT_GO_ONLY, INCREMENT_GO_THEN_ADVANCE);
 constexpr sParameterRange kFXUnitRange = sParameterRange::Byte(0, 7);
-constexpr sParameterRange kFlagRange = sParameterRange::Flag();
+// The tap tempo's two bools are read through the conversion to bool (any byte but 0 is true,
+// reported when not 1); a scene select's direction is the next scene for 0, the previous for any
+// other byte.
+constexpr sParameterRange kBoolRange = sParameterRange::Bool();
+constexpr sParameterRange kDirectionRange = sParameterRange::AnyFlag();
 constexpr sParameterRange kMIDILengthRange = sParameterRange::Byte(0, cSoftSetting::kMaxMIDILength);
 
 // The bytes of a custom MIDI form whose first string length is at `first` (the bytes read so far
@@ -856,16 +860,17 @@ bool cSoftSettingFactory::CheckPackedSetting(const char* objectName, cVXNetMessa
     case SOFT_SCENE_RECALL:
         return CheckRecordPayload(objectName, message, 3, { { 1, kSceneRange } });
     case SOFT_SCENE_SELECT:
-        return CheckRecordPayload(objectName, message, 2, { { 1, kFlagRange } });
+        return CheckRecordPayload(objectName, message, 2, { { 1, kDirectionRange } });
     case SOFT_SCENE_GO_UNVERSIONED:
         // The old flag: any non-zero value is go, then advance.
         return CheckRecordPayload(objectName, message, 2, {});
     case SOFT_SCENE_GO:
         return CheckRecordPayload(objectName, message, 3, { { 1, kVersionRange }, { 2, kIncrementRange } });
     case SOFT_TAP_TEMPO_UNVERSIONED:
-        return CheckRecordPayload(objectName, message, 3, { { 1, kFXUnitRange }, { 2, kFlagRange } });
+        return CheckRecordPayload(objectName, message, 3, { { 1, kFXUnitRange }, { 2, kBoolRange } });
     case SOFT_TAP_TEMPO:
-        return CheckRecordPayload(objectName, message, 4, { { 1, kFlagRange }, { 2, kFXUnitRange }, { 3, kFlagRange } });
+        return CheckRecordPayload(objectName, message, 4,
+                                  { { 1, kBoolRange }, { 2, kFXUnitRange }, { 3, kBoolRange } });
     case SOFT_CUSTOM_MIDI_UNVERSIONED:
     case SOFT_CUSTOM_MIDI: {
         const bool current = message.GetUBYTE(0) == SOFT_CUSTOM_MIDI;

@@ -31,11 +31,12 @@ public:
     static constexpr UBYTE kStatusVersion = 1;
     static constexpr int kFaderHoldOffTicks = 13;
     // What a written parameter takes: a definition's length byte 0-15 (then that many bytes); key
-    // modes, key states and key presses 0 or 1; a received MIDI value any byte; the fader
+    // modes, key states and key presses on for any byte but 0 (stored and passed on as 1); a
+    // received MIDI value any byte; the fader
     // position one of the fader's 256 positions; a rotary value up to 254 (a received gain or pan
     // is passed on as twice its MIDI value). Out-of-range positions and values are clamped.
     static constexpr sParameterRange kDefinitionLengthRange = sParameterRange::Byte(0, kMaximumLength);
-    static constexpr sParameterRange kFlagRange = sParameterRange::Flag();
+    static constexpr sParameterRange kFlagRange = sParameterRange::AnyFlag();
     static constexpr sParameterRange kReceivedValueRange = sParameterRange::Raw(1);
     static constexpr sParameterRange kFaderPositionRange = sParameterRange::ClampedWord(0, 255);
     static constexpr sParameterRange kRotaryRange = sParameterRange::ClampedWord(0, 254);

@@ -18,8 +18,9 @@ class cTalkbackSettings : public cNetObject, public sTalkbackSettingsParameters
 public:
     static constexpr UWORD kLeadingMarker = 0x5442;
     static constexpr UWORD kTrailingMarker = 0x5445;
-    // A peer's latching byte other than 0 or 1 is refused.
-    static constexpr sParameterRange kLatchingRange = sParameterRange::Flag();
+    // The latching byte is read as a bool: a peer's byte other than 0 or 1 is reported and taken
+    // as latching.
+    static constexpr sParameterRange kLatchingRange = sParameterRange::Bool();
 
     // The driver may be null (reported when the flag is applied); without a store the flag lives
     // in memory.

@@ -59,10 +59,13 @@ private slots:
                                                << QStringLiteral("outside 0 to 35328; set to 35328");
         QTest::newRow("fader with a long payload") << mixer << fader << QByteArray("70000000ffff") << QByteArray("7000")
                                                    << QByteArray("8000") << QStringLiteral("takes 2 bytes, got 6; cut");
-        QTest::newRow("mute flag 5") << mixer << int(cInputMixer::kMuteBase + 3) << QByteArray("05") << QByteArray()
-                                     << QByteArray("01") << QStringLiteral("value 5 for parameter 0x1693 outside 0 to 1; dropped");
-        QTest::newRow("mute flag 0xFF") << mixer << int(cInputMixer::kMuteBase + 3) << QByteArray("ff") << QByteArray()
-                                        << QByteArray("00") << QStringLiteral("value 255 for parameter 0x1693 outside 0 to 1; dropped");
+        // The input mixer reads its flags as bools: any byte but 0 is on, reported when not 1.
+        QTest::newRow("mute flag 5") << mixer << int(cInputMixer::kMuteBase + 3) << QByteArray("05") << QByteArray("01")
+                                     << QByteArray("00")
+                                     << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
+        QTest::newRow("mute flag 0xFF") << mixer << int(cInputMixer::kMuteBase + 3) << QByteArray("ff")
+                                        << QByteArray("01") << QByteArray("00")
+                                        << QStringLiteral("Bad conversion to boolean for UBYTE with value 0xff");
         QTest::newRow("colour 0xFF") << QByteArray("Input Channel Name Colour Manager") << int(PARAMETER_BASE + 48 + 2)
                                      << QByteArray("ff") << QByteArray() << QByteArray("03")
                                      << QStringLiteral("value 255 for parameter 0x1032 outside 0 to 7; dropped");
@@ -183,8 +186,6 @@ private slots:
                                               << QByteArray() << QByteArray("05")
                                               << QStringLiteral("value 48 for parameter 0x1000 outside 1 to 11; dropped");
         const QByteArray masterNode = "Quorl Master Node";
-        QTest::newRow("remote link mode 2") << masterNode << 0x1003 << QByteArray("02") << QByteArray() << QByteArray("00")
-                                            << QStringLiteral("Quorl Master Node: value 2 for parameter 0x1003 outside 0 to 1; dropped");
         QTest::newRow("remote link mask long") << masterNode << 0x1000 << QByteArray("5a0000") << QByteArray("5a")
                                                << QByteArray("00")
                                                << QStringLiteral("Quorl Master Node: parameter 0x1000 takes 1 bytes, got 3; cut");
@@ -220,14 +221,16 @@ private slots:
                                              << QStringLiteral("value 65535 for parameter 0x1000 outside 0 to 8188; set to 8188");
         QTest::newRow("FX mix") << QByteArray("FX Manager 01") << 0x1062 << QByteArray("ffff") << QByteArray("002c")
                                 << QByteArray("0010") << QStringLiteral("value 65535 for parameter 0x1062 outside 0 to 44; set to 44");
-        QTest::newRow("MMC channel 20") << QByteArray("MIDI MMC Mediator") << 0x1007 << QByteArray("14") << QByteArray()
-                                        << QByteArray("03") << QStringLiteral("value 20 for parameter 0x1007 outside 0 to 15");
-        QTest::newRow("MMC play 2") << QByteArray("MIDI MMC Mediator") << 0x1000 << QByteArray("02") << QByteArray()
-                                    << QByteArray("00") << QStringLiteral("value 2 for parameter 0x1000 outside 0 to 1");
-        QTest::newRow("talkback latching 5") << QByteArray("Talkback Settings") << 0x1000 << QByteArray("05") << QByteArray()
-                                             << QByteArray("00") << QStringLiteral("value 5 for parameter 0x1000 outside 0 to 1; dropped");
-        QTest::newRow("soft keys hold 5") << QByteArray("Surface Soft Controls") << 0x1000 << QByteArray("05") << QByteArray()
-                                          << QByteArray("00") << QStringLiteral("value 5 for parameter 0x1000 outside 0 to 1; dropped");
+        // A channel above 15 is reported and taken as 0.
+        QTest::newRow("MMC channel 20") << QByteArray("MIDI MMC Mediator") << 0x1007 << QByteArray("14")
+                                        << QByteArray("00") << QByteArray("03")
+                                        << QStringLiteral("MIDI Channel Out of range");
+        QTest::newRow("talkback latching 5")
+            << QByteArray("Talkback Settings") << 0x1000 << QByteArray("05") << QByteArray("01") << QByteArray("00")
+            << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
+        QTest::newRow("soft keys hold 5")
+            << QByteArray("Surface Soft Controls") << 0x1000 << QByteArray("05") << QByteArray("01") << QByteArray("00")
+            << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
         // A soft key's setting (key 0 of the ten: 0x1001 + 10 + 10).
         const QByteArray softKeys = "Surface Soft Controls";
         QTest::newRow("soft key function 30") << softKeys << 0x1015 << QByteArray("1e") << QByteArray() << QByteArray("020100")
@@ -256,16 +259,10 @@ private slots:
                                             << QByteArray("0190")
                                             << QStringLiteral("value 16 at byte 0 of parameter 0x1009 outside 0 to 15; dropped");
         const QByteArray banks = "Bank Switcher Manager";
-        QTest::newRow("show values 5") << banks << 0x1010 << QByteArray("05") << QByteArray() << QByteArray("01")
-                                       << QStringLiteral("value 5 for parameter 0x1010 outside 0 to 1; dropped");
-        QTest::newRow("layer links 5") << banks << 0x1011 << QByteArray("000500") << QByteArray() << QByteArray("000000")
-                                       << QStringLiteral("value 5 at byte 1 of parameter 0x1011 outside 0 to 1; dropped");
         QTest::newRow("relay long") << banks << 0x1000 << QByteArray("0500") << QByteArray("05") << QByteArray("00")
                                     << QStringLiteral("Bank Switcher Manager: parameter 0x1000 takes 1 bytes, got 2; cut");
         QTest::newRow("display mode 3") << banks << 0x1007 << QByteArray("03") << QByteArray() << QByteArray("01")
                                         << QStringLiteral("value 3 for parameter 0x1007 outside 0 to 2; dropped");
-        QTest::newRow("RTA option 5") << banks << 0x1009 << QByteArray("05") << QByteArray() << QByteArray("00")
-                                      << QStringLiteral("value 5 for parameter 0x1009 outside 0 to 1; dropped");
         QTest::newRow("current mix type 40") << banks << 0x1006 << QByteArray("280000") << QByteArray() << QByteArray("090000")
                                              << QStringLiteral("value 40 at byte 0 of parameter 0x1006 outside 0 to 16; dropped");
         QTest::newRow("tap period") << QByteArray("FX Global Tap Tempo") << 0x1000 << QByteArray("0000") << QByteArray("0005")
@@ -286,24 +283,27 @@ private slots:
                                            << QByteArray("10001000")
                                            << QStringLiteral("parameter 0x1064 takes 4 bytes, got 5; cut");
         const QByteArray safes = "Scene safe manager";
-        QTest::newRow("safe general flag 5") << safes << 0x14AC << QByteArray("05") << QByteArray() << QByteArray("00")
-                                             << QStringLiteral("value 5 for parameter 0x14AC outside 0 to 1; dropped");
+        QTest::newRow("safe general flag 5")
+            << safes << 0x14AC << QByteArray("05") << QByteArray("01") << QByteArray("00")
+            << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
         QTest::newRow("safe input long") << safes << 0x1003 << QByteArray("0100") << QByteArray("01") << QByteArray("00")
                                          << QStringLiteral("Scene safe manager: parameter 0x1003 takes 1 bytes, got 2; cut");
-        QTest::newRow("preamp option 5") << QByteArray("PreAmp Option Manager") << 0x1002 << QByteArray("05") << QByteArray()
-                                         << QByteArray("00") << QStringLiteral("value 5 for parameter 0x1002 outside 0 to 1; dropped");
-        QTest::newRow("send on rotaries 2") << QByteArray("Send-on-rotaries Manager") << 0x1000 << QByteArray("02")
-                                            << QByteArray() << QByteArray("00")
-                                            << QStringLiteral("value 2 for parameter 0x1000 outside 0 to 1; dropped");
+        QTest::newRow("preamp option 5") << QByteArray("PreAmp Option Manager") << 0x1002 << QByteArray("05")
+                                         << QByteArray("01") << QByteArray("00")
+                                         << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
+        QTest::newRow("send on rotaries 2")
+            << QByteArray("Send-on-rotaries Manager") << 0x1000 << QByteArray("02") << QByteArray("01")
+            << QByteArray("00") << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2");
         const QByteArray gangs = "Channel Ganging";
         const QByteArray noMembers = QByteArray("00") + QByteArray(16, 'f'); // unused type, 8 empty slots
         const QByteArray faderAndMute = noMembers + "0101" + QByteArray(22, '0');
         // Each row's following record differs from the one the row before left: a record written
         // unchanged is told to nobody.
         const QByteArray faderOnly = noMembers + "01" + QByteArray(24, '0');
-        QTest::newRow("gang attribute 5") << gangs << 0x1002 << noMembers + "05" + QByteArray(24, '0') << QByteArray()
-                                          << faderAndMute
-                                          << QStringLiteral("value 5 at byte 9 of parameter 0x1002 outside 0 to 1; dropped");
+        // The attribute flags are read as bools.
+        QTest::newRow("gang attribute 5")
+            << gangs << 0x1002 << noMembers + "05" + QByteArray(24, '0') << noMembers + "01" + QByteArray(24, '0')
+            << faderAndMute << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
         QTest::newRow("gang type 40") << gangs << 0x1002 << "28" + noMembers.mid(2) + QByteArray(26, '0') << QByteArray()
                                       << faderOnly
                                       << QStringLiteral("value 40 at byte 0 of parameter 0x1002 outside 0 to 11; dropped");
@@ -329,18 +329,15 @@ private slots:
         QTest::newRow("bank assignments long") << leftBank << 0x1001 << assignments(1, 5) + "0d00" << assignments(1, 5)
                                                << assignments(1, 0)
                                                << QStringLiteral("Channel Left Bank Switcher: parameter 0x1001 takes");
-        // A MIDI strip: fader positions 0-255, rotary values to 254, key modes and states 0 or 1,
+        // A MIDI strip: fader positions 0-255, rotary values to 254, key modes and states (taken below),
         // a definition's length byte and that many bytes.
         const QByteArray midiStrip = "Surface Strip, MIDI 03";
         QTest::newRow("MIDI strip fader position") << midiStrip << 0x1036 << QByteArray("ffff") << QByteArray("00ff")
                                                    << QByteArray("0080")
                                                    << QStringLiteral("value 65535 for parameter 0x1036 outside 0 to 255; set to 255");
-        QTest::newRow("MIDI strip rotary") << midiStrip << 0x1037 << QByteArray("0400") << QByteArray("00fe") << QByteArray("0010")
-                                           << QStringLiteral("value 1024 for parameter 0x1037 outside 0 to 254; set to 254");
-        QTest::newRow("MIDI strip key mode 5") << midiStrip << 0x102b << QByteArray("05") << QByteArray() << QByteArray("01")
-                                               << QStringLiteral("value 5 for parameter 0x102B outside 0 to 1; dropped");
-        QTest::newRow("MIDI strip PAFL state 2") << midiStrip << 0x103d << QByteArray("02") << QByteArray() << QByteArray("01")
-                                                 << QStringLiteral("value 2 for parameter 0x103D outside 0 to 1; dropped");
+        QTest::newRow("MIDI strip rotary")
+            << midiStrip << 0x1037 << QByteArray("0400") << QByteArray("00fe") << QByteArray("0010")
+            << QStringLiteral("value 1024 for parameter 0x1037 outside 0 to 254; set to 254");
         QTest::newRow("MIDI strip definition long") << midiStrip << 0x1024 << QByteArray("02b0ff7f") << QByteArray("02b0ff")
                                                     << QByteArray("03b203ff")
                                                     << QStringLiteral("parameter 0x1024 takes 3 bytes, got 4; cut");
@@ -377,6 +374,22 @@ private slots:
                                            << QByteArray("01") << QByteArray("00");
         QTest::newRow("PEQ full range 5") << QByteArray("Mix Type PEQ Attributes") << 0x1000 << QByteArray("05")
                                           << QByteArray("01") << QByteArray("00");
+        // Flags their objects take as on for any byte but 0, passed on as 1.
+        QTest::newRow("MMC play 2") << QByteArray("MIDI MMC Mediator") << 0x1000 << QByteArray("02") << QByteArray("01")
+                                    << QByteArray("00");
+        const QByteArray banks = "Bank Switcher Manager";
+        QTest::newRow("show values 5") << banks << 0x1010 << QByteArray("05") << QByteArray("01") << QByteArray("00");
+        QTest::newRow("layer links 5") << banks << 0x1011 << QByteArray("000500") << QByteArray("000100")
+                                       << QByteArray("000000");
+        QTest::newRow("RTA option 5") << banks << 0x1009 << QByteArray("05") << QByteArray("01") << QByteArray("00");
+        const QByteArray midiStrip = "Surface Strip, MIDI 03";
+        QTest::newRow("MIDI strip key mode 5")
+            << midiStrip << 0x102b << QByteArray("05") << QByteArray("01") << QByteArray("00");
+        QTest::newRow("MIDI strip PAFL state 2")
+            << midiStrip << 0x103d << QByteArray("02") << QByteArray("01") << QByteArray("00");
+        // The remote-audio link's configuration byte is kept as it comes and handed to the devices.
+        QTest::newRow("remote link mode 2")
+            << QByteArray("Quorl Master Node") << 0x1003 << QByteArray("02") << QByteArray("02") << QByteArray("00");
     }
 
     void valuesAConsoleSendsAreTaken()

@@ -16,6 +16,8 @@
 #include "support/mixerconfigurations.h"
 #include "support/nettesthelpers.h"
 
+#include <QTest>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -133,6 +135,28 @@ struct sRouterRig
     vxtest::cRecordingProbe sender { "Sender", 0x3000 };
     vxtest::cRecordingProbe watcher { "Watcher", 0x3000 };
 };
+
+// A flag byte 2 written on `method` of `object` (first set to 0) is on: the watcher is told 1, the
+// writer nothing, and it is reported as the conversion to bool reports it when `reported` (else no
+// report at all); a following 0 is a change, told as 0. `whileOn` checks the object's state after
+// the 2.
+inline void ExpectFlagByteTwoIsOn(sRouterRig& rig, const cNetObject& object, UWORD method, bool reported,
+                                  const std::function<void()>& whileOn = {})
+{
+    rig.Send(object, method, { 0 });
+    rig.Watch(object, method, true);
+    vxtest::cReportCapture reports;
+    rig.Send(object, method, { 2 });
+    QCOMPARE(rig.Informed(method, false), std::vector<UWORD> { 1 });
+    QVERIFY(rig.sender.ReceivedWithMethod(method).empty());
+    QCOMPARE(reports.CountErrors(QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2")),
+             reported ? 1 : 0);
+    QCOMPARE(int(reports.Errors().size()), reported ? 1 : 0);
+    if (whileOn)
+        whileOn();
+    rig.Send(object, method, { 0 });
+    QCOMPARE(rig.Informed(method, false), (std::vector<UWORD> { 1, 0 }));
+}
 
 // The input mixer and its DCA object (no battery-backed file: fresh records) on the router.
 struct sMixerRig : sRouterRig

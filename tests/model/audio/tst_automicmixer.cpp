@@ -207,6 +207,20 @@ private slots:
         QVERIFY(!rig.Mixer().IsOn(3));
     }
 
+    // An input's on flag is read as a bool: 2 puts the input on, reported as the conversion to
+    // bool reports it; a 0 after it takes it out again.
+    void anOnFlagIsOnForAnyByteButZero()
+    {
+        sMicRig rig;
+        const UWORD method = Method(cAutoMicMixer::P_ON + 5);
+        vxtest::cReportCapture reports;
+        rig.Send(rig.Mixer(), method, { 2 });
+        QVERIFY(rig.Mixer().IsOn(5));
+        QCOMPARE(reports.CountErrors(QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2")), 1);
+        rig.Send(rig.Mixer(), method, { 0 });
+        QVERIFY(!rig.Mixer().IsOn(5));
+    }
+
     void statusesAreReadByTheirLength()
     {
         sMicRig rig;

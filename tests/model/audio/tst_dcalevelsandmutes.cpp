@@ -197,21 +197,41 @@ private slots:
     }
 
     // A level above the top of the fader is stored and informed as the top (+10 dB), with a
-    // report; a flag other than 0 or 1 is refused.
-    void levelsAreClampedAndFlagsChecked()
+    // report.
+    void levelsAreClamped()
     {
         sMixerRig rig;
         rig.Watch(*rig.dcas, PARAMETER_BASE + 5, true);
-        rig.Watch(*rig.dcas, PARAMETER_BASE + 16 + 5, true);
         vxtest::cReportCapture reports;
         rig.SendDCA(5, Word(0xFFFF));
         QCOMPARE(rig.dcas->GetLevel(5), SWORD(2560));
         QCOMPARE(rig.Informed(PARAMETER_BASE + 5).back(), UWORD(0x8A00));
         QCOMPARE(reports.CountErrors(QStringLiteral("value 65535 for parameter 0x1005 outside 0 to 35328; set to 35328")), 1);
-        rig.SendDCA(16 + 5, { 5 });
+    }
+
+    // A flag byte 2 is on, informed to the others as 1 (a mute and the listen settings without a
+    // word, a listen and a fader-to-zero flag reported as the conversion to bool reports it), and
+    // a following 0 is a change.
+    void aFlagIsOnForAnyByteButZero_data()
+    {
+        QTest::addColumn<int>("parameter");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("mute") << 16 + 5 << false;
+        QTest::newRow("listen") << 32 + 5 << true;
+        QTest::newRow("additive listen") << 48 << false;
+        QTest::newRow("input AFL") << 53 << false;
+        QTest::newRow("output AFL") << 54 << false;
+        QTest::newRow("fader to zero") << 55 + 5 << true;
+    }
+
+    void aFlagIsOnForAnyByteButZero()
+    {
+        QFETCH(int, parameter);
+        QFETCH(bool, reported);
+        sMixerRig rig;
+        vxaudiotest::ExpectFlagByteTwoIsOn(rig, *rig.dcas, UWORD(PARAMETER_BASE + parameter), reported,
+                                           [&] { QCOMPARE(rig.dcas->IsMuted(5), parameter == 16 + 5); });
         QVERIFY(!rig.dcas->IsMuted(5));
-        QVERIFY(rig.Informed(PARAMETER_BASE + 16 + 5).empty());
-        QCOMPARE(reports.CountErrors(QStringLiteral("outside 0 to 1; dropped")), 1);
     }
 
     void statusesAreReadInBothVersionsUnderTheGuards()

@@ -179,6 +179,44 @@ private slots:
         QCOMPARE(rig.sender.Count(cFXMixer::kMuteBase + 1), 0);
     }
 
+    // A return's mute is on for any byte but 0: a 2 mutes without a word and is told as 1, and a
+    // following 0 is a change. Its other flags stay 0 or 1.
+    void returnMuteIsOnForAnyByteButZero()
+    {
+        sFXRig rig;
+        cFXMixer& mixer = rig.Return();
+        rig.Watch(mixer, cFXMixer::kMuteBase + 1, true);
+        vxtest::cReportCapture reports;
+        rig.Send(mixer, cFXMixer::kMuteBase + 1, { 2 });
+        QVERIFY(mixer.IsChannelMuted(1));
+        QCOMPARE(rig.Informed(cFXMixer::kMuteBase + 1, false), std::vector<UWORD> { 1 });
+        QCOMPARE(int(reports.Errors().size()), 0);
+        rig.Send(mixer, cFXMixer::kMuteBase + 1, { 0 });
+        QVERIFY(!mixer.IsChannelMuted(1));
+        QCOMPARE(rig.Informed(cFXMixer::kMuteBase + 1, false), (std::vector<UWORD> { 1, 0 }));
+        rig.Send(mixer, cFXMixer::kListenBase + 1, { 2 });
+        QCOMPARE(reports.CountErrors(QStringLiteral("outside 0 to 1; dropped")), 1);
+    }
+
+    // A send's mute is read as a bool (2 mutes, reported as the conversion to bool reports it) and
+    // its monitor options are on for any byte but 0 (without a word); each is told as 1, and a
+    // following 0 is a change.
+    void sendFlagsAreOnForAnyByteButZero_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("mute") << int(cFXSendMixer::kMuteParam + 1) << true;
+        QTest::newRow("monitor option 1") << int(cFXSendMixer::kOption1Param + 1) << false;
+    }
+
+    void sendFlagsAreOnForAnyByteButZero()
+    {
+        QFETCH(int, method);
+        QFETCH(bool, reported);
+        sFXRig rig;
+        vxaudiotest::ExpectFlagByteTwoIsOn(rig, rig.SendMixer(), UWORD(method), reported);
+    }
+
     // The MIDI setters act on the pair's first input; the all-inputs parameters inform each
     // input's own parameter that changed; a new subscriber gets the current send pan.
     void returnSettersAndAllInputs()

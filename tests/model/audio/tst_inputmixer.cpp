@@ -374,6 +374,32 @@ private slots:
         // The full inform tells subscribers of the reset values.
         QCOMPARE(rig.Informed(cInputMixer::kFaderBase + 7), std::vector<UWORD> { 0 });
     }
+
+    // A flag byte 2 from a peer is on and told to the others as 1: reported as the conversion to
+    // bool reports it, except for the monitor-follow flags (on for any byte but 0); a following 0
+    // is a change.
+    void aFlagIsOnForAnyByteButZero_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("mute") << int(cInputMixer::kMuteBase + 3) << true;
+        QTest::newRow("main assignment") << int(cInputMixer::kMainAssignBase + 3) << true;
+        QTest::newRow("send on") << int(cInputMixer::kSendOnBase + 3 * 30 + 2) << true;
+        QTest::newRow("DCA membership") << int(cInputMixer::kDCAAssignBase + 3 * 16 + 7) << true;
+        QTest::newRow("first monitor follow") << int(cInputMixer::kMonitorFollow1Base + 3) << false;
+        QTest::newRow("second monitor follow") << int(cInputMixer::kMonitorFollow2Base + 3) << false;
+    }
+
+    void aFlagIsOnForAnyByteButZero()
+    {
+        QFETCH(int, method);
+        QFETCH(bool, reported);
+        sMixerRig rig;
+        const bool mute = method == cInputMixer::kMuteBase + 3;
+        vxaudiotest::ExpectFlagByteTwoIsOn(rig, rig.Mixer(), UWORD(method), reported,
+                                           [&] { QCOMPARE(rig.Mixer().IsChannelMuted(3), mute); });
+        QVERIFY(!rig.Mixer().IsChannelMuted(3));
+    }
 };
 
 VX_TEST_CLASS(tst_inputmixer)

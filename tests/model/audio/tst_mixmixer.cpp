@@ -323,6 +323,27 @@ private slots:
         QCOMPARE(rig.Mix().GetCrosspoint(0, 8), SWORD(-1024));
         QVERIFY(!rig.Mix().IsRampRunning());
     }
+
+    // A flag byte 2 from a peer is on and told to the others as 1: reported as the conversion to
+    // bool reports it, except for the monitor-follow flags (on for any byte but 0); a following 0
+    // is a change.
+    void aFlagIsOnForAnyByteButZero_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("mute") << int(MixMethod(cMixMixer::kMuteBase, 2)) << true;
+        QTest::newRow("main assignment") << int(MixMethod(cMixMixer::kMainAssignBase, 2)) << true;
+        QTest::newRow("group send on") << int(SendMethod(cMixMixer::kGroupSendOnBase, 0, 4)) << true;
+        QTest::newRow("first monitor follow") << int(MixMethod(cMixMixer::kMonitorFollow1Base, 2)) << false;
+    }
+
+    void aFlagIsOnForAnyByteButZero()
+    {
+        QFETCH(int, method);
+        QFETCH(bool, reported);
+        sMixSideRig rig;
+        vxaudiotest::ExpectFlagByteTwoIsOn(rig, rig.Mix(), UWORD(method), reported);
+    }
 };
 
 VX_TEST_CLASS(tst_mixmixer)

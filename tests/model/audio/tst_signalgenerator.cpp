@@ -153,6 +153,28 @@ private slots:
         QCOMPARE(told(rig.sender), asWritten ? std::vector<UWORD>() : std::vector<UWORD> { stored });
     }
 
+    // The mute is read as a bool: a byte 2 mutes, is told to the others as 1 and reported as the
+    // conversion to bool reports it; a following 0 is a change.
+    void aMuteByteTwoMutes()
+    {
+        sGeneratorRig rig;
+        const UWORD method = Method(3);
+        rig.Send(rig.Manager(), method, { 0 });
+        rig.Watch(rig.Manager(), method);
+        vxtest::cReportCapture reports;
+        rig.Send(rig.Manager(), method, { 2 });
+        QVERIFY(rig.Manager().GetMute());
+        auto told = rig.watcher.ReceivedWithMethod(method);
+        QCOMPARE(told.size(), std::size_t(1));
+        QCOMPARE(int(told[0].GetUBYTE(0)), 1);
+        QCOMPARE(reports.CountErrors(QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2")), 1);
+        rig.Send(rig.Manager(), method, { 0 });
+        QVERIFY(!rig.Manager().GetMute());
+        told = rig.watcher.ReceivedWithMethod(method);
+        QCOMPARE(told.size(), std::size_t(2));
+        QCOMPARE(int(told[1].GetUBYTE(0)), 0);
+    }
+
     // A status tells the settings it changes, each once, and nothing of those it leaves.
     void aStatusTellsOnlyTheSettingsItChanges()
     {

@@ -305,8 +305,6 @@ private slots:
         QTest::addColumn<int>("method");
         QTest::addColumn<QByteArray>("written");
         QTest::addColumn<QByteArray>("passedOn"); // empty: refused, nothing stored or passed on
-        QTest::newRow("card flag 5") << 0x1000 << Hex("05") << QByteArray();
-        QTest::newRow("redundancy 2") << 0x1003 << Hex("02") << QByteArray();
         QTest::newRow("routing mode 7") << 0x1004 << Hex("07") << QByteArray();
         QTest::newRow("routing mode long") << 0x1004 << Hex("01ff") << Hex("01");
         QTest::newRow("MAC address long") << 0x1002 << Hex("0a0b0c0d0e0f99") << Hex("0a0b0c0d0e0f");
@@ -375,7 +373,6 @@ private slots:
         QTest::newRow("card status long") << 0x1000 << Hex("01020304ff") << Hex("01020304");
         QTest::newRow("field A 4") << 0x1001 << Hex("04") << QByteArray();
         QTest::newRow("aux BNC mode 7") << 0x1003 << Hex("07") << QByteArray();
-        QTest::newRow("field D 2") << 0x1004 << Hex("02") << QByteArray();
     }
 
     void theMADICardPassesOnOnlyWhatItAccepts()
@@ -391,6 +388,68 @@ private slots:
         PeerWritesAndPageSees(runtime, *driver.GetStatusObject(), method, written, passedOn);
         if (passedOn.isEmpty())
             QCOMPARE(driver.GetPackedConfiguration(), packed);
+    }
+
+    // The network audio card's flags are on for any byte but 0 and passed on as 1; the MADI
+    // card's field D is kept as it comes (its driver packs the lowest bit). No report, and a
+    // following 0 is a change.
+    void settingsAreTakenAsTheCardsReadThem_data()
+    {
+        QTest::addColumn<bool>("madi");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QByteArray>("passedOn");
+        QTest::newRow("card flag 5") << false << 0x1000 << Hex("05") << Hex("01");
+        QTest::newRow("redundancy 2") << false << 0x1003 << Hex("02") << Hex("01");
+        QTest::newRow("field D 3") << true << 0x1004 << Hex("03") << Hex("03");
+    }
+
+    void settingsAreTakenAsTheCardsReadThem()
+    {
+        QFETCH(bool, madi);
+        QFETCH(int, method);
+        QFETCH(QByteArray, written);
+        QFETCH(QByteArray, passedOn);
+        vxtest::cTestRuntime runtime;
+        auto sram = SRAM(QTest::currentDataTag());
+        cOXILOptionCardDriver oxil(nullptr);
+        cMADIOptionCardDriver madiDriver(nullptr);
+        cNetObject* object = nullptr;
+        if (madi) {
+            madiDriver.CreateNetObjects(*sram, "");
+            object = madiDriver.GetStatusObject();
+        } else {
+            oxil.CreateNetObjects(*sram, "");
+            object = oxil.GetStatusObject();
+        }
+        cRecordingProbe page("Page", 6);
+        cRecordingProbe peer("Peer");
+        runtime.Subscribe(*object, UWORD(method), page, UWORD(method));
+        const auto write = [&](const QByteArray& bytes) {
+            runtime.Post(vxtest::MakeMessage(object->GetHandle(), UWORD(method),
+                                             std::vector<UBYTE>(bytes.begin(), bytes.end()), peer.GetHandle()));
+            runtime.Drain();
+        };
+        write(Hex("00"));
+        page.Clear();
+        cReportCapture reports;
+
+        write(written);
+        std::vector<cVXNetMessage> informed = page.ReceivedWithMethod(UWORD(method));
+        QCOMPARE(int(informed.size()), 1);
+        QCOMPARE(Payload(informed[0]), passedOn);
+        QCOMPARE(reports.Errors().size(), 0);
+        if (madi) {
+            QCOMPARE(madiDriver.GetPackedConfiguration() & 0x20, 0x20);
+        } else {
+            auto& status = *oxil.GetStatusObject();
+            QVERIFY(method == 0x1000 ? status.GetCardFlag() : status.GetRedundancyEnable());
+        }
+
+        write(Hex("00"));
+        informed = page.ReceivedWithMethod(UWORD(method));
+        QCOMPARE(int(informed.size()), 2);
+        QCOMPARE(Payload(informed[1]), Hex("00"));
     }
 
     void setUpObjectsPublishTheirStatusOnceASecond()

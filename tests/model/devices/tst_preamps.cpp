@@ -5,12 +5,13 @@
 #include "model/devices/zerodbinput.h"
 #include "net/core/convert.h"
 #include "net/core/netmethods.h"
+#include "support/fakemodelobject.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
 #include <QTest>
-#include <tuple>
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace tst_preamps {
@@ -199,6 +200,50 @@ private slots:
             if (round > 0)
                 QVERIFY(rig.watcher.Received().empty());
         }
+    }
+
+    // A pad, phantom power or preamp option byte other than 0 or 1 from a peer is on, told to the
+    // others as 1 and reported as the conversion to bool reports it; a following 0 is a change.
+    void aFlagIsOnForAnyByteButZero_data()
+    {
+        QTest::addColumn<bool>("option");
+        QTest::addColumn<int>("method");
+        QTest::newRow("pad") << false << int(PARAMETER_BASE + cAnalogueInput::P_PAD);
+        QTest::newRow("phantom power") << false << int(PARAMETER_BASE + cAnalogueInput::P_PHANTOM_POWER);
+        QTest::newRow("preamp option") << true << int(PARAMETER_BASE + 5);
+    }
+
+    void aFlagIsOnForAnyByteButZero()
+    {
+        QFETCH(bool, option);
+        QFETCH(int, method);
+        sRig rig;
+        cKivSurfaceMicPreDriver driver(nullptr, nullptr);
+        cPreAmpOptionManager options(nullptr);
+        cNetObject& object = option ? static_cast<cNetObject&>(options) : *driver.GetAnalogueInput(1);
+        rig.runtime.Subscribe(object, UWORD(method), rig.sender, UWORD(method));
+        rig.Send(object, UWORD(method), { 0 });
+        rig.Watch(object, UWORD(method));
+        rig.sender.Clear();
+        cReportCapture reports;
+
+        rig.Send(object, UWORD(method), { 2 });
+        auto told = rig.watcher.ReceivedWithMethod(UWORD(method));
+        QCOMPARE(told.size(), std::size_t(1));
+        QCOMPARE(vxtest::PayloadOf(told[0]), std::vector<UBYTE> { 1 });
+        QVERIFY(rig.sender.ReceivedWithMethod(UWORD(method)).empty());
+        QCOMPARE(reports.CountErrors("Bad conversion to boolean for UBYTE with value 0x2"), 1);
+        QCOMPARE(reports.Errors().size(), 1);
+        if (option)
+            QCOMPARE(int(options.GetOption(5)), 1);
+        else
+            QCOMPARE(int(driver.GetControlWord(1)) & (method == PARAMETER_BASE + cAnalogueInput::P_PAD ? 4 : 2),
+                     method == PARAMETER_BASE + cAnalogueInput::P_PAD ? 4 : 2);
+
+        rig.Send(object, UWORD(method), { 0 });
+        told = rig.watcher.ReceivedWithMethod(UWORD(method));
+        QCOMPARE(told.size(), std::size_t(2));
+        QCOMPARE(vxtest::PayloadOf(told[1]), std::vector<UBYTE> { 0 });
     }
 
     void preampOptionsSwitchTogetherAndByPair()

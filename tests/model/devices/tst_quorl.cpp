@@ -283,20 +283,24 @@ private slots:
         runtime.TickPass();
         QCOMPARE(Payload(page.ReceivedWithMethod(0x1004).at(0)), Hex("000000000000"));
 
-        // Version 1 changes mask byte 0 only; another version nothing; a configuration byte other
-        // than 0 or 1 refuses the whole record.
+        // Version 1 changes mask byte 0 only; another version nothing; a short record nothing.
         cReportCapture reports;
         runtime.Post(vxtest::MakeMessage(node.GetHandle(), M_ALL_SET_CURRENT_STORE, { 2, 7, 8, 9, 0 }));
         runtime.Post(vxtest::MakeMessage(node.GetHandle(), M_ALL_SET_CURRENT_STORE, { 1, 0x11 }));
         runtime.Post(vxtest::MakeMessage(node.GetHandle(), M_ALL_SET_CURRENT_STORE, { 3, 0, 0, 0, 0 }));
-        runtime.Post(vxtest::MakeMessage(node.GetHandle(), M_ALL_SET_CURRENT_STORE, { 2, 1, 1, 1, 3 }));
+        runtime.Post(vxtest::MakeMessage(node.GetHandle(), M_ALL_SET_CURRENT_STORE, { 2, 1, 1, 1 }));
         runtime.Drain();
         QVERIFY(reports.HasError(QStringLiteral("Mismatched version numbers")));
-        QVERIFY(reports.HasError(QStringLiteral("value 3 at byte 4 of parameter 0xA outside 0 to 1; dropped")));
         QCOMPARE(node.GetMaskByte(0), UBYTE(0x11));
         QCOMPARE(node.GetMaskByte(1), UBYTE(8));
         QCOMPARE(node.GetConfigurationByte(), UBYTE(0));
         QCOMPARE(driver.GetLinkMaskByte(0), UBYTE(0x11));
+        // The configuration byte is kept as it comes and handed to the driver (its devices take
+        // it as their configuration item).
+        runtime.Post(vxtest::MakeMessage(node.GetHandle(), M_ALL_SET_CURRENT_STORE, { 2, 0x11, 8, 9, 3 }));
+        runtime.Drain();
+        QCOMPARE(node.GetConfigurationByte(), UBYTE(3));
+        QCOMPARE(driver.GetLinkConfiguration(), UBYTE(3));
         // Slot 2 is never filled.
         QCOMPARE(node.DeviceStatusBytes(2)[7], UBYTE(0));
     }

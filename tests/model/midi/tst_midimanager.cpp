@@ -266,21 +266,25 @@ private slots:
         QCOMPARE(Payloads(manager, 0x1002), (QList<QByteArray> { Hex("f07f030602f7"), Hex("f07f030606f7") }));
         QCOMPARE(page.Count(0x1000), 2); // both values are informed
 
-        // A written channel out of range and a switch other than 0/1 are refused: nothing stored,
-        // sent or passed on; the output parameter takes nothing.
+        // A switch byte other than 0 or 1 fires as a press and is passed on as 1, without a word;
+        // the output parameter takes nothing.
         cRecordingProbe channel("Channel", 1);
         runtime.Subscribe(mediator, 0x1007, channel, 0x1000);
-        runtime.Post(vxtest::MakeMessage(mediator.GetHandle(), 0x1007, { 16 }));
         runtime.Post(vxtest::MakeMessage(mediator.GetHandle(), 0x1000, { 2 }));
         runtime.Post(vxtest::MakeMessage(mediator.GetHandle(), 0x1006, { 1 }));
         runtime.Drain();
-        QCOMPARE(mediator.GetDeviceId(), UBYTE(3));
-        QCOMPARE(channel.Count(0x1000), 0);
-        QCOMPARE(page.Count(0x1000), 2);
-        QVERIFY(reports.HasError(QStringLiteral("MIDI MMC Mediator: value 16 for parameter 0x1007 outside 0 to 15; dropped")));
-        QVERIFY(reports.HasError(QStringLiteral("MIDI MMC Mediator: value 2 for parameter 0x1000 outside 0 to 1; dropped")));
+        QCOMPARE(Payloads(manager, 0x1002).size(), 3);
+        QCOMPARE(Payloads(manager, 0x1002).last(), Hex("f07f030602f7"));
+        QCOMPARE(Payloads(page, 0x1000).size(), 3);
+        QCOMPARE(Payloads(page, 0x1000).last(), Hex("01"));
+        QCOMPARE(reports.Errors().size(), 1);
         QVERIFY(reports.HasError(QStringLiteral("M_MIDI_MMC_MEDIATOR_OFF_NODE_MESSAGE should not come!")));
-        QCOMPARE(manager.Count(0x1002), 2);
+        // A written channel out of range is reported and taken as 0, and passed on as stored.
+        runtime.Post(vxtest::MakeMessage(mediator.GetHandle(), 0x1007, { 16 }));
+        runtime.Drain();
+        QCOMPARE(mediator.GetDeviceId(), UBYTE(0));
+        QCOMPARE(Payloads(channel, 0x1000), QList<QByteArray> { Hex("00") });
+        QCOMPARE(reports.CountErrors(QStringLiteral("MIDI Channel Out of range")), 1);
         // Set directly, a channel out of range becomes 0.
         mediator.SetMIDIChannelNumber(16);
         QCOMPARE(mediator.GetDeviceId(), UBYTE(0));

@@ -451,9 +451,9 @@ private slots:
         QCOMPARE(intermediate.GetPatchDescription(3), QString(299, QLatin1Char('d')));
     }
 
-    // Allocation flags and the refresh byte are 0 or 1: one byte that is not refuses the whole
-    // update with one report (no flag changes, no reload); the patch manager's own update applies.
-    void anAllocationByteOtherThanAFlagRefusesTheUpdate_data()
+    // Allocation flags and the refresh byte are read as bools: a byte other than 0 or 1 is set,
+    // with the conversion's one report; the rest of the update applies as it came.
+    void anAllocationByteOtherThanAFlagIsSet_data()
     {
         QTest::addColumn<int>("at");
         QTest::addColumn<int>("value");
@@ -461,7 +461,7 @@ private slots:
         QTest::newRow("flag of patch 500") << 499 << 0xFF;
         QTest::newRow("refresh byte") << 500 << 7;
     }
-    void anAllocationByteOtherThanAFlagRefusesTheUpdate()
+    void anAllocationByteOtherThanAFlagIsSet()
     {
         QFETCH(int, at);
         QFETCH(int, value);
@@ -475,23 +475,25 @@ private slots:
         update[2] = 1;  // patch 3
         update[11] = 1; // patch 12
         update[5] = 1;  // patch 6, new
-        QByteArray bad = update;
-        bad[at] = char(value);
-        rig.Send(intermediate, cPatchIntermediate::P_ALLOCATION, bad);
-        QCOMPARE(reports.Errors().size(), 1);
-        QVERIFY(reports.HasError(QStringLiteral("Patch Intermediate: value %1 at byte %2 of parameter 0x1000 outside 0 to 1; dropped")
-                                     .arg(value)
-                                     .arg(at)));
-        QCOMPARE(allocation.size(), 0);
-        QVERIFY(!intermediate.IsPatchAllocated(6));
-        QVERIFY(intermediate.IsPatchAllocated(3));
-        QCOMPARE(intermediate.GetBusyState(), int(cPatchIntermediate::BUSY_IDLE));
-        QCOMPARE(rig.mManager->mReadRequests.load(), reads);
-
+        update[at] = char(value);
         rig.Send(intermediate, cPatchIntermediate::P_ALLOCATION, update);
         QCOMPARE(reports.Errors().size(), 1);
-        QCOMPARE(allocation.size(), 1);
+        QVERIFY(
+            reports.HasError(QStringLiteral("Bad conversion to boolean for UBYTE with value 0x%1").arg(value, 0, 16)));
+        QVERIFY(intermediate.IsPatchAllocated(3));
         QVERIFY(intermediate.IsPatchAllocated(6));
+        QVERIFY(intermediate.IsPatchAllocated(12));
+        if (at < 500) {
+            QVERIFY(intermediate.IsPatchAllocated(UWORD(at + 1)));
+            QCOMPARE(allocation.size(), 2); // patch 6 and this one
+            QCOMPARE(intermediate.GetBusyState(), int(cPatchIntermediate::BUSY_IDLE));
+            QCOMPARE(rig.mManager->mReadRequests.load(), reads);
+        } else {
+            // The refresh flag starts a reload.
+            QCOMPARE(allocation.size(), 1);
+            QVERIFY(rig.mManager->mReadRequests.load() > reads
+                    || intermediate.GetBusyState() != int(cPatchIntermediate::BUSY_IDLE));
+        }
     }
 
     void playlistPositions()

@@ -373,7 +373,9 @@ private slots:
     }
 
     // A selected value outside the range of what it stands for is clamped or refused before it
-    // is kept, sent to the channel and passed on: one report each.
+    // is kept, sent to the channel and passed on: one report each. A flag is read as its object
+    // reads it: any byte but 0 is on, passed on as 1 and reported as the conversion to bool
+    // reports it.
     void selectedValuesTakeTheirRanges()
     {
         sRig rig;
@@ -387,17 +389,18 @@ private slots:
         rig.Post(threshold, { 0xFF, 0xFF });
         QCOMPARE(LastPayload(rig.probe, kInform), (std::vector<UBYTE> { 0x8C, 0x00 }));
         QCOMPARE(rig.selector->GetMirrorValue(0x1240), QByteArray::fromHex("8c00"));
-        rig.Post(pad, { 1 });
         rig.Post(pad, { 5 });
-        QCOMPARE(rig.probe.Count(kInform + 1), 1);
         QCOMPARE(LastPayload(rig.probe, kInform + 1), std::vector<UBYTE> { 1 });
+        QCOMPARE(rig.selector->GetMirrorValue(cChannelSelector::kInputPad), QByteArray::fromHex("01"));
+        rig.Post(pad, { 0 });
+        QCOMPARE(LastPayload(rig.probe, kInform + 1), std::vector<UBYTE> { 0 });
         QCOMPARE(reports.Errors().size(), 2);
         QVERIFY(reports.HasError("value 65535 for parameter 0x2007 outside 14336 to 35840; set to 35840"));
-        QVERIFY(reports.HasError("value 5 for parameter 0x1FFB outside 0 to 1; dropped"));
+        QCOMPARE(reports.CountErrors("Bad conversion to boolean for UBYTE with value 0x5"), 1);
     }
 
-    // The same ranges hold for a value that arrives on a channel-side parameter: it is clamped or
-    // refused before it is mirrored and shown on the selected parameter.
+    // The same ranges hold for a value that arrives on a channel-side parameter: it is clamped,
+    // taken as a flag or refused before it is mirrored and shown on the selected parameter.
     void channelValuesTakeTheirRanges()
     {
         sRig rig;
@@ -409,17 +412,16 @@ private slots:
         cReportCapture reports;
         rig.Post(0x1240, { 0xFF, 0xFF });                     // input 1's gate threshold
         rig.Post(0x1240 + 5, { 0x00, 0x00 });                 // input 6's, not selected
-        rig.Post(cChannelSelector::kInputPad, { 1 });
         rig.Post(cChannelSelector::kInputPad, { 5 });
         QCOMPARE(LastPayload(rig.probe, kInform), (std::vector<UBYTE> { 0x8C, 0x00 }));
         QCOMPARE(rig.selector->GetMirrorValue(0x1240), QByteArray::fromHex("8c00"));
         QCOMPARE(rig.selector->GetMirrorValue(0x1240 + 5), QByteArray::fromHex("3800"));
-        QCOMPARE(rig.probe.Count(kInform + 1), 1);
+        QCOMPARE(LastPayload(rig.probe, kInform + 1), std::vector<UBYTE> { 1 });
         QCOMPARE(rig.selector->GetMirrorValue(cChannelSelector::kInputPad), QByteArray::fromHex("01"));
         QCOMPARE(reports.Errors().size(), 3);
         QVERIFY(reports.HasError("value 65535 for parameter 0x1240 outside 14336 to 35840; set to 35840"));
         QVERIFY(reports.HasError("value 0 for parameter 0x1245 outside 14336 to 35840; set to 14336"));
-        QVERIFY(reports.HasError("value 5 for parameter 0x1150 outside 0 to 1; dropped"));
+        QCOMPARE(reports.CountErrors("Bad conversion to boolean for UBYTE with value 0x5"), 1);
     }
 
     // Every channel-side parameter of every family and channel type keeps what arrives on it in its

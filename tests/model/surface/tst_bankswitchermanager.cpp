@@ -103,13 +103,17 @@ private slots:
         rig.Send(manager, cBankSwitcherManager::P_ROTARY_FUNCTION, { 7 });
         QVERIFY(reports.HasError("value 7 for parameter 0x100D outside 0 to 3; dropped"));
         QCOMPARE(manager.GetRotaryFunction(), ROTARY_FUNCTION_PAN);
-        // The follow options are flags: 2 is refused and leaves the option off.
+        // The follow options and the alternative view are flags: 2 is on, without a word, and a
+        // following 0 turns them off.
+        const int errors = int(reports.Errors().size());
         rig.Send(manager, cBankSwitcherManager::P_SELECT_FOLLOWS_PAFL, { 2 });
-        QVERIFY(reports.HasError("value 2 for parameter 0x1001 outside 0 to 1; dropped"));
-        QVERIFY(!manager.GetSelectFollowsPAFL());
-        // The alternative view is on or off: 2 is refused and leaves it off.
+        QVERIFY(manager.GetSelectFollowsPAFL());
         rig.Send(manager, cBankSwitcherManager::P_ALTERNATIVE_VIEW, { 2 });
-        QVERIFY(reports.HasError("value 2 for parameter 0x100B outside 0 to 1; dropped"));
+        QVERIFY(manager.IsAlternativeView());
+        QCOMPARE(int(reports.Errors().size()), errors);
+        rig.Send(manager, cBankSwitcherManager::P_SELECT_FOLLOWS_PAFL, { 0 });
+        QVERIFY(!manager.GetSelectFollowsPAFL());
+        rig.Send(manager, cBankSwitcherManager::P_ALTERNATIVE_VIEW, { 0 });
         QVERIFY(!manager.IsAlternativeView());
 
         // A group is refused as a custom rotary's channel, yet the strips are told; subscribers are told

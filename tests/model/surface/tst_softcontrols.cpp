@@ -140,10 +140,15 @@ private slots:
             runtime.Drain();
             QCOMPARE(manager.GetSetting(1)->GetFunction(), SOFT_UNUSED);
             QVERIFY(reports.Errors().size() >= 2);
-            // A switch state other than 0 or 1 is refused: no press reaches the key.
+            // A switch state is read as a bool: 5 is a press, reported as the conversion to bool
+            // reports it; the release after it is a change.
             runtime.Post(MakeMessage(manager.GetHandle(), 0x1001, { 5 }));
             runtime.Drain();
-            QVERIFY(reports.HasError("value 5 for parameter 0x1001 outside 0 to 1; dropped"));
+            QCOMPARE(reports.CountErrors("Bad conversion to boolean for UBYTE with value 0x5"), 1);
+            QCOMPARE(mixer.Value(kMuteInput3), Bytes { 1 });
+            runtime.Post(MakeMessage(manager.GetHandle(), 0x1001, { 0 }));
+            runtime.Post(MakeMessage(manager.GetHandle(), 0x1001, { 1 }));
+            runtime.Drain();
             QCOMPARE(mixer.Value(kMuteInput3), Bytes { 0 });
         }
         mixer.SetValue(kMuteInput3, { 1 });
@@ -266,13 +271,13 @@ private slots:
         QCOMPARE(manager.GetSetting(0)->GetFunction(), SOFT_PAFL_CLEAR);
         QCOMPARE(QString(manager.GetControl(1)->GetObjectName()), QString("Soft Switch Control 1 : Function ID 15"));
 
-        // The hold is a flag: 2 is refused and changes nothing.
+        // The hold is read as a bool: 2 holds, reported as the conversion to bool reports it.
         {
-            cReportCapture refused;
+            cReportCapture reports;
             runtime.Post(MakeMessage(manager.GetHandle(), 0x1000, { 2 }));
             runtime.Drain();
-            QVERIFY(refused.HasError("value 2 for parameter 0x1000 outside 0 to 1; dropped"));
-            QCOMPARE(QString(manager.GetControl(0)->GetObjectName()), QString("Soft Switch Control 0 : Function ID 15"));
+            QCOMPARE(reports.CountErrors("Bad conversion to boolean for UBYTE with value 0x2"), 1);
+            QCOMPARE(QString(manager.GetControl(0)->GetObjectName()), QString("Soft Switch Control 0 : Function ID 0"));
         }
         // A hold of 0 (a connection about to replace the settings) builds the controls again at once.
         runtime.Post(MakeMessage(manager.GetHandle(), 0x1000, { 1 }));

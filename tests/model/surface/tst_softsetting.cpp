@@ -121,10 +121,15 @@ private slots:
         QTest::newRow("combo type 3") << QList<int> { 18, 1, 0, 3, 0, 1 } << QList<int> {}
                                       << QStringLiteral("value 3 at byte 3 of parameter 0x0 outside 0 to 2");
         QTest::newRow("scene 501") << QList<int> { 13, 1, 0xF5 } << QList<int> {} << QStringLiteral("value 501 at byte 1 of parameter 0x0 outside 0 to 500");
-        QTest::newRow("select 2") << QList<int> { 17, 2 } << QList<int> {} << QStringLiteral("value 2 at byte 1 of parameter 0x0 outside 0 to 1");
+        // A scene select's direction: 0 the next scene, any other byte the previous one.
+        QTest::newRow("select 2") << QList<int> { 17, 2 } << QList<int> { 17, 1 } << QString();
         QTest::newRow("go version 2") << QList<int> { 19, 2, 0 } << QList<int> {} << QStringLiteral("value 2 at byte 1 of parameter 0x0 outside 0 to 1");
         QTest::newRow("go mode 3") << QList<int> { 19, 1, 3 } << QList<int> {} << QStringLiteral("value 3 at byte 2 of parameter 0x0 outside 0 to 2");
-        QTest::newRow("tap global 2") << QList<int> { 21, 2, 0, 1 } << QList<int> {} << QStringLiteral("value 2 at byte 1 of parameter 0x0 outside 0 to 1");
+        // The tap tempo's bools: any byte but 0 is true, reported as the conversion to bool reports it.
+        QTest::newRow("tap global 2") << QList<int> { 21, 2, 0, 1 } << QList<int> { 21, 1, 0, 1 }
+                                      << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2");
+        QTest::newRow("old tap first delay 5") << QList<int> { 12, 3, 5 } << QList<int> { 12, 3, 1 }
+                                               << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
         QTest::newRow("release string 16") << QList<int> { 20, 1, 0, 16 } << QList<int> {}
                                            << QStringLiteral("value 16 at byte 3 of parameter 0x0 outside 0 to 15");
         QTest::newRow("MIDI ends inside") << QList<int> { 20, 1, 2, 0x90 } << QList<int> {} << QStringLiteral("needs 6 bytes, got 4; dropped");
@@ -143,8 +148,11 @@ private slots:
         }
         const QStringList errors = reports.Errors();
         QCOMPARE(errors.size(), report.isEmpty() ? 0 : 1);
+        // The conversion to bool names no object.
+        const bool named = !report.startsWith(QStringLiteral("Bad conversion"));
         if (!report.isEmpty())
-            QVERIFY2(errors.first().contains(QStringLiteral("Soft Keys: ")) && errors.first().contains(report),
+            QVERIFY2((!named || errors.first().contains(QStringLiteral("Soft Keys: ")))
+                         && errors.first().contains(report),
                      qPrintable(errors.first()));
     }
 

@@ -182,7 +182,9 @@ private slots:
         QTest::addColumn<bool>("muted");
         QTest::addColumn<bool>("pafl");
         QTest::addColumn<int>("pan");
-        QTest::newRow("mute 5") << int(cChannelStripControl::P_MUTE) << std::vector<UBYTE> { 5 } << false << false << 0;
+        // A flag is read as a bool: 5 is on, reported as the conversion to bool reports it.
+        QTest::newRow("mute 5") << int(cChannelStripControl::P_MUTE) << std::vector<UBYTE> { 5 } << true << false << 0;
+        QTest::newRow("PAFL 2") << int(cChannelStripControl::P_PAFL) << std::vector<UBYTE> { 2 } << false << true << 0;
         QTest::newRow("PAFL long") << int(cChannelStripControl::P_PAFL) << std::vector<UBYTE> { 1, 9 } << false << true << 0;
         QTest::newRow("pan 200") << int(cChannelStripControl::P_PAN) << std::vector<UBYTE> { 0, 200 } << false << false << 74;
     }

@@ -325,10 +325,15 @@ private slots:
             runtime.Post(MakeMessage(settings.GetHandle(), 0x1000, {}));
             runtime.Drain();
             QVERIFY(reports.HasError("parameter 0x1000 needs 1 bytes, got 0"));
-            // A byte other than 0 or 1 is refused: the switch keeps acting while held.
+            // A byte other than 0 or 1 is read as a bool: latching, reported as the conversion to
+            // bool reports it; a following 0 makes the switch act while held again.
             runtime.Post(MakeMessage(settings.GetHandle(), 0x1000, { 5 }));
             runtime.Drain();
-            QVERIFY(reports.HasError("value 5 for parameter 0x1000 outside 0 to 1; dropped"));
+            QCOMPARE(reports.CountErrors("Bad conversion to boolean for UBYTE with value 0x5"), 1);
+            QVERIFY(settings.IsLatching());
+            QVERIFY(talk->IsLatching());
+            runtime.Post(MakeMessage(settings.GetHandle(), 0x1000, { 0 }));
+            runtime.Drain();
             QVERIFY(!settings.IsLatching());
             QVERIFY(!talk->IsLatching());
         }

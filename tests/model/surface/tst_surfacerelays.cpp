@@ -49,10 +49,18 @@ private slots:
         QVERIFY(reports.HasError("value 4 for parameter 0x1000 outside 0 to 3; dropped"));
         QCOMPARE(radio.GetSelectedIndex(), UBYTE(0));
         QCOMPARE(probe.Count(kInform), 0);
-        // A disabled flag other than 0 or 1 is refused: the switches stay lit as they were.
+        // The disabled flag is read as a bool: 5 disables (the selected switch goes out), reported
+        // as the conversion to bool reports it; 0 lights it again.
         runtime.Post(MakeMessage(radio.GetHandle(), cRadioSwitchManager::kDisabledMethod, { 5 }));
         runtime.Drain();
-        QVERIFY(reports.HasError("value 5 for parameter 0x1002 outside 0 to 1; dropped"));
+        QCOMPARE(reports.CountErrors("Bad conversion to boolean for UBYTE with value 0x5"), 1);
+        QCOMPARE(LastPayload(probe, kInform + 2), std::vector<UBYTE> { 0 });
+        // A switch linked while the group is disabled is told it is out, the selected one too.
+        cRecordingProbe disabledLate("Late Radio Probe", 1);
+        runtime.Subscribe(radio, cRadioSwitchManager::kFirstSwitchMethod + 0, disabledLate, kInform, 1);
+        QCOMPARE(LastPayload(disabledLate, kInform), std::vector<UBYTE> { 0 });
+        runtime.Post(MakeMessage(radio.GetHandle(), cRadioSwitchManager::kDisabledMethod, { 0 }));
+        runtime.Drain();
         QCOMPARE(LastPayload(probe, kInform + 2), std::vector<UBYTE> { 1 });
         // A long selection is passed on as the one byte it takes.
         runtime.Post(MakeMessage(radio.GetHandle(), cRadioSwitchManager::kSelectionMethod, { 2, 7 }));
