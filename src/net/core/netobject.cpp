@@ -169,7 +169,7 @@ cVXNetMessage& cNetObject::PrepareReply(UWORD connectionId, UWORD handle, UWORD 
     return mReplyMessage;
 }
 
-cVXNetMessage& cNetObject::PrepareInform(cVXNetMessage& message, UWORD method, UWORD length) const
+cVXNetMessage& cNetObject::PrepareInform(cVXNetMessage& message, cParameterMethod method, UWORD length) const
 {
     message.SetConnectionId(kNoConnection);
     message.SetDestination(kNoHandle);
@@ -490,10 +490,10 @@ UWORD cNetObject::GetNumberOfInformListItems(UWORD parameterMethod) const
     return list ? static_cast<UWORD>(list->size()) : UWORD(0);
 }
 
-const std::vector<sInformListEntry>* cNetObject::InformList(UWORD parameterIndex) const
+const std::vector<sInformListEntry>* cNetObject::InformList(cParameterIndex parameterIndex) const
 {
     static const std::vector<sInformListEntry> kNoSubscribers;
-    if (parameterIndex >= mNumberOfParameters)
+    if (parameterIndex.Value() >= mNumberOfParameters)
         return nullptr;
     const std::vector<sInformListEntry>* list = FindInformList(parameterIndex);
     return list ? list : &kNoSubscribers;
