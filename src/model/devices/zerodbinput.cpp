@@ -57,7 +57,7 @@ void cZerodBInput::EntrypointMessage(cVXNetMessage& message)
     if (received == fixed)
         return;
     // The writer is told the fixed value back (the others hold it already).
-    cVXNetMessage& inform = PrepareInform(mScratch, message.GetMethod(), width);
+    cVXNetMessage& inform = PrepareInform(mScratch, cParameterMethod(message.GetMethod()), width);
     if (width == 2)
         inform.SetUWORD(fixed, 0);
     else

@@ -370,7 +370,7 @@ void cBankSwitcherManager::FillCustomRotaryModeMessage(cVXNetMessage& message, e
 void cBankSwitcherManager::InformCustomRotary(eCustomRotaryId id, const cVXNetMessage* cause)
 {
     cVXNetMessage inform;
-    PrepareInform(inform, static_cast<UWORD>(MethodOf(P_CUSTOM_ROTARY_1) + id), 0);
+    PrepareInform(inform, MethodOf(P_CUSTOM_ROTARY_1) + id, 0);
     FillCustomRotaryModeMessage(inform, id);
     InformValue(inform, cause);
 }

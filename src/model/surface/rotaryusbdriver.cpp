@@ -246,7 +246,7 @@ void cContinuousControllerWithDeltaAndInformWatch::ActionTick()
     if (count == mSubscribers)
         return;
     mSubscribers = count;
-    cVXNetMessage& message = PrepareInform(mInformMessage, M_WATCHED, 1);
+    cVXNetMessage& message = PrepareInform(mInformMessage, cParameterMethod(M_WATCHED), 1);
     message.SetUBYTE(count != 0 ? 1 : 0, 0);
     InformListMembers(message);
 }

@@ -112,7 +112,7 @@ void cSoftControlManager::SetSetting(UWORD key, const cSoftSetting& setting, con
         return;
     }
     cVXNetMessage message;
-    PrepareInform(message, SettingMethod(key), 0);
+    PrepareInform(message, cParameterMethod(SettingMethod(key)), 0);
     setting.Pack(message);
     // Settings compare by their packed form, which is what a key stores and tells.
     cVXNetMessage own;
@@ -151,7 +151,7 @@ void cSoftControlManager::SetLEDState(UWORD index, bool state)
         return;
     }
     mLEDValues[index] = state ? 1 : 0;
-    cVXNetMessage& message = PrepareInform(mInformMessage, LEDMethod(index), 1);
+    cVXNetMessage& message = PrepareInform(mInformMessage, cParameterMethod(LEDMethod(index)), 1);
     message.SetUBYTE(mLEDValues[index], 0);
     InformListMembers(message);
 }
