@@ -463,7 +463,7 @@ void cUINameColourManager::SendNames()
             QMutexLocker locker(&mNameDataLock);
             text = NameOf(key).toLatin1().left(kMaxNameLength);
         }
-        cVXNetMessage& message = PrepareInform(mOutgoing, GetNameParameter(key), kNameLength);
+        cVXNetMessage& message = PrepareInform(mOutgoing, cParameterMethod(GetNameParameter(key)), kNameLength);
         for (UWORD i = 0; i < kNameLength; ++i)
             message.SetUBYTE(i < text.size() ? static_cast<UBYTE>(text.at(i)) : 0, i);
         InformListMembers(message);
@@ -480,7 +480,7 @@ void cUINameColourManager::SendColours()
             QMutexLocker locker(&mColourDataLock);
             colour = ColourOf(key);
         }
-        PrepareInform(mOutgoing, GetColourParameter(key), 1).SetUBYTE(static_cast<UBYTE>(colour), 0);
+        PrepareInform(mOutgoing, cParameterMethod(GetColourParameter(key)), 1).SetUBYTE(static_cast<UBYTE>(colour), 0);
         InformListMembers(mOutgoing);
     }
 }

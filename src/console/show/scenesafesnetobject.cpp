@@ -163,7 +163,7 @@ void cSceneSafesNetObject::Set(int index, bool safe)
 void cSceneSafesNetObject::SetSafeAndInform(UWORD method, UBYTE value)
 {
     cRegistryLocker locker;
-    PrepareInform(mSafeMessage, method, 1).SetUBYTE(value, 0);
+    PrepareInform(mSafeMessage, cParameterMethod(method), 1).SetUBYTE(value, 0);
     InformListMembers(mSafeMessage);
 }
 
