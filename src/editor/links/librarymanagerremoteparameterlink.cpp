@@ -4,6 +4,6 @@ void cLibraryManagerRemoteParameterLink::LinkParameters(bool unlink)
 {
     sParameterLinkingCommand command = ObjectCommand(kObjectName, unlink);
     for (UWORD method = PARAMETER_BASE; method <= MethodOf(cParameterIndex(3)); ++method)
-        QueueMethodWithoutValue(command, method);
+        QueueMethodWithoutValue(command, cParameterMethod(method));
     QueueMethod(command, MethodOf(cParameterIndex(4)), false);
 }
