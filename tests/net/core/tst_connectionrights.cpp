@@ -90,7 +90,7 @@ public:
     // A change of the relay's own (no writer): told as the value it now keeps.
     void TellValue(const cVXNetMessage* cause = nullptr)
     {
-        cVXNetMessage& value = PrepareInform(mOwn, kValue, 2);
+        cVXNetMessage& value = PrepareInform(mOwn, cParameterMethod(kValue), 2);
         value.SetUWORD(mValue, 0);
         InformValue(value, cause);
     }

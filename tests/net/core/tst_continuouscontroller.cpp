@@ -446,8 +446,8 @@ private slots:
         QCOMPARE(WordsReceived(model, 0x1000), (std::vector<UWORD> { 640 }));
         QCOMPARE(controller->GetNumberOfInformListItems(M_CONTINUOUS_CONTROLLER_VALUE), UWORD(1));
         QCOMPARE(model.GetNumberOfInformListItems(0x1000), UWORD(1));
-        QCOMPARE(model.InformList(0)->front().mHandle, controller->GetHandle());
-        QCOMPARE(model.InformList(0)->front().mMethod, UWORD(M_CONTINUOUS_CONTROLLER_VALUE));
+        QCOMPARE(model.InformList(cParameterIndex(0))->front().mHandle, controller->GetHandle());
+        QCOMPARE(model.InformList(cParameterIndex(0))->front().mMethod, UWORD(M_CONTINUOUS_CONTROLLER_VALUE));
 
         // Unlinking removes both subscriptions.
         control.LinkValueTo("Model Level", cParameterMethod(0x1000), 1, true);
@@ -472,7 +472,7 @@ private slots:
         control.LinkRangeFrom("Model Level", cParameterMethod(0x1001), 0);
         runtime.Drain();
         QCOMPARE(model.GetNumberOfInformListItems(0x1001), UWORD(1));
-        QCOMPARE(model.InformList(1)->front().mMethod, UWORD(M_CONTINUOUS_CONTROLLER_RANGE));
+        QCOMPARE(model.InformList(cParameterIndex(1))->front().mMethod, UWORD(M_CONTINUOUS_CONTROLLER_RANGE));
         QCOMPARE(controller->GetNumberOfInformListItems(M_CONTINUOUS_CONTROLLER_RANGE), UWORD(1));
     }
 

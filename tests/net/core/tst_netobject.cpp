@@ -152,10 +152,10 @@ private slots:
                                                               { 2998, 0 }, { 2999, 1 } };
         for (const auto& [index, count] : counts) {
             QCOMPARE(source.GetNumberOfInformListItems(UWORD(PARAMETER_BASE + index)), count);
-            QVERIFY(source.InformList(index) != nullptr);
-            QCOMPARE(source.InformList(index)->size(), std::size_t(count));
+            QVERIFY(source.InformList(cParameterIndex(index)) != nullptr);
+            QCOMPARE(source.InformList(cParameterIndex(index))->size(), std::size_t(count));
         }
-        QVERIFY(source.InformList(kParameters) == nullptr);
+        QVERIFY(source.InformList(cParameterIndex(kParameters)) == nullptr);
 
         // Every parameter with a subscriber, and a few without, changed once from outside.
         auto changeAll = [&] {

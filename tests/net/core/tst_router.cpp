@@ -493,7 +493,7 @@ private slots:
         QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE), UWORD(3));
         runtime.Router().RemoveConnection(3);
         QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE), UWORD(2));
-        for (const sInformListEntry& entry : *source.InformList(0))
+        for (const sInformListEntry& entry : *source.InformList(cParameterIndex(0)))
             QVERIFY(entry.mConnectionId != 3);
     }
 };
