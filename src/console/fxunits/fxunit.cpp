@@ -393,12 +393,14 @@ bool cFXUnit::HasSourceParent(const cAudioSendPoint* point)
 
 void cFXUnit::SetProgramName(const QString& name)
 {
-    QByteArray text = name.toLatin1().left(kMaxProgramNameLength);
+    // The FX manager's name field: the text and its terminator in kProgramNameFieldLength bytes,
+    // so the name stored there and the one shown here are the same.
+    QByteArray text = name.toLatin1().left(kProgramNameFieldLength - 1);
     {
         cRegistryLocker locker;
         cVXNetMessage message;
-        PrepareInform(message, kProgramNameParameter, kMaxProgramNameLength + 1);
-        std::memset(message.GetPayloadPointer(0), 0, kMaxProgramNameLength + 1);
+        PrepareInform(message, kProgramNameParameter, kProgramNameFieldLength);
+        std::memset(message.GetPayloadPointer(0), 0, kProgramNameFieldLength);
         std::memcpy(message.GetPayloadPointer(0), text.constData(), static_cast<std::size_t>(text.size()));
         InformListMembers(message);
     }

@@ -54,6 +54,9 @@ public:
     static constexpr UWORD kNumberOfParameterSlots = 48;
     static constexpr int kMaxPrefixLength = 16;
     static constexpr int kMaxProgramNameLength = 19;
+    // The program name as the FX manager's parameter 0x1001 takes it: at most 18 characters and
+    // a terminator.
+    static constexpr UWORD kProgramNameFieldLength = cFXManagerNetObject::kNameFieldLength;
 
     static constexpr cParameterMethod kProgramTypeParameter = cParameterMethod(0x1000);
     static constexpr cParameterMethod kProgramNameParameter = cParameterMethod(0x1001);

@@ -23,6 +23,14 @@ inline constexpr int kMaxLibraryRows = 255;
 inline constexpr int kMaxLibraryRowBytes = 0xFFFF;
 inline const QString LIBRARY_SECTION_MARKER = QStringLiteral("[Library]");
 
+// Whether a name or type can stand in a key that peers exchange and a line of the library file:
+// not empty, no NUL, printable as every name (IsPrintableName). Names read from library files and
+// names received from peers are held to this one rule, so that the editor and its unit keep the
+// same libraries.
+bool IsLibraryKeyText(const QString& text);
+// The text for a report: each character that is not printable written as \xHH.
+QByteArray PrintableKeyText(const QString& text);
+
 struct sLibrary
 {
     explicit sLibrary(const sLibraryKey& key)
@@ -45,8 +53,9 @@ struct sLibrary
     // it is; both are cut to the key's lengths) and rows up to the empty line that ends the
     // section (or the end of the text). Rows beyond kMaxLibraryRows are dropped and counted in
     // `droppedRows`. False when a row holds an entry that is no hexadecimal number or is longer
-    // than kMaxRowLineLength; the reading then stops at that line.
-    bool Deserialise(QTextStream& stream, int* droppedRows = nullptr);
+    // than kMaxRowLineLength; the reading then stops at that line. `linesRead` counts the lines
+    // taken from the stream.
+    bool Deserialise(QTextStream& stream, int* droppedRows = nullptr, int* linesRead = nullptr);
 
     // One row line without its line end: "1,0,ff,1a,".
     static QString RowText(const tLibraryRow& row);

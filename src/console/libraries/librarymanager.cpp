@@ -701,16 +701,6 @@ void cLibraryManager::SendAllLibraries(UWORD connectionId, UWORD handle)
 
 namespace {
 
-// A name for a line of the library file: not empty, printable as every name (line breaks are
-// already blanks in a key).
-bool IsFileLineText(const QString& text)
-{
-    if (text.isEmpty())
-        return false;
-    const QByteArray latin1 = text.toLatin1();
-    return !latin1.contains('\0') && IsPrintableName(latin1.constData(), static_cast<std::size_t>(latin1.size()));
-}
-
 bool IsLibraryType(const QString& type)
 {
     for (const QString* known : { &LIBRARY_TYPE_GATE, &LIBRARY_TYPE_COMP, &LIBRARY_TYPE_PEQ, &LIBRARY_TYPE_GEQ,
@@ -735,7 +725,7 @@ bool cLibraryManager::ReadPeerKey(const cVXNetMessage& message, UWORD offset, sL
         ReportRefused(message, "bad key");
         return false;
     }
-    if (!IsFileLineText(key.mName) || !IsLibraryType(key.mType)) {
+    if (!IsLibraryKeyText(key.mName) || !IsLibraryType(key.mType)) {
         ReportRefused(message, "bad name or type");
         return false;
     }

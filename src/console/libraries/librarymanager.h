@@ -232,8 +232,10 @@ private:
     QByteArray LibraryFileContent(eLibraryLocation location);
     // Reads every section from the stream into the location, at most kMaxLibrariesPerFile; false
     // when a section was dropped or not read. Each kind of problem is reported once, with its
-    // count, naming `fileName`.
-    bool AddLibrariesFromFile(QTextStream& stream, eLibraryLocation location, const QString& fileName);
+    // count, naming `fileName`; `firstLine` is the number of the stream's next line in the file.
+    // A section whose name or type fails IsLibraryKeyText is refused, its line named.
+    bool AddLibrariesFromFile(QTextStream& stream, eLibraryLocation location, const QString& fileName,
+                              int firstLine = 1);
     void ReadLibraryFile(cFile* file, eLibraryLocation location);
     // Rewrites a location's file after a change, syncs a USB drive and emits the signal.
     void LocationChanged(eLibraryLocation location);

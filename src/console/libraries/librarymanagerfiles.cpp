@@ -113,7 +113,7 @@ public:
     cLibraryLoadReports(const cLibraryLoadReports&) = delete;
     cLibraryLoadReports& operator=(const cLibraryLoadReports&) = delete;
 
-    enum eKind { NOT_UNIQUE, UNREADABLE, ROWS_DROPPED, TOO_MANY, NUMBER_OF_KINDS };
+    enum eKind { NOT_UNIQUE, UNREADABLE, BAD_KEY, ROWS_DROPPED, TOO_MANY, NUMBER_OF_KINDS };
 
     void Add(eKind kind, const QByteArray& text, int count = 1)
     {
@@ -140,13 +140,48 @@ QByteArray LibraryKeyReportText(const sLibraryKey& key)
 
 } // namespace
 
-bool cLibraryManager::AddLibrariesFromFile(QTextStream& stream, eLibraryLocation location, const QString& fileName)
+namespace {
+
+// The sections refused for their name or type: the lines of the first few, for one report.
+class cRefusedKeys
+{
+public:
+    void Add(int line, const sLibraryKey& key)
+    {
+        if (mCount++ == 0)
+            mFirst = "\"" + PrintableKeyText(key.mName) + "\" (" + PrintableKeyText(key.mType) + ")";
+        if (mLines.size() < kLinesNamed)
+            mLines += (mLines.isEmpty() ? "" : ", ") + QByteArray::number(line);
+    }
+    void Report(cLibraryLoadReports& reports) const
+    {
+        if (mCount == 0)
+            return;
+        QByteArray text = "Library name or type with a control character refused: the library at line ";
+        if (mCount > 1)
+            text = "Library names or types with a control character refused: the libraries at lines ";
+        text += mLines + (mCount > kLinesNamed ? ", ..." : "") + " (the first " + mFirst + ")";
+        reports.Add(cLibraryLoadReports::BAD_KEY, text, mCount);
+    }
+
+private:
+    static constexpr int kLinesNamed = 10;
+    int mCount = 0;
+    QByteArray mFirst;
+    QByteArray mLines;
+};
+
+} // namespace
+
+bool cLibraryManager::AddLibrariesFromFile(QTextStream& stream, eLibraryLocation location, const QString& fileName,
+                                           int firstLine)
 {
     QMutexLocker locker(&mLibraryMutex);
     QList<sLibrary*>* list = GetLibraryList(location);
     if (!list)
         return false;
     cLibraryLoadReports reports(fileName);
+    cRefusedKeys refused;
     // The keys of the location, so that each section is checked at once, not against the list.
     QSet<QPair<QString, QString>> keys;
     for (const sLibrary* library : *list)
@@ -154,8 +189,11 @@ bool cLibraryManager::AddLibrariesFromFile(QTextStream& stream, eLibraryLocation
     bool whole = true;
     int read = 0;
     int kept = 0;
+    // The number of the line read last.
+    int lineNumber = firstLine - 1;
     for (QString line = ReadBoundedLine(stream, DataFileLimits::kMaxLineLength); !line.isNull();
          line = ReadBoundedLine(stream, DataFileLimits::kMaxLineLength)) {
+        ++lineNumber;
         if (line != LIBRARY_SECTION_MARKER)
             continue;
         // At most what a location holds is kept; sections that are dropped count too, up to a
@@ -167,10 +205,21 @@ bool cLibraryManager::AddLibrariesFromFile(QTextStream& stream, eLibraryLocation
             break;
         }
         ++read;
+        const int markerLine = lineNumber;
         auto library = std::make_unique<sLibrary>(QStringLiteral("NoNameSetYet"), location, LIBRARY_TYPE_INVALID);
         int dropped = 0;
-        if (!library->Deserialise(stream, &dropped)) {
+        int sectionLines = 0;
+        const bool readWhole = library->Deserialise(stream, &dropped, &sectionLines);
+        lineNumber += sectionLines;
+        if (!readWhole) {
             reports.Add(cLibraryLoadReports::UNREADABLE, "Error DeSerializing Library");
+            whole = false;
+            continue;
+        }
+        // A name a peer could not be sent (the unit refuses it) is not listed either: the editor
+        // and its unit would hold different libraries without a word.
+        if (!IsLibraryKeyText(library->mKey.mName) || !IsLibraryKeyText(library->mKey.mType)) {
+            refused.Add(markerLine + (IsLibraryKeyText(library->mKey.mName) ? 2 : 1), library->mKey);
             whole = false;
             continue;
         }
@@ -190,6 +239,7 @@ bool cLibraryManager::AddLibrariesFromFile(QTextStream& stream, eLibraryLocation
         list->append(library.release());
         ++kept;
     }
+    refused.Report(reports);
     return whole;
 }
 
@@ -214,7 +264,7 @@ void cLibraryManager::ReadLibraryFile(cFile* file, eLibraryLocation location)
                         file->GetFileName().toLocal8Bit().constData(), static_cast<unsigned>(version),
                         static_cast<unsigned>(kLibraryFileVersion));
     else
-        whole = AddLibrariesFromFile(file->GetTextStream(), location, file->GetFileName());
+        whole = AddLibrariesFromFile(file->GetTextStream(), location, file->GetFileName(), 2);
     if (!whole)
         KeepUnreadableFile(file->GetFileName());
 }
@@ -225,7 +275,10 @@ void cLibraryManager::RestoreLibrariesFromFile(cFile* file)
     if (!file || !file->CheckReadSize(kMaxLibraryFileSize))
         return;
     ClearLibraries(LIBRARY_LOCATION_INTERNAL);
-    if (!AddLibrariesFromFile(file->GetTextStream(), LIBRARY_LOCATION_INTERNAL, file->GetFileName()))
+    // Read from where the file stands: its start, or after its version line.
+    QTextStream& stream = file->GetTextStream();
+    const int firstLine = stream.pos() == 0 ? 1 : 2;
+    if (!AddLibrariesFromFile(stream, LIBRARY_LOCATION_INTERNAL, file->GetFileName(), firstLine))
         VX_REPORT_ERROR("Library file %s of the show could not be read whole", file->GetFileName().toLocal8Bit().constData());
     UpdateLibraryFile(LIBRARY_LOCATION_INTERNAL);
     emit LibraryChangedSignal(LIBRARY_LOCATION_INTERNAL);

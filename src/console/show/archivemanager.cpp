@@ -2,6 +2,7 @@
 
 #include "net/core/errorreport.h"
 #include "net/files/filemanager.h"
+#include "net/services/ownfiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -98,8 +99,8 @@ qint64 ArchiveSeconds(const QDateTime& time)
 bool ArchiveCopyContents(struct archive* writer, const QString& inputPath, qint64 expectedSize, qint64& written,
                          qint64 totalSize, cArchiveProgressListener* listener)
 {
-    QFile input(inputPath);
-    if (!input.open(QIODevice::ReadOnly)) {
+    QFile input;
+    if (!OpenOwnFile(input, inputPath, eOwnFileAccess::Read)) {
         VX_REPORT_ERROR("Could not read %s", ArchivePathBytes(inputPath).constData());
         return false;
     }
@@ -227,9 +228,12 @@ bool ExtractMakeFolders(const QByteArray& root, const QList<QByteArray>& compone
 bool ExtractRegularFile(struct archive* reader, struct archive_entry* entry, const QByteArray& path,
                         qint64& unpacked, qint64 maximumBytes)
 {
-    const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // Never through a link, never into a FIFO or a device that an earlier entry or another person
+    // left at the path.
+    QString refusal;
+    const int file = OpenOwnFileDescriptor(QFile::decodeName(path), eOwnFileAccess::Replace, &refusal);
     if (file < 0) {
-        VX_REPORT_ERROR("Could not create %s: %s", path.constData(), std::strerror(errno));
+        VX_REPORT_ERROR("Could not create %s: %s", path.constData(), refusal.toLocal8Bit().constData());
         return false;
     }
     bool ok = true;
@@ -360,16 +364,26 @@ bool cArchiveManager::Archive(const QStringList& inputPaths, qint64 totalSize, c
     const QString part = output + QLatin1String(kPartSuffix);
 
     bool ok = false;
+    // The part file is the program's own: never written through a link or into a FIFO.
+    QString refusal;
+    const int partFile = OpenOwnFileDescriptor(part, eOwnFileAccess::Replace, &refusal);
+    if (partFile < 0) {
+        VX_REPORT_ERROR("Could not open archive %s: %s", ArchivePathBytes(part).constData(),
+                        refusal.toLocal8Bit().constData());
+        return false;
+    }
     {
         tArchiveWriter writer(archive_write_new());
         if (!writer) {
             VX_REPORT_ERROR("Could not make an archive writer");
+            ::close(partFile);
+            QFile::remove(part);
             return false;
         }
         const int filter = compression == COMPRESSION_BZIP2 ? archive_write_add_filter_bzip2(writer.get())
                                                             : archive_write_add_filter_none(writer.get());
         if (filter != ARCHIVE_OK || archive_write_set_format_ustar(writer.get()) != ARCHIVE_OK
-            || archive_write_open_filename(writer.get(), ArchivePathBytes(part).constData()) != ARCHIVE_OK) {
+            || archive_write_open_fd(writer.get(), partFile) != ARCHIVE_OK) {
             VX_REPORT_ERROR("Could not open archive %s: %s", ArchivePathBytes(part).constData(),
                             ArchiveErrorText(writer.get()));
         } else {
@@ -384,10 +398,19 @@ bool cArchiveManager::Archive(const QStringList& inputPaths, qint64 totalSize, c
             }
         }
     }
+    // The archive is on disk before it replaces the old one, and the rename is kept by a sync of
+    // its folder: a crash right after the save still finds one whole file.
+    if (ok && ::fsync(partFile) != 0) {
+        VX_REPORT_ERROR("Could not write %s: %s", ArchivePathBytes(part).constData(), std::strerror(errno));
+        ok = false;
+    }
+    ::close(partFile);
     if (ok && std::rename(ArchivePathBytes(part).constData(), ArchivePathBytes(output).constData()) != 0) {
         VX_REPORT_ERROR("Could not replace %s: %s", ArchivePathBytes(output).constData(), std::strerror(errno));
         ok = false;
     }
+    if (ok)
+        SyncOwnFolder(outputFolder);
     if (!ok)
         QFile::remove(part);
     if (listener)

@@ -61,8 +61,9 @@ public:
 signals:
     void ArchiveComplete();
     void RestoreComplete();
-    // A member whose step takes long emits it whenever the step moves on: the show manager's time
-    // limit counts the time without progress.
+    // A member whose step takes long has it emitted whenever the step moves on (the scene member
+    // relays the patch intermediate's RequestAnswered to it): the show manager's time limit counts
+    // the time without progress.
     void Progress();
 
 protected:

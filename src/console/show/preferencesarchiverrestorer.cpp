@@ -6,6 +6,7 @@
 #include "net/files/preferencesmanager.h"
 #include "net/services/datafilenames.h"
 #include "net/services/datafolders.h"
+#include "net/services/ownfiles.h"
 
 #include <QFile>
 
@@ -20,7 +21,8 @@ void cPreferencesArchiverRestorer::Archive(QDir folder)
 {
     const QString section = SectionFolderPath(folder, QLatin1String(kFolderName));
     QDir().mkpath(section);
-    QFile::copy(GetPreferencesFile(), section + QDir::separator() + QLatin1String(DataFileNames::kPreferences));
+    CopyOwnFile(GetPreferencesFile(), section + QDir::separator() + QLatin1String(DataFileNames::kPreferences),
+                eOwnFileCopy::Working);
 }
 
 void cPreferencesArchiverRestorer::Restore(QDir folder, UBYTE)

@@ -3,6 +3,7 @@
 #include "console/show/quicknamemanager.h"
 #include "net/services/datafilenames.h"
 #include "net/services/datafolders.h"
+#include "net/services/ownfiles.h"
 
 #include <QFile>
 
@@ -20,7 +21,7 @@ void cQuickNameArchiverRestorer::Archive(QDir folder)
     const QString section = SectionFolderPath(folder, QLatin1String(kFolderName));
     QDir().mkpath(section);
     const QString name = QLatin1String(DataFileNames::kChannelQuickName);
-    QFile::copy(GetQuickNameFolder() + name, section + QDir::separator() + name);
+    CopyOwnFile(GetQuickNameFolder() + name, section + QDir::separator() + name, eOwnFileCopy::Working);
 }
 
 void cQuickNameArchiverRestorer::Restore(QDir folder, UBYTE)

@@ -5,7 +5,9 @@
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
 #include "net/identity/diskutilities.h"
+#include "net/services/datafilenames.h"
 #include "net/services/datafolders.h"
+#include "net/services/ownfiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -105,7 +107,16 @@ void cSceneArchiverRestorer::CopyPatchesToArchive()
 {
     const QString target = SectionFolderPath(mArchiveFolder, QLatin1String(kPatchesSection));
     QDir().mkpath(target);
-    if (!CopyFiles(GetPatchesFolder(), target))
+    bool copied = CopyFiles(GetPatchesFolder(), target);
+    // A read-only data folder keeps the current settings in the temporary folder: they go into
+    // the show in their place.
+    const QString patchZero = GetPatchZeroFile();
+    if (!patchZero.startsWith(GetPatchesFolder()) && QFileInfo::exists(patchZero)) {
+        const QString destination = target + QDir::separator() + QLatin1String(DataFileNames::kPatchZero);
+        QFile::remove(destination);
+        copied = CopyOwnFile(patchZero, destination, eOwnFileCopy::Working) && copied;
+    }
+    if (!copied)
         ArchiveFailed();
     mArchiveComplete = true;
     emit ArchiveComplete();
@@ -118,7 +129,7 @@ bool cSceneArchiverRestorer::CopyFiles(const QString& from, const QString& to)
     for (const QFileInfo& entry : source.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name)) {
         const QString destination = to + QDir::separator() + entry.fileName();
         QFile::remove(destination);
-        if (!QFile::copy(entry.absoluteFilePath(), destination)) {
+        if (!CopyOwnFile(entry.absoluteFilePath(), destination, eOwnFileCopy::Working)) {
             VX_REPORT_ERROR("Could not copy scene file %s", entry.fileName().toLocal8Bit().constData());
             // No part of a scene file is left behind.
             QFile::remove(destination);

@@ -22,6 +22,7 @@
 #include "net/files/filemanager.h"
 #include "net/identity/diskutilities.h"
 #include "net/services/datafolders.h"
+#include "net/services/ownfiles.h"
 #include "model/scenes/patch.h"
 
 #include <QDirIterator>
@@ -771,12 +772,14 @@ cShowManager::eShowCopyResult cShowManager::CopyShow(cShow* show, eShowLocation 
     const QString part = target + QLatin1String(cArchiveManager::kPartSuffix);
     QFile::remove(part);
     // rename(2) puts the complete copy in place of an old show in one step.
-    if (!QFile::copy(source.GetFile().absoluteFilePath(), part) ||
+    if (!CopyOwnFile(source.GetFile().absoluteFilePath(), part) ||
         std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
         QFile::remove(part);
         VX_REPORT_ERROR("Could not copy show \"%s\"", ShowManagerText(source.GetName()).constData());
         return SHOW_COPY_FAILED;
     }
+    // The copy was synced before the rename; the rename is kept by a sync of its folder.
+    SyncOwnFolder(folder);
     if (destination == SHOW_LOCATION_USB)
         SyncFileSystem();
     if (QThread::currentThread() == thread())

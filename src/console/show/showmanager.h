@@ -148,6 +148,7 @@ signals:
     void ShowArchived();
     void ShowArchiveFailed();
     void ShowRecallFailed();
+    // A relay: RecallingShow is connected to it queued, and it to CallRestorers queued.
     void InvokeLaterCallRestorers();
 
 public slots:

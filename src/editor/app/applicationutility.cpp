@@ -7,6 +7,7 @@
 #include "net/services/datafolders.h"
 #include "net/services/eventlogger.h"
 #include "net/services/fileeventlogger.h"
+#include "net/services/ownfiles.h"
 #include "net/transport/networkconnection.h"
 #include "resources/artworkresources.h"
 
@@ -106,8 +107,8 @@ void cApplicationUtility::ShutDownSystem()
     }
     cNetworkConnection::DestroyInstance();
     cKivApplication::DestroyInstance(false);
-    QFile marker(GetShutdownSuccessfulFile());
-    if (marker.open(QIODevice::WriteOnly))
+    QFile marker;
+    if (OpenOwnFile(marker, GetShutdownSuccessfulFile(), eOwnFileAccess::Replace))
         marker.close();
     if (auto* logger = dynamic_cast<cFileEventLogger*>(cBaseEventLogger::Instance()))
         logger->ReleaseFiles();

@@ -18,6 +18,7 @@
 #include "net/services/editorsettings.h"
 #include "net/services/editorversion.h"
 #include "net/services/eventloggercontroller.h"
+#include "net/services/ownfiles.h"
 #include "net/transport/networkconnection.h"
 #include "touchscreen/shell/userinterfacedialog.h"
 
@@ -106,6 +107,40 @@ void SayInABox(QWidget* window, const QString& title, const QString& text)
     box->open();
 }
 
+// How often the program's own files it refused are looked for, to be said.
+constexpr int kRefusalsIntervalMs = 1000;
+constexpr char kRefusalsTitle[] = "Data Files";
+
+// Says the refusals noted since the last call in one box over `window` (and prints them); while
+// such a box is open, the next ones wait for it to be closed.
+void SayOwnFileRefusals(QWidget* window)
+{
+    for (const QMessageBox* open : window->findChildren<QMessageBox*>(QString(), Qt::FindDirectChildrenOnly))
+        if (open->windowTitle() == QLatin1String(kRefusalsTitle) && open->isVisible())
+            return;
+    const QStringList refused = TakeOwnFileRefusals();
+    if (refused.isEmpty())
+        return;
+    for (const QString& line : refused)
+        qWarning().noquote() << line;
+    SayInABox(window, QString::fromLatin1(kRefusalsTitle), refused.join(QLatin1Char('\n')));
+}
+
+// Says why the editor cannot start: printed, and in a box the user closes.
+void SayStartRefused(const QString& text)
+{
+    qCritical().noquote() << text;
+    // A headless test run (the offscreen platform, and VX_HEADLESS_REFUSAL set) ends on the
+    // printed text: nobody could answer the box there.
+    const bool headless = QGuiApplication::platformName() == QLatin1String("offscreen")
+        && qEnvironmentVariableIsSet("VX_HEADLESS_REFUSAL");
+    if (!headless) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Data Folders"),
+                        QStringLiteral("The editor cannot start.\n\n") + text);
+        box.exec();
+    }
+}
+
 } // namespace
 
 cEditorProgram::cEditorProgram() = default;
@@ -135,17 +170,7 @@ int cEditorProgram::Run()
     // wherever it points.
     const QStringList linked = LinkedBaseFolders();
     if (!linked.isEmpty()) {
-        const QString text = linked.join(QLatin1Char('\n'));
-        qCritical().noquote() << text;
-        // A headless test run (the offscreen platform, and VX_HEADLESS_REFUSAL set) ends on the
-        // printed text: nobody could answer the box there.
-        const bool headless = QGuiApplication::platformName() == QLatin1String("offscreen")
-            && qEnvironmentVariableIsSet("VX_HEADLESS_REFUSAL");
-        if (!headless) {
-            QMessageBox box(QMessageBox::Critical, QStringLiteral("Data Folders"),
-                            QStringLiteral("The editor cannot start.\n\n") + text);
-            box.exec();
-        }
+        SayStartRefused(linked.join(QLatin1Char('\n')));
         cApplicationUtility::RemoveApplicationFonts();
         return 1;
     }
@@ -301,6 +326,15 @@ void cEditorProgram::FinishStart()
     const QStringList readOnly = ReadOnlyBaseFolders();
     for (const QString& line : readOnly)
         VX_REPORT_ERROR("%s", line.toLocal8Bit().constData());
+    // The program's own files it refused to open (a link, a folder or a FIFO in place of a file,
+    // a link among the folders): each was reported once when refused; the user is told of it once,
+    // in a box, from the start on (those of the event log come first, those of the run's model once
+    // it is built, those of a later store when they happen).
+    auto* refusals = new QTimer(mMainWindow);
+    refusals->setInterval(kRefusalsIntervalMs);
+    connect(refusals, &QTimer::timeout, mMainWindow, [window = mMainWindow] { SayOwnFileRefusals(window); });
+    refusals->start();
+    QTimer::singleShot(0, mMainWindow, [window = mMainWindow] { SayOwnFileRefusals(window); });
     if (!readOnly.isEmpty()) {
         QTimer::singleShot(0, mMainWindow, [window = mMainWindow, text = readOnly.join(QLatin1Char('\n'))] {
             SayInABox(window, QStringLiteral("Data Folders"), text);
@@ -443,8 +477,14 @@ int EditorMain(int argc, char** argv)
 {
     cEditorProgram::SetBootTime(QDateTime::currentMSecsSinceEpoch());
     cSingleApplication application(QString::fromLatin1(cSingleApplication::kGuardKey), argc, argv);
-    if (!application.IsFirstInstance())
-        return 0;
+    if (!application.IsFirstInstance()) {
+        // Another editor runs: this one leaves quietly. A lock that cannot be taken at all is said.
+        const QString problem = application.GetGuardProblem();
+        if (problem.isEmpty())
+            return 0;
+        SayStartRefused(problem);
+        return 1;
+    }
     cEditorProgram program;
     return program.Run();
 }

@@ -18,6 +18,8 @@ public:
 
     // False when another instance runs (or the guard cannot be taken): the caller leaves at once.
     bool IsFirstInstance() { return mGuard.IsFirstInstance(); }
+    // Why the guard could not be taken; empty when another instance holds it.
+    QString GetGuardProblem() const { return mGuard.GetProblem(); }
 
 private:
     cSingleInstanceGuard mGuard;

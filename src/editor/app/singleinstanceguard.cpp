@@ -1,6 +1,7 @@
 #include "editor/app/singleinstanceguard.h"
 
 #include "net/services/editorversion.h"
+#include "net/services/ownfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,19 +43,27 @@ bool cSingleInstanceGuard::IsFirstInstance()
 {
     if (mHeld)
         return true;
+    mProblem.clear();
     const QByteArray path = QFile::encodeName(mPath);
     // A holder that ends removes the file and then drops its lock: a file opened just before that
     // is locked after it, but is no longer the one at the path, so it is opened again.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        if (mFile < 0)
-            mFile = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (mFile < 0)
+        // Never made through a link, never a folder or a FIFO in its place: each is said, as the
+        // editor cannot start without its lock.
+        if (mFile < 0) {
+            mProblem.clear();
+            mFile = OpenOwnFileDescriptor(mPath, eOwnFileAccess::Create, &mProblem);
+        }
+        if (mFile < 0) {
+            if (mProblem.isEmpty())
+                mProblem = QStringLiteral("The lock file %1 cannot be made.").arg(mPath);
             return false;
+        }
         if (::flock(mFile, LOCK_EX | LOCK_NB) != 0)
             return false; // another live process holds it (or the file system refuses locks)
         struct stat opened {};
         struct stat atPath {};
-        if (::fstat(mFile, &opened) == 0 && ::stat(path.constData(), &atPath) == 0 && opened.st_dev == atPath.st_dev
+        if (::fstat(mFile, &opened) == 0 && ::lstat(path.constData(), &atPath) == 0 && opened.st_dev == atPath.st_dev
             && opened.st_ino == atPath.st_ino) {
             mHeld = true;
             return true;

@@ -26,6 +26,10 @@ public:
     bool IsFirstInstance();
 
     QString GetLockFilePath() const { return mPath; }
+    // After IsFirstInstance returned false: empty when another process holds the guard, else why
+    // the lock file could not be taken (a link or a folder in its place, a folder that cannot be
+    // written), in plain words.
+    QString GetProblem() const { return mProblem; }
 
     // The private per-user folder of the guard: the generic cache location + "Vessmark/"
     // (made with mode 0700 when missing).
@@ -33,6 +37,7 @@ public:
 
 private:
     QString mPath;
+    QString mProblem;
     int mFile = -1;
     bool mHeld = false;
 };

@@ -1,6 +1,7 @@
 #include "editor/external/ftpclient.h"
 
 #include "net/core/errorreport.h"
+#include "net/services/ownfiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -116,8 +117,8 @@ public:
 
     void Get(int generation, const sServer& server, const QString& remote, const QString& localPath)
     {
-        QFile file(localPath);
-        bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        QFile file;
+        bool ok = OpenOwnFile(file, localPath, eOwnFileAccess::ReplaceInFolder);
         if (ok)
             ok = Run(generation, server, Url(server, remote), [&file](CURL* curl) {
                 SetCurlOption(curl, CURLOPT_WRITEFUNCTION, &cFTPWorker::WriteToFile);
@@ -129,8 +130,8 @@ public:
 
     void Put(int generation, const sServer& server, const QString& localPath, const QString& remote)
     {
-        QFile file(localPath);
-        bool ok = file.open(QIODevice::ReadOnly);
+        QFile file;
+        bool ok = OpenOwnFile(file, localPath, eOwnFileAccess::Read);
         if (ok)
             ok = Run(generation, server, Url(server, remote), [&file](CURL* curl) {
                 SetCurlOption(curl, CURLOPT_UPLOAD, 1L);
@@ -350,8 +351,8 @@ bool cFTPClient::StartTransfer(bool upload, const QString& remoteName, const QSt
     (upload ? mUploadRemoteName : mDownloadRemoteName) = remoteName;
     // The local file by its absolute path: created for a download, opened for an upload.
     const QString path = QFileInfo(localPath).absoluteFilePath();
-    QFile file(path);
-    if (!file.open(upload ? QIODevice::ReadOnly : QIODevice::WriteOnly | QIODevice::Truncate)) {
+    QFile file;
+    if (!OpenOwnFile(file, path, upload ? eOwnFileAccess::Read : eOwnFileAccess::ReplaceInFolder)) {
         const QByteArray name = QFile::encodeName(path);
         VX_REPORT_ERROR(upload ? "Failed to open file %s" : "Failed to create file %s", name.constData());
         return false;

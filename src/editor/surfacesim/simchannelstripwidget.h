@@ -69,6 +69,7 @@ public:
     cSafesFreezeInLayersActionObject* GetActionObject() const { return mActionObject.get(); }
 
 signals:
+    // Declared for the strip's users; nothing emits it.
     void NameAndColourChangedSignal();
 
 public slots:

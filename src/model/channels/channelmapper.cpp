@@ -381,23 +381,7 @@ sParameterRange cChannelMapper::ParameterRange(UWORD index)
     }
     if (index == P_CLEAR_TALKBACK || index == P_CLEAR_TALKBACK_INFORMING)
         return sParameterRange::Raw(0);
-    return sParameterRange::Flag();
-}
-
-bool cChannelMapper::CheckTableSources(const cVXNetMessage& message, UBYTE entries) const
-{
-    if (!message.HasBytes(0, 2u * entries))
-        return true;
-    for (UBYTE i = 0; i < entries; ++i) {
-        const UBYTE type = message.GetUBYTE(static_cast<UWORD>(2 * i));
-        const UBYTE number = message.GetUBYTE(static_cast<UWORD>(2 * i + 1));
-        if (number >= AudioSourceCount(static_cast<eAudioSourceType>(type))) {
-            VX_REPORT_ERROR("%s: source %u of type %u at entry %u of parameter 0x%X does not exist; dropped",
-                            mObjectName, number, type, i, message.GetMethod());
-            return false;
-        }
-    }
-    return true;
+    return sParameterRange::Bool();
 }
 
 void cChannelMapper::ParameterMessage(UWORD index, cVXNetMessage& message)
@@ -408,14 +392,16 @@ void cChannelMapper::ParameterMessage(UWORD index, cVXNetMessage& message)
     }
     const eMapperTable table = ParameterTable(index);
     if (table != kNumberOfMapperTables) {
-        if (!CheckTableSources(message, mTables[table].Size())
-            || !CheckParameterPayload(mObjectName, message, ParameterRange(index)))
+        // Every pair is stored as it came: a source that does not exist patches the unpatched
+        // address where it is applied, as the mapper's own tables may name one (the fourth main
+        // of a configuration with three).
+        if (!CheckParameterPayload(mObjectName, message, ParameterRange(index)))
             return;
         std::vector<sAudioSource> sources;
         if (!ReadTable(message, 0, mTables[table].Size(), sources))
             return;
-        const bool changed = ApplyTable(table, sources);
-        if (index != P_INPUT_CHANNELS || changed)
+        // The table as stored is the table written; a write that changes nothing is not told.
+        if (ApplyTable(table, sources))
             InformListMembers(message);
         return;
     }
@@ -430,6 +416,12 @@ void cChannelMapper::ParameterMessage(UWORD index, cVXNetMessage& message)
     if (!CheckParameterPayload(mObjectName, message, ParameterRange(index)))
         return;
     const UBYTE value = message.GetUBYTE(0);
+    // A value written as it is stored changes nothing (no bus is silenced for it) and nobody is
+    // told; the shown block's entries are not told in any case.
+    if (index < P_SHOWN_SOURCE_BLOCKS || index >= P_INPUT_CHANNELS) {
+        if (WriteChangesNothing(index, value))
+            return;
+    }
     if (index == P_SHOWN_BLOCK) {
         mShownBlock = value;
         InformListMembers(message);
@@ -485,7 +477,6 @@ void cChannelMapper::SetStatus(const cVXNetMessage& message)
             }
         }
     }
-    UnpatchMissingSources(tables);
 
     const UBYTE monitor = BoolToUBYTE(message.GetUBYTE(1) != 0);
     *mMonitorFlag = monitor;
@@ -497,33 +488,6 @@ void cChannelMapper::SetStatus(const cVXNetMessage& message)
             InformTable(TableParameter(table));
     MakeInsertReturnsExclusive(true);
     InformShownBlock();
-}
-
-void cChannelMapper::UnpatchMissingSources(std::array<std::vector<sAudioSource>, kNumberOfMapperTables>& tables) const
-{
-    unsigned missing = 0;
-    sAudioSource first;
-    UWORD firstParameter = 0;
-    UBYTE firstEntry = 0;
-    for (eMapperTable table : kMapperStatusOrder) {
-        std::vector<sAudioSource>& sources = tables[table];
-        for (std::size_t entry = 0; entry < sources.size(); ++entry) {
-            sAudioSource& source = sources[entry];
-            if (source.mSourceNumber < AudioSourceCount(source.mSourceType))
-                continue;
-            if (missing++ == 0) {
-                first = source;
-                firstParameter = MethodOf(cParameterIndex(TableParameter(table)));
-                firstEntry = static_cast<UBYTE>(entry);
-            }
-            source = sAudioSource {};
-        }
-    }
-    if (missing != 0)
-        VX_REPORT_ERROR("%s: status names %u sources that do not exist (first: source %u of type %u at entry %u of "
-                        "parameter 0x%X); those entries are unpatched",
-                        mObjectName, missing, first.mSourceNumber, static_cast<unsigned>(first.mSourceType),
-                        firstEntry, firstParameter);
 }
 
 void cChannelMapper::GetStatus(const cVXNetMessage& request)
@@ -561,25 +525,47 @@ void cChannelMapper::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD inf
         SendNetMessage(reply);
         return;
     }
-    UBYTE value = 0;
-    if (index == P_SHOWN_BLOCK)
-        value = mShownBlock;
-    else if (index < P_SHOWN_SOURCE_CHANNELS)
-        value = mPatchBay[mShownBlock][index - P_SHOWN_SOURCE_BLOCKS].mBlock;
-    else if (index < P_INPUT_CHANNELS)
-        value = mPatchBay[mShownBlock][index - P_SHOWN_SOURCE_CHANNELS].mChannel;
-    else if (index >= P_TALKBACK_ASSIGNS && index < P_TALKBACK_ASSIGNS + kNumberOfMixBuses)
-        value = mTalkbackAssigns[index - P_TALKBACK_ASSIGNS];
-    else if (index == P_TALKBACK_ON_FIRST || index == P_TALKBACK_ON_SECOND)
-        value = BoolToUBYTE(mTalkbackOn[index - P_TALKBACK_ON_FIRST]);
-    else if (index == P_TALKBACK_STATUS)
-        value = TalkbackStatus();
-    else if (index >= P_SIGNAL_GENERATOR_ASSIGNS && index < P_SIGNAL_GENERATOR_ASSIGNS + kNumberOfMixBuses)
-        value = mSignalGeneratorAssigns[index - P_SIGNAL_GENERATOR_ASSIGNS];
-    else if (index == P_MONITOR_FOLLOWS_IEM)
-        value = *mMonitorFlag;
-    PrepareReply(connectionId, handle, informMethod, 1).SetUBYTE(value, 0);
+    PrepareReply(connectionId, handle, informMethod, 1).SetUBYTE(StoredByte(static_cast<UWORD>(index)), 0);
     SendNetMessage(mReplyMessage);
+}
+
+UBYTE cChannelMapper::StoredByte(UWORD index) const
+{
+    if (index == P_SHOWN_BLOCK)
+        return mShownBlock;
+    if (index >= P_SHOWN_SOURCE_BLOCKS && index < P_SHOWN_SOURCE_CHANNELS)
+        return mPatchBay[mShownBlock][index - P_SHOWN_SOURCE_BLOCKS].mBlock;
+    if (index >= P_SHOWN_SOURCE_CHANNELS && index < P_INPUT_CHANNELS)
+        return mPatchBay[mShownBlock][index - P_SHOWN_SOURCE_CHANNELS].mChannel;
+    if (index >= P_TALKBACK_ASSIGNS && index < P_TALKBACK_ASSIGNS + kNumberOfMixBuses)
+        return mTalkbackAssigns[index - P_TALKBACK_ASSIGNS];
+    if (index == P_TALKBACK_ON_FIRST || index == P_TALKBACK_ON_SECOND)
+        return BoolToUBYTE(mTalkbackOn[index - P_TALKBACK_ON_FIRST]);
+    if (index == P_TALKBACK_STATUS)
+        return TalkbackStatus();
+    if (index >= P_SIGNAL_GENERATOR_ASSIGNS && index < P_SIGNAL_GENERATOR_ASSIGNS + kNumberOfMixBuses)
+        return mSignalGeneratorAssigns[index - P_SIGNAL_GENERATOR_ASSIGNS];
+    if (index == P_MONITOR_FOLLOWS_IEM)
+        return *mMonitorFlag;
+    return 0;
+}
+
+bool cChannelMapper::WriteChangesNothing(UWORD index, UBYTE value) const
+{
+    if (StoredByte(index) != value)
+        return false;
+    // An assignment is copied to the right bus of its pair, which may differ.
+    const UBYTE* assigns = nullptr;
+    UBYTE bus = 0;
+    if (index >= P_TALKBACK_ASSIGNS && index < P_TALKBACK_ASSIGNS + kNumberOfMixBuses) {
+        assigns = mTalkbackAssigns;
+        bus = static_cast<UBYTE>(index - P_TALKBACK_ASSIGNS);
+    } else if (index >= P_SIGNAL_GENERATOR_ASSIGNS && index < P_SIGNAL_GENERATOR_ASSIGNS + kNumberOfMixBuses) {
+        assigns = mSignalGeneratorAssigns;
+        bus = static_cast<UBYTE>(index - P_SIGNAL_GENERATOR_ASSIGNS);
+    }
+    const UBYTE right = assigns ? RightBusOfPair(bus) : sMixerConfigurationSettings::kInvalidNumber;
+    return right == sMixerConfigurationSettings::kInvalidNumber || assigns[right] == value;
 }
 
 // --- Talkback and signal generator -------------------------------------------------------------

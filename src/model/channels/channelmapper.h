@@ -138,9 +138,8 @@ public:
     bool IsRepatchPending() const { return mRepatchPending; }
 
     // What parameter `index` takes from a writer: the shown block 0-31, a patch-bay source block
-    // 0-36 (36: unpatched) and channel 0-15, assignment, talkback and monitor flags 0 or 1, a
-    // table its (type, number) pairs (each source checked by CheckTableSources). The clears take
-    // any payload.
+    // 0-36 (36: unpatched) and channel 0-15, assignment, talkback and monitor flags on for any byte but 0 (taken as 1),
+    // a table its (type, number) pairs, each stored as it came. The clears take any payload.
     static sParameterRange ParameterRange(UWORD index);
 
     // The parameter of a table and the table of a parameter (kNumberOfMapperTables: none).
@@ -167,15 +166,9 @@ public:
 private:
     // --- Messages -------------------------------------------------------------------------------
     void ParameterMessage(UWORD index, cVXNetMessage& message);
-    // False (reported) when a pair of a table write names a source type that does not exist or a
-    // number past its type's count. A short payload is left to CheckParameterPayload.
-    bool CheckTableSources(const cVXNetMessage& message, UBYTE entries) const;
     void SetShownBlock(UBYTE block);
     void SetShownEntry(UWORD index, UBYTE value);
     void SetStatus(const cVXNetMessage& message);
-    // A status entry naming a source type that does not exist, or a number past its type's count,
-    // becomes unpatched (what the patch bay makes of it anyway); one report for the whole status.
-    void UnpatchMissingSources(std::array<std::vector<sAudioSource>, kNumberOfMapperTables>& tables) const;
     void GetStatus(const cVXNetMessage& request);
     bool ReadTable(const cVXNetMessage& message, UWORD offset, UBYTE entries, std::vector<sAudioSource>& sources) const;
     void InformTable(UWORD parameter);
@@ -227,6 +220,10 @@ private:
     void SetSignalGeneratorAssign(UBYTE bus, bool on);
     // The right bus of the stereo pair whose left bus is `bus` (255: none).
     UBYTE RightBusOfPair(UBYTE bus) const;
+    // The byte parameter `index` holds (a table parameter: 0).
+    UBYTE StoredByte(UWORD index) const;
+    // True when writing `value` to byte parameter `index` would leave every stored value as it is.
+    bool WriteChangesNothing(UWORD index, UBYTE value) const;
     UBYTE TalkbackStatus() const;
     void InformTalkbackStatus();
 

@@ -7,7 +7,7 @@
 // Parameters of an insert:
 //   0x1000  assigned: the return is patched (0/1). Set only by the channel mapper through the
 //           audio core; a write from the network is reported and dropped.
-//   0x1001  bypass (0/1)
+//   0x1001  bypass (any byte but 0 is on, taken as 1)
 //   0x1002  operating level: 1 "+4 dBU", 0 "-10 dBV"
 // Store methods 10, 11, 14 (status: version 1, bypass, level). Bypass, level and a safe flag live in
 // battery-backed memory; "assigned" follows the patch.
@@ -34,9 +34,9 @@ public:
     static constexpr UBYTE kStatusVersion = 1;
     static constexpr UWORD kStatusLength = 3;
     static constexpr UBYTE kCountdown = 3;
-    // What the parameters accept: bypass 0 or 1; the operating level any byte, non-zero is
+    // What the parameters accept: bypass on for any byte but 0; the operating level any byte, non-zero is
     // "+4 dBU" (stored and passed on as 1).
-    static constexpr sParameterRange kBypassRange = sParameterRange::Flag();
+    static constexpr sParameterRange kBypassRange = sParameterRange::Bool();
     static constexpr sParameterRange kLevelRange = sParameterRange::Raw(1);
     enum eUpdateState : UBYTE {
         UPDATE_IDLE = 0,

@@ -189,14 +189,20 @@ sParameterRange cFXManagerNetObject::GetSlotRange(UBYTE slot) const
 }
 
 // A value that was clamped, by its range or by a rule of the program, goes back to the sender as
-// well, so that its control shows what is kept.
+// well, so that its control shows what is kept. A write of the value already kept is told to
+// nobody: everyone was told that value when it was stored (a link that hands a recalled value
+// on after the status would otherwise have it told to the others a second time). The mix and the
+// name follow the same rule.
 void cFXManagerNetObject::SetSlotValue(UBYTE slot, cVXNetMessage& message)
 {
     const UWORD sent = message.GetLength() >= 2 ? message.GetUWORD(0) : 0;
     if (!CheckParameterPayload(mObjectName, message, GetSlotRange(slot)))
         return;
-    StoreValue(slot, message.GetUWORD(0));
-    if (ForceParameterIntoRange(slot))
+    const bool changed = StoreValue(slot, message.GetUWORD(0));
+    const bool corrected = ForceParameterIntoRange(slot);
+    if (!changed && !corrected)
+        return;
+    if (corrected)
         message.SetUWORD(mValues[slot].Get(), 0);
     InformWrittenWord(message, sent);
 }
@@ -206,9 +212,11 @@ void cFXManagerNetObject::SetMix(cVXNetMessage& message)
     const UWORD sent = message.GetLength() >= 2 ? message.GetUWORD(0) : 0;
     if (!CheckParameterPayload(mObjectName, message, kMixRange))
         return;
+    const bool changed = mMix.Get() != message.GetUWORD(0);
     mMix = message.GetUWORD(0);
     UpdateWetDry();
-    InformWrittenWord(message, sent);
+    if (changed || message.GetUWORD(0) != sent)
+        InformWrittenWord(message, sent);
 }
 
 void cFXManagerNetObject::SetName(cVXNetMessage& message)
@@ -217,12 +225,16 @@ void cFXManagerNetObject::SetName(cVXNetMessage& message)
         return;
     char name[kNameFieldLength] = {};
     message.GetString(0, name, sizeof name);
+    bool changed = false;
     for (UWORD i = 0; i < kNameFieldLength; ++i) {
+        changed = changed || mName[i].Get() != name[i];
         mName[i] = name[i];
         // The others are told the name as stored, with its terminator.
         message.SetUBYTE(static_cast<UBYTE>(name[i]), i);
     }
-    InformListMembers(message);
+    // The name already kept was told when it was stored.
+    if (changed)
+        InformListMembers(message);
 }
 
 void cFXManagerNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)

@@ -235,9 +235,8 @@ const sIFXProgramDefinition kFXProgramDefinitions[kNumberOfFXProgramRows] = {
         { 58, 0, 0, 0x0000 }, // 6
         { 60, 0, 0, 0x0000 }, // 7
         { 59, 0, 0, 0x0000 }, // 8
-        // Reflection pattern 2, the pulse pattern; it is also what step 3 selects, which lies
-        // past the range of the pattern parameter.
-        { 53, 0, 1, 0x8020 }, // 9
+        // Step 3, past the pattern parameter's range: the handler reads it as the pulse pattern.
+        { 53, 0, 1, 0x8030 }, // 9
     } },
     { 16, "Phaser", 10, 10, {
         { 68, 0, 0, 0x8030 }, // 0

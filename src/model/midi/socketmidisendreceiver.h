@@ -14,7 +14,11 @@
 // the transport keeps at most kReceiveLimit bytes (and the socket as many again) and reads on only
 // when the manager has taken some, so a flooding peer costs bounded memory and loses no bytes.
 // A peer that stops reading while more than kSendLimit bytes wait to be written has gone: its
-// connection ends like one whose write fails.
+// connection ends like one whose write fails. What waits for a peer is the program's to bound, not
+// the system's: the socket's own send buffer is fixed at kSocketSendBuffer (the system's TCP buffer
+// settings could otherwise hold megabytes for a peer before the transport sees any of it wait), so
+// a peer that stops reading is let go once about kSendLimit + kSocketSendBuffer bytes are owed to
+// it beyond what its own receive buffer took.
 #pragma once
 
 #include "model/midi/abstractmidisendreceiver.h"
@@ -41,6 +45,7 @@ public:
     static constexpr auto& kPatchManagerName = sPatchManagerParameters::kObjectName;
     static constexpr int kReceiveLimit = 16 * 1024;
     static constexpr int kSendLimit = 256 * 1024;
+    static constexpr int kSocketSendBuffer = 64 * 1024;
 
     cSocketMIDISendReceiver(qintptr socketDescriptor, UBYTE connectionIndex);
     ~cSocketMIDISendReceiver() override;

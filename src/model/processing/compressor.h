@@ -32,16 +32,22 @@ public:
     static constexpr UWORD kDefaultRelease = 0x84A2;
     static constexpr UWORD kDefaultRatio = 0x1400;
     static constexpr ULONG kDefaultType = COMPRESS_MANUAL_RMS;
-    // What a parameter accepts: gains, times and levels any word; flags 0 or 1; a ratio whose high
-    // byte is a row of the ratio table (refused past it). The threshold is clamped by the block
-    // (its lower end depends on the type) and the type checked when it arrives: one byte comes from
-    // a control, two from a recall.
+    // What a parameter accepts: gains, times and levels any word; flags on for any byte but 0 (taken as 1); a ratio
+    // whose high byte is a row of the ratio table (refused past it). The threshold is clamped by the block (its lower
+    // end depends on the type) and the type checked when it arrives: one byte comes from a control, two from a recall.
     static constexpr sParameterRange kRanges[kNumberOfParameters] = {
-        sParameterRange::Raw(2), sParameterRange::Flag(),
+        sParameterRange::Raw(2),
+        sParameterRange::Bool(),
         sParameterRange::Word(0, static_cast<UWORD>((kLastRatioRow << 8) | 0xFF)),
-        sParameterRange::Raw(2), sParameterRange::Raw(2), sParameterRange::Raw(kRangeLength), sParameterRange::Raw(2),
-        sParameterRange::Flag(), sParameterRange::Raw(1), sParameterRange::Raw(2), sParameterRange::Raw(2),
-        sParameterRange::Flag(),
+        sParameterRange::Raw(2),
+        sParameterRange::Raw(2),
+        sParameterRange::Raw(kRangeLength),
+        sParameterRange::Raw(2),
+        sParameterRange::Bool(),
+        sParameterRange::Raw(1),
+        sParameterRange::Raw(2),
+        sParameterRange::Raw(2),
+        sParameterRange::Bool(),
     };
 
     cCompressor(const char* name, cCompressorDriver* driver, cBatteryBackedSRAMManager* sramManager);

@@ -96,7 +96,7 @@ sParameterRange cDelay::GetRange(UWORD parameter) const
     case P_LEGACY_TIME:
         return sParameterRange::ClampedWord(0, mDriver ? mDriver->GetLongestDelay() : cDelayDriver::kLongestLine - 1);
     default:
-        return sParameterRange::Flag();
+        return sParameterRange::Bool();
     }
 }
 

@@ -41,7 +41,7 @@ public:
     bool GetMuteWhileChanging() const { return mMuteWhileChanging; }
     eChangeState GetChangeState() const { return mState; }
     // What a parameter accepts: times up to the longest delay of the kind's lines (clamped), flags
-    // 0 or 1.
+    // on for any byte but 0 (taken as 1).
     sParameterRange GetRange(UWORD parameter) const;
 
 protected:

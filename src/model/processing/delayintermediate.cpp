@@ -6,7 +6,7 @@ namespace {
 
 constexpr cMirrorIntermediate::sParameter kDelayIntermediateParameters[cDelay::kNumberOfParameters] = {
     { cMirrorIntermediate::MIRROR_WORD, 0, sParameterRange::Raw(2) }, // time: see CheckWrite
-    { cMirrorIntermediate::MIRROR_BOOL, 0, sParameterRange::Flag() },
+    { cMirrorIntermediate::MIRROR_BOOL, 0, sParameterRange::Bool() },
     { cMirrorIntermediate::MIRROR_NONE, 0, {} },
     { cMirrorIntermediate::MIRROR_NONE, 0, {} },
     { cMirrorIntermediate::MIRROR_NONE, 0, {} },

@@ -31,12 +31,17 @@ public:
     static constexpr UWORD kStatusLength = 9;
     static constexpr UWORD kDefaultTemperature = 0x9400; // 20 degrees, offset binary in 1/256 degree
     // What the parameters accept: units 0 to 3 (milliseconds, metres, feet, samples; others
-    // refused), flags 0 or 1, a temperature within the field's -20 to +40 degrees (clamped).
+    // refused), flags on for any byte but 0, a temperature within the field's -20 to +40 degrees (clamped).
     static constexpr UBYTE kLastUnits = 3;
     static constexpr sParameterRange kUnitsRange = sParameterRange::Byte(0, kLastUnits);
     static constexpr sParameterRange kRanges[kNumberOfParameters] = {
-        kUnitsRange, sParameterRange::Flag(), kUnitsRange, sParameterRange::Flag(),
-        kUnitsRange, sParameterRange::Flag(), sParameterRange::ClampedWord(0x6C00, 0xA800),
+        kUnitsRange,
+        sParameterRange::Bool(),
+        kUnitsRange,
+        sParameterRange::Bool(),
+        kUnitsRange,
+        sParameterRange::Bool(),
+        sParameterRange::ClampedWord(0x6C00, 0xA800),
     };
 
     explicit cDelaySettings(cBatteryBackedSRAMManager* sramManager);

@@ -26,7 +26,7 @@ public:
     static constexpr sParameterRange kTrimParameter = sParameterRange::ClampedWord(kLowestTrimWord, kHighestTrimWord);
     // Gain, polarity (any byte, non-zero inverts), mute.
     static constexpr sParameterRange kRanges[kNumberOfParameters] = { kTrimParameter, sParameterRange::Raw(1),
-                                                                      sParameterRange::Flag() };
+                                                                      sParameterRange::Bool() };
 
     cDigitalAttenuator(const char* name, cDigitalAttenuatorDriver* driver, cBatteryBackedSRAMManager* sramManager);
     ~cDigitalAttenuator() override;

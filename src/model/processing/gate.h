@@ -2,7 +2,7 @@
 // battery-backed memory, written to the DSP through its cGateDriver.
 //
 // Parameters (method 0x1000 + index): 0 threshold and 3 depth (offset binary, 1/256 dB), 1 attack,
-// 2 hold and 4 release (time codes), 5 in (one byte, 0 or 1). A value received outside the range
+// 2 hold and 4 release (time codes), 5 in (one byte, on for any byte but 0). A value received outside the range
 // of its gate page control is clamped to the nearest end of it; a status record is taken as it is.
 #pragma once
 
@@ -31,7 +31,7 @@ public:
     static constexpr sParameterRange kRanges[kNumberOfParameters] = {
         sParameterRange::ClampedWord(0x3800, 0x8C00), sParameterRange::ClampedWord(10123, 32633),
         sParameterRange::ClampedWord(23832, 39912),   sParameterRange::ClampedWord(0x8000, 0xBC00),
-        sParameterRange::ClampedWord(23832, 35747),   sParameterRange::Flag(),
+        sParameterRange::ClampedWord(23832, 35747),   sParameterRange::Bool(),
     };
 
     cGate(const char* name, cGateDriver* driver, cBatteryBackedSRAMManager* sramManager);

@@ -138,6 +138,8 @@ void cGraphicEq::EntrypointMessage(cVXNetMessage& message)
             SetBand(b, message.GetUWORD(at), words);
         }
         WriteAll();
+        // Told as stored: the in byte is passed on as 0 or 1, whatever the writer sent.
+        WriteLongForm(message);
         break;
     case M_TYPE:
         if (!CheckParameterPayload(mObjectName, message, sParameterRange::Byte(0, GEQ_HYBRID)))

@@ -22,11 +22,11 @@ class cGraphicEqIntermediate : public cProcessingObject, public sGraphicEqParame
 {
 public:
     // What a user gain takes from the network: -12 dB to +12 dB, the range of the band faders
-    // (clamped). A type past the last is refused. In and narrow cuts are the page's switches: 0 or 1,
+    // (clamped). A type past the last is refused. In and narrow cuts are the page's switches: on for any byte but 0,
     // any other byte refused.
     static constexpr sParameterRange kUserGainRange = sParameterRange::ClampedWord(0x7400, 0x8C00);
-    static constexpr sParameterRange kInRange = sParameterRange::Flag();
-    static constexpr sParameterRange kNarrowCutsRange = sParameterRange::Flag();
+    static constexpr sParameterRange kInRange = sParameterRange::Bool();
+    static constexpr sParameterRange kNarrowCutsRange = sParameterRange::Bool();
 
     static constexpr int kBands = kGraphicEQBands;
     static constexpr int kBandsPerTick = 5;

@@ -7,9 +7,9 @@
 
 bool sHighPassFilterState::CheckPayload(const char* objectName, cVXNetMessage& message)
 {
-    return CheckRecordPayload(objectName, message, kLength,
-                              { { kTypeOffset, sParameterRange::Byte(0, kLastType) },
-                                { kBypassOffset, sParameterRange::Flag() } });
+    return CheckRecordPayload(
+        objectName, message, kLength,
+        { { kTypeOffset, sParameterRange::Byte(0, kLastType) }, { kBypassOffset, sParameterRange::Bool() } });
 }
 
 sHighPassFilterState sHighPassFilterState::FromMessage(const cVXNetMessage& message)

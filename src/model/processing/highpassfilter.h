@@ -30,7 +30,7 @@ struct sHighPassFilterState
     static constexpr UBYTE kLastType = 3;
 
     // The payload check of a packed value from the network: a shorter one is refused, a longer one
-    // cut, a slope type past 3 or a bypass other than 0 or 1 refuses it (reported).
+    // cut, a slope type past 3 refuses it (reported); a bypass byte other than 0 is on, taken as 1.
     static bool CheckPayload(const char* objectName, cVXNetMessage& message);
     // Reads a packed value (the caller checked the length) or writes one at offset 0.
     static sHighPassFilterState FromMessage(const cVXNetMessage& message);

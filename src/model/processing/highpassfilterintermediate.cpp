@@ -135,7 +135,7 @@ void cHighPassFilterIntermediate::EntrypointMessage(cVXNetMessage& message)
         PackedMessage(message);
         break;
     case P_BYPASS:
-        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Bool()))
             return;
         mBypass = message.GetUBYTE(0) != 0;
         Recompute();

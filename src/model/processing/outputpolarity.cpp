@@ -67,8 +67,8 @@ void cOutputPolarity::EntrypointMessage(cVXNetMessage& message)
         cProcessingBlock::EntrypointMessage(message);
         return;
     }
-    // One flag, 0 or 1.
-    if (!CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
+    // One flag: any byte but 0 inverts, taken as 1.
+    if (!CheckParameterPayload(mObjectName, message, sParameterRange::AnyFlag()))
         return;
     SetFlag(static_cast<UWORD>(method - PARAMETER_BASE), message.GetUBYTE(0));
     InformListMembers(message);

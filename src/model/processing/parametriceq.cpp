@@ -134,7 +134,7 @@ void cParametricEQ::InformBypassAndBands()
 void cParametricEQ::EntrypointMessage(cVXNetMessage& message)
 {
     // What each parameter accepts: a band record, every band with the bypass byte, the bypass flag
-    // (0 or 1); a longer payload is cut, a shorter one refused.
+    // (any byte but 0 is on, taken as 1); a longer payload is cut, a shorter one refused.
     switch (static_cast<int>(message.GetMethod()) - PARAMETER_BASE) {
     case P_BAND_SET: {
         if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(kBandSetLength)))
@@ -158,7 +158,7 @@ void cParametricEQ::EntrypointMessage(cVXNetMessage& message)
         mBypass = message.GetUBYTE(static_cast<UWORD>(sPEQBand::kLength * mBands));
         break;
     case P_BYPASS:
-        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Bool()))
             return;
         mBypass = message.GetUBYTE(0);
         break;

@@ -270,7 +270,8 @@ sParameterRange cParametricEqIntermediate::BandRange(eBandParameter parameter, U
             return sParameterRange::Raw(2);
         return sParameterRange::ClampedWord(lower, upper);
     case BAND_TYPE: return sParameterRange::Byte(PEQ_BELL, PEQ_NOTCH);
-    case BAND_BELL_SHAPE: return sParameterRange::Flag();
+    case BAND_BELL_SHAPE:
+        return sParameterRange::Bool();
     default: return sParameterRange::Raw(2);
     }
 }
@@ -338,7 +339,7 @@ void cParametricEqIntermediate::EntrypointMessage(cVXNetMessage& message)
             AllBandsMessage(message);
         return;
     case M_BLOCK_BYPASS:
-        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Bool()))
             return;
         mBypass = message.GetUBYTE(0) != 0;
         InformAllUBYTE(M_BYPASS, BoolToUBYTE(mBypass));
@@ -346,7 +347,7 @@ void cParametricEqIntermediate::EntrypointMessage(cVXNetMessage& message)
         mInitialised = true;
         return;
     case M_BYPASS:
-        if (!mInitialised || !CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
+        if (!mInitialised || !CheckParameterPayload(mObjectName, message, sParameterRange::Bool()))
             return;
         mBypass = message.GetUBYTE(0) != 0;
         InformAllUBYTE(M_BLOCK_BYPASS, BoolToUBYTE(mBypass));
@@ -355,7 +356,7 @@ void cParametricEqIntermediate::EntrypointMessage(cVXNetMessage& message)
         InformListMembers(message);
         return;
     case M_FULL_RANGE:
-        if (CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
+        if (CheckParameterPayload(mObjectName, message, sParameterRange::Bool()))
             FullRangeMessage(message);
         return;
     default:

@@ -11,9 +11,9 @@
 //   0x1006 + 2N + b width code                     0x1006 + 3N + b type
 //   0x1006 + 4N + b bell shape flag                0x1006 + 5N + b frequency range (read only)
 //   0x1006 + 6N + b width range (read only)
-// From the network the bypass and full-range bytes are 0 or 1 (others refused), band values are
-// checked against their ranges (BandRange). Band values arriving before the first block's bypass (which initialises the intermediate) are
-// dropped. Nothing is kept across a restart: the blocks fill the intermediate through the links.
+// From the network the bypass and full-range bytes are on for any byte but 0 (taken as 1), band values are
+// checked against their ranges (BandRange). Band values arriving before the first block's bypass (which initialises the
+// intermediate) are dropped. Nothing is kept across a restart: the blocks fill the intermediate through the links.
 #pragma once
 
 #include "model/processing/parametriceq.h"
@@ -68,7 +68,7 @@ private:
     void BandParameterMessage(cVXNetMessage& message, eBandParameter parameter, UBYTE band);
     // What a band parameter takes from the network: the gain within +-15 dB, the frequency within
     // the band's range and the width within its type's range (clamped), a type past the notch and
-    // a bell shape other than 0 or 1 refused.
+    // a bell shape flag taken as 0 or 1.
     sParameterRange BandRange(eBandParameter parameter, UBYTE band) const;
     void FullRangeMessage(const cVXNetMessage& message);
     void SendBand(UBYTE band);

@@ -17,7 +17,7 @@ public:
     static constexpr UWORD kSecondMarker = 0xABBA;
     static constexpr UBYTE kStatusVersion = 1;
     // The full-range flag, written alone (parameter 0) or as byte 1 of the store record.
-    static constexpr sParameterRange kFullRangeFlag = sParameterRange::Flag();
+    static constexpr sParameterRange kFullRangeFlag = sParameterRange::AnyFlag();
 
     cPEQAttributesNetObject(const char* name, cBatteryBackedSRAMManager* sramManager, bool defaultFlag);
     ~cPEQAttributesNetObject() override;

@@ -1,8 +1,12 @@
 #include "model/scenes/patchallocationtable.h"
 
 #include "net/core/errorreport.h"
+#include "net/services/ownfiles.h"
 
+#include <cerrno>
 #include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
 
 cPatchAllocationTable::~cPatchAllocationTable()
 {
@@ -13,8 +17,14 @@ bool cPatchAllocationTable::Open(const QString& path, bool& resized)
 {
     Close();
     resized = false;
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadWrite)) {
+    auto file = std::make_unique<QFile>();
+    // Never through a link, never a FIFO or a folder in its place.
+    if (!OpenOwnFile(*file, path, eOwnFileAccess::Create)) {
+        const int error = errno;
+        // A table that is there but cannot be written (a read-only data folder) is still read: the
+        // stored scenes are listed and recalled, and changes to the table stay in memory.
+        if ((error == EACCES || error == EROFS || error == EPERM) && OpenOwnFile(*file, path, eOwnFileAccess::Read))
+            return OpenReadOnly(std::move(file), path, resized);
         VX_REPORT_ERROR("Failed to open patch allocation");
         return false;
     }
@@ -27,7 +37,7 @@ bool cPatchAllocationTable::Open(const QString& path, bool& resized)
         resized = true;
         // Reopened, so that the mapping sees the new size.
         file->close();
-        if (!file->open(QIODevice::ReadWrite)) {
+        if (!OpenOwnFile(*file, path, eOwnFileAccess::ReadWrite)) {
             VX_REPORT_ERROR("Failed to open patch allocation");
             return false;
         }
@@ -36,13 +46,30 @@ bool cPatchAllocationTable::Open(const QString& path, bool& resized)
         mEntries = reinterpret_cast<sPatchMapEntry*>(mapped);
     } else {
         VX_REPORT_ERROR("Patch allocation table could not be mapped, working on a copy");
-        mMemoryCopy = std::make_unique<sPatchMapEntry[]>(kNumberOfPatches);
-        file->seek(0);
-        const QByteArray bytes = file->read(kFileSize);
-        std::memcpy(mMemoryCopy.get(), bytes.constData(), static_cast<std::size_t>(bytes.size()));
-        mEntries = mMemoryCopy.get();
+        ReadMemoryCopy(*file);
     }
     mFile = std::move(file);
+    return true;
+}
+
+void cPatchAllocationTable::ReadMemoryCopy(QFile& file)
+{
+    mMemoryCopy = std::make_unique<sPatchMapEntry[]>(kNumberOfPatches);
+    std::memset(static_cast<void*>(mMemoryCopy.get()), 0, static_cast<std::size_t>(kFileSize));
+    file.seek(0);
+    const QByteArray bytes = file.read(kFileSize);
+    std::memcpy(mMemoryCopy.get(), bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    mEntries = mMemoryCopy.get();
+}
+
+bool cPatchAllocationTable::OpenReadOnly(std::unique_ptr<QFile> file, const QString& path, bool& resized)
+{
+    VX_REPORT_ERROR("Patch allocation table cannot be written, the stored scenes are read from it: %s",
+                    path.toLocal8Bit().constData());
+    // A table of another size is rebuilt from the folder's files, in memory.
+    resized = file->size() != kFileSize;
+    ReadMemoryCopy(*file);
+    file->close();
     return true;
 }
 
@@ -50,7 +77,7 @@ void cPatchAllocationTable::Close()
 {
     if (mFile) {
         Sync();
-        if (!mMemoryCopy)
+        if (!mMemoryCopy && mFile->isOpen())
             mFile->unmap(reinterpret_cast<UBYTE*>(mEntries));
         mFile->close();
     }
@@ -61,11 +88,20 @@ void cPatchAllocationTable::Close()
 
 void cPatchAllocationTable::Sync()
 {
-    if (!mFile || !mMemoryCopy)
+    // Nothing can be written to a read-only table.
+    if (!mFile || !mFile->isOpen())
         return;
+    // The mapped table goes to disk by itself; a change is made durable with the table's own
+    // pages, nothing else of the machine.
+    if (!mMemoryCopy) {
+        if (mEntries && ::msync(mEntries, static_cast<std::size_t>(kFileSize), MS_SYNC) != 0)
+            VX_REPORT_ERROR("Patch allocation table could not be synced to disk");
+        return;
+    }
     mFile->seek(0);
     mFile->write(reinterpret_cast<const char*>(mMemoryCopy.get()), kFileSize);
     mFile->flush();
+    ::fsync(mFile->handle());
 }
 
 sPatchMapEntry* cPatchAllocationTable::EntryForPatch(UWORD patch)

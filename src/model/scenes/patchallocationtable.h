@@ -44,8 +44,9 @@ public:
     cPatchAllocationTable(const cPatchAllocationTable&) = delete;
     cPatchAllocationTable& operator=(const cPatchAllocationTable&) = delete;
 
-    // Opens (creating) and maps the file. False when it cannot be opened ("Failed to open patch
-    // allocation" reported; the table stays unavailable). `resized` tells whether the file had to
+    // Opens (creating) and maps the file. A file that cannot be written is read into memory (its
+    // records are used, changes are not kept). False when it cannot be opened ("Failed to open
+    // patch allocation" reported; the table stays unavailable). `resized` tells whether the file had to
     // be brought to 50,500 bytes.
     bool Open(const QString& path, bool& resized);
     // Unmaps and closes the file; the table is unavailable until the next Open.
@@ -66,13 +67,17 @@ public:
     // Frees every record and clears its names.
     void ClearAll();
 
-    // Writes a memory copy back to the file (nothing to do while mapped).
+    // Makes the table durable: the mapped pages synced, or a memory copy written back and synced.
     void Sync();
 
     // Whether a name field holds a plain file name (see above).
     static bool IsPlainFileName(const char* field, int size);
 
 private:
+    // The table of a file that cannot be written: a copy in memory, the file closed.
+    bool OpenReadOnly(std::unique_ptr<QFile> file, const QString& path, bool& resized);
+    void ReadMemoryCopy(QFile& file);
+
     std::unique_ptr<QFile> mFile;
     sPatchMapEntry* mEntries = nullptr;
     std::unique_ptr<sPatchMapEntry[]> mMemoryCopy;

@@ -9,6 +9,7 @@
 #include "net/records/userprofile.h"
 #include "net/services/datafilenames.h"
 #include "net/services/datafolders.h"
+#include "net/services/ownfiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -837,8 +838,8 @@ void cPatchManager::LoadRecallFilterFile(UWORD patch, cSceneSafeManager* filter)
     if (!filter)
         return;
     const QString path = FilterFilePath(patch);
-    QFile file(path);
-    if (!path.isEmpty() && file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!path.isEmpty() && OpenOwnFile(file, path, eOwnFileAccess::Read))
         filter->ReadFromFile(&file);
     else
         filter->SetAllSafes(0);

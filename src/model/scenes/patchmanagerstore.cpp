@@ -9,6 +9,7 @@
 #include "net/files/filemanager.h"
 #include "net/services/datafilenames.h"
 #include "net/services/datafolders.h"
+#include "net/services/ownfiles.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -77,17 +78,17 @@ bool cPatchManager::WriteFileAtomically(const QString& path, const QByteArray& b
 
 bool cPatchManager::CopyFileAtomically(const QString& from, const QString& to)
 {
-    QFile source(from);
-    if (from.isEmpty() || !source.open(QIODevice::ReadOnly))
+    QByteArray content;
+    if (from.isEmpty() || !ReadOwnFile(from, cPatch::kMaxFileSize, &content))
         return false;
-    return WriteFileAtomically(to, source.readAll());
+    return WriteFileAtomically(to, content);
 }
 
 bool cPatchManager::ReadPatchFile(const QString& path, cPatch& p)
 {
-    QFile file(path);
+    QFile file;
     // Only a plain file is opened: a FIFO or device would block or never end.
-    if (path.isEmpty() || !IsPlainFile(path) || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || !OpenOwnFile(file, path, eOwnFileAccess::Read))
         return false;
     if (file.size() > cPatch::kMaxFileSize) {
         VX_REPORT_ERROR("Scene file %s not read: %lld bytes, at most %lld expected", path.toLocal8Bit().constData(),
@@ -231,8 +232,9 @@ void cPatchManager::ShiftAllocationTable()
 void cPatchManager::ReadPatchFromFlash(UWORD patch, cPatch& p)
 {
     if (patch == 0) {
-        QFile file(GetPatchesFolder() + QLatin1String(DataFileNames::kPatchZero));
-        if (file.open(QIODevice::ReadOnly))
+        QFile file;
+        if (OpenOwnFile(file, GetPatchZeroFile(), eOwnFileAccess::Read)
+            && file.size() <= cPatch::kMaxFileSize)
             p.Deserialize(file);
         return;
     }
@@ -328,8 +330,7 @@ bool cPatchManager::CreateEmptyPatchFile(UWORD patch)
 
 bool cPatchManager::WritePatchZero()
 {
-    if (!WriteFileAtomically(GetPatchesFolder() + QLatin1String(DataFileNames::kPatchZero),
-                             mCurrentSettings->FileImage())) {
+    if (!WriteFileAtomically(GetPatchZeroFile(), mCurrentSettings->FileImage())) {
         VX_REPORT_ERROR("Failed to open patch file");
         return false;
     }

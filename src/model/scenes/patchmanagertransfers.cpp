@@ -5,6 +5,7 @@
 #include "net/core/errorreport.h"
 #include "net/services/datafilenames.h"
 #include "net/services/datafolders.h"
+#include "net/services/ownfiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -155,8 +156,9 @@ void cPatchManager::DownloadRecallFilter(cVXNetMessage& message)
         mPageFilter->CommitChanges(false);
     QByteArray bytes;
     if (mTable.IsInUse(patch)) {
-        QFile file(FilterFilePath(patch));
-        if (!file.fileName().isEmpty() && file.open(QIODevice::ReadOnly)) {
+        const QString path = FilterFilePath(patch);
+        QFile file;
+        if (!path.isEmpty() && OpenOwnFile(file, path, eOwnFileAccess::Read)) {
             bytes = file.read(static_cast<qint64>(kMaxFilterSize) + 1);
             if (bytes.size() > static_cast<qsizetype>(kMaxFilterSize)) {
                 VX_REPORT_ERROR("Recall filter of scene %d longer than %u bytes, not sent", patch, kMaxFilterSize);

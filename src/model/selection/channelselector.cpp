@@ -669,6 +669,11 @@ void cChannelSelector::ChannelSelectPressed(const cVXNetMessage& message)
     default:
         break;
     }
+    // A mix is addressed by its mix channel (mono groups, stereo groups, mono auxes, stereo auxes,
+    // mains, matrices), but a strip names an aux by its send bus, which also counts the FX sends:
+    // the mix channel follows from the strip type and number instead.
+    if (type == OSTRANE_CHANNEL_MIX && stripType != STRIP_MONO_WEDGE && stripType != STRIP_STEREO_IEM)
+        channel = mMixerConfiguration.GetNumberOfMixChannel(static_cast<eChannelStripType>(stripType), stripNumber);
     if (type != OSTRANE_CHANNEL_NONE && channel >= ChannelCount(type)) {
         VX_REPORT_ERROR("Channel select out of range: strip type %d, channel %d", stripType, channel);
         type = OSTRANE_CHANNEL_NONE;

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -301,8 +302,11 @@ void cChannelSelector::CreateMixPreAmpAssignments(UBYTE unlink)
 
 void cChannelSelector::CreateMixBusPreAmpAssignments(UBYTE bus, UBYTE unlink)
 {
-    CreateStageBoxPreAmpAssignments(OSTRANE_CHANNEL_MIX, bus, mMixerConfiguration.IsBusStereo(bus), (bus & 1) != 0,
-                                    unlink);
+    // A stereo mix may start at an odd bus (after an odd count of mono mixes): its side is the
+    // bus's place in the pair, not the bus number's lowest bit.
+    const char* side = mMixerConfiguration.GetBusSideName(bus);
+    CreateStageBoxPreAmpAssignments(OSTRANE_CHANNEL_MIX, bus, mMixerConfiguration.IsBusStereo(bus),
+                                    side && std::strcmp(side, "Right") == 0, unlink);
 }
 
 void cChannelSelector::CreateInputPreAmpAssignments(UBYTE input, UBYTE unlink)
@@ -336,7 +340,11 @@ void cChannelSelector::CreateStageBoxPreAmpAssignments(eOstraneChannelType type,
         VX_REPORT_ERROR("Bad channel type in CreateStageBoxPreAmpAssignments");
         return;
     }
-    const UBYTE index = stereo ? static_cast<UBYTE>(channel & ~1) : channel;
+    // A stereo pair's values live at its left channel: for an input the even one of the pair, for
+    // a mix its first bus, which may be odd.
+    UBYTE index = stereo ? static_cast<UBYTE>(channel & ~1) : channel;
+    if (type == OSTRANE_CHANNEL_MIX && stereo)
+        index = right ? static_cast<UBYTE>(channel - 1) : channel;
     const int number = source.mSourceNumber + (type == OSTRANE_CHANNEL_MIX && stereo && right ? 1 : 0);
     char name[kNameSize] = {};
     if (source.mSourceType == SOURCE_LOCAL_INPUTS && number < 4)

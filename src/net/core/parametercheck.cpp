@@ -1,9 +1,32 @@
 #include "net/core/parametercheck.h"
 
+#include "net/core/convert.h"
 #include "net/core/errorreport.h"
 
 #include <cstring>
 #include <vector>
+
+namespace {
+
+// A flag that is on for any byte but 0.
+bool IsFlag(const sParameterRange& range)
+{
+    return range.mKind == sParameterRange::BOOL || range.mKind == sParameterRange::ANY_FLAG;
+}
+
+// A flag's byte at `offset` taken as 0 or 1: any other byte is on. Read as a bool, it is reported
+// as the conversion reports it.
+void TakeFlag(cVXNetMessage& message, UWORD offset, const sParameterRange& range)
+{
+    const UBYTE value = message.GetUBYTE(offset);
+    if (value <= 1)
+        return;
+    if (range.mKind == sParameterRange::BOOL)
+        UBYTEToBool(value);
+    message.SetUBYTE(1, offset);
+}
+
+} // namespace
 
 bool CheckParameterPayload(const char* objectName, cVXNetMessage& message, const sParameterRange& range)
 {
@@ -17,9 +40,17 @@ bool CheckParameterPayload(const char* objectName, cVXNetMessage& message, const
     const bool cut = length > range.mBytes;
     if (cut)
         message.SetLength(range.mBytes);
+    if (IsFlag(range)) {
+        if (cut)
+            VX_REPORT_ERROR("%s: parameter 0x%X takes %u bytes, got %u; cut", objectName, method, range.mBytes, length);
+        TakeFlag(message, 0, range);
+        return true;
+    }
     unsigned value = 0;
     switch (range.mKind) {
     case sParameterRange::RAW:
+    case sParameterRange::BOOL:
+    case sParameterRange::ANY_FLAG:
         break;
     case sParameterRange::FLAG:
     case sParameterRange::BYTE:
@@ -63,10 +94,10 @@ bool CheckRecordPayload(const char* objectName, cVXNetMessage& message, UWORD by
     };
     auto outside = [&](const sRecordField& field) {
         const unsigned value = valueOf(field);
-        return field.mRange.mKind != sParameterRange::RAW
+        return field.mRange.mKind != sParameterRange::RAW && !IsFlag(field.mRange)
                && (value < field.mRange.mLowest || value > field.mRange.mHighest);
     };
-    // A value that is refused refuses the record; then the others are clamped.
+    // A value that is refused refuses the record; then the others are clamped and the flags taken.
     for (const sRecordField& field : fields) {
         if (outside(field) && (!field.mRange.mClamp || field.mRange.mKind == sParameterRange::FLAG)) {
             VX_REPORT_ERROR("%s: value %u at byte %u of parameter 0x%X outside %u to %u; dropped", objectName,
@@ -79,6 +110,8 @@ bool CheckRecordPayload(const char* objectName, cVXNetMessage& message, UWORD by
         message.SetLength(bytes);
     bool reported = false;
     for (const sRecordField& field : fields) {
+        if (IsFlag(field.mRange))
+            TakeFlag(message, field.mOffset, field.mRange);
         if (!outside(field))
             continue;
         const sParameterRange& range = field.mRange;

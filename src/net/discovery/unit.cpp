@@ -1,6 +1,7 @@
 #include "net/discovery/unit.h"
 
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 
 QHostAddress DefaultUnitDiscoveryDestination()
 {
@@ -22,6 +23,17 @@ QByteArray DiscoveryTextOfPayload(const QByteArray& payload)
 {
     const qsizetype zero = payload.indexOf('\0');
     return zero < 0 ? payload : payload.left(zero);
+}
+
+QString DiscoveryNameOfPayload(const QByteArray& payload)
+{
+    QByteArray name = DiscoveryTextOfPayload(payload);
+    // Unit names are short; an outsized answer is kept to the bound, not stored whole.
+    name.truncate(kDiscoveryTextMaxBytes);
+    for (char& c : name)
+        if (!IsPrintableName(&c, 1))
+            c = '?';
+    return QString::fromLatin1(name);
 }
 
 QHostAddress DiscoveryAddressAsIPv4(const QHostAddress& address)

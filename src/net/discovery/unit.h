@@ -20,6 +20,10 @@ inline constexpr int kUnitFinderTickMs = 1000;
 inline constexpr int kUnitFinderCountdown = 5;
 // At most this many distinct units per finder.
 inline constexpr int kUnitFinderMaxUnits = 256;
+// At most this many of them answer from one address. A console answers with its one name (for a
+// few seconds two, after a rename); one host answering with ever new names from many ports would
+// otherwise fill the list, and the connect dialog, with units that are not there.
+inline constexpr int kUnitFinderMaxUnitsPerAddress = 4;
 // Find texts, answer texts and received names are kept to at most this many Latin-1 bytes.
 inline constexpr int kDiscoveryTextMaxBytes = 255;
 
@@ -49,6 +53,11 @@ QByteArray DiscoveryTextToLatin1(const QString& text, const char* what);
 
 // The text of a received payload: the bytes before the first zero byte, or all of them.
 QByteArray DiscoveryTextOfPayload(const QByteArray& payload);
+// The unit name of a received answer: its text (DiscoveryTextOfPayload) kept to
+// kDiscoveryTextMaxBytes, each byte that is not printable (IsPrintableName: a control character,
+// DEL, 0x80 to 0x9F) shown as '?'. A name is shown, logged and stored as a default, so it never
+// carries an escape sequence or a line break.
+QString DiscoveryNameOfPayload(const QByteArray& payload);
 
 // An address as IPv4 when it is an IPv4 address in IPv6 clothing (::ffff:a.b.c.d); else unchanged.
 QHostAddress DiscoveryAddressAsIPv4(const QHostAddress& address);

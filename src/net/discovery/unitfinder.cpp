@@ -1,8 +1,11 @@
 #include "net/discovery/unitfinder.h"
 
+#include "net/core/errorreport.h"
+
 #include <QMutexLocker>
 #include <QTimer>
 #include <QUdpSocket>
+#include <algorithm>
 
 cUnitFinder::cUnitFinder(const QString& findText, QObject* parent, const QHostAddress& destination,
                          quint16 destinationPort, int tickIntervalMs)
@@ -85,17 +88,36 @@ quint16 cUnitFinder::GetLocalPort() const
 
 void cUnitFinder::UnitReplied(const sUnit& unit)
 {
+    bool capReached = false;
     {
         QMutexLocker lock(&mListLock);
+        int ofAddress = 0;
         for (sFoundUnit& entry : mFound) {
             if (entry.mUnit == unit) {
                 entry.mCountdown = kUnitFinderCountdown;
                 return;
             }
+            if (entry.mUnit.mAddress == unit.mAddress)
+                ++ofAddress;
         }
         if (mFound.size() >= kUnitFinderMaxUnits)
             return;
-        mFound.append(sFoundUnit { unit, kUnitFinderCountdown });
+        if (ofAddress >= kUnitFinderMaxUnitsPerAddress) {
+            // Said once while the address stays listed.
+            if (mCappedAddresses.contains(unit.mAddress))
+                return;
+            mCappedAddresses.insert(unit.mAddress);
+            capReached = true;
+        } else {
+            mFound.append(sFoundUnit { unit, kUnitFinderCountdown });
+        }
+    }
+    if (capReached) {
+        VX_REPORT_ERROR("Unit discovery (%s): %s answers for more than %d units; the further names it gives are "
+                        "not listed",
+                        mFindBytes.constData(), unit.mAddress.toString().toLatin1().constData(),
+                        kUnitFinderMaxUnitsPerAddress);
+        return;
     }
     emit UnitFound(unit);
 }
@@ -116,6 +138,13 @@ void cUnitFinder::TimerFired()
                 ++i;
             }
         }
+        // An address none of whose units is listed any more is reported again when it next
+        // answers for too many.
+        for (auto capped = mCappedAddresses.begin(); capped != mCappedAddresses.end();) {
+            const bool listed = std::any_of(mFound.cbegin(), mFound.cend(),
+                                            [&](const sFoundUnit& entry) { return entry.mUnit.mAddress == *capped; });
+            capped = listed ? std::next(capped) : mCappedAddresses.erase(capped);
+        }
     }
     for (const sUnit& unit : expired)
         emit UnitLost(unit);
@@ -134,13 +163,9 @@ void cUnitFinder::UDPRead()
             break;
         payload.truncate(qsizetype(read));
 
-        QByteArray name = DiscoveryTextOfPayload(payload);
-        // Unit names are short; an outsized answer is kept to the bound, not stored whole.
-        name.truncate(kDiscoveryTextMaxBytes);
-
         sUnit unit;
         unit.mAddress = DiscoveryAddressAsIPv4(sender);
-        unit.mUnitName = QString::fromLatin1(name);
+        unit.mUnitName = DiscoveryNameOfPayload(payload);
         unit.mFindText = mFindText;
         UnitReplied(unit);
     }

@@ -14,6 +14,7 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class QTimer;
@@ -57,7 +58,8 @@ public:
     quint16 GetLocalPort() const;
 
     // An answer arrived: known unit -> countdown back to 5; new unit -> appended and UnitFound,
-    // unless 256 units are listed already (then the answer is dropped).
+    // unless 256 units are listed already, or kUnitFinderMaxUnitsPerAddress of its address (then
+    // the answer is dropped; the second case is reported once while the address stays listed).
     void UnitReplied(const sUnit& unit);
 
 signals:
@@ -68,7 +70,7 @@ public slots:
     // One tick: send the find request, count every unit down, remove those at 0 and report them
     // lost in list order.
     void TimerFired();
-    // Reads every pending answer.
+    // Reads every pending answer; the name of each is made printable (DiscoveryNameOfPayload).
     void UDPRead();
 
 private:
@@ -84,6 +86,8 @@ private:
     quint16 mDestinationPort;
     QUdpSocket* mSocket;
     QTimer* mTimer;
-    mutable QMutex mListLock; // guards mFound
+    mutable QMutex mListLock; // guards mFound and mCappedAddresses
     QList<sFoundUnit> mFound;
+    // Listed addresses that answered for more than kUnitFinderMaxUnitsPerAddress units (reported).
+    QSet<QHostAddress> mCappedAddresses;
 };

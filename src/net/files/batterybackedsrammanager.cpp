@@ -2,6 +2,7 @@
 
 #include "net/core/errorreport.h"
 #include "net/files/filemanager.h"
+#include "net/services/ownfiles.h"
 
 #include <cstdint>
 #include <cstring>
@@ -10,11 +11,11 @@ cBatteryBackedSRAMManager::cBatteryBackedSRAMManager(const QString& fileName, UL
     : mSizeOfSRAM(size)
     , mFileName(fileName)
 {
-    CreateFolderForFile(fileName);
-
-    mFile = std::make_unique<QFile>(fileName);
-    if (!mFile->open(QIODevice::ReadWrite)) {
-        VX_REPORT_ERROR("Could not create SRAM File: %s\n%s", mFile->errorString().toLocal8Bit().constData(),
+    // Made with its missing folders; never through a link, never a FIFO or a folder in its place.
+    mFile = std::make_unique<QFile>();
+    QString refusal;
+    if (!OpenOwnFile(*mFile, fileName, eOwnFileAccess::Create, &refusal)) {
+        VX_REPORT_ERROR("Could not create SRAM File: %s\n%s", refusal.toLocal8Bit().constData(),
                         fileName.toLocal8Bit().constData());
         mFile.reset();
         UseMemoryFallback();
@@ -76,8 +77,8 @@ cBatteryBackedSRAMManager::~cBatteryBackedSRAMManager()
 
 bool cBatteryBackedSRAMManager::ReadIntoMemory(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!IsPlainFile(fileName) || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenOwnFile(file, fileName, eOwnFileAccess::Read))
         return false;
     const QByteArray bytes = file.read(mSizeOfSRAM);
     std::memcpy(mFallback.get(), bytes.constData(), static_cast<std::size_t>(bytes.size()));

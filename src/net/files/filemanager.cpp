@@ -2,6 +2,7 @@
 
 #include "net/core/errorreport.h"
 #include "net/core/processinstance.h"
+#include "net/services/ownfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -63,11 +64,9 @@ bool FileHoldsExactly(const QString& path, const QByteArray& bytes)
     if (::lstat(QFile::encodeName(FileManagerNormalisedPath(path)).constData(), &status) != 0
         || !S_ISREG(status.st_mode) || status.st_size != bytes.size())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return false;
-    // Read a little past the expected end: a file that grew since the check does not match.
-    return file.read(bytes.size() + 1) == bytes;
+    // A file that grew past the expected end since the check is not read, and does not match.
+    QByteArray content;
+    return ReadOwnFile(path, bytes.size(), &content) && content == bytes;
 }
 
 } // namespace
@@ -78,6 +77,17 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* reaso
     // and nothing to fail on a full or read-only disk.
     if (FileHoldsExactly(path, bytes))
         return true;
+    // The save file is written beside the file and renamed over it: neither the file nor a folder
+    // on the way to it may be a link, or the write lands wherever it leads.
+    QString refusal;
+    if (!OwnFolderPathIsReal(path, &refusal) || !IsPlainFileOrMissing(path)) {
+        if (refusal.isEmpty())
+            refusal = QStringLiteral("%1 is not a plain file: it is not written.").arg(path);
+        NoteOwnFileRefusal(refusal);
+        if (reason)
+            *reason = refusal;
+        return false;
+    }
     QSaveFile save(path);
     // Unbuffered: a short write (a full disk) shows in write()'s count; buffered, the flush at
     // commit could cut the file short and still report success.
@@ -90,8 +100,12 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* reaso
         written = step > 0;
         count += written ? step : 0;
     }
-    if (written && save.commit())
+    // The commit syncs the file itself before it renames it over the old one; the folder is synced
+    // after, so that the rename survives a power loss too. Nothing else of the machine is synced.
+    if (written && save.commit()) {
+        SyncOwnFolder(QFileInfo(FileManagerNormalisedPath(path)).path());
         return true;
+    }
     if (reason)
         *reason = save.error() != QFileDevice::NoError
             ? save.errorString()
@@ -129,9 +143,9 @@ cFile::cFile(const sFileDef& definition)
     , mBinary(definition.mBinary)
     , mMaxReadSize(definition.mMaxReadSize)
     , mReadOnly(definition.mReadOnly)
+    , mPath(FileManagerNormalisedPath(definition.mPath))
 {
-    mFile.setFileName(FileManagerNormalisedPath(mFileName));
-    mExists = mFile.exists();
+    mExists = QFileInfo::exists(mPath);
     Open();
 }
 
@@ -145,39 +159,40 @@ cFile::~cFile()
 
 void cFile::Open()
 {
-    // A link, FIFO or device in place of a data file: opening could block, or read or create a
-    // file elsewhere.
-    if (!IsPlainFileOrMissing(mFile.fileName())) {
-        VX_REPORT_ERROR("Not a plain file, not opened: %s", mFile.fileName().toLocal8Bit().constData());
+    // A link, FIFO or device in place of a data file, or a link among its folders: opening could
+    // block, or read or create a file elsewhere. The open itself refuses each of them.
+    const QString& path = mPath;
+    const QIODevice::OpenMode text = mBinary ? QIODevice::NotOpen : QIODevice::Text;
+    mOpenedReadOnly = mReadOnly;
+    QString refusal;
+    bool opened = false;
+    int error = 0;
+    if (mReadOnly) {
+        opened = OpenOwnFile(mFile, path, eOwnFileAccess::Read, &refusal, text);
+        error = errno;
+    } else {
+        opened = OpenOwnFile(mFile, path, eOwnFileAccess::Create, &refusal, text);
+        error = errno;
+        // A file that is there but cannot be written (a read-only data folder) is still read.
+        if (!opened && (error == EACCES || error == EROFS || error == EPERM) && IsPlainFile(path)) {
+            opened = OpenOwnFile(mFile, path, eOwnFileAccess::Read, &refusal, text);
+            mOpenedReadOnly = opened;
+            if (opened)
+                VX_REPORT_ERROR("Cannot write %s: it is read only", path.toLocal8Bit().constData());
+        }
+    }
+    if (!opened) {
+        if (IsOwnFileRefusal(error))
+            VX_REPORT_ERROR("Not a plain file, not opened: %s", path.toLocal8Bit().constData());
+        else
+            VX_REPORT_ERROR("Cannot open: %s - %s", path.toLocal8Bit().constData(), refusal.toLocal8Bit().constData());
         mExists = false;
         mTextStream.setDevice(nullptr);
         mDataStream.setDevice(nullptr);
         return;
     }
-    if (!mExists && !mReadOnly)
-        CreateFolderForFile(mFile.fileName());
 
-    const QIODevice::OpenMode text = mBinary ? QIODevice::NotOpen : QIODevice::Text;
-    mOpenedReadOnly = mReadOnly;
-    bool opened = false;
-    if (mReadOnly) {
-        opened = mFile.open(QIODevice::ReadOnly | text);
-    } else {
-        opened = mFile.open(QIODevice::ReadWrite | text);
-        // A file that is there but cannot be written (a read-only data folder) is still read.
-        if (!opened && mFile.exists()) {
-            opened = mFile.open(QIODevice::ReadOnly | text);
-            mOpenedReadOnly = opened;
-            if (opened)
-                VX_REPORT_ERROR("Cannot write %s: it is read only", mFile.fileName().toLocal8Bit().constData());
-        }
-    }
-    if (!opened) {
-        VX_REPORT_ERROR("Cannot open: %s, %d, - %s", mFile.fileName().toLocal8Bit().constData(),
-                        static_cast<int>(mFile.error()), mFile.errorString().toLocal8Bit().constData());
-    }
-
-    mExists = mFile.exists();
+    mExists = true;
     mTextStream.setDevice(&mFile);
     mTextStream.setEncoding(QStringConverter::Latin1);
     mTextStream.setGenerateByteOrderMark(false);
@@ -321,7 +336,7 @@ QString cFile::ReadBoundedLine(qsizetype maxLength, bool* tooLong)
 
 bool cFile::ReplaceContent(const QByteArray& content)
 {
-    const QString path = mFile.fileName();
+    const QString& path = mPath;
     if (mReadOnly) {
         VX_REPORT_ERROR("Read-only file, not written: %s", path.toLocal8Bit().constData());
         return false;
@@ -357,14 +372,14 @@ void cFile::Move(const QString& newPath)
     CreateFolderForFile(newPath);
 
     mTextStream.flush();
-    const QString oldName = mFile.fileName();
-    if (mFile.rename(newPath)) {
-        mFile.setFileName(oldName);
+    if (mFile.isOpen())
+        mFile.close();
+    if (QFile::rename(mPath, newPath)) {
         mExists = false;
         Open();
     } else {
-        VX_REPORT_ERROR("Error renaming file: %s\n%s", oldName.toLocal8Bit().constData(),
-                        mFile.errorString().toLocal8Bit().constData());
+        VX_REPORT_ERROR("Error renaming file: %s\n%s", mPath.toLocal8Bit().constData(), newPath.toLocal8Bit().constData());
+        Open();
     }
 }
 
@@ -377,9 +392,10 @@ void cFile::Copy(const QString& newPath)
     CreateFolderForFile(newPath);
 
     mTextStream.flush();
-    if (!mFile.copy(newPath)) {
-        VX_REPORT_ERROR("Error copying file: %s\n%s", mFile.fileName().toLocal8Bit().constData(),
-                        mFile.errorString().toLocal8Bit().constData());
+    if (mFile.isOpen())
+        mFile.close();
+    if (!QFile::copy(mPath, newPath)) {
+        VX_REPORT_ERROR("Error copying file: %s\n%s", mPath.toLocal8Bit().constData(), newPath.toLocal8Bit().constData());
     }
 }
 

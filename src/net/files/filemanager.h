@@ -169,6 +169,9 @@ private:
     // Asked for read-only, or opened so because the file or its folder cannot be written (its
     // content is still read; writing it fails with a report).
     bool mReadOnly = false;
+    // The path normalised to "/" separators (the QFile is opened from a descriptor: it names no
+    // file).
+    QString mPath;
     bool mOpenedReadOnly = false;
     // The file was larger than mMaxReadSize when opened: it reads as empty until it is rewritten.
     bool mTooLarge = false;

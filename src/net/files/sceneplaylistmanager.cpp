@@ -4,6 +4,7 @@
 #include "net/files/filemanager.h"
 #include "net/services/datafilenames.h"
 #include "net/services/datafolders.h"
+#include "net/services/ownfiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,8 +18,8 @@ constexpr qint64 kScenePlaylistReadLimit = 1 << 20;
 
 bool ScenePlaylistReadFile(const QString& path, QByteArray& bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenOwnFile(file, path, eOwnFileAccess::Read))
         return false;
     bytes = file.read(kScenePlaylistReadLimit);
     return true;

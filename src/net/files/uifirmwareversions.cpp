@@ -5,6 +5,7 @@
 #include "net/files/filemanager.h"
 #include "net/services/datafilenames.h"
 #include "net/services/datafolders.h"
+#include "net/services/ownfiles.h"
 
 #include <QFile>
 #include <QMutexLocker>
@@ -17,8 +18,8 @@ constexpr auto& kHelpVersionFile = DataFileNames::kVersion;
 
 QString ReadHelpVersion(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (!OpenOwnFile(file, path, eOwnFileAccess::Read, nullptr, QIODevice::Text))
         return QStringLiteral("Help version unavailable");
     const QByteArray line = file.readLine(DataFileLimits::kLineFile);
     const qsizetype end = line.indexOf('\0');

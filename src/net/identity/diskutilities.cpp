@@ -118,5 +118,6 @@ float GetFreeDiskSpaceFraction(const QString& path)
 
 void SyncFileSystem()
 {
-    ::sync();
+    // No effect: each save makes its own files durable (a sync of the file before its rename, then
+    // of its folder). A sync of the whole machine would make every save wait for every disk.
 }

@@ -22,5 +22,5 @@ qint64 GetFreeDiskSpace(const QString& path);
 // The bytes free for the calling user divided by the volume's size; 0 when the query fails.
 float GetFreeDiskSpaceFraction(const QString& path);
 
-// Flushes file-system writes; called after files are written, copied or removed.
+// Called after files are written, copied or removed; has no effect (each save syncs its own files).
 void SyncFileSystem();

@@ -271,6 +271,14 @@ bool DataFoldersUnwritable(const QString& folder)
 
 } // namespace
 
+QString GetPatchZeroFile()
+{
+    const QString patches = GetPatchesFolder();
+    if (DataFoldersUnwritable(patches))
+        return DataFoldersFile(GetTempFolder(), DataFileNames::kPatchZero);
+    return DataFoldersFile(patches, DataFileNames::kPatchZero);
+}
+
 QString GetEventLogsFolder()
 {
     const QString persistent = GetPersistentDataFolder();

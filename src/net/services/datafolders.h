@@ -60,6 +60,10 @@ QString GetLastShowRecalledFile();
 QString GetLibraryFile();
 QString GetPatchesFolder();
 QString GetPatchMapFile();
+// The file of the current settings (scene 0): in the patches folder, or, while that folder exists
+// and cannot be written (a read-only data folder), in the private temporary folder, so that a show
+// can still be stored with them.
+QString GetPatchZeroFile();
 
 // Persistent data folder.
 QString GetPersistentDataFolder();

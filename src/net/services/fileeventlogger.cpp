@@ -3,6 +3,7 @@
 #include "net/core/errorreport.h"
 #include "net/core/sleep.h"
 #include "net/services/datafolders.h"
+#include "net/services/ownfiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -226,8 +227,15 @@ bool cFileEventLogger::RotateIfTooLarge()
 {
     if (!mFile)
         return false;
-    // Size of the open file (buffers included), else of the file on disk.
-    const qint64 size = mFile->isOpen() ? mFile->size() : QFileInfo(mFilePath).size();
+    // Size of the open file (buffers included), else of the file on disk. What is no plain file
+    // (a link, a folder, a FIFO) is never opened, and not rotated either: it is left for the user.
+    qint64 size = 0;
+    if (mFile->isOpen()) {
+        size = mFile->size();
+    } else {
+        const QFileInfo info(mFilePath);
+        size = info.isFile() && !info.isSymLink() ? info.size() : 0;
+    }
     if (size <= kMaximumLogFileSize)
         return false;
     if (mFile->isOpen())
@@ -267,19 +275,20 @@ void cFileEventLogger::ReadLogFiles()
     mEvents = QList<sTraceEvent>();
     // The last two of the descending order: EventLog.log.1, then EventLog.log (older first).
     for (qsizetype i = qMax<qsizetype>(0, files.size() - 2); i < files.size(); ++i) {
-        QFile file(files.at(i).filePath());
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        // Only the tail a stored file can hold is read: a file grown far beyond its size (a
+        // damaged or planted one) costs no more time or memory than a whole one.
+        QByteArray content;
+        if (!ReadOwnFileTail(files.at(i).filePath(), OwnFileLimits::kEventLogReadBack, &content)) {
             VX_REPORT_ERROR("Could not open file %s", files.at(i).fileName().toLocal8Bit().constData());
             continue;
         }
-        QTextStream stream(&file);
+        QTextStream stream(content);
         stream.setEncoding(QStringConverter::Latin1);
         while (!stream.atEnd()) {
             sTraceEvent event;
             ReadEvent(stream, event);
             mEvents.append(event);
         }
-        file.close();
     }
 
     mWrittenCount = static_cast<ULONG>(mEvents.size());
@@ -290,7 +299,8 @@ void cFileEventLogger::ReadLogFiles()
 
 bool cFileEventLogger::OpenCurrentFileForAppending()
 {
-    if (!mFile->open(QIODevice::ReadWrite | QIODevice::Text)) {
+    // Never through a link, never a FIFO or a folder in its place; what is refused is said once.
+    if (!OpenOwnFile(*mFile, mFilePath, eOwnFileAccess::Create, nullptr, QIODevice::Text)) {
         VX_REPORT_ERROR("Failed to open log file");
         return false;
     }

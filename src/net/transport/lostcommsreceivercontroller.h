@@ -24,7 +24,7 @@ public:
     UBYTE GetCountdown(UWORD connectionId) const;
 
 signals:
-    // The worker's step, emitted on the worker's thread: connect directly.
+    // A relay of the worker's Stepped, on the worker's thread: connect directly.
     void Stepped();
     void NewUDPConnectionSignal(UWORD connectionId);
     void ConnectionClosedSignal(UWORD connectionId);

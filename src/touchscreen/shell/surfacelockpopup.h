@@ -21,6 +21,7 @@ public:
     Ui::cSurfaceLockPopup* GetUi() const { return mUi; }
 
 signals:
+    // A relay of the Unlock Surface button's Released.
     void UnlockSurfaceButtonPressed();
 
 public slots:

@@ -14,6 +14,7 @@
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 #include "net/services/datafolders.h"
+#include "net/services/ownfiles.h"
 #include "touchscreen/shell/menuhandlers.h"
 #include "touchscreen/shell/homescreen.h"
 #include "touchscreen/shell/shellseams.h"
@@ -86,8 +87,8 @@ QRect ContextMenuButtonRect()
 // A language name file: its bytes up to the first NUL as ASCII; the C locale when it cannot be read.
 QLocale ReadLocaleFile(const QString& path)
 {
-    QFile file(path);
-    if (!IsPlainFile(path) || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (!OpenOwnFile(file, path, eOwnFileAccess::Read, nullptr, QIODevice::Text))
         return QLocale(QLocale::C, QLocale::AnyTerritory);
     // A language name is a few characters: no more is read of a larger file.
     QByteArray bytes = file.read(DataFileLimits::kLineFile);
@@ -386,12 +387,19 @@ void cUserInterfaceDialog::CreateMenuHandlers()
     mSetupMenuHandler = new cSetupMenuHandler(this);
     mMenuHandlersCreated = true;
 
-    cRegistryLocker locker;
-    mTFTSwitchRotaryManager = new cTFTSwitchRotaryManager(this);
-    if (cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance())
-        holder->SetTFTSwitchRotaryManager(mTFTSwitchRotaryManager);
-    for (int i = 0; i < NUMBER_OF_SELECT_SWITCHES; ++i)
-        mSelectSwitchDrivers[i] = new cSwitchWidgetDriver(kSelectDriverNames[i], nullptr, nullptr);
+    cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+    {
+        cRegistryLocker locker;
+        mTFTSwitchRotaryManager = new cTFTSwitchRotaryManager(this);
+        if (holder != nullptr)
+            holder->SetTFTSwitchRotaryManager(mTFTSwitchRotaryManager);
+        for (int i = 0; i < NUMBER_OF_SELECT_SWITCHES; ++i)
+            mSelectSwitchDrivers[i] = new cSwitchWidgetDriver(kSelectDriverNames[i], nullptr, nullptr);
+    }
+    // The dialog is complete for those who wait for it (its south toolbar exists already): told
+    // through the holder, outside the registry lock, since receivers connect to the toolbar.
+    if (holder != nullptr)
+        emit holder->UserInterfaceDialogCreated();
 }
 
 void cUserInterfaceDialog::InitialEnquiryComplete()
@@ -800,10 +808,10 @@ QLocale cUserInterfaceDialog::ReadHelpLanguageFile()
 void cUserInterfaceDialog::WriteLanguageFile(const QLocale& locale)
 {
     const QString path = GetLanguageFile();
-    CreateFolderForFile(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Text)) {
-        VX_REPORT_ERROR("Couldn't open language file: %s", file.errorString().toLocal8Bit().constData());
+    QFile file;
+    QString refusal;
+    if (!OpenOwnFile(file, path, eOwnFileAccess::Create, &refusal, QIODevice::Text)) {
+        VX_REPORT_ERROR("Couldn't open language file: %s", refusal.toLocal8Bit().constData());
         return;
     }
     const QByteArray name = locale.name().toLocal8Bit();
@@ -851,8 +859,8 @@ void cUserInterfaceDialog::ShowRecoveryWarning()
     if (!haveDumps || QFile::exists(marker) || mRecoveryPopupDetail != nullptr)
         return;
     {
-        QFile file(marker);
-        (void)file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        QFile file;
+        (void)OpenOwnFile(file, marker, eOwnFileAccess::Replace);
     }
     const QString title = tr("Warning");
     const QString message =

@@ -50,6 +50,7 @@ public:
 
 signals:
     void KeyboardResult(cHexKeyboardForm* keyboard, eMessageResult result);
+    // A relay of the line edit's textChanged.
     void TextChanged(const QString& text);
     void CloseRequest(QPoint point); // never emitted by the keypad itself
 

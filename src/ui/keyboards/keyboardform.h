@@ -62,6 +62,7 @@ public:
 
 signals:
     void KeyboardResult(cKeyboardForm* keyboard, eMessageResult result);
+    // A relay of the line edit's textChanged: every change, typed or set.
     void TextChanged(const QString& text);
 
 public slots:

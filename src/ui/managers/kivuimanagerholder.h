@@ -185,16 +185,22 @@ public:
 signals:
     void ChannelChanged(cChannel* channel);
     void MixChannelChanged(cChannel* channel);
+    // A relay: the TFT switch/rotary manager connects it to its TFTSwitchChangedFromUI, so that
+    // emitting (state, true) or (state, false) presses or releases that TFT menu switch. Nothing
+    // here emits it.
     void TFTSwitchChanged(eTFTSwitchStates state, bool pressed);
     void ChannelManagerAboutToChange();
     void MixerConfigurationChanged(bool flag);
     void InputConfigurationChanged();
     void TalkbackStateChanged(bool on);
+    // Emitted by the touch-screen dialog once it has made its TFT switch/rotary manager (its south
+    // toolbar is registered by then); each new dialog emits it again.
     void UserInterfaceDialogCreated();
-    // A device status row whose status rose: the registered south toolbar marks its notifications.
+    // A relay of the device status rows' ReportStatusNotificationWaiting (a row whose status rose):
+    // the registered south toolbar marks its notifications.
     void StatusNotificationWaiting();
-    // The show manager's RecallingShow, passed on at once (the touch-screen dialog frees its
-    // pages' memory).
+    // A relay of the show manager's RecallingShow, passed on at once (the touch-screen dialog frees
+    // its pages' memory).
     void RecallingShow();
 
 public slots:

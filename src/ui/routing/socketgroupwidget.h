@@ -69,6 +69,7 @@ public:
     virtual void SocketGroupHook() {}
 
 signals:
+    // Relays of every cell's Touched and AudioChanged.
     void SocketTouched(cSocketWidget* cell, bool selected);
     void SocketAudioChanged(cSocketWidget* cell);
 

@@ -37,6 +37,7 @@ public:
     cSwitchWidgetDriver* GetDriver() const { return mDriver; }
 
 signals:
+    // A relay of the driver's Pressed.
     void Pressed(UBYTE state);
 
 public slots:

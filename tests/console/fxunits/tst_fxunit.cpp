@@ -155,14 +155,16 @@ private slots:
         QCOMPARE(unit->GetProgramType(), ULONG(IFX_ROOM));
         QVERIFY(reports.HasError("program type message of 1 bytes ignored"));
 
-        // Names: cut to 19 characters and sent to the manager; surrounding blanks change nothing.
+        // Names: cut to the manager's 18 characters and sent in its 19-byte field with the
+        // terminator; surrounding blanks change nothing.
         QSignalSpy names(unit, &cFXUnit::ProgramNameChanged);
         unit->SetProgramName(QStringLiteral("A name of twenty-five chs"));
         f.mRuntime.Drain();
-        QCOMPARE(unit->GetProgramName(), QStringLiteral("A name of twenty-fi"));
+        QCOMPARE(unit->GetProgramName(), QStringLiteral("A name of twenty-f"));
         const std::vector<UBYTE> sent = f.mManager->Value(0x1001);
-        QCOMPARE(int(sent.size()), 20);
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(sent.data())), QByteArray("A name of twenty-fi"));
+        QCOMPARE(int(sent.size()), 19);
+        QCOMPARE(int(sent.back()), 0);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(sent.data())), QByteArray("A name of twenty-f"));
         unit->SetProgramName(QStringLiteral("Hall"));
         f.mManager->Send(0x1001, { ' ', 'H', 'a', 'l', 'l', ' ', 0, 'x' });
         f.mRuntime.Drain();

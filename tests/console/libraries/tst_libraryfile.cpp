@@ -116,6 +116,51 @@ private slots:
             QCOMPARE(manager.GetCopyOfLibraryDataList(keys.at(0)), (tLibraryRows { Row({ 1 }), Row({ 2 }) }));
     }
 
+    // A name or type with a control character is refused as a peer's would be (a unit refuses
+    // it at connect): that library is not listed, the report names the file and its line, the
+    // libraries around it are read, and the file is kept before its next rewrite.
+    void controlCharactersInNamesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ESC in the name") << QByteArray("Red\x1b[31m") << QByteArray("GATE") << 8 << "Red\\x1B[31m";
+        QTest::newRow("BEL in the name") << QByteArray("Bell\x07") << QByteArray("COMP") << 8 << "Bell\\x07";
+        QTest::newRow("TAB in the name") << QByteArray("Tab\tbed") << QByteArray("PEQ") << 8 << "Tab\\x09bed";
+        QTest::newRow("DEL in the name") << QByteArray("Del\x7f") << QByteArray("GEQ") << 8 << "Del\\x7F";
+        QTest::newRow("C1 control in the type") << QByteArray("Typed") << QByteArray("FX\x85") << 9 << "FX\\x85";
+    }
+    void controlCharactersInNamesAreRefused()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, type);
+        QFETCH(int, line);
+        QFETCH(QString, shown);
+        cLibraryFixture fixture;
+        const QByteArray file = VersionLine(1) + "[Library]\nBefore\nGATE\n1,\n\n" + "[Library]\n" + name + "\n" + type
+                                + "\n2,\n\n" + "[Library]\nAfter\nGATE\n3,\n\n";
+        QVERIFY(vxtest::WriteAll(GetLibraryFile(), file));
+        vxtest::cReportCapture reports;
+        cLibraryManager& manager = fixture.Manager();
+        QList<cLibraryManager::sLibraryKey> keys;
+        manager.GetLibraryKeys(&keys, LIBRARY_LOCATION_INTERNAL);
+        QCOMPARE(keys, (QList<cLibraryManager::sLibraryKey> { Key("Before"), Key("After") }));
+        QCOMPARE(manager.GetCopyOfLibraryDataList(Key("After")), tLibraryRows { Row({ 3 }) });
+        const QString report = QStringLiteral("the library at line %1").arg(line);
+        QVERIFY2(reports.CountErrors(report) == 1, qPrintable(reports.Errors().join('\n')));
+        QVERIFY(reports.HasError(shown));
+        QVERIFY(reports.HasError(QStringLiteral("(in %1)").arg(GetLibraryFile())));
+        // No control character reaches the log (the reporter's own tab before the source place aside).
+        for (const QString& error : reports.Errors())
+            for (const QChar c : error.left(error.lastIndexOf(QLatin1Char('\t'))))
+                QVERIFY2(c.unicode() >= 0x20 && (c.unicode() < 0x7F || c.unicode() >= 0xA0), qPrintable(error));
+        // Nothing rewritten at load; a rewrite keeps the file as it was beside it.
+        QCOMPARE(cLibraryFixture::InternalFile(), file);
+        manager.DeleteLibrary(Key("Before"));
+        QCOMPARE(vxtest::ReadAll(GetLibraryFile() + ".unreadable"), file);
+    }
+
     // Files built to harm load within bounds: names and types are cut to what a key holds, at most
     // kMaxLibrariesPerFile libraries and kMaxLibraryRows rows are kept, and each kind of problem is
     // reported once however often it comes up.

@@ -4,11 +4,13 @@
 // cut to 18 characters, crafted messages), the page operations and the USB drive.
 #include "console/libraries/librarytesthelpers.h"
 #include "support/nopermissionoverride.h"
+#include "support/selftrace.h"
 #include "support/temporarydatatree.h"
 #include "support/testregistry.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -97,6 +99,32 @@ private slots:
         manager.CreateLibrary(Key("Vocal Gate", LIBRARY_LOCATION_INTERNAL, LIBRARY_TYPE_COMP), { "Gate A" }, nullptr);
         fixture.Runtime().Drain();
         QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_INTERNAL), 2);
+    }
+
+    // A store makes the library file durable (synced as its save file before it replaces the
+    // old one, then its folder) and never syncs the whole machine.
+    void aStoreSyncsItsOwnFileAndNeverTheMachine()
+    {
+        cLibraryFixture fixture;
+        QVERIFY(fixture.IsValid());
+        fixture.AddObject("Gate A", QByteArray("\x01\x02\x03", 3));
+        cLibraryManager& manager = fixture.Manager();
+        vxtest::cSelfTrace trace;
+        if (!trace.IsTracing())
+            QSKIP("strace cannot trace this process here");
+        manager.CreateLibrary(Key("Vocal Gate"), { "Gate A" }, nullptr);
+        fixture.Runtime().Drain();
+        const QByteArray calls = trace.Stop();
+        QCOMPARE(cLibraryFixture::InternalFile(), VersionLine(1) + "[Library]\nVocal Gate\nGATE\n1,2,3,\n\n");
+        QVERIFY2(vxtest::cSelfTrace::MachineSyncs(calls).isEmpty(),
+                 qPrintable(vxtest::cSelfTrace::MachineSyncs(calls).join(QLatin1Char('\n'))));
+        const QStringList synced = vxtest::cSelfTrace::SyncedPaths(calls);
+        const QString folder = QFileInfo(GetLibraryFile()).path();
+        QVERIFY2(!synced.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(folder)
+                                                   + QStringLiteral("/.")))
+                      .isEmpty(),
+                 qPrintable(synced.join(QLatin1Char('\n'))));
+        QVERIFY2(synced.contains(folder), qPrintable(synced.join(QLatin1Char('\n'))));
     }
 
     // Rows are recalled by position: a library never keeps rows that no longer match its objects.

@@ -7,8 +7,11 @@
 #include "console/show/showmanagernetobject.h"
 #include "console/show/showtesthelpers.h"
 #include "net/files/preferencesmanager.h"
+#include "support/nopermissionoverride.h"
+#include "support/selftrace.h"
 #include "support/testregistry.h"
 
+#include <QDirIterator>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -159,6 +162,51 @@ private slots:
         }
         // The working folder is gone; the show is listed.
         QCOMPARE(TemporaryEntries(), QStringList());
+        QVERIFY(Manager().FindShow(SHOW_LOCATION_UNIT, "Gig"));
+    }
+
+    // A save makes its own archive durable (a sync of the file before it replaces the old one,
+    // then of the shows folder) and never syncs the whole machine.
+    void aSaveSyncsItsOwnFilesAndNeverTheMachine()
+    {
+        vxtest::cSelfTrace trace;
+        if (!trace.IsTracing())
+            QSKIP("strace cannot trace this process here");
+        QVERIFY(mFixture->Save("Gig"));
+        const QByteArray calls = trace.Stop();
+        QVERIFY2(vxtest::cSelfTrace::MachineSyncs(calls).isEmpty(),
+                 qPrintable(vxtest::cSelfTrace::MachineSyncs(calls).join('\n')));
+        const QStringList synced = vxtest::cSelfTrace::SyncedPaths(calls);
+        const QString shows = GetShowsFolder();
+        QVERIFY2(synced.contains(shows + "Gig.tar.bz2.part"), qPrintable(synced.join('\n')));
+        QVERIFY2(synced.contains(shows.chopped(1)), qPrintable(synced.join('\n')));
+    }
+
+    // A data folder that cannot be written (a read-only disk) keeps no changes, but a show is
+    // still stored in the shows folder, which can be.
+    void aReadOnlyDataFolderStillStoresShows()
+    {
+        QVERIFY(mFixture->Save("Before"));
+        const QString data = GetDataFolder().chopped(1);
+        QStringList made { data };
+        for (QDirIterator it(data, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+             it.hasNext();)
+            made << it.next();
+        for (const QString& path : made)
+            QVERIFY(QFile::setPermissions(path, QFileInfo(path).isDir() ? QFile::ReadOwner | QFile::ExeOwner
+                                                                        : QFile::ReadOwner));
+        bool saved = false;
+        {
+            // This thread obeys the rights (tests run as root); the save runs on it.
+            vxtest::cNoPermissionOverride obeyPermissions;
+            QVERIFY(!QFile(data + "/probe").open(QIODevice::WriteOnly));
+            saved = mFixture->Save("Gig");
+        }
+        for (const QString& path : made)
+            QFile::setPermissions(path, QFileInfo(path).isDir() ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                                : QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(saved);
+        QVERIFY(ReadAll(GetShowsFolder() + "Gig.tar.bz2").startsWith("BZh"));
         QVERIFY(Manager().FindShow(SHOW_LOCATION_UNIT, "Gig"));
     }
 

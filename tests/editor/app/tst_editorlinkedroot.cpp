@@ -4,6 +4,7 @@
 // (strace) records every file it tries to create, truncate, rename or remove: none lies outside
 // the test's folder, and the start is refused with the link named. Skipped where unprivileged
 // namespaces or strace are not available.
+#include "editor/app/filetracehelpers.h"
 #include "net/services/datafolders.h"
 #include "net/services/editorversion.h"
 #include "support/testregistry.h"
@@ -22,103 +23,9 @@
 
 namespace tst_editorlinkedroot {
 
-// The variables that place the per-user folders, all inside `root`.
-std::map<QString, QString> PerUserEnvironment(const QString& root)
-{
-    return {
-        { QStringLiteral("HOME"), root + QStringLiteral("/home") },
-        { QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/home/.local/share") },
-        { QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/home/.cache") },
-        { QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/home/.config") },
-        { QStringLiteral("XDG_STATE_HOME"), root + QStringLiteral("/home/.local/state") },
-        { QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/run") },
-        { QStringLiteral("TMPDIR"), root + QStringLiteral("/tmp") },
-    };
-}
-
-// The base folder `which` names as the program computes it under `root`'s per-user variables.
-QString BaseFolderUnder(const QString& root, const QString& which)
-{
-    std::map<QString, QByteArray> saved;
-    for (const auto& [name, value] : PerUserEnvironment(root)) {
-        saved[name] = qgetenv(name.toLatin1().constData());
-        qputenv(name.toLatin1().constData(), QFile::encodeName(value));
-    }
-    QString folder;
-    if (which == QLatin1String("data"))
-        folder = GetDataFolder();
-    else if (which == QLatin1String("persistent data"))
-        folder = GetPersistentDataFolder();
-    else
-        folder = GetShowsFolder();
-    for (const auto& [name, value] : saved) {
-        if (value.isNull())
-            qunsetenv(name.toLatin1().constData());
-        else
-            qputenv(name.toLatin1().constData(), value);
-    }
-    return folder.endsWith(QLatin1Char('/')) ? folder.chopped(1) : folder;
-}
-
-// `path` with every link resolved, also when its last parts do not exist (they are resolved
-// through the nearest existing folder above them).
-QString Resolved(const QString& path)
-{
-    QString existing = QDir::cleanPath(path);
-    QStringList rest;
-    while (!existing.isEmpty() && existing != QLatin1String("/") && !QFileInfo(existing).exists()
-           && !QFileInfo(existing).isSymLink()) {
-        rest.prepend(QFileInfo(existing).fileName());
-        existing = QFileInfo(existing).path();
-    }
-    QString resolved = QFileInfo(existing).canonicalFilePath();
-    if (resolved.isEmpty())
-        resolved = existing;
-    for (const QString& part : rest)
-        resolved = QDir::cleanPath(resolved + QLatin1Char('/') + part);
-    return resolved;
-}
-
-// The paths a traced run tried to create, truncate, rename, link or remove (resolved), each with
-// its trace line; `cwd` resolves relative paths given without a folder descriptor.
-QList<std::pair<QString, QString>> WrittenPaths(const QByteArray& trace, const QString& cwd)
-{
-    static const QRegularExpression call(QStringLiteral("^\\d+\\s+(\\w+)\\((.*)$"));
-    static const QRegularExpression pathArgument(
-        QStringLiteral("(?:(?:(?:AT_FDCWD|\\d+)<([^>]*)>|AT_FDCWD),\\s*)?\"((?:[^\"\\\\]|\\\\.)*)\""));
-    static const QStringList opens { "open", "openat", "openat2" };
-    static const QStringList writes { "creat", "mkdir", "mkdirat", "rename", "renameat", "renameat2", "unlink",
-                                      "unlinkat", "rmdir", "truncate", "mknod", "mknodat" };
-    static const QStringList lastOnly { "symlink", "symlinkat", "link", "linkat" };
-    QList<std::pair<QString, QString>> written;
-    for (const QByteArray& raw : trace.split('\n')) {
-        const QString line = QString::fromLocal8Bit(raw);
-        const QRegularExpressionMatch match = call.match(line);
-        if (!match.hasMatch())
-            continue;
-        const QString name = match.captured(1);
-        const QString arguments = match.captured(2);
-        const bool opensToWrite = opens.contains(name)
-            && QRegularExpression(QStringLiteral("O_WRONLY|O_RDWR|O_CREAT|O_TRUNC")).match(arguments).hasMatch();
-        if (!opensToWrite && !writes.contains(name) && !lastOnly.contains(name))
-            continue;
-        QStringList paths;
-        for (auto it = pathArgument.globalMatch(arguments); it.hasNext();) {
-            const QRegularExpressionMatch argument = it.next();
-            QString path = argument.captured(2);
-            if (!path.startsWith(QLatin1Char('/')))
-                path = (argument.captured(1).isEmpty() ? cwd : argument.captured(1)) + QLatin1Char('/') + path;
-            paths << path;
-            if (opensToWrite)
-                break; // the path of an open is its only one
-        }
-        if (lastOnly.contains(name) && !paths.isEmpty())
-            paths = QStringList { paths.last() };
-        for (const QString& path : paths)
-            written.append({ Resolved(path), line });
-    }
-    return written;
-}
+using filetracetest::BaseFolderUnder;
+using filetracetest::PerUserEnvironment;
+using filetracetest::WrittenPaths;
 
 class tst_EditorLinkedRoot : public QObject
 {
@@ -130,25 +37,15 @@ private slots:
     void aBaseFolderLinkedToTheReadOnlyRootWritesNothingOutside();
 
 private:
-    QString mProgram;
-    QString mStrace;
+    filetracetest::sTraceTools mTools;
 };
 
 void tst_EditorLinkedRoot::initTestCase()
 {
-    mProgram = qEnvironmentVariable("VX_EDITOR_PROGRAM");
-    if (mProgram.isEmpty())
-        mProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/editor/dravo-editor");
-    QVERIFY2(QFile::exists(mProgram), qPrintable(mProgram));
-    mProgram = QFileInfo(mProgram).canonicalFilePath();
-    mStrace = QStandardPaths::findExecutable(QStringLiteral("strace"));
-    if (mStrace.isEmpty())
-        QSKIP("strace is not installed: no file-system trace");
-    QProcess probe;
-    probe.start(QStringLiteral("unshare"),
-                { "-rm", "--propagation", "private", "sh", "-c", "mount -o remount,bind,ro / && true" });
-    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
-        QSKIP("no unprivileged user and mount namespace with a read-only root here");
+    mTools = filetracetest::FindTraceTools();
+    QVERIFY2(QFile::exists(mTools.mProgram), qPrintable(mTools.mProgram));
+    if (!mTools.mSkip.isEmpty())
+        QSKIP(qPrintable(mTools.mSkip));
 }
 
 void tst_EditorLinkedRoot::aBaseFolderLinkedToTheReadOnlyRootWritesNothingOutside_data()
@@ -196,8 +93,8 @@ void tst_EditorLinkedRoot::aBaseFolderLinkedToTheReadOnlyRootWritesNothingOutsid
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStringLiteral("unshare"), { "-rm", "--propagation", "private", "sh", "-c", script, "sh", root, mStrace,
-                                             mProgram });
+    child.start(QStringLiteral("unshare"), { "-rm", "--propagation", "private", "sh", "-c", script, "sh", root, mTools.mStrace,
+                                             mTools.mProgram });
     QVERIFY(child.waitForStarted());
     // A start that is not refused runs on: it is ended, and its trace still read.
     const bool ended = child.waitForFinished(30000);

@@ -3,7 +3,9 @@
 #include "editor/app/singleinstanceguard.h"
 #include "support/testregistry.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -20,6 +22,8 @@ private slots:
     void lockOfAnotherProcess_data();
     void lockOfAnotherProcess();
     void defaultFolderIsPrivate();
+    void aLockPathThatIsNoPlainFileIsSaidAndNothingIsMadeOutside_data();
+    void aLockPathThatIsNoPlainFileIsSaidAndNothingIsMadeOutside();
 
 private:
     static void WriteLockFile(const QString& path, qint64 pid, const QString& application);
@@ -106,6 +110,51 @@ void tst_SingleInstanceGuard::defaultFolderIsPrivate()
     const QFile::Permissions permissions = QFile::permissions(folder);
     QVERIFY(permissions & QFile::WriteOwner);
     QVERIFY(!(permissions & (QFile::WriteGroup | QFile::WriteOther | QFile::ReadOther)));
+}
+
+void tst_SingleInstanceGuard::aLockPathThatIsNoPlainFileIsSaidAndNothingIsMadeOutside_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a link to a missing outside file") << "dangling link" << " is a link to ";
+    QTest::newRow("a link to an outside file") << "link" << " is a link to ";
+    QTest::newRow("a folder") << "folder" << " is not a plain file";
+}
+
+void tst_SingleInstanceGuard::aLockPathThatIsNoPlainFileIsSaidAndNothingIsMadeOutside()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, said);
+    QTemporaryDir folder;
+    QTemporaryDir outside;
+    const QString lock = folder.filePath(QStringLiteral("VX Dravo Editor.lock"));
+    const QString target = outside.filePath(QStringLiteral("made"));
+    if (kind == QLatin1String("link")) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("outside");
+    }
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(lock));
+    else
+        QVERIFY(QFile::link(target, lock));
+
+    cSingleInstanceGuard guard(QStringLiteral("VX Dravo Editor"), folder.path());
+    QVERIFY(!guard.IsFirstInstance());
+    QVERIFY2(guard.GetProblem().startsWith(lock + said), qPrintable(guard.GetProblem()));
+    QCOMPARE(QFileInfo::exists(target), kind == QLatin1String("link"));
+    if (kind == QLatin1String("link")) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("outside"));
+    }
+    // Another editor that holds the lock is no problem to say.
+    QTemporaryDir plain;
+    cSingleInstanceGuard first(QStringLiteral("VX Dravo Editor"), plain.path());
+    QVERIFY(first.IsFirstInstance());
+    cSingleInstanceGuard second(QStringLiteral("VX Dravo Editor"), plain.path());
+    QVERIFY(!second.IsFirstInstance());
+    QVERIFY(second.GetProblem().isEmpty());
 }
 
 VX_TEST_CLASS(tst_SingleInstanceGuard)

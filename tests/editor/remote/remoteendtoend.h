@@ -418,8 +418,9 @@ private:
 // the password. Run polls the program every 20 ms through phases: phase 1 (the first run) waits
 // until the unit is listed in the connect dialog and opens the dialog from the menu, phase 2
 // presses "connect as slave" (or as master, answering the warning) and goes to phase 3; from phase 3, and from phase 10 where every later
-// run starts, the test's step decides. A run that lasts more than mRunLimitMs (40 s) ends the
-// program with a failure.
+// run starts, the test's step decides. A run that lasts more than mRunLimitMs (3 minutes) ends the
+// program with a failure: every phase waits on its condition, and the limit only has to end a run
+// that is stuck, so it leaves room for a sanitizer build on a loaded two-core machine.
 class cInProcessEditor
 {
 public:
@@ -530,13 +531,13 @@ public:
     // Phase 2 connects as master (answering the warning with Yes) instead of as slave.
     bool mConnectAsMaster = false;
     // A run that lasts longer ends the program with a failure.
-    qint64 mRunLimitMs = 40000;
+    qint64 mRunLimitMs = 180000;
 
 private:
     void Poll(const tStep& step)
     {
         if (mClock.elapsed() > mRunLimitMs) {
-            mFailures << QStringLiteral("phase %1 did not end").arg(mPhase);
+            mFailures << QStringLiteral("phase %1 did not end").arg(mPhase) + PhaseState();
             mPoll.stop();
             QCoreApplication::exit(1);
             return;
@@ -587,6 +588,19 @@ private:
             step(mPhase);
             return;
         }
+    }
+
+    // What phase 1 waits for, for the failure report.
+    QString PhaseState() const
+    {
+        if (mPhase != 1)
+            return QString();
+        const cKivApplication* application = cKivApplication::ExistingInstance();
+        const cMultiUnitFinder* finder = application ? application->GetMultiUnitFinder() : nullptr;
+        const bool listed = finder
+            && !finder->GetFoundUnitsByFindText(QString::fromLatin1(cRemoteConnectionDialog::kFindText)).isEmpty();
+        return listed ? QStringLiteral(" (the unit is listed; the test's connect condition does not hold)")
+                      : QStringLiteral(" (the unit is not listed)");
     }
 
     void Restore()

@@ -8,7 +8,9 @@
 #include "model/scenes/onlinepatchtransfermanager.h"
 #include "model/scenes/patchmanager.h"
 #include "net/core/actiontickdriver.h"
+#include "net/core/registryrouter.h"
 #include "net/services/datafolders.h"
+#include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
 #include <QDir>
@@ -16,20 +18,63 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 
 namespace tst_onlinepatchtransferendtoend {
 
 using namespace vxremotetest;
 
-// The editor's scene memory over no objects: it stores and serves what is transferred.
+// The editor's scene memory: it stores and serves what is transferred, and a scene stored in it
+// holds the status of `object` (none when empty).
 class cEditorPatchManager : public cPatchManager
 {
 public:
-    cEditorPatchManager()
+    explicit cEditorPatchManager(std::string object = {})
         : cPatchManager(kObjectName)
+        , mObject(std::move(object))
     {
     }
-    bool GetNextObject(bool, char*, UBYTE*, UBYTE&) override { return false; }
+    bool GetNextObject(bool restart, char* name, UBYTE*, UBYTE& keyCount) override
+    {
+        if (restart)
+            mGiven = false;
+        if (mGiven || mObject.empty())
+            return false;
+        std::strncpy(name, mObject.c_str(), kObjectNameSize - 1);
+        keyCount = 0;
+        mGiven = true;
+        return true;
+    }
+
+private:
+    std::string mObject;
+    bool mGiven = false;
+};
+
+// An object of the editor's model whose status a stored scene holds; the store's answer to it is
+// taken quietly.
+class cEditorSceneObject : public cNetObject
+{
+public:
+    static constexpr char kName[] = "Editor Scene Object";
+    cEditorSceneObject()
+        : cNetObject(kName, 1, false, false)
+    {
+    }
+    ~cEditorSceneObject() override { Unregister(); }
+    void EntrypointMessage(cVXNetMessage& message) override
+    {
+        if (message.GetMethod() == M_REPLY_OK || message.GetMethod() == M_REPLY_FAIL)
+            return;
+        if (message.GetMethod() != M_ALL_GET_CURRENT_STORE) {
+            cNetObject::EntrypointMessage(message);
+            return;
+        }
+        static constexpr char kStatus[] = "\x01status";
+        cVXNetMessage& reply = PrepareReply(message.GetConnectionId(), message.GetSource(), M_REPLY_OK, 7);
+        std::memcpy(reply.GetPayloadPointer(0), kStatus, 7);
+        SendNetMessage(reply);
+    }
 };
 
 // The 40 ms clock of the editor's model, with nothing to call back.
@@ -75,7 +120,8 @@ bool StoreOnUnit(vxunittest::cUnitProcess& unit, int scene)
 class cEditorWithScenes
 {
 public:
-    explicit cEditorWithScenes(quint16 unitPort)
+    // `withObject`: the editor's scenes hold an object's status (a store then writes a scene).
+    explicit cEditorWithScenes(quint16 unitPort, bool withObject = false)
         : mEditor(unitPort)
     {
         // Every text the status shows, recorded as the dialog (connected first) has set it.
@@ -88,7 +134,9 @@ public:
         QObject::connect(&mEditor.Manager(), &cRemoteConnectionManager::TransferProgress, status, record);
         {
             cRegistryLocker locker;
-            mScenes = std::make_unique<cEditorPatchManager>();
+            if (withObject)
+                mSceneObject = std::make_unique<cEditorSceneObject>();
+            mScenes = std::make_unique<cEditorPatchManager>(withObject ? cEditorSceneObject::kName : "");
             mTicks = std::make_unique<cActionTickDriver>(&mTickParent);
         }
         SetActionTicksEnabled(true);
@@ -104,6 +152,7 @@ public:
         cRegistryLocker locker;
         mTicks.reset();
         mScenes.reset();
+        mSceneObject.reset();
     }
 
     // Connects through the dialog and waits until `done` holds.
@@ -118,7 +167,22 @@ public:
         return mScenes->IsPatchAllocated(scene) ? mScenes->PatchFilePath(scene) : QString();
     }
 
+    // Stores scene `scene` in the editor's scene memory, as its scenes page does.
+    void StoreInEditor(UWORD scene)
+    {
+        UWORD handle = 0;
+        UWORD source = 0;
+        {
+            cRegistryLocker locker;
+            handle = mScenes->GetHandle();
+            source = mSceneObject ? mSceneObject->GetHandle() : UWORD(0);
+        }
+        GetRegistryRouter()->PostNetMessage(vxtest::MakeMessage(handle, cPatchManager::M_PATCH_STORE,
+                                                                { UBYTE(scene >> 8), UBYTE(scene & 0xFF) }, source));
+    }
+
     cEditorSide mEditor;
+    std::unique_ptr<cEditorSceneObject> mSceneObject;
     std::unique_ptr<cEditorPatchManager> mScenes;
     QStringList mTexts;
 
@@ -213,6 +277,32 @@ private slots:
             // A scene stored on the unit afterwards is copied within a few ticks.
             unit.Command("store-scene 12");
             QVERIFY(editor.WaitFor([&] { return !side.PatchFile(12).isEmpty(); }, 10000));
+        }
+        unit.Command("quit");
+    }
+
+    // Connected as slave, a scene stored in the editor afterwards is copied to the unit: the unit's
+    // patch manager lists it and holds the editor's file.
+    void aSceneStoredInTheEditorReachesTheUnit()
+    {
+        QTemporaryDir unitData;
+        vxunittest::cUnitProcess unit;
+        QVERIFY(unit.Start({ QStringLiteral("--data-dir"), unitData.path() }));
+        QVERIFY(StoreOnUnit(unit, 3));
+        {
+            cEditorWithScenes side(unit.Port(), true);
+            cEditorSide& editor = side.mEditor;
+            QVERIFY(
+                side.ConnectUntil(false, [&] { return editor.State() == cRemoteConnectionManager::CONNECTED_STATE; }));
+            QVERIFY(!side.PatchFile(3).isEmpty());
+            QVERIFY(side.PatchFile(15).isEmpty());
+            side.StoreInEditor(15);
+            QVERIFY(editor.WaitFor([&] { return !side.PatchFile(15).isEmpty(); }, 10000));
+            QVERIFY2(WaitFor([&] { return UnitScenes(unit).contains(QStringLiteral("15")); }, 10000),
+                     qPrintable(UnitScenes(unit).join(',')));
+            const QString path = side.PatchFile(15);
+            QVERIFY(editor.WaitFor([&] { return ReadAll(UnitPatchFile(unitData, path)) == ReadAll(path); }, 10000));
+            QCOMPARE(UnitScenes(unit), QStringList({ "3", "15" }));
         }
         unit.Command("quit");
     }

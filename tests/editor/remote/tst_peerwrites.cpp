@@ -1,9 +1,10 @@
 // A peer on the unit's object port (a raw client on loopback that greets and writes, as any host on
 // the network could) against the headless unit: levels above the top of the fader, crosspoints,
 // trims, preamp gains, monitor, gate, delay and effect values outside their ranges are clamped,
-// flags other than 0 or 1, colours outside the palette and compressor ratios past the table are
-// refused, over-long payloads are cut, each with one report, and no other subscriber ever sees the
-// raw value. Library changes from the peer, once logged in, are checked row by row, kept to the
+// colours outside the palette and compressor ratios past the table are refused, a flag byte read as
+// a bool other than 0 or 1 is on and passed on as 1, over-long payloads are cut, each with one
+// report, and no other subscriber ever sees the raw value. What a console itself sends is taken
+// without a word. Library changes from the peer, once logged in, are checked row by row, kept to the
 // console's own libraries and logged.
 #include "console/libraries/librarymanager.h"
 #include "editor/remote/greetedpeer.h"
@@ -79,9 +80,9 @@ private slots:
         QTest::newRow("digital trim") << QByteArray("Digital Attenuator Input Channel 04") << 0x1000 << QByteArray("ffff")
                                       << QByteArray("9800") << QByteArray("8200")
                                       << QStringLiteral("value 65535 for parameter 0x1000 outside 26624 to 38912; set to 38912");
-        QTest::newRow("digital trim mute 2") << QByteArray("Digital Attenuator Input Channel 04") << 0x1002 << QByteArray("02")
-                                             << QByteArray() << QByteArray("00")
-                                             << QStringLiteral("value 2 for parameter 0x1002 outside 0 to 1; dropped");
+        QTest::newRow("digital trim mute 2")
+            << QByteArray("Digital Attenuator Input Channel 04") << 0x1002 << QByteArray("02") << QByteArray("01")
+            << QByteArray("00") << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2");
         // Preamp gain: 0 to +60 dB.
         QTest::newRow("preamp gain") << QByteArray("Surface Analogue Input, Number 01") << 0x1001 << QByteArray("ffff")
                                      << QByteArray("bc00") << QByteArray("9b00")
@@ -101,26 +102,24 @@ private slots:
         QTest::newRow("gate threshold") << QByteArray("Gate, Input Channel 02") << 0x1000 << QByteArray("ffff")
                                         << QByteArray("8c00") << QByteArray("7000")
                                         << QStringLiteral("value 65535 for parameter 0x1000 outside 14336 to 35840; set to 35840");
-        QTest::newRow("gate in 0xFF") << QByteArray("Gate, Input Channel 02") << 0x1005 << QByteArray("ff") << QByteArray()
-                                      << QByteArray("01") << QStringLiteral("value 255 for parameter 0x1005 outside 0 to 1; dropped");
+        QTest::newRow("gate in 0xFF") << QByteArray("Gate, Input Channel 02") << 0x1005 << QByteArray("ff")
+                                      << QByteArray("01") << QByteArray("00")
+                                      << QStringLiteral("Bad conversion to boolean for UBYTE with value 0xff");
         QTest::newRow("compressor ratio") << QByteArray("Compressor, Input Channel 02") << 0x1002 << QByteArray("ff00")
                                           << QByteArray() << QByteArray("1000")
                                           << QStringLiteral("value 65280 for parameter 0x1002 outside 0 to 10495; dropped");
         QTest::newRow("PEQ bypass 2") << QByteArray("Parametric EQ, Input Channel 02") << 0x1002 << QByteArray("02")
-                                      << QByteArray() << QByteArray("01")
-                                      << QStringLiteral("value 2 for parameter 0x1002 outside 0 to 1; dropped");
+                                      << QByteArray("01") << QByteArray("00")
+                                      << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2");
         QTest::newRow("input delay") << QByteArray("Delay, Input Channel 02") << 0x1000 << QByteArray("ffff")
                                      << QByteArray("0ffe") << QByteArray("0030")
                                      << QStringLiteral("value 65535 for parameter 0x1000 outside 0 to 4094; set to 4094");
         QTest::newRow("insert bypass 5") << QByteArray("Insert, Input Channel 02") << 0x1001 << QByteArray("05")
-                                         << QByteArray() << QByteArray("01")
-                                         << QStringLiteral("value 5 for parameter 0x1001 outside 0 to 1; dropped");
+                                         << QByteArray("01") << QByteArray("00")
+                                         << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
         QTest::newRow("GEQ type 9") << QByteArray("Graphic EQ, Mono Aux Channel 01 ") << 0x1003 << QByteArray("09")
                                     << QByteArray() << QByteArray("02")
                                     << QStringLiteral("value 9 for parameter 0x1003 outside 0 to 3; dropped");
-        QTest::newRow("output polarity 5") << QByteArray("Output Socket Polarity") << 0x1002 << QByteArray("05")
-                                           << QByteArray() << QByteArray("01")
-                                           << QStringLiteral("value 5 for parameter 0x1002 outside 0 to 1; dropped");
         QTest::newRow("delay units 9") << QByteArray("Delay Settings") << 0x1002 << QByteArray("09") << QByteArray()
                                        << QByteArray("01") << QStringLiteral("value 9 for parameter 0x1002 outside 0 to 3; dropped");
         QTest::newRow("delay temperature") << QByteArray("Delay Settings") << 0x1006 << QByteArray("ffff") << QByteArray("a800")
@@ -153,13 +152,14 @@ private slots:
         const QByteArray words = QByteArray(80, '0');
         QTest::newRow("HPF record type 9") << hpf << 0x1000 << words + "53960900" << QByteArray() << words + "53960100"
                                            << QStringLiteral("value 9 at byte 42 of parameter 0x1000 outside 0 to 3; dropped");
-        QTest::newRow("HPF record bypass 5") << hpf << 0x1000 << words + "53960005" << QByteArray() << words + "53960201"
-                                             << QStringLiteral("value 5 at byte 43 of parameter 0x1000 outside 0 to 1; dropped");
+        QTest::newRow("HPF record bypass 5")
+            << hpf << 0x1000 << words + "53960005" << words + "53960001" << words + "53960201"
+            << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
         const QByteArray hpfFace = "Highpass Filter Input Channel 06 - Intermediate";
         QTest::newRow("HPF type 9") << hpfFace << 0x1003 << QByteArray("09") << QByteArray() << QByteArray("02")
                                     << QStringLiteral("value 9 for parameter 0x1003 outside 0 to 3; dropped");
-        QTest::newRow("HPF bypass 5") << hpfFace << 0x1001 << QByteArray("05") << QByteArray() << QByteArray("00")
-                                      << QStringLiteral("value 5 for parameter 0x1001 outside 0 to 1; dropped");
+        QTest::newRow("HPF bypass 5") << hpfFace << 0x1001 << QByteArray("05") << QByteArray("01") << QByteArray("00")
+                                      << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
         QTest::newRow("HPF frequency") << hpfFace << 0x1002 << QByteArray("ffff") << QByteArray("a162") << QByteArray("5396")
                                        << QStringLiteral("value 65535 for parameter 0x1002 outside 10699 to 41314; set to 41314");
         const QByteArray peqFace = "Parametric EQ, Input Channel 03 - Intermediate";
@@ -172,10 +172,11 @@ private slots:
                                        << QStringLiteral("value 65535 for parameter 0x100A outside 29696 to 35840; set to 35840");
         QTest::newRow("GEQ face type 9") << geqFace << 0x1003 << QByteArray("09") << QByteArray() << QByteArray("01")
                                          << QStringLiteral("value 9 for parameter 0x1003 outside 0 to 3; dropped");
-        QTest::newRow("GEQ face in 5") << geqFace << 0x1000 << QByteArray("05") << QByteArray() << QByteArray("01")
-                                       << QStringLiteral("value 5 for parameter 0x1000 outside 0 to 1; dropped");
-        QTest::newRow("GEQ narrow cuts 2") << geqFace << 0x1004 << QByteArray("02") << QByteArray() << QByteArray("01")
-                                           << QStringLiteral("value 2 for parameter 0x1004 outside 0 to 1; dropped");
+        QTest::newRow("GEQ face in 5") << geqFace << 0x1000 << QByteArray("05") << QByteArray("01") << QByteArray("00")
+                                       << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
+        QTest::newRow("GEQ narrow cuts 2")
+            << geqFace << 0x1004 << QByteArray("02") << QByteArray("01") << QByteArray("00")
+            << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2");
         QTest::newRow("clock source 2") << QByteArray("Audio Clock Source") << 0x1000 << QByteArray("02") << QByteArray()
                                         << QByteArray("00") << QStringLiteral("value 2 for parameter 0x1000 outside 0 to 1; dropped");
         QTest::newRow("meter source type 48") << QByteArray("Global Metering Sources") << 0x1000 << QByteArray("30")
@@ -195,17 +196,16 @@ private slots:
                                          << QStringLiteral("value 65535 for parameter 0x1002 outside 0 to 37376; set to 37376");
         QTest::newRow("generator type 7") << generator << 0x1000 << QByteArray("07") << QByteArray() << QByteArray("01")
                                           << QStringLiteral("value 7 for parameter 0x1000 outside 0 to 3; dropped");
-        QTest::newRow("PEQ face bypass 5") << peqFace << 0x1003 << QByteArray("05") << QByteArray() << QByteArray("01")
-                                           << QStringLiteral("value 5 for parameter 0x1003 outside 0 to 1; dropped");
-        QTest::newRow("PEQ full range 5") << QByteArray("Mix Type PEQ Attributes") << 0x1000 << QByteArray("05") << QByteArray()
-                                          << QByteArray("01") << QStringLiteral("value 5 for parameter 0x1000 outside 0 to 1; dropped");
+        QTest::newRow("PEQ face bypass 5")
+            << peqFace << 0x1003 << QByteArray("05") << QByteArray("01") << QByteArray("00")
+            << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
         // The faces that mirror a block for the pages: the block's ranges.
         QTest::newRow("gate face threshold") << QByteArray("Gate, Input Channel 04 - Intermediate") << 0x1000
                                              << QByteArray("ffff") << QByteArray("8c00") << QByteArray("7000")
                                              << QStringLiteral("value 65535 for parameter 0x1000 outside 14336 to 35840; set to 35840");
-        QTest::newRow("gate face in 5") << QByteArray("Gate, Input Channel 04 - Intermediate") << 0x1005 << QByteArray("05")
-                                        << QByteArray() << QByteArray("00")
-                                        << QStringLiteral("value 5 for parameter 0x1005 outside 0 to 1; dropped");
+        QTest::newRow("gate face in 5") << QByteArray("Gate, Input Channel 04 - Intermediate") << 0x1005
+                                        << QByteArray("05") << QByteArray("01") << QByteArray("00")
+                                        << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
         QTest::newRow("compressor face type 9") << QByteArray("Compressor, Input Channel 05 - Intermediate") << 0x1008
                                                 << QByteArray("09") << QByteArray() << QByteArray("02")
                                                 << QStringLiteral("value 9 for parameter 0x1008 outside 0 to 5; dropped");
@@ -271,18 +271,15 @@ private slots:
         QTest::newRow("tap period") << QByteArray("FX Global Tap Tempo") << 0x1000 << QByteArray("0000") << QByteArray("0005")
                                     << QByteArray("0190") << QStringLiteral("value 0 for parameter 0x1000 outside 5 to 2700; set to 5");
         const QByteArray mapper = "Channel Mapper";
-        QTest::newRow("mapper talkback assign 5") << mapper << 0x1036 << QByteArray("05") << QByteArray() << QByteArray("00")
-                                                  << QStringLiteral("value 5 for parameter 0x1036 outside 0 to 1; dropped");
-        QTest::newRow("mapper monitor follows 2") << mapper << 0x1063 << QByteArray("02") << QByteArray() << QByteArray("00")
-                                                  << QStringLiteral("value 2 for parameter 0x1063 outside 0 to 1; dropped");
-        QTest::newRow("mapper shown block 40") << mapper << 0x1000 << QByteArray("28") << QByteArray() << QByteArray("00")
-                                               << QStringLiteral("value 40 for parameter 0x1000 outside 0 to 31; dropped");
-        QTest::newRow("mapper source type 30") << mapper << 0x1064 << QByteArray("1e001000") << QByteArray()
-                                               << QByteArray("10001000")
-                                               << QStringLiteral("source 0 of type 30 at entry 0 of parameter 0x1064 does not exist; dropped");
-        QTest::newRow("mapper local input 64") << mapper << 0x1064 << QByteArray("10000040") << QByteArray()
-                                               << QByteArray("10001000")
-                                               << QStringLiteral("source 64 of type 0 at entry 1 of parameter 0x1064 does not exist; dropped");
+        QTest::newRow("mapper talkback assign 5")
+            << mapper << 0x1036 << QByteArray("05") << QByteArray("01") << QByteArray("00")
+            << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
+        QTest::newRow("mapper monitor follows 2")
+            << mapper << 0x1063 << QByteArray("02") << QByteArray("01") << QByteArray("00")
+            << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2");
+        QTest::newRow("mapper shown block 40")
+            << mapper << 0x1000 << QByteArray("28") << QByteArray() << QByteArray("05")
+            << QStringLiteral("value 40 for parameter 0x1000 outside 0 to 31; dropped");
         // Left and right on one source: the console's own correction of the right side (covered
         // with the order of writes in console.channels.tst_mapperwriteorder) does not come in.
         QTest::newRow("mapper table long") << mapper << 0x1064 << QByteArray("0001000100") << QByteArray("00010001")
@@ -354,34 +351,45 @@ private slots:
         QFETCH(QByteArray, passedOn);
         QFETCH(QByteArray, following);
         QFETCH(QString, report);
-        const UWORD handle = mPeer->Find(object);
-        QVERIFY(handle != 0);
-        // A subscriber of the unit's own: it prints every value the parameter is informed with.
-        const QString echo = QStringLiteral("CURRENT %1 0x%2 ").arg(QString::fromLatin1(object)).arg(method, 0, 16);
-        const int before = mUnit.CountLines(echo);
-        if (before == 0) {
-            mUnit.Command("get " + QByteArray(object).replace(' ', '_') + " " + QByteArray::number(method, 16));
-            QVERIFY(mUnit.WaitForLine(echo, kWaitMs));
-        }
-        const int known = mUnit.CountLines(echo);
         const int reports = mUnit.CountLines(report);
-
-        mPeer->Send(handle, UWORD(method), QByteArray::fromHex(written));
-        mPeer->Send(handle, UWORD(method), QByteArray::fromHex(following));
-        QVERIFY(mUnit.WaitForLine(echo + following + ' ', kWaitMs, mUnit.CountLines(echo + following + ' ') + 1));
-
-        // What the subscriber saw after the write: the checked value (when any), then the next one
-        // (an object that informs a changed value and then the message it received shows each twice).
-        QStringList seen = mUnit.LinesWith(echo).mid(known);
-        seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
-        QStringList expected;
-        if (!passedOn.isEmpty())
-            expected << echo + passedOn;
-        expected << echo + following;
-        QCOMPARE(seen.size(), expected.size());
-        for (int i = 0; i < seen.size(); ++i)
-            QVERIFY2(seen.at(i).startsWith(expected.at(i) + ' '), qPrintable(seen.at(i)));
+        ExpectSeen(object, method, written, passedOn, following);
         QCOMPARE(mUnit.CountLines(report), reports + 1);
+    }
+
+    // Values a console itself sends (its own defaults, a flag byte other than 1 for on) are taken
+    // without a report and passed on as stored.
+    void valuesAConsoleSendsAreTaken_data()
+    {
+        QTest::addColumn<QByteArray>("object");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QByteArray>("written");   // hex
+        QTest::addColumn<QByteArray>("passedOn");  // hex
+        QTest::addColumn<QByteArray>("following"); // a valid value written next (hex)
+        const QByteArray mapper = "Channel Mapper";
+        QTest::newRow("mapper source type 30")
+            << mapper << 0x1064 << QByteArray("1e001000") << QByteArray("1e001000") << QByteArray("10001000");
+        QTest::newRow("mapper local input 64")
+            << mapper << 0x1064 << QByteArray("10000040") << QByteArray("10000040") << QByteArray("10001000");
+        QTest::newRow("output polarity 5") << QByteArray("Output Socket Polarity") << 0x1002 << QByteArray("05")
+                                           << QByteArray("01") << QByteArray("00");
+        QTest::newRow("PEQ full range 5") << QByteArray("Mix Type PEQ Attributes") << 0x1000 << QByteArray("05")
+                                          << QByteArray("01") << QByteArray("00");
+    }
+
+    void valuesAConsoleSendsAreTaken()
+    {
+        QFETCH(QByteArray, object);
+        QFETCH(int, method);
+        QFETCH(QByteArray, written);
+        QFETCH(QByteArray, passedOn);
+        QFETCH(QByteArray, following);
+        const auto errors = [&] {
+            const QString name = QString::fromLatin1(object) + QLatin1Char(':');
+            return mUnit.LinesWith(QStringLiteral("ERROR")).filter(name).size();
+        };
+        const int before = errors();
+        ExpectSeen(object, method, written, passedOn, following);
+        QCOMPARE(errors(), before);
     }
 
     void libraryChangesAreCheckedAndLogged()
@@ -412,6 +420,39 @@ private slots:
     }
 
 private:
+    // Writes `written` and then `following` from the peer, and checks what a subscriber of the
+    // unit's own saw after the write: `passedOn` (unless empty: refused), then `following`.
+    void ExpectSeen(const QByteArray& object, int method, const QByteArray& written, const QByteArray& passedOn,
+                    const QByteArray& following)
+    {
+        const UWORD handle = mPeer->Find(object);
+        QVERIFY(handle != 0);
+        // A subscriber of the unit's own: it prints every value the parameter is informed with.
+        const QString echo = QStringLiteral("CURRENT %1 0x%2 ").arg(QString::fromLatin1(object)).arg(method, 0, 16);
+        const int before = mUnit.CountLines(echo);
+        if (before == 0) {
+            mUnit.Command("get " + QByteArray(object).replace(' ', '_') + " " + QByteArray::number(method, 16));
+            QVERIFY(mUnit.WaitForLine(echo, kWaitMs));
+        }
+        const int known = mUnit.CountLines(echo);
+
+        mPeer->Send(handle, UWORD(method), QByteArray::fromHex(written));
+        mPeer->Send(handle, UWORD(method), QByteArray::fromHex(following));
+        QVERIFY(mUnit.WaitForLine(echo + following + ' ', kWaitMs, mUnit.CountLines(echo + following + ' ') + 1));
+
+        // The checked value (when any), then the next one (an object that informs a changed value
+        // and then the message it received shows each twice).
+        QStringList seen = mUnit.LinesWith(echo).mid(known);
+        seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+        QStringList expected;
+        if (!passedOn.isEmpty())
+            expected << echo + passedOn;
+        expected << echo + following;
+        QCOMPARE(seen.size(), expected.size());
+        for (int i = 0; i < seen.size(); ++i)
+            QVERIFY2(seen.at(i).startsWith(expected.at(i) + ' '), qPrintable(seen.at(i)));
+    }
+
     cUnitProcess mUnit;
     std::unique_ptr<cPeer> mPeer;
 };

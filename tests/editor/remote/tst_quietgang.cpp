@@ -43,7 +43,6 @@ private slots:
 
         cInProcessEditor editor(unit, QStringLiteral("secret"));
         editor.mConnectAsMaster = master;
-        editor.mRunLimitMs = 60000;
         QElapsedTimer clock;
         cLinksSettled linksSettled;
         QList<sTraffic> traffic;

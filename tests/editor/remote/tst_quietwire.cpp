@@ -64,7 +64,6 @@ private slots:
 
         cInProcessEditor editor(unit, QStringLiteral("secret"));
         editor.mConnectAsMaster = master;
-        editor.mRunLimitMs = 60000;
         QElapsedTimer clock;
         cLinksSettled linksSettled;
         QList<sTraffic> traffic;
@@ -139,7 +138,6 @@ private slots:
 
         cInProcessEditor editor(unit, QStringLiteral("secret"));
         editor.mConnectAsMaster = master;
-        editor.mRunLimitMs = 60000;
         QElapsedTimer clock;
         QList<sTraffic> fromEditorWrites;
         QList<sTraffic> fromUnitWrites;
@@ -256,7 +254,6 @@ private slots:
             unit.Command(watch);
 
         cInProcessEditor editor(unit, QStringLiteral("secret"));
-        editor.mRunLimitMs = 60000;
         std::unique_ptr<vxtest::cRecordingProbe> probe;
         QElapsedTimer clock;
         QStringList failures;

@@ -7,6 +7,7 @@
 #include "editor/remote/remoteconnectiondialog.h"
 #include "editor/remote/remotetesthelpers.h"
 #include "net/discovery/multiunitfinder.h"
+#include "net/discovery/unitfinder.h"
 #include "net/services/editorsettings.h"
 #include "net/services/editorversion.h"
 #include "net/transport/networkconnection.h"
@@ -27,6 +28,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QUdpSocket>
+#include <memory>
+#include <vector>
 
 namespace tst_remoteconnectdialog {
 
@@ -58,6 +62,7 @@ private slots:
     void unitListAndStoredSelection_data();
     void unitListAndStoredSelection();
     void addressCanOnlyBeTypedForCustom();
+    void answersOfOneAddressAndControlCharacters();
     void buttonsOfEachState_data();
     void buttonsOfEachState();
     void closingIsRefusedWhileConnecting();
@@ -204,6 +209,49 @@ void tst_RemoteConnectDialog::addressCanOnlyBeTypedForCustom()
     combo->setCurrentIndex(0);
     QCOMPARE(edit->text(), QStringLiteral("10.1.2.3"));
     QVERIFY(edit->isEnabled());
+}
+
+// Answers as they come over the wire: 200 names from one address on 200 ports give a few rows
+// and one line in the log; a unit's name with control characters is listed printable.
+void tst_RemoteConnectDialog::answersOfOneAddressAndControlCharacters()
+{
+    cMultiUnitFinder finder(nullptr, QHostAddress::LocalHost, FreeLoopbackPort(), 3600000);
+    finder.AddUnitFinder(QString::fromLatin1(cRemoteConnectionDialog::kFindText));
+    const quint16 finderPort = finder.GetUnitFinders().at(0)->GetLocalPort();
+    QVERIFY(finderPort != 0);
+    tManager manager;
+    cRemoteConnectionDialog dialog(&manager, &finder);
+    auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("mUnitComboBox"));
+    vxtest::cReportCapture reports;
+
+    // A unit of its own address (loopback holds all of 127/8), its name with an escape sequence,
+    // a bell and a line break.
+    QUdpSocket unit;
+    QVERIFY(unit.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0));
+    const QByteArray name("FOH\x1b[2J\x07\n", 10);
+    QCOMPARE(unit.writeDatagram(name, QHostAddress::LocalHost, finderPort), qint64(name.size()));
+    QTRY_COMPARE_WITH_TIMEOUT(combo->count(), 2, 20000);
+    QCOMPARE(combo->itemText(1), QStringLiteral("FOH?[2J??"));
+    QCOMPARE(combo->itemData(1).value<sUnit>().mAddress, QHostAddress(QStringLiteral("127.0.0.2")));
+
+    std::vector<std::unique_ptr<QUdpSocket>> fakes;
+    for (int n = 0; n < 200; ++n) {
+        fakes.push_back(std::make_unique<QUdpSocket>());
+        QVERIFY(fakes.back()->bind(QHostAddress::LocalHost, 0));
+        const QByteArray fake = "Fake " + QByteArray::number(n) + '\0';
+        QCOMPARE(fakes.back()->writeDatagram(fake, QHostAddress::LocalHost, finderPort), qint64(fake.size()));
+    }
+    const QString capped = QStringLiteral("127.0.0.1 answers for more than");
+    QTRY_COMPARE_WITH_TIMEOUT(reports.CountErrors(capped), 1, 20000);
+    QCOMPARE(combo->count(), 2 + kUnitFinderMaxUnitsPerAddress);
+    for (int i = 2; i < combo->count(); ++i) {
+        QVERIFY(combo->itemText(i).startsWith(QStringLiteral("Fake ")));
+        QCOMPARE(combo->itemData(i).value<sUnit>().mAddress, QHostAddress(QHostAddress::LocalHost));
+    }
+    // Every answer read: still the same rows, said once.
+    QTRY_VERIFY(!finder.GetUnitFinders().at(0)->findChild<QUdpSocket*>()->hasPendingDatagrams());
+    QCOMPARE(combo->count(), 2 + kUnitFinderMaxUnitsPerAddress);
+    QCOMPARE(reports.CountErrors(capped), 1);
 }
 
 void tst_RemoteConnectDialog::buttonsOfEachState_data()

@@ -14,6 +14,7 @@
 #include "editor/surfacesim/simchannelstripwidget.h"
 #include "editor/surfacesim/tftbuttonsimform.h"
 #include "editor/surfacesim/touchscreensimformwindow.h"
+#include "net/core/systembuilder.h"
 #include "support/mixerconfigurations.h"
 #include "support/testregistry.h"
 #include "ui/controls/textdisplay.h"
@@ -81,18 +82,32 @@ void tst_EditorConnectSurface::connectKeepsTheTouchScreenAndTheSelectedChannel()
 
     // Offline: the touch-screen window opened with the Processing key, input 1 selected.
     bool keysPressed = false;
+    QString offlineWait;
     editor.mConnectWhen = [&] {
         cEditorGUIDialog* surface = cEditorGUIDialog::Current();
+        offlineWait = QStringLiteral("the surface and its processing section");
         if (!surface || !surface->GetTouchScreenWindow() || !surface->GetUi()->mProcessingForm->GetVisibilityManager())
             return false;
+        offlineWait = QStringLiteral("an enabled Sel key");
         cSwitchWidget* sel = FirstSelKey(surface);
         if (!sel || !sel->isEnabled())
+            return false;
+        // The keys reach the surface model through links the start makes: on a loaded machine the
+        // keys are drawn (and enabled) before the last of them is made.
+        offlineWait = QStringLiteral("the start's links");
+        if (!keysPressed && GetSystemBuilder()->IsBusy())
             return false;
         if (!keysPressed) {
             keysPressed = true;
             QTest::mouseClick(surface->GetUi()->mTFTButtonSimForm->GetButtons()[TFT_PROCESSING], Qt::LeftButton);
             QTest::mouseClick(sel, Qt::LeftButton);
         }
+        offlineWait = QStringLiteral("the touch screen shown (%1) and the section's blocks (%2); selected: %3, "
+                                     "builder busy: %4")
+                          .arg(TouchScreenShown(surface))
+                          .arg(SectionShowsBlocks(surface))
+                          .arg(cKivUIManagerHolder::ExistingInstance()->GetSelectedChannel() != nullptr)
+                          .arg(GetSystemBuilder()->IsBusy());
         return TouchScreenShown(surface) && SectionShowsBlocks(surface);
     };
 
@@ -113,10 +128,10 @@ void tst_EditorConnectSurface::connectKeepsTheTouchScreenAndTheSelectedChannel()
             sinceConnected.start();
             phase = 4;
             return;
-        case 4: // the selection travels through the surface model to the section (given 5 s)
+        case 4: // the selection travels through the surface model to the section (given a minute)
             channelSelectedWhenConnected = cKivUIManagerHolder::ExistingInstance()->GetSelectedChannel() != nullptr;
             blocksShownWhenConnected = SectionShowsBlocks(surface);
-            if (!(channelSelectedWhenConnected && blocksShownWhenConnected) && sinceConnected.elapsed() < 5000)
+            if (!(channelSelectedWhenConnected && blocksShownWhenConnected) && sinceConnected.elapsed() < 60000)
                 return;
             phase = 5;
             unit.Command("mixer-config " + MixerConfigurationOption(MakeMixerConfiguration(2, 0, 4, 0, 4, 0, 1, 0, 1)).toLatin1());
@@ -132,7 +147,7 @@ void tst_EditorConnectSurface::connectKeepsTheTouchScreenAndTheSelectedChannel()
             return;
         }
     });
-    QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport()));
+    QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport() + "\nwaiting offline for " + offlineWait));
     QCOMPARE(result, 0);
     QVERIFY(touchShownWhenConnected);
     QVERIFY(channelSelectedWhenConnected);

@@ -35,9 +35,11 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <QTest>
 #include <array>
 #include <functional>
+#include <map>
 #include <set>
 
 namespace tst_editorfactoryfxconnected {
@@ -118,6 +120,35 @@ QString Differences(const sUnitFXManager& unit, const tLibraryRow& row)
             differences << QStringLiteral("slot %1: %2, library %3").arg(slot).arg(unit.mSlots[slot]).arg(WordAt(status, offset));
     }
     return differences.join(QStringLiteral("; "));
+}
+
+// The values the unit's echoes of the slot's FX manager printed from line `from` on that repeat
+// the line before them of the same method since the last status (each recall reaches the unit
+// as one status, then its values one by one): a value told twice over, as "0x<method> <hex>".
+QStringList ToldTwice(const vxunittest::cUnitProcess& unit, int from)
+{
+    const QString prefix =
+        QStringLiteral("CURRENT ") + QString::fromLatin1(factoryfxtest::FXManagerName(kUnit)) + QStringLiteral(" 0x");
+    const QString status = QString::number(cFXManagerNetObject::kStatusParameter, 16);
+    std::map<QString, QString> last;
+    QStringList twice;
+    const QStringList lines = unit.Lines();
+    for (const QString& line : lines.mid(from)) {
+        if (!line.startsWith(prefix))
+            continue;
+        const QStringList words = line.mid(prefix.size()).split(QLatin1Char(' '));
+        if (words.size() != 3)
+            continue;
+        if (words[0] == status) {
+            last.clear();
+            continue;
+        }
+        const auto [told, first] = last.try_emplace(words[0], words[1]);
+        if (!first && told->second == words[1])
+            twice << QStringLiteral("0x%1 %2").arg(words[0], words[1]);
+        told->second = words[1];
+    }
+    return twice;
 }
 
 // The last value the unit's echoes printed for a method of the slot's FX manager, or -1.
@@ -215,6 +246,7 @@ void tst_EditorFactoryFXConnected::RecallOnePerCategory(vxunittest::cUnitProcess
     QTRY_VERIFY(ReadUnitFXManager(unit).mProgram >= 0);
 
     std::set<int> categories;
+    const int recalledFrom = int(unit.Lines().size());
     for (const ULONG program : factoryfxtest::OfferedPrograms()) {
         if (!categories.insert(factoryfxtest::CategoryRowOfOfferedProgram(program)).second)
             continue;
@@ -229,6 +261,10 @@ void tst_EditorFactoryFXConnected::RecallOnePerCategory(vxunittest::cUnitProcess
                                   10000);
         ++mRecalled;
     }
+    // Each recall tells the unit each value once (read once every recall is through, so that
+    // what one recall sent has all arrived).
+    const QStringList twice = ToldTwice(unit, recalledFrom).mid(0, 8);
+    QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QStringLiteral(", "))));
 }
 
 void tst_EditorFactoryFXConnected::ShowFXPage(cTouchScreenSimFormWindow* window, cFXForm** shown,
@@ -253,7 +289,7 @@ void tst_EditorFactoryFXConnected::RunConnected(int limitMs, const tSteps& steps
     // The editor's own server listens on a port of its own, not on the unit's.
     cInProcessEditor editor(unit, QStringLiteral("secret"), nullptr, vxtest::FreeLoopbackPort());
     // The steps run inside one poll; the polls that come meanwhile leave the phase alone.
-    editor.mRunLimitMs = limitMs;
+    editor.mRunLimitMs = std::max<qint64>(limitMs, editor.mRunLimitMs);
     const int result = editor.Run([&](int& phase) {
         cTouchScreenSimFormWindow* window = GetSeamTouchScreenWindow();
         if (phase != 3 || !cInProcessEditor::IsConnectedWithDialogShut() || !window

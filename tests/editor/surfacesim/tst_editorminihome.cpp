@@ -1,29 +1,36 @@
 // The mini home screen of the running editor program (run in-process with the seams main.cpp
 // registers): offline on one line with the console model and the version, the user line filled
-// once the start-up enquiries are complete, and "Connection" running the program's one connect
-// dialog, the one the main window's Connection menu opens. The form's picture is probed (panel and
-// background colours, a lit status text, an empty unit line) and, on a real X display
-// (VX_SCREENSHOT_DIR set), written as editor-minihome.png.
+// once the start-up enquiries are complete, "Connection" running the program's one connect
+// dialog, the one the main window's Connection menu opens, and its scene bar and last scene after
+// the program restarts. The form's picture is probed (panel and background colours, a lit status
+// text, an empty unit line) and, on a real X display (VX_SCREENSHOT_DIR set), written as
+// editor-minihome.png.
 #include "console/managers/uiuserprofilemanager.h"
 #include "editor/app/kivapplication.h"
+#include "editor/app/restartrecord.h"
 #include "editor/remote/remoteconnectiondialog.h"
 #include "editor/remote/remoteconnectionseams.h"
 #include "editor/surfacesim/editorguidialog.h"
 #include "editor/surfacesim/editorruntesthelpers.h"
 #include "editor/surfacesim/minihomescreenform.h"
+#include "model/scenes/patchintermediate.h"
 #include "net/services/editorversion.h"
+#include "support/temporarydatatree.h"
 #include "support/testregistry.h"
 #include "ui/controls/textdisplay.h"
 #include "touchscreen/shell/userinterfacedialog.h"
 #include "editor/surfacesim/touchscreensimformwindow.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/switches/switchwidget.h"
+#include "ui/toolbars/sceneindicationpanel.h"
 #include "ui/widgets/styledpanel.h"
 #include "ui_minihomescreenform.h"
+#include "ui_sceneindicationpanel.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <QTimer>
 
 namespace tst_editorminihome {
 
@@ -78,7 +85,107 @@ private slots:
         }));
     }
 
+    // What the scene bar and the mini home show when the program starts again: the scene last
+    // recalled is not kept over a restart (the patch manager starts with none current, and a show
+    // recall leaves none current either), so Current and Last Scene are empty; Next is shown.
+    void sceneBarAfterARestart_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::newRow("a restart") << int(RESTART_REASON_CONSOLE_MODEL_CHANGED);
+        QTest::newRow("a show-recall restart") << int(RESTART_REASON_LOCAL_SHOW_RECALLED);
+    }
+    void sceneBarAfterARestart()
+    {
+        QFETCH(int, reason);
+        vxtest::cTemporaryDataTree tree;
+        QVERIFY(tree.IsValid());
+        QStringList before;
+        QStringList after;
+        int runs = 0;
+        cEditorProgram program;
+        QObject::connect(&program, &cEditorProgram::RunStarted, &program, [&](int run) {
+            runs = run;
+            QTimer::singleShot(0, &program, [&, run] {
+                if (run == 1) {
+                    [&] { before = RecallAScene(3); }();
+                    GetRestartRecord().Reset();
+                    GetRestartRecord().SetRestartReason(reason);
+                    QCoreApplication::exit(0);
+                    return;
+                }
+                [&] { after = SceneTextsAfterTheStart(); }();
+                program.GetMainWindow()->close();
+            });
+        });
+        program.Run();
+        GetRestartRecord().Reset();
+        QCOMPARE(runs, 2);
+        // Before: scene 3 current on the bar, its name the last scene.
+        QCOMPARE(before.value(0), QStringLiteral("Current: 3"));
+        QVERIFY(!before.value(1).isEmpty());
+        QCOMPARE(before.value(2), before.value(1));
+        // After the restart.
+        QCOMPARE(after.value(0), QStringLiteral("Current"));
+        QCOMPARE(after.value(1), QString());
+        QCOMPARE(after.value(2), QString());
+        QVERIFY2(after.value(3).startsWith(QStringLiteral("Next")), qPrintable(after.value(3)));
+    }
+
 private:
+    // The mini home of the running program once its start-up enquiries are complete.
+    static cMiniHomeScreenForm* MiniHome()
+    {
+        cKivApplication* application = cKivApplication::ExistingInstance();
+        if (!application || !QTest::qWaitFor([application] { return application->AreAllEnquiriesComplete(); }, 20000))
+            return nullptr;
+        if (!QTest::qWaitFor([application] { return application->GetEditorGUIDialog() != nullptr; }, 20000))
+            return nullptr;
+        return application->GetEditorGUIDialog()->findChild<cMiniHomeScreenForm*>(QStringLiteral("mMiniHomeScreen"));
+    }
+    // The scene bar's current title and name, the mini home's last scene and the bar's next title.
+    static QStringList SceneTexts(cMiniHomeScreenForm* form)
+    {
+        const Ui::cSceneIndicationPanel& bar = *form->GetUi()->mScenesPanel->GetUi();
+        return { bar.mCurrentSceneTitle->GetText(), bar.mCurrentSceneLabel->GetText(),
+                 form->GetUi()->mLastSceneText->GetText(), bar.mNextSceneTitle->GetText() };
+    }
+    // Stores the current settings as scene `scene`, recalls it and waits until the bar shows it.
+    static QStringList RecallAScene(UWORD scene)
+    {
+        cMiniHomeScreenForm* form = MiniHome();
+        cPatchIntermediate* patches = cKivUIManagerHolder::Instance()->GetPatchIntermediate();
+        if (!form || !patches)
+            return {};
+        if (!QTest::qWaitFor([patches] { return !patches->IsBusy(); }, 20000) || !patches->StorePatch(scene))
+            return {};
+        if (!QTest::qWaitFor([&] { return patches->IsPatchAllocated(scene) && !patches->IsBusy(); }, 20000))
+            return {};
+        patches->RecallPatch(scene);
+        const QString title = QStringLiteral("Current: %1").arg(scene);
+        const auto shown = [&] {
+            const QStringList texts = SceneTexts(form);
+            return texts.value(0) == title && !texts.value(2).isEmpty();
+        };
+        QTest::qWaitFor(shown, 20000);
+        return SceneTexts(form);
+    }
+    // The texts once the intermediate has taken the patch manager's current patch (none).
+    static QStringList SceneTextsAfterTheStart()
+    {
+        cMiniHomeScreenForm* form = MiniHome();
+        cPatchIntermediate* patches = cKivUIManagerHolder::Instance()->GetPatchIntermediate();
+        if (!form || !patches)
+            return {};
+        const auto settled = [&] {
+            const UWORD current = patches->GetCurrentPatch();
+            return (current == 0 || current == cPatchIntermediate::kNoPatch) && !patches->IsBusy();
+        };
+        QTest::qWaitFor(settled, 20000);
+        // The queued signals of the intermediate reach the bar and the mini home.
+        QCoreApplication::processEvents();
+        return SceneTexts(form);
+    }
+
     void Check();
     void Probe(cMiniHomeScreenForm* form);
 };

@@ -288,7 +288,6 @@ void tst_TouchScreenKept::everyRebuildKeepsPlacePageAndChannel()
     vxunittest::cUnitProcess unit;
     QVERIFY(unit.Start({}));
     cInProcessEditor editor(unit, QString());
-    editor.mRunLimitMs = 60000;
 
     // Offline: the window opened with the Processing key and moved, input 3 selected, PEQ tab.
     int step = 0;

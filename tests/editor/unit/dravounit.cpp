@@ -129,6 +129,9 @@
 
 namespace {
 
+// The longest the unit waits to be built and linked before it says it is ready.
+constexpr qint64 kReadyLimitMs = 120000;
+
 // What the unit's scenes hold in this program: one object whose status (600 bytes) changes with
 // every store, so that each scene differs.
 class cSceneObjectStandIn : public cNetObject
@@ -561,7 +564,8 @@ int main(int argc, char** argv)
                                      cShowManagerNetObject::M_LAST_SHOW_RECALLED }));
         }
         const bool linked = !GetSystemBuilder() || !GetSystemBuilder()->IsBusy();
-        if (!(built && linked) && starting.elapsed() < 20000)
+        // Ready as soon as it is built and linked; the limit leaves room for a loaded machine.
+        if (!(built && linked) && starting.elapsed() < kReadyLimitMs)
             return;
         readiness.stop();
         // The show manager's recall state holds the requests from its link on: the option's hold

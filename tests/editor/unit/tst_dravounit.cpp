@@ -249,6 +249,9 @@ private slots:
     {
         cUnitProcess unit;
         QVERIFY2(unit.Start(), qPrintable(unit.Lines().join('\n')));
+        // The talkback button held on, as an editor leaving would leave it.
+        unit.Command("set Channel_Mapper 104c 01");
+        QVERIFY(unit.WaitForLine(QStringLiteral("VALUE Channel Mapper 0x104c 01 0"), 10000));
         {
             cEditorSide editor(unit.Port());
             cUnitClient client;
@@ -266,7 +269,8 @@ private slots:
                 QStringLiteral("EVENT Editor Connection Manager: request 0x100 from \"Test Editor\" on connection ")));
             QCOMPARE(requests[2], QStringLiteral("EVENT Editor Connection Manager: accepted \"Test Editor\""));
         }
-        // The editor's side has closed its connection: the channel mapper hears 0 over its link.
+        // The editor's side has closed its connection: the channel mapper hears 0 over its link and
+        // talkback is off.
         QVERIFY(unit.WaitForLine(QStringLiteral("VALUE Channel Mapper 0x104c 00 0"), 10000));
         QCOMPARE(unit.Errors(), QStringList());
     }

@@ -18,8 +18,9 @@ public:
     {
     }
 
-    // Starts the unit with the options (free ports unless given) and waits for its READY line.
-    bool Start(const QStringList& arguments = {}, int timeoutMs = 20000)
+    // Starts the unit with the options (free ports unless given) and waits for its READY line (it
+    // comes as soon as the unit is built; the limit leaves room for a loaded machine).
+    bool Start(const QStringList& arguments = {}, int timeoutMs = 120000)
     {
         return cChildProcess::Start(arguments, timeoutMs);
     }

@@ -18,6 +18,7 @@
 #include "ui/tabs/tabbar.h"
 #include "ui/tabs/tabwidget.h"
 #include "ui/controls/valuewidget.h"
+#include "ui/widgets/styledpanel.h"
 
 #include <QPointer>
 #include <QTest>

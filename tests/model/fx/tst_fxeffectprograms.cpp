@@ -1,11 +1,14 @@
 #include "model/fx/fxeffecthandlers.h"
 #include "model/fx/fxtesthelpers.h"
+#include "model/processing/filterdesign.h"
 #include "net/core/coefflookup.h"
 #include "net/core/convert.h"
 #include "support/testregistry.h"
 
 #include <QTest>
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace tst_fxeffectprograms {
 
@@ -91,6 +94,38 @@ const std::vector<sFamilyCase>& FamilyCases()
             { eDSPMemory::Y, kC + 137, 0 },
             { eDSPMemory::Y, kC + 138, 0xFFFFF },
             { eDSPMemory::Y, kC + 139, 0x7FFFF } } },
+        // The distortion's interpolation table in Y and X (sin(b pi) / (b pi) with b = i / 4 - 17),
+        // Distort off on both channels: Y C+0 and C+4 full, C+8 and C+12 0x80000 in Y and X; the
+        // table stays in X at C+0 and C+4. Mode 0 on both channels.
+        { "distortion table and distort off", 0, IFX_DISTORTION, Slots({}),
+          { { eDSPMemory::Y, kC + 1, 112722 },      { eDSPMemory::X, kC + 1, 112722 },
+            { eDSPMemory::Y, kC + 2, 161828 },      { eDSPMemory::X, kC + 2, 161828 },
+            { eDSPMemory::Y, kC + 6, 0xFFFD5F13 },  { eDSPMemory::X, kC + 6, 0xFFFD5F13 },
+            { eDSPMemory::Y, kC + 34, 314138 },     { eDSPMemory::X, kC + 66, 5340353 },
+            { eDSPMemory::Y, kC + 67, 7552399 },    { eDSPMemory::Y, kC + 68, 0x7FFFFF },
+            { eDSPMemory::X, kC + 68, 0x7FFFFF },   { eDSPMemory::Y, kC + 70, 5340353 },
+            { eDSPMemory::Y, kC + 130, 0xFFFD5F13 }, { eDSPMemory::X, kC + 135, 112722 },
+            { eDSPMemory::Y, kC + 0, kOn },         { eDSPMemory::X, kC + 0, 0 },
+            { eDSPMemory::Y, kC + 8, 0x80000 },     { eDSPMemory::X, kC + 8, 0x80000 },
+            { eDSPMemory::Y, kC + 4, kOn },         { eDSPMemory::X, kC + 4, 0 },
+            { eDSPMemory::Y, kC + 12, 0x80000 },    { eDSPMemory::X, kC + 12, 0x80000 },
+            { eDSPMemory::Y, kC + 136, kOn },       { eDSPMemory::Y, kC + 137, 0xFF800001 },
+            { eDSPMemory::Y, kC + 138, 0xFFFFF },   { eDSPMemory::Y, kC + 139, 0x17FFFF },
+            { eDSPMemory::Y, kC + 140, kOn },       { eDSPMemory::Y, kC + 143, 0x17FFFF } } },
+        // Distort on for the first channel (slot 14): C+0 8191 in Y and X, Y C+8 0x400000 with the
+        // table's 0 left in X; the second channel stays off.
+        { "distortion distort on first channel", 0, IFX_DISTORTION, Slots({ { 14, 1 } }),
+          { { eDSPMemory::Y, kC + 0, 8191 }, { eDSPMemory::X, kC + 0, 8191 },
+            { eDSPMemory::Y, kC + 8, 0x400000 }, { eDSPMemory::X, kC + 8, 0 },
+            { eDSPMemory::Y, kC + 4, kOn }, { eDSPMemory::Y, kC + 12, 0x80000 } } },
+        // Distort on for the second channel (slot 20) at C+4 and C+12; Mode 3 there (slot 19).
+        { "distortion distort on second channel", 0, IFX_DISTORTION, Slots({ { 20, 1 }, { 19, 3 } }),
+          { { eDSPMemory::Y, kC + 4, 8191 }, { eDSPMemory::X, kC + 4, 8191 },
+            { eDSPMemory::Y, kC + 12, 0x400000 }, { eDSPMemory::X, kC + 12, 0 },
+            { eDSPMemory::Y, kC + 0, kOn }, { eDSPMemory::X, kC + 8, 0x80000 },
+            { eDSPMemory::Y, kC + 140, 0 }, { eDSPMemory::Y, kC + 141, 0 },
+            { eDSPMemory::Y, kC + 142, 0 }, { eDSPMemory::Y, kC + 143, 0x7FFFF },
+            { eDSPMemory::Y, kC + 136, kOn } } },
         // Speaker matrix on unit 5: its output block is equate 97 (128) + 4; its flag word is 1.
         { "speaker matrix unit 5", 5, IFX_SPKR_MATRIX, Slots({}),
           { { eDSPMemory::X, kOddT + 8, 132 }, { eDSPMemory::X, 3, 1 } } },
@@ -115,6 +150,28 @@ const std::vector<sFamilyCase>& FamilyCases()
           { { eDSPMemory::Y, kC + 3, kOn }, { eDSPMemory::Y, kC + 4, 0x200000 } } },
     };
     return kCases;
+}
+
+// The five words of the peaking section of (gain dB, frequency code): last output first, each
+// trunc(float(coefficient) x 2^23).
+std::array<ULONG, 5> PeakingWords(double gain, UWORD frequency)
+{
+    double b0 = 0, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
+    CalculatePeakingEQCoeffs(gain, UWORDToFrequency(frequency), 2.5, 8.0, b0, b1, b2, a1, a2);
+    const double outputs[5] = { a2, a1, b2, b1, b0 };
+    std::array<ULONG, 5> words {};
+    for (std::size_t i = 0; i < 5; ++i)
+        words[i] = static_cast<ULONG>(static_cast<SLONG>(std::trunc(double(float(outputs[i])) * 8388608.0)));
+    return words;
+}
+
+// The five words at C+first of unit 0.
+std::array<ULONG, 5> WordsAt(cFXRig& fx, ULONG first)
+{
+    std::array<ULONG, 5> words {};
+    for (ULONG i = 0; i < 5; ++i)
+        words[i] = fx.mRig.mRecorder.Word(static_cast<UBYTE>(UnitDSP(0)), eDSPMemory::Y, kC + first + i);
+    return words;
 }
 
 class tst_FXEffectPrograms : public QObject
@@ -148,6 +205,107 @@ private slots:
                                                            .arg(word.mValue)));
         }
         QCOMPARE(reports.CountErrors(QStringLiteral("handled")), 0);
+    }
+
+    // The distortion's six emphasis bands (slots 0 to 11) and its two de-emphasis shelves (Shelf
+    // Freq and Shelf Att. of each channel) set the equaliser bands 0 to 7.
+    void distortionEmphasisBands()
+    {
+        std::vector<std::pair<int, UWORD>> values;
+        for (int band = 0; band < 6; ++band) {
+            values.push_back({ 2 * band, UWORD(0x6000 + 0x800 * band) });
+            values.push_back({ 2 * band + 1, UWORD(0x7200 + 0x300 * band) });
+        }
+        values.insert(values.end(), { { 15, 0x9100 }, { 16, 0x7600 }, { 21, 0xA200 }, { 22, 0x7A00 } });
+        std::vector<UWORD> status(48, 0);
+        for (const auto& [slot, value] : values)
+            status[static_cast<std::size_t>(slot)] = value;
+        cFXRig fx(true);
+        cReportCapture reports;
+        fx.Send(0, tManager::kStatusParameter, FullStatus(IFX_DISTORTION, status));
+        QVERIFY(fx.Settle() > 0);
+        for (int band = 0; band < 6; ++band) {
+            const sFXPEQBand peq = fx.Manager(0).GetPEQBand(UBYTE(band));
+            QCOMPARE(peq.mFrequency, UWORD(0x6000 + 0x800 * band));
+            QCOMPARE(peq.mGain, UWORD(0x7200 + 0x300 * band));
+        }
+        QCOMPARE(fx.Manager(0).GetPEQBand(6).mFrequency, UWORD(0x9100));
+        QCOMPARE(fx.Manager(0).GetPEQBand(6).mGain, UWORD(0x7600));
+        QCOMPARE(fx.Manager(0).GetPEQBand(7).mFrequency, UWORD(0xA200));
+        QCOMPARE(fx.Manager(0).GetPEQBand(7).mGain, UWORD(0x7A00));
+        QCOMPARE(reports.CountErrors(QStringLiteral("handled")), 0);
+    }
+
+    // The overdrive's emphasis points: 71 and 74 set their band and mirror it (the negated gain at
+    // the same frequency) into band 7 or 5; 72 and 75 set their band and write the negated gain's
+    // peaking section at C+16 or C+21.
+    void overdriveEmphasisMirrors_data()
+    {
+        QTest::addColumn<int>("frequencySlot");
+        QTest::addColumn<int>("band");
+        QTest::addColumn<int>("mirrorBand");
+        QTest::addColumn<int>("section");
+        QTest::newRow("71") << 12 << 0 << 7 << -1;
+        QTest::newRow("72") << 14 << 1 << -1 << 16;
+        QTest::newRow("74") << 18 << 2 << 5 << -1;
+        QTest::newRow("75") << 20 << 3 << -1 << 21;
+    }
+    void overdriveEmphasisMirrors()
+    {
+        QFETCH(int, frequencySlot);
+        QFETCH(int, band);
+        QFETCH(int, mirrorBand);
+        QFETCH(int, section);
+        constexpr UWORD kFrequency = 0x9400;
+        constexpr UWORD kGain = 0x8600; // +6 dB
+        cFXRig fx(true);
+        cReportCapture reports;
+        fx.Send(0, tManager::kStatusParameter,
+                FullStatus(IFX_OVERDRIVE, Slots({ { frequencySlot, kFrequency }, { frequencySlot + 1, kGain } })));
+        QVERIFY(fx.Settle() > 0);
+        const sFXPEQBand peq = fx.Manager(0).GetPEQBand(UBYTE(band));
+        QCOMPARE(peq.mFrequency, kFrequency);
+        QCOMPARE(peq.mGain, kGain);
+        if (mirrorBand >= 0) {
+            const sFXPEQBand mirror = fx.Manager(0).GetPEQBand(UBYTE(mirrorBand));
+            QCOMPARE(mirror.mFrequency, kFrequency);
+            QCOMPARE(mirror.mGain, UWORD(0x7A00)); // -6 dB
+        }
+        if (section >= 0)
+            QCOMPARE(WordsAt(fx, ULONG(section)), PeakingWords(-6.0, kFrequency));
+        QCOMPARE(reports.CountErrors(QStringLiteral("handled")), 0);
+        QCOMPARE(reports.CountErrors(QStringLiteral("not matched")), 0);
+    }
+
+    // The six filter points (Freq and Gain in slots 24 to 35, subtypes 71 to 76) each write the
+    // peaking section of their own gain and frequency at their own five words.
+    void overdriveFilterPoints_data()
+    {
+        QTest::addColumn<int>("point");
+        QTest::addColumn<int>("first");
+        const int firsts[] = { 47, 52, 57, 32, 37, 42 };
+        for (int point = 0; point < 6; ++point)
+            QTest::addRow("subtype %d", 71 + point) << point << firsts[point];
+    }
+    void overdriveFilterPoints()
+    {
+        QFETCH(int, point);
+        QFETCH(int, first);
+        constexpr UWORD kFrequency = 0x8800;
+        constexpr UWORD kGain = 0x7D00; // -3 dB
+        cFXRig fx(true);
+        cReportCapture reports;
+        fx.Send(0, tManager::kStatusParameter,
+                FullStatus(IFX_OVERDRIVE, Slots({ { 24 + 2 * point, kFrequency }, { 25 + 2 * point, kGain } })));
+        QVERIFY(fx.Settle() > 0);
+        QCOMPARE(WordsAt(fx, ULONG(first)), PeakingWords(-3.0, kFrequency));
+        // The other points keep their own (lowest) values.
+        const std::array<ULONG, 5> others = PeakingWords((0x7100 - 32768.0) / 256.0, 0x4DCB);
+        for (int other : { 47, 52, 57, 32, 37, 42 })
+            if (other != first)
+                QCOMPARE(WordsAt(fx, ULONG(other)), others);
+        QCOMPARE(reports.CountErrors(QStringLiteral("handled")), 0);
+        QCOMPARE(reports.CountErrors(QStringLiteral("not matched")), 0);
     }
 
     // A room size change: the first tick mutes and waits, nothing is written for 160 ms, then the

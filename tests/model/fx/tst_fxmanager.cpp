@@ -176,6 +176,54 @@ private slots:
         QCOMPARE(sender.Count(0x1000), 1);
     }
 
+    // A library recall as a connected unit's link sees it: each value, the name and the mix are
+    // told once, also when another link hands the recalled values on after the status (as the
+    // editor's link does to the unit); a value really changed is still told.
+    void recallTellsEachValueOnce()
+    {
+        cFXRig fx;
+        fx.Load(0, IFX_CLASSIC);
+        cRecordingProbe link("Link", 1);
+        cRecordingProbe relay("Relay", 1);
+        std::vector<UWORD> told { tManager::kNameParameter, tManager::kMixParameter };
+        for (UBYTE slot = 0; slot < kFXParameterSlots; ++slot)
+            told.push_back(UWORD(tManager::kFirstValueParameter + slot));
+        for (const UWORD method : told) {
+            fx.mRig.Subscribe(fx.Manager(0), method, link, method);
+            fx.mRig.Subscribe(fx.Manager(0), method, relay, method);
+        }
+        std::vector<UWORD> values;
+        for (UBYTE slot = 0; slot < kFXParameterSlots; ++slot) {
+            const sIFXDSPParameterType type = cFXProgramDefine::GetSlotParameterType(IFX_CLASSIC, slot);
+            values.push_back(UWORD(type.mMinimum + (type.mMaximum - type.mMinimum) / 3));
+        }
+        QVERIFY(values[2] != fx.Manager(0).GetStoredValue(2));
+
+        fx.Send(0, M_ALL_SET_CURRENT_STORE, StatusPayload(3, IFX_CLASSIC, "Recalled", values, 30));
+        // The relay hands on what it was told, in the order it was told.
+        for (const cVXNetMessage& message : relay.Received()) {
+            std::vector<UBYTE> payload(message.GetPayloadPointer(0),
+                                       message.GetPayloadPointer(0) + message.GetLength());
+            fx.Send(0, message.GetMethod(), payload, relay.GetHandle());
+        }
+        fx.Settle();
+        for (UBYTE slot = 0; slot < kFXParameterSlots; ++slot) {
+            const UWORD method = UWORD(tManager::kFirstValueParameter + slot);
+            QCOMPARE(Words(link, method), std::vector<UWORD> { fx.Manager(0).GetStoredValue(slot) });
+        }
+        QCOMPARE(Words(link, tManager::kMixParameter), std::vector<UWORD> { 30 });
+        QCOMPARE(link.Count(tManager::kNameParameter), 1);
+        QCOMPARE(relay.Count(tManager::kMixParameter), 1);
+
+        link.Clear();
+        const UWORD turned = UWORD(values[2] + 1);
+        fx.Send(0, 0x1004, Word(turned), relay.GetHandle());
+        fx.Send(0, tManager::kMixParameter, Word(31), relay.GetHandle());
+        QCOMPARE(Words(link, 0x1004), std::vector<UWORD> { turned });
+        QCOMPARE(Words(link, tManager::kMixParameter), std::vector<UWORD> { 31 });
+        QCOMPARE(link.Received().size(), std::size_t(2));
+    }
+
     // A value outside its range is stored clamped and told to the sender as well.
     void outOfRangeValueGoesBackToSender()
     {
@@ -222,7 +270,7 @@ private slots:
                 const UWORD kept = cFXProgramDefine::LimitValue(fixed, type.mMinimum, type.mMaximum);
                 QCOMPARE(fx.Manager(0).GetStoredValue(UBYTE(slot)), kept);
                 if (program == IFX_GATED_RES && slot == 9)
-                    QCOMPARE(sender.Count(0x1000), 0);
+                    QCOMPARE(Words(sender, 0x1000), std::vector<UWORD> { kept });
                 if (program == IFX_TREMOLO && slot == 11)
                     QCOMPARE(Words(sender, 0x1001), std::vector<UWORD> { kept });
             }

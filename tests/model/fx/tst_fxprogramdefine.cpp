@@ -45,7 +45,7 @@ const std::map<int, const char*> kProgramSlots = {
           "11 40/28 fixed 0x8070" },
     { 13, "0 48, 1 50/31, 2 50/32, 3 49, 4 51" },
     { 14, "0 52, 1 53, 2 54, 3 55, 4 56, 5 57, 6 58, 7 60, 8 59" },
-    { 15, "0 52, 1 61, 2 54, 3 55, 4 56, 5 57, 6 58, 7 60, 8 59, 9 53 fixed 0x8020" },
+    { 15, "0 52, 1 61, 2 54, 3 55, 4 56, 5 57, 6 58, 7 60, 8 59, 9 53 fixed 0x8030" },
     { 16, "0 68 (0x8030), 1 35 (0x8000), 2 33/38 (0x8010), 7 42/33 (0x8010), 8 36 (0x8BA3), 9 37 (0x8000), "
           "12 62/34 (0x8060), 13 62/35 (0x8060), 14 63 (0x8000), 15 64 (0x9000), 16 67/36 fixed 0x7D00, "
           "17 67/37 fixed 0x8000, 18 65 fixed 0x29CB, 19 66 fixed 0xA162" },
@@ -257,7 +257,8 @@ private slots:
     }
 
     // A fixed slot holds one of its type's values, save the tremolo's pan depth, whose effect
-    // sits below what the type offers the user.
+    // sits below what the type offers the user, and the gated resonance's reflection pattern,
+    // fixed one step past its type (the handler reads that step as the pulse pattern).
     void fixedValuesLieWithinTheirRange()
     {
         QStringList outside;
@@ -275,7 +276,8 @@ private slots:
                                    .arg(type.mMinimum, 0, 16)
                                    .arg(type.mMaximum, 0, 16);
             }
-        QCOMPARE(outside, QStringList { QStringLiteral("program 11 slot 11: fixed 0x7f00 outside 0x8000-0x9400") });
+        QCOMPARE(outside, (QStringList { QStringLiteral("program 11 slot 11: fixed 0x7f00 outside 0x8000-0x9400"),
+                                         QStringLiteral("program 15 slot 9: fixed 0x8030 outside 0x8000-0x8020") }));
     }
 
     void unitTypesAndBadInput()

@@ -9,12 +9,18 @@
 
 #include <QTcpSocket>
 #include <QTest>
+#include <arpa/inet.h>
 #include <memory>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
 
 namespace tst_tcpmidi {
 
 using vxtest::cRecordingProbe;
+
+constexpr int kClientReceiveBuffer = 4096;
 
 // The TCP MIDI manager of a slot, or null.
 cMIDIManager* TCPManager(int slot)
@@ -54,11 +60,31 @@ private:
         }
     }
 
+    // A client whose socket takes in at most a few kilobytes of what it does not read, set before
+    // it connects (so the window it offers is small from the start): how soon a client that stops
+    // reading is let go then depends on the program's own limits, not on the system's TCP buffer
+    // settings.
     static std::unique_ptr<QTcpSocket> Connect(quint16 port)
     {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (fd < 0)
+            return nullptr;
+        const int receiveBuffer = kClientReceiveBuffer;
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer) != 0
+            || ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            ::close(fd);
+            return nullptr;
+        }
         auto client = std::make_unique<QTcpSocket>();
-        client->connectToHost(QHostAddress::LocalHost, port);
-        return client->waitForConnected(5000) ? std::move(client) : nullptr;
+        if (!client->setSocketDescriptor(fd)) {
+            ::close(fd);
+            return nullptr;
+        }
+        return client;
     }
 
 private slots:
@@ -79,14 +105,16 @@ private slots:
 
         // Far more than the manager takes in a tick: the client is held back, and no byte is lost.
         // Bank 0, program 0 at the end of the stream: scene 1 towards the patch manager.
+        // (The client writes what the system's buffers do not take from the event loop, while the
+        // test waits.)
         first->write(QByteArray(256 * 1024, '\0') + QByteArray::fromHex("b00000c000"));
-        QTRY_VERIFY((first->waitForBytesWritten(10), first->bytesToWrite() == 0));
-        QTRY_VERIFY(PendingBytes(0) >= cSocketMIDISendReceiver::kReceiveLimit);
+        QTRY_VERIFY_WITH_TIMEOUT(PendingBytes(0) >= cSocketMIDISendReceiver::kReceiveLimit, 60000);
         QCOMPARE(PendingBytes(0), cSocketMIDISendReceiver::kReceiveLimit);
         QTRY_VERIFY_WITH_TIMEOUT((runtime.TickPass(), runtime.TickPass(), runtime.TickPass(), runtime.TickPass(),
                                   patchManager.Count(0x1000) > 0),
-                                 30000);
+                                 60000);
         QCOMPARE(vxmiditest::Payloads(patchManager, 0x1000), QList<QByteArray> { QByteArray::fromHex("0001") });
+        QCOMPARE(first->bytesToWrite(), qint64(0));
 
         // What the MIDI manager informs reaches the client unchanged.
         runtime.Post(vxtest::MakeMessage(midiManager.GetHandle(), cMIDIManager::kMIDIDataMethod, { 0x91, 0x3C, 0x40 }));
@@ -129,7 +157,9 @@ private slots:
                 runtime.Drain();
             }
         };
-        QTRY_VERIFY_WITH_TIMEOUT((transmitMore(), !ManagerIsServing(0) && !ManagerIsServing(3)), 30000);
+        // The clients take in little (kClientReceiveBuffer) and the transport's socket holds a fixed
+        // amount: they are let go within a few rounds on any machine.
+        QTRY_VERIFY_WITH_TIMEOUT((transmitMore(), !ManagerIsServing(0) && !ManagerIsServing(3)), 60000);
 
         thread.quit();
         thread.wait();

@@ -240,7 +240,8 @@ private slots:
 
     // A legacy record's units, temperature and flag (bytes 8, 9-10 and 11 of a 48-channel record)
     // take the ranges of "Delay Settings": a refused value refuses the record, a temperature past
-    // the field is clamped; one report, and what reaches the settings is the checked value.
+    // the field is clamped, a flag is taken as 0 or 1; one report, and what reaches the settings is
+    // the checked value.
     void legacyRecordValuesAreChecked_data()
     {
         QTest::addColumn<int>("offset");
@@ -250,8 +251,9 @@ private slots:
         QTest::addColumn<QString>("report");
         QTest::newRow("units 9") << 8 << UWORD(9) << 0 << UWORD(1)
                                  << QStringLiteral("Input Delay: value 9 at byte 8 of parameter 0xA outside 0 to 3; dropped");
-        QTest::newRow("flag 5") << 11 << UWORD(5) << 0 << UWORD(1)
-                                << QStringLiteral("Input Delay: value 5 at byte 11 of parameter 0xA outside 0 to 1; dropped");
+        // A flag is on for any byte but 0 (the record's flag is set when changes are not muted).
+        QTest::newRow("flag 5") << 11 << UWORD(5) << 1 << UWORD(0)
+                                << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
         QTest::newRow("temperature") << 9 << UWORD(0xFFFF) << 6 << UWORD(0xA800)
                                      << QStringLiteral("Input Delay: value 65535 at byte 9 of parameter 0xA outside 27648 to 43008; set to 43008");
     }

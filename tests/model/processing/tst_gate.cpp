@@ -99,10 +99,9 @@ private slots:
         QCOMPARE(Words(gate.mProbe, Method(cGate::P_HOLD)), std::vector<UWORD> { 23832 });
         QCOMPARE(gate.Word(0), cCoeffLookup::Shared().GetCoefficient(UWORDToSWORD(0x8C00) - 7690));
         QCOMPARE(reports.CountErrors(QStringLiteral("outside 10123 to 32633; set to 10123")), 1);
-        // A flag other than 0 or 1 is refused.
+        // Any flag byte but 0 is in, reported as the conversion to bool reports it and told as 1.
         rig.Post(gate.Gate().GetHandle(), Method(cGate::P_IN), { 5 });
-        QCOMPARE(Words(gate.mProbe, Method(cGate::P_IN)), std::vector<UWORD> {});
-        rig.Post(gate.Gate().GetHandle(), Method(cGate::P_IN), { 1 });
+        QCOMPARE(reports.CountErrors(QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5")), 1);
         QCOMPARE(rig.Y(kDSP, kGainBase), SLONG(0));
         QCOMPARE(rig.Y(kDSP, kGainBase + 1), SLONG(0x7FFFFF));
         QCOMPARE(Words(gate.mProbe, Method(cGate::P_IN)), std::vector<UWORD> { 1 });

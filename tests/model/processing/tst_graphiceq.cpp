@@ -265,6 +265,46 @@ private slots:
         QCOMPARE(geq.Right().GetCoefficients(3), geq.Left().GetCoefficients(3));
     }
 
+    // A long form written to a block is told to its subscribers as the block stored it (the in
+    // byte as 0 or 1), not as the writer sent it.
+    void longFormIsToldAsStored_data()
+    {
+        QTest::addColumn<UBYTE>("fill");
+        QTest::addColumn<UBYTE>("in");
+        QTest::newRow("618 bytes of 0xEE") << UBYTE(0xEE) << UBYTE(0xEE);
+        QTest::newRow("in as 2") << UBYTE(0x00) << UBYTE(0x02);
+        QTest::newRow("in as 1") << UBYTE(0x11) << UBYTE(0x01);
+    }
+    void longFormIsToldAsStored()
+    {
+        QFETCH(UBYTE, fill);
+        QFETCH(UBYTE, in);
+        cProcessingRig rig;
+        sGEQFixture geq(rig, false);
+        cRecordingProbe page("GEQ Page", 1);
+        rig.Subscribe(geq.Left(), cGraphicEq::M_LONG_FORM, page, 0x1000);
+        page.Clear();
+        std::vector<UBYTE> written(geq.Left().LongFormLength(), fill);
+        QCOMPARE(written.size(), std::size_t(618));
+        written[0] = in;
+        rig.Post(geq.Left().GetHandle(), cGraphicEq::M_LONG_FORM, written);
+
+        // What the block holds now, in the long form's layout.
+        std::vector<UBYTE> stored { UBYTE(geq.Left().GetIn() ? 1 : 0), geq.Left().GetType() };
+        for (UBYTE b = 0; b < kBands; ++b) {
+            AppendWord(stored, geq.Left().GetGain(b));
+            for (const SLONG word : geq.Left().GetCoefficients(b).mWords)
+                for (int shift = 24; shift >= 0; shift -= 8)
+                    stored.push_back(static_cast<UBYTE>(static_cast<ULONG>(word) >> shift));
+        }
+        QCOMPARE(stored[0], UBYTE(1));
+        QCOMPARE(stored[2], fill);
+        const std::vector<cVXNetMessage> told = page.ReceivedWithMethod(0x1000);
+        QCOMPARE(told.size(), std::size_t(1));
+        const UBYTE* payload = told.front().GetPayloadPointer(0);
+        QCOMPARE(std::vector<UBYTE>(payload, payload + told.front().GetLength()), stored);
+    }
+
     void storeRecordsAndFlags()
     {
         cProcessingRig rig;

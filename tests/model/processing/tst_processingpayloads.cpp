@@ -16,6 +16,7 @@
 #include "model/processing/peqattributesnetobject.h"
 #include "model/processing/processingblock.h"
 #include "model/processing/processingtesthelpers.h"
+#include "net/core/registryrouter.h"
 #include "support/testregistry.h"
 
 #include <QRandomGenerator>
@@ -90,6 +91,62 @@ private slots:
         // Still answering.
         cRecordingProbe probe("Payload Probe", 1);
         QCOMPARE(int(RequestStatus(rig, *drivers[0]->GetBlock(), probe).GetLength()), 31);
+    }
+
+    // A flag byte other than 0 or 1 from a peer is on: stored and passed on as 1, reported where
+    // its object reads it as a bool, and a following 0 is a change.
+    void aFlagIsOnForAnyByteButZero_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("compressor soft knee") << "C" << int(PARAMETER_BASE + cCompressor::P_SOFT_KNEE) << true;
+        QTest::newRow("compressor in") << "C" << int(PARAMETER_BASE + cCompressor::P_IN) << true;
+        QTest::newRow("compressor parallel") << "C" << int(PARAMETER_BASE + cCompressor::P_PARALLEL) << true;
+        QTest::newRow("gate in") << "G" << int(PARAMETER_BASE + cGate::P_IN) << true;
+        QTest::newRow("PEQ bypass") << "P" << 0x1002 << true;
+        QTest::newRow("PEQ attributes full range") << "Input Type PEQ Attributes" << 0x1000 << false;
+        QTest::newRow("output polarity") << "Output Socket Polarity" << 0x1003 << false;
+    }
+
+    void aFlagIsOnForAnyByteButZero()
+    {
+        QFETCH(QString, object);
+        QFETCH(int, method);
+        QFETCH(bool, reported);
+        cProcessingRig rig;
+        cCompressorDriver compressor("C", rig.DSP(0), 0x1200, 0x400, rig.SRAM());
+        cGateDriver gate("G", rig.DSP(0), 0x1100, 0x420, rig.SRAM());
+        cParametricEQDriver peq("P", 4, rig.DSP(0), 0xB00, 0x8F0, rig.SRAM());
+        cPEQAttributesNetObject attributes("Input Type PEQ Attributes", rig.SRAM(), false);
+        cOutputPolarity polarity(nullptr, rig.SRAM());
+        rig.Drain();
+        cNetObject* target = GetRegistryRouter()->FindObject(object.toLatin1().constData());
+        QVERIFY(target != nullptr);
+        cRecordingProbe writer("Flag Writer", 1);
+        cRecordingProbe watcher("Flag Watcher", 1);
+        rig.Subscribe(*target, UWORD(method), watcher, UWORD(method));
+        rig.Subscribe(*target, UWORD(method), writer, UWORD(method));
+        watcher.Clear();
+        writer.Clear();
+        cReportCapture reports;
+
+        rig.Post(target->GetHandle(), UWORD(method), { 2 }, writer.GetHandle());
+        auto told = watcher.ReceivedWithMethod(UWORD(method));
+        QCOMPARE(told.size(), std::size_t(1));
+        QCOMPARE(int(told[0].GetLength()), 1);
+        QCOMPARE(int(told[0].GetUBYTE(0)), 1);
+        QCOMPARE(writer.ReceivedWithMethod(UWORD(method)).size(), std::size_t(0));
+        QCOMPARE(reports.CountErrors(QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2")),
+                 reported ? 1 : 0);
+        QCOMPARE(reports.Errors().size(), reported ? 1 : 0);
+
+        rig.Post(target->GetHandle(), UWORD(method), { 0 }, writer.GetHandle());
+        told = watcher.ReceivedWithMethod(UWORD(method));
+        QCOMPARE(told.size(), std::size_t(2));
+        QCOMPARE(int(told[1].GetUBYTE(0)), 0);
+        if (target == &attributes)
+            QVERIFY(!attributes.GetFullRange());
     }
 };
 

@@ -66,6 +66,50 @@ public:
             mDelegates << patch;
             return;
         }
+        // Uploads: a start, the 320-byte header, then the data the header announces; one answer
+        // when the scene is complete. A recall filter: number and length, then its data.
+        const QByteArray payload(reinterpret_cast<const char*>(message.GetPayloadPointer(0)), message.GetLength());
+        if (method == cPatchManager::M_PATCH_UPLOAD_START) {
+            mUploads << patch;
+            mUpload = {};
+            mUpload.mPatch = patch;
+            return;
+        }
+        if (method == cPatchManager::M_PATCH_UPLOAD_DATA) {
+            if (!mUpload.mHeaderReceived) {
+                mUpload.mHeaderReceived = true;
+                mUpload.mLength = message.GetLength() == cPatch::kHeaderMessageSize ? message.GetULONG(316) : 0;
+            } else {
+                mUpload.mData += payload;
+            }
+            if (ULONG(mUpload.mData.size()) == mUpload.mLength) {
+                mScenes[mUpload.mPatch].mData = mUpload.mData;
+                mScenes[mUpload.mPatch].mAnnounced = mUpload.mLength;
+                reply({});
+            }
+            return;
+        }
+        if (method == cPatchManager::M_PATCH_UPLOAD_RECALL_FILTER) {
+            if (!mFilterUpload.mHeaderReceived) {
+                mFilterUploads << patch;
+                mFilterUpload = {};
+                mFilterUpload.mHeaderReceived = true;
+                mFilterUpload.mPatch = patch;
+                mFilterUpload.mLength = message.GetLength() >= 6 ? message.GetULONG(2) : 0;
+            } else {
+                mFilterUpload.mData += payload;
+            }
+            if (ULONG(mFilterUpload.mData.size()) == mFilterUpload.mLength) {
+                mScenes[mFilterUpload.mPatch].mFilter = mFilterUpload.mData;
+                mFilterUpload = {};
+                reply({});
+            }
+            return;
+        }
+        if (method == cPatchManager::M_PATCH_SEND_ALLOCATION) {
+            ++mAllocationRequests;
+            return;
+        }
         cNetObject::EntrypointMessage(message);
     }
 
@@ -87,13 +131,21 @@ public:
     }
 
     // The unit stored a scene: its content-changed parameter tells the subscribers.
-    void AnnounceChange(UWORD patch)
+    void AnnounceChange(UWORD patch, UWORD parameter = cPatchManager::P_CONTENT_CHANGED)
     {
         const QByteArray bytes = Word(patch);
-        cVXNetMessage& out = PrepareInform(mInformMessage, cPatchManager::P_CONTENT_CHANGED, 2);
+        cVXNetMessage& out = PrepareInform(mInformMessage, parameter, 2);
         std::memcpy(out.GetPayloadPointer(0), bytes.constData(), 2);
         InformListMembers(out);
     }
+
+    struct sUpload
+    {
+        UWORD mPatch = 0;
+        bool mHeaderReceived = false;
+        ULONG mLength = 0;
+        QByteArray mData;
+    };
 
     struct sScene
     {
@@ -105,6 +157,11 @@ public:
     QList<UWORD> mDownloads;
     QList<UWORD> mFilterDownloads;
     QList<UWORD> mDelegates;
+    QList<UWORD> mUploads;
+    QList<UWORD> mFilterUploads;
+    int mAllocationRequests = 0;
+    sUpload mUpload;
+    sUpload mFilterUpload;
 };
 
 QByteArray SceneData(UWORD patch, int size)
@@ -208,6 +265,74 @@ private slots:
         rig.Settle();
         QCOMPARE(rig.master.mDownloads.back(), UWORD(5));
         QCOMPARE(StoredData(slave, 5), SceneData(5, 300));
+    }
+
+    // After the first copy a scene stored in the editor goes to the unit (taken from the editor,
+    // sent to the unit) and, with nothing else queued, the unit is told its scenes changed (0x114);
+    // a scene stored on the unit comes the other way and the unit is not told.
+    void scenesChangedAfterTheFirstCopyAreCopied()
+    {
+        qRegisterMetaType<UWORD>("UWORD");
+        sTransferRig rig;
+        rig.master.AddScene(3, SceneData(3, 40), QByteArray("filter three"));
+        rig.Start();
+        QVERIFY(rig.transfer->IsInitialPatchTransferFinished());
+        QVERIFY(rig.transfer->IsInitialRecallFilterTransferFinished());
+        QCOMPARE(rig.master.mAllocationRequests, 0);
+        cPatchManager& slave = *rig.scenes.mManager;
+
+        rig.scenes.Send(cPatchManager::M_PATCH_STORE, Word(4));
+        QVERIFY(slave.GetAllocationTable().IsInUse(4));
+        rig.Settle();
+        QCOMPARE(rig.master.mUploads, QList<UWORD> { 4 });
+        QCOMPARE(rig.master.mScenes[4].mData, StoredData(slave, 4));
+        QVERIFY(!rig.master.mScenes[4].mData.isEmpty());
+        QCOMPARE(rig.master.mAllocationRequests, 1);
+        QCOMPARE(rig.transfer->GetState(), cOnlinePatchTransferManager::READY_FOR_TRANSFER_STATE);
+
+        rig.master.AddScene(5, SceneData(5, 300), QByteArray());
+        rig.master.AnnounceChange(5);
+        rig.Settle();
+        QCOMPARE(StoredData(slave, 5), SceneData(5, 300));
+        QCOMPARE(rig.master.mUploads, QList<UWORD> { 4 });
+        QCOMPARE(rig.master.mAllocationRequests, 1);
+    }
+
+    // A recall filter changed after the first copy is copied to the other side: from the unit to
+    // the editor's scene memory, and from the editor's scenes page to the unit.
+    void recallFiltersChangedAfterTheFirstCopyAreCopied()
+    {
+        qRegisterMetaType<UWORD>("UWORD");
+        sTransferRig rig;
+        rig.master.AddScene(3, SceneData(3, 40), QByteArray("filter three"));
+        rig.master.AddScene(7, SceneData(7, 40), QByteArray("filter seven"));
+        rig.Start();
+        QVERIFY(rig.transfer->IsInitialRecallFilterTransferFinished());
+        cPatchManager& slave = *rig.scenes.mManager;
+        QCOMPARE(StoredFilter(slave, 3), QByteArray("filter three"));
+        const int filterDownloads = int(rig.master.mFilterDownloads.size());
+
+        rig.master.mScenes[3].mFilter = QByteArray("filter three, changed");
+        rig.master.AnnounceChange(3, cPatchManager::P_RECALL_FILTER_CHANGED);
+        rig.Settle();
+        QCOMPARE(int(rig.master.mFilterDownloads.size()), filterDownloads + 1);
+        QCOMPARE(rig.master.mFilterDownloads.back(), UWORD(3));
+        QCOMPARE(StoredFilter(slave, 3), QByteArray("filter three, changed"));
+        QVERIFY(rig.master.mFilterUploads.isEmpty());
+
+        // The editor's scenes page edits scene 7's filter; its commit is announced and copied.
+        rig.scenes.Send(cPatchManager::M_PATCH_LOAD_RECALL_FILTER, Word(7));
+        cSceneSafeManager* page = rig.scenes.mSafes->GetScenesPageRecallFilterManager();
+        rig.Settle(); // the load writes the filter back once, and that is copied too
+        rig.master.mFilterUploads.clear();
+        rig.scenes.mRuntime.Post(vxtest::MakeMessage(page->GetHandle(), PARAMETER_BASE + 1318 + 3, { 1 }));
+        rig.Settle();
+        const QByteArray edited = StoredFilter(slave, 7);
+        QCOMPARE(edited[1124 + 3], char(1));
+        QCOMPARE(rig.master.mFilterUploads, QList<UWORD> { 7 });
+        QCOMPARE(rig.master.mScenes[7].mFilter, edited);
+        QCOMPARE(rig.master.mUploads, QList<UWORD> {});
+        QCOMPARE(rig.transfer->GetState(), cOnlinePatchTransferManager::READY_FOR_TRANSFER_STATE);
     }
 
     void oversizedAndBrokenDownloadsFail()

@@ -1,11 +1,16 @@
 #include "model/scenes/patchmanager.h"
 #include "model/scenes/scenetesthelpers.h"
+#include "net/services/datafolders.h"
 #include "support/nettesthelpers.h"
+#include "support/nopermissionoverride.h"
+#include "support/selftrace.h"
 #include "support/testregistry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -178,6 +183,97 @@ private slots:
         rig.mRuntime.Drain();
         QCOMPARE(rig.Received(M_REPLY_FAIL).size(), 1);
         QVERIFY(!QFileInfo::exists(PatchesPath(QStringLiteral("Patch5.dat"))));
+    }
+
+    // A store makes its own files durable (each synced before it replaces the old one, then the
+    // folder) and never syncs the whole machine.
+    void aStoreSyncsItsOwnFilesAndNeverTheMachine()
+    {
+        cSceneRig rig;
+        vxtest::cSelfTrace trace;
+        if (!trace.IsTracing())
+            QSKIP("strace cannot trace this process here");
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(7));
+        const QByteArray calls = trace.Stop();
+        QCOMPARE(rig.Received(M_REPLY_OK).size(), 1);
+        QVERIFY2(vxtest::cSelfTrace::MachineSyncs(calls).isEmpty(),
+                 qPrintable(vxtest::cSelfTrace::MachineSyncs(calls).join(QLatin1Char('\n'))));
+        const QStringList synced = vxtest::cSelfTrace::SyncedPaths(calls);
+        const QString patches = QFileInfo(PatchesPath(QStringLiteral("Patch7.dat"))).path();
+        // The scene and its recall filter, each synced as its save file before it is put in place.
+        QVERIFY2(synced.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(patches)
+                                                  + QStringLiteral("/.")))
+                         .size() >= 2,
+                 qPrintable(synced.join(QLatin1Char('\n'))));
+        QVERIFY2(synced.contains(patches), qPrintable(synced.join(QLatin1Char('\n'))));
+    }
+
+    // A data folder that cannot be written (a read-only disk, a folder of another user): the stored
+    // scenes are still listed and recalled from the table read into memory; nothing is written.
+    void aReadOnlyDataFolderListsAndRecallsItsStoredScenes()
+    {
+        cSceneRig rig;
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(1));
+        QVERIFY(rig.mManager->IsPatchAllocated(1));
+        const QString patches = QFileInfo(PatchesPath(QStringLiteral("PatchMap.dat"))).path();
+        const QByteArray map = vxtest::ReadAll(patches + QStringLiteral("/PatchMap.dat"));
+        for (int i = 0; i < 3; ++i)
+            rig.Object(i).mStatus = "changed";
+        // As on a read-only disk: no file and no folder can be written.
+        const QFile::Permissions writable = QFile::permissions(patches);
+        const QStringList files = QDir(patches).entryList(QDir::Files);
+        for (const QString& name : files)
+            QVERIFY(QFile::setPermissions(patches + QLatin1Char('/') + name, QFile::ReadOwner));
+        QVERIFY(QFile::setPermissions(patches, QFile::ReadOwner | QFile::ExeOwner));
+        {
+            // This thread obeys the folder's rights (tests run as root).
+            vxtest::cNoPermissionOverride obeyPermissions;
+            vxtest::cReportCapture reports;
+            rig.Restart();
+            QVERIFY(rig.mManager->IsPatchAllocated(1));
+            QVERIFY(!rig.mManager->IsPatchAllocated(2));
+            QCOMPARE(reports.CountErrors(QStringLiteral("Failed to open patch allocation")), 0);
+            QCOMPARE(reports.CountErrors(QStringLiteral("Patch allocation table cannot be written")), 1);
+            rig.mClient->Clear();
+            rig.Send(cPatchManager::P_RECALL, Word(1));
+            QCOMPARE(rig.Object(0).Applied(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED),
+                     QList<QByteArray> { "\x01" "aa" });
+            // The current settings (kept for a show store) go to the temporary folder instead.
+            rig.mClient->Clear();
+            rig.Object(0).mStatus = "current";
+            rig.Send(cPatchManager::M_PATCH_STORE, Word(0));
+            QCOMPARE(rig.Received(M_REPLY_OK).size(), 1);
+            QCOMPARE(GetPatchZeroFile(), GetTempFolder() + QStringLiteral("PatchZero.dat"));
+            QVERIFY(QFileInfo::exists(GetPatchZeroFile()));
+            rig.Object(0).mStatus = "changed again";
+            rig.Send(cPatchManager::P_RECALL, Word(0));
+            QCOMPARE(rig.Object(0).Applied(M_ALL_SET_CURRENT_STORE).value(0), QByteArray("current"));
+            rig.Restart();
+        }
+        QFile::setPermissions(patches, writable);
+        for (const QString& name : files)
+            QFile::setPermissions(patches + QLatin1Char('/') + name, QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(vxtest::ReadAll(patches + QStringLiteral("/PatchMap.dat")), map);
+    }
+
+    // A table or scene file that is a link to a file outside is never opened through the link:
+    // the outside file stays as it was, and the refusal is reported.
+    void aLinkedTableIsNotFollowed()
+    {
+        QTemporaryDir outside;
+        const QString target = outside.filePath(QStringLiteral("elsewhere.dat"));
+        QVERIFY(vxtest::WriteAll(target, "outside"));
+        cSceneRig rig;
+        const QString map = PatchesPath(QStringLiteral("PatchMap.dat"));
+        QVERIFY(QFile::remove(map));
+        QVERIFY(QFile::link(target, map));
+        vxtest::cReportCapture reports;
+        rig.Restart();
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(3));
+        QCOMPARE(vxtest::ReadAll(target), QByteArray("outside"));
+        QVERIFY(QFileInfo(map).isSymLink());
+        QVERIFY2(!reports.Errors().filter(QStringLiteral(" is a link to ") + target).isEmpty(),
+                 qPrintable(reports.Errors().join(QLatin1Char('\n'))));
     }
 
     // What a peer writes is checked before it is stored or passed on: one report per message, and

@@ -1,6 +1,8 @@
 #include "model/selection/channelselector.h"
+#include "net/core/systembuilder.h"
 #include "net/files/batterybackedsrammanager.h"
 #include "support/fakemodelobject.h"
+#include "support/mixerconfigurations.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
@@ -9,6 +11,9 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace tst_channelselector {
 
@@ -59,6 +64,184 @@ std::vector<UBYTE> LastPayload(const cRecordingProbe& probe, UWORD method)
     return received.empty() ? std::vector<UBYTE> {} : PayloadOf(received.back());
 }
 
+// One linking command as the builder got it: the flags are read as the builder reads them (non-zero
+// is on).
+struct sLink
+{
+    std::string mSource;
+    UWORD mSourceMethod = 0;
+    std::string mDestination;
+    UWORD mDestinationMethod = 0;
+    bool mBothDirections = true;
+    bool mSendCurrentValue = true;
+    bool mUnlink = false;
+
+    bool operator==(const sLink&) const = default;
+};
+
+QString Describe(const std::vector<sLink>& links)
+{
+    QStringList lines;
+    for (const sLink& link : links)
+        lines << QStringLiteral("%1 0x%2 -> %3 0x%4 both %5 current %6 unlink %7")
+                     .arg(QString::fromStdString(link.mSource))
+                     .arg(link.mSourceMethod, 0, 16)
+                     .arg(QString::fromStdString(link.mDestination))
+                     .arg(link.mDestinationMethod, 0, 16)
+                     .arg(link.mBothDirections)
+                     .arg(link.mSendCurrentValue)
+                     .arg(link.mUnlink);
+    return lines.join('\n');
+}
+
+// The builder's queued commands that name one of `objects`, in queue order.
+std::vector<sLink> QueuedLinksOf(const std::set<std::string>& objects)
+{
+    std::vector<sLink> links;
+    for (const sParameterLinkingCommand& command : GetSystemBuilder()->GetQueuedCommands()) {
+        if (!objects.count(command.mSourcePath) && !objects.count(command.mDestinationPath))
+            continue;
+        links.push_back({ command.mSourcePath, command.mSourceMethod, command.mDestinationPath,
+                          command.mDestinationMethod, command.mBothDirections != 0, command.mSendCurrentValue != 0,
+                          command.mUnlink != 0 });
+    }
+    return links;
+}
+
+std::string Named(const char* format, int number)
+{
+    char name[128];
+    std::snprintf(name, sizeof name, format, number);
+    return name;
+}
+
+constexpr char kSelector[] = "Channel Selector";
+
+// A processing link as most are: object to selector, current value sent, both directions.
+sLink FromObject(const std::string& object, UWORD method, UWORD selectorMethod, bool both = true, bool current = true)
+{
+    return { object, method, kSelector, selectorMethod, both, current, false };
+}
+
+// The processing links of one channel as the selector's tables give them. `kind` names the table,
+// `index` is the 0-based input, FX return or mix channel (the mix's first bus).
+std::vector<sLink> ExpectedProcessingLinks(const QString& kind, int n)
+{
+    std::vector<sLink> links;
+    const auto add = [&](const std::string& object, UWORD method, int selectorMethod, bool both = true,
+                         bool current = true) {
+        links.push_back(FromObject(object, method, UWORD(selectorMethod), both, current));
+    };
+    const int channel = n + 1;
+    if (kind == "input hpf") {
+        const std::string hpf = Named("Highpass Filter Input Channel %02d - Intermediate", channel);
+        add(hpf, 0x1002, 0x1000 + n);
+        add(hpf, 0x1001, 0x1030 + n);
+        add(hpf, 0x1003, 0x1060 + n);
+    } else if (kind == "input gate") {
+        const std::string scf = Named("SCF Gate, Input Channel %02d - Intermediate", channel);
+        const std::string gate = Named("Gate, Input Channel %02d - Intermediate", channel);
+        add(scf, 0x1008, 0x1180 + n);
+        add(scf, 0x1009, 0x11B0 + n);
+        add(gate, 0x1001, 0x11E0 + n);
+        add(gate, 0x1004, 0x1210 + n);
+        add(gate, 0x1000, 0x1240 + n);
+        add(gate, 0x1003, 0x1270 + n);
+        add(gate, 0x1002, 0x12A0 + n);
+        add(scf, 0x1003, 0x12D0 + n);
+        add(gate, 0x1005, 0x1300 + n);
+    } else if (kind == "input insert" || kind == "mix insert") {
+        const bool input = kind == "input insert";
+        const std::string insert = Named(
+            input ? "Insert, Input Channel %02d - Intermediate" : "Insert, Mix Channel %02d - Intermediate", channel);
+        const int bases[] = { input ? 0x1330 : 0x20C1, input ? 0x1360 : 0x20D5, input ? 0x1390 : 0x20E9 };
+        for (int k = 0; k < 3; ++k)
+            add(insert, UWORD(0x1000 + k), bases[k] + n);
+    } else if (kind == "input peq" || kind == "fx return peq" || kind == "mix peq") {
+        const int type = kind == "input peq" ? 0 : kind == "fx return peq" ? 1 : 2;
+        const char* formats[] = { "Parametric EQ, Input Channel %02d - Intermediate",
+                                  "Parametric EQ, FX Return %02d - Intermediate",
+                                  "Parametric EQ, Mix Channel %02d - Intermediate" };
+        const int bandBase[] = { 0x13C0, 0x16F0, 0x1778 };
+        const int lowOption[] = { 0x18CC, 0x192C, 0x193C };
+        const int highOption[] = { 0x18FC, 0x1934, 0x1950 };
+        const int in[] = { 0x16C0, 0x1770, 0x18B8 };
+        const std::string peq = Named(formats[type], channel);
+        for (int b = 0; b < 4; ++b) {
+            const int c = bandBase[type] + 16 * n + 4 * b;
+            add(peq, UWORD(0x100E + b), c);
+            add(peq, UWORD(0x101A + b), c + 3, false);
+            add(peq, UWORD(0x100A + b), c + 1);
+            add(peq, UWORD(0x1006 + b), c + 2);
+        }
+        add(peq, 0x1012, lowOption[type] + n);
+        add(peq, 0x1015, highOption[type] + n);
+        add(peq, 0x1003, in[type] + n);
+    } else if (kind == "input compressor" || kind == "mix compressor") {
+        const bool input = kind == "input compressor";
+        const std::string compressor = Named(input ? "Compressor, Input Channel %02d - Intermediate"
+                                                   : "Compressor, Mix Channel %02d - Intermediate",
+                                             channel);
+        const std::string scf =
+            Named(input ? "SCF Comp, Input Channel %02d - Intermediate" : "SCF Comp, Mix Channel %02d - Intermediate",
+                  channel);
+        struct sRow
+        {
+            bool mSideChain;
+            UWORD mMethod;
+            int mInput;
+            int mMix;
+            bool mBoth;
+        };
+        const sRow rows[] = {
+            { true, 0x1008, 0x1964, 0x1C34, true },   { true, 0x1009, 0x1994, 0x1C48, true },
+            { false, 0x1003, 0x19C4, 0x1C5C, true },  { false, 0x1004, 0x19F4, 0x1C70, true },
+            { false, 0x1000, 0x1A54, 0x1C98, true },  { false, 0x1002, 0x1AB4, 0x1CC0, true },
+            { false, 0x1005, 0x1AE4, 0x1CD4, false }, { false, 0x1006, 0x1B14, 0x1CE8, true },
+            { true, 0x1003, 0x1A24, 0x1C84, true },   { false, 0x1007, 0x1B44, 0x1CFC, true },
+            { false, 0x1001, 0x1A84, 0x1CAC, true },  { false, 0x1008, 0x1B74, 0x1D10, true },
+            { false, 0x100B, 0x1BA4, 0x1D24, true },  { false, 0x100A, 0x1BD4, 0x1D38, true },
+            { false, 0x1009, 0x1C04, 0x1D4C, true },
+        };
+        for (const sRow& row : rows)
+            add(row.mSideChain ? scf : compressor, row.mMethod, (input ? row.mInput : row.mMix) + n, row.mBoth);
+    } else if (kind == "mix geq") {
+        const std::string geq = Named("Graphic EQ, Mix Channel %02d - Intermediate", channel);
+        for (int k = 0; k < 28; ++k)
+            add(geq, UWORD(0x1007 + k), 0x1D60 + 28 * n + k);
+        add(geq, 0x1000, 0x1F90 + n);
+        add(geq, 0x1003, 0x1FA4 + n);
+        add(geq, 0x1004, 0x1FB8 + n);
+        add(geq, 0x1005, 0x1FCC + n);
+        add(geq, 0x1006, 0x1FE0 + n, true, false);
+    } else if (kind == "input attenuator") {
+        const std::string trim = Named("Digital Attenuator Input Channel %02d", channel);
+        add(trim, 0x1000, 0x10F0 + n);
+        add(trim, 0x1001, 0x1120 + n);
+    }
+    return links;
+}
+
+// The objects the links of ExpectedProcessingLinks name.
+std::set<std::string> ObjectsOf(const std::vector<sLink>& links)
+{
+    std::set<std::string> objects;
+    for (const sLink& link : links)
+        objects.insert(link.mSource == kSelector ? link.mDestination : link.mSource);
+    return objects;
+}
+
+// The preamp links of an input fed by remote input `source` (0-based) as the left or only channel
+// of `n`, and its direct output's gain link; `unlink` as passed.
+std::vector<sLink> ExpectedInputPreampLinks(int n, int source, bool unlink)
+{
+    const std::string preamp = Named("Remote Quorl Analogue Input, Number %02d", source + 1);
+    return { { preamp, 0x1001, kSelector, UWORD(0x1090 + n), true, true, unlink },
+             { preamp, 0x1002, kSelector, UWORD(0x10C0 + n), true, true, unlink },
+             { preamp, 0x1003, kSelector, UWORD(0x1150 + n), true, true, unlink },
+             { preamp, 0x1001, Named("Direct Output, Input Channel %02d", n + 1), 0x102, false, true, unlink } };
+}
+
 class tst_channelselector : public QObject
 {
     Q_OBJECT
@@ -74,12 +257,23 @@ private:
 
         void Build(const sInputConfigurationSettings& inputs = {}, cBatteryBackedSRAMManager* sram = nullptr)
         {
+            BuildQueued(DefaultMixer(), inputs, sram);
+            runtime.Drain(kLinkRounds);
+        }
+        // The selector made, its links still queued with the builder.
+        void BuildQueued(const sMixerConfigurationSettings& mixer, const sInputConfigurationSettings& inputs = {},
+                         cBatteryBackedSRAMManager* sram = nullptr)
+        {
+            selector = std::make_unique<cChannelSelector>(
+                cChannelSelector::kObjectName, "", mixer, inputs, &sources, [](UBYTE) { return UBYTE(0); }, sram);
+        }
+        // Two mono auxes and one main channel: mix channels 0, 1 and 2.
+        static sMixerConfigurationSettings DefaultMixer()
+        {
             sMixerConfigurationSettings mixer;
             mixer.mNumberOfMonoAuxes = 2;
             mixer.mMainMixMode = 1;
-            selector = std::make_unique<cChannelSelector>(cChannelSelector::kObjectName, "", mixer, inputs, &sources,
-                                                          [](UBYTE) { return UBYTE(0); }, sram);
-            runtime.Drain(kLinkRounds);
+            return mixer;
         }
         ~sRig() { selector.reset(); }
         void Post(UWORD method, const std::vector<UBYTE>& payload, UWORD source = 0)
@@ -374,6 +568,120 @@ private slots:
         // linking them again added no second subscription.
         QCOMPARE(Subscriptions(rightHPF, 0x1002), 1);
         QCOMPARE(Subscriptions(rightTrim, 0x1000), 1);
+    }
+
+    // Every processing link of a channel: source object and parameter, the selector's parameter, the
+    // direction and the current-value option, in the order the tables give them.
+    void processingLinksFollowTheTables_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("index");
+        const struct
+        {
+            const char* mKind;
+            int mIndex;
+        } rows[] = {
+            { "input hpf", 0 },        { "input hpf", 47 },    { "input gate", 0 },       { "input gate", 47 },
+            { "input insert", 0 },     { "input insert", 47 }, { "input peq", 0 },        { "input peq", 47 },
+            { "fx return peq", 0 },    { "fx return peq", 7 }, { "input compressor", 0 }, { "input compressor", 47 },
+            { "input attenuator", 5 }, { "mix peq", 0 },       { "mix peq", 2 },          { "mix compressor", 1 },
+            { "mix compressor", 2 },   { "mix geq", 0 },       { "mix geq", 2 },          { "mix insert", 1 },
+            { "mix insert", 2 },
+        };
+        for (const auto& row : rows)
+            QTest::addRow("%s %d", row.mKind, row.mIndex) << QString::fromLatin1(row.mKind) << row.mIndex;
+    }
+    void processingLinksFollowTheTables()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, index);
+        sRig rig;
+        rig.BuildQueued(sRig::DefaultMixer());
+        const std::vector<sLink> expected = ExpectedProcessingLinks(kind, index);
+        QVERIFY(!expected.empty());
+        const std::vector<sLink> queued = QueuedLinksOf(ObjectsOf(expected));
+        QVERIFY2(queued == expected, qPrintable("queued:\n" + Describe(queued) + "\nexpected:\n" + Describe(expected)));
+    }
+
+    // The mix channels follow the buses: no main channel in main mode 0, one of two buses in mode 1,
+    // two of two buses each otherwise; the matrix after them takes the next bus.
+    void mainModesGiveTheirMixChannels_data()
+    {
+        QTest::addColumn<int>("mainMode");
+        QTest::addColumn<QList<int>>("mixes");
+        QTest::newRow("mode 0") << 0 << QList<int> { 0, 1, 2 };
+        QTest::newRow("mode 1") << 1 << QList<int> { 0, 1, 2, 4 };
+        QTest::newRow("mode 2") << 2 << QList<int> { 0, 1, 2, 4, 6 };
+    }
+    void mainModesGiveTheirMixChannels()
+    {
+        QFETCH(int, mainMode);
+        QFETCH(QList<int>, mixes);
+        sRig rig;
+        rig.BuildQueued(vxtest::MakeMixerConfiguration(0, 0, 0, 0, 2, 0, UBYTE(mainMode), 0, 1));
+        std::set<std::string> peqObjects;
+        for (int m = 0; m < cChannelSelector::kNumberOfMixes; ++m)
+            peqObjects.insert(Named("Parametric EQ, Mix Channel %02d - Intermediate", m + 1));
+        std::vector<sLink> expected;
+        for (int m : mixes)
+            for (const sLink& link : ExpectedProcessingLinks(QStringLiteral("mix peq"), m))
+                expected.push_back(link);
+        const std::vector<sLink> queued = QueuedLinksOf(peqObjects);
+        QVERIFY2(queued == expected, qPrintable("queued:\n" + Describe(queued) + "\nexpected:\n" + Describe(expected)));
+        // The graphic EQ and the insert go with the same channels.
+        for (const char* kind : { "mix geq", "mix insert", "mix compressor" })
+            for (int m : mixes) {
+                const std::vector<sLink> channel = ExpectedProcessingLinks(QString::fromLatin1(kind), m);
+                QVERIFY2(QueuedLinksOf(ObjectsOf(channel)) == channel, kind);
+            }
+    }
+
+    // The preamp of an input's source drives its direct output's gain; the right input of a linked
+    // pair is driven from the left's values and still drives its own direct output.
+    void preampsDriveTheDirectOutputGain_data()
+    {
+        QTest::addColumn<bool>("linkedPair");
+        QTest::newRow("mono inputs") << false;
+        QTest::newRow("linked pair") << true;
+    }
+    void preampsDriveTheDirectOutputGain()
+    {
+        QFETCH(bool, linkedPair);
+        sRig rig;
+        rig.sources.mInputs[2] = { SOURCE_REMOTE_INPUTS, 5 };
+        rig.sources.mInputs[3] = { SOURCE_REMOTE_INPUTS, 8 };
+        sInputConfigurationSettings inputs;
+        inputs.mStereoLinks[1] = linkedPair ? 1 : 0;
+        rig.BuildQueued(sRig::DefaultMixer(), inputs);
+        const std::string left = Named("Remote Quorl Analogue Input, Number %02d", 6);
+        const std::string right = Named("Remote Quorl Analogue Input, Number %02d", 9);
+        QCOMPARE(QueuedLinksOf({ left }), ExpectedInputPreampLinks(2, 5, false));
+        std::vector<sLink> expected = ExpectedInputPreampLinks(3, 8, false);
+        if (linkedPair)
+            expected = { { kSelector, 0x1090 + 2, right, 0x1001, false, false, false },
+                         { kSelector, 0x10C0 + 2, right, 0x1002, false, false, false },
+                         { kSelector, 0x1150 + 2, right, 0x1003, false, false, false },
+                         { right, 0x1001, "Direct Output, Input Channel 04", 0x102, false, true, false } };
+        const std::vector<sLink> queued = QueuedLinksOf({ right });
+        QVERIFY2(queued == expected, qPrintable("queued:\n" + Describe(queued) + "\nexpected:\n" + Describe(expected)));
+    }
+
+    // Re-patching an input's source removes the old preamp's links, the direct-output gain link
+    // with them, then makes the new ones; nothing else is touched.
+    void repatchingMovesTheDirectOutputGainLink()
+    {
+        sRig rig;
+        rig.sources.mInputs[4] = { SOURCE_REMOTE_INPUTS, 0 };
+        rig.Build();
+        const std::string oldPreamp = Named("Remote Quorl Analogue Input, Number %02d", 1);
+        const std::string newPreamp = Named("Remote Quorl Analogue Input, Number %02d", 12);
+        const std::size_t before = GetSystemBuilder()->GetQueuedCommands().size();
+        rig.selector->CreateInputPreAmpAssignments(4, 0xFF);
+        rig.sources.mInputs[4] = { SOURCE_REMOTE_INPUTS, 11 };
+        rig.selector->CreateInputPreAmpAssignments(4, 0);
+        QCOMPARE(GetSystemBuilder()->GetQueuedCommands().size(), before + 8);
+        QCOMPARE(QueuedLinksOf({ oldPreamp }), ExpectedInputPreampLinks(4, 0, true));
+        QCOMPARE(QueuedLinksOf({ newPreamp }), ExpectedInputPreampLinks(4, 11, false));
     }
 
     void sharedSocketValues()

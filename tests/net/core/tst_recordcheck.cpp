@@ -11,6 +11,25 @@ namespace tst_recordcheck {
 
 using vxtest::cReportCapture;
 
+// A write of parameter 0 with the payload given in hex, and a payload back in hex.
+cVXNetMessage MessageOf(const QByteArray& hex)
+{
+    const QByteArray bytes = QByteArray::fromHex(hex);
+    cVXNetMessage message(UWORD(bytes.size()));
+    message.SetMethod(0x1000);
+    for (int i = 0; i < bytes.size(); ++i)
+        message.SetUBYTE(UBYTE(bytes[i]), UWORD(i));
+    return message;
+}
+
+QByteArray HexOf(const cVXNetMessage& message)
+{
+    QByteArray bytes;
+    for (UWORD i = 0; i < message.GetLength(); ++i)
+        bytes.append(char(message.GetUBYTE(i)));
+    return bytes.toHex();
+}
+
 class tst_RecordCheck : public QObject
 {
     Q_OBJECT
@@ -40,11 +59,7 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(QByteArray, result);
         QFETCH(QString, report);
-        const QByteArray bytes = QByteArray::fromHex(payload);
-        cVXNetMessage message(UWORD(bytes.size()));
-        message.SetMethod(0x1000);
-        for (int i = 0; i < bytes.size(); ++i)
-            message.SetUBYTE(UBYTE(bytes[i]), UWORD(i));
+        cVXNetMessage message = MessageOf(payload);
         cReportCapture reports;
         const bool taken = CheckRecordPayload("Rig", message, 4,
                                               { { 0, sParameterRange::Flag() },
@@ -54,12 +69,51 @@ private slots:
         QCOMPARE(reports.Errors().size(), report.isEmpty() ? 0 : 1);
         if (!report.isEmpty())
             QVERIFY2(reports.HasError(report), qPrintable(reports.Errors().join('\n')));
-        if (accepted) {
-            QByteArray left;
-            for (UWORD i = 0; i < message.GetLength(); ++i)
-                left.append(char(message.GetUBYTE(i)));
-            QCOMPARE(left.toHex(), result);
-        }
+        if (accepted)
+            QCOMPARE(HexOf(message), result);
+    }
+
+    // A flag read as on for any byte but 0 is taken as 1, alone or in a record; read as a bool, a
+    // byte other than 0 or 1 is reported as the conversion reports it.
+    void flagsAreOnForAnyByteButZero_data()
+    {
+        QTest::addColumn<bool>("asBool");
+        QTest::addColumn<bool>("inRecord");
+        QTest::addColumn<QByteArray>("payload"); // hex
+        QTest::addColumn<QByteArray>("result");  // hex
+        QTest::addColumn<QString>("report");     // empty: none
+        const QString bad = QStringLiteral("Bad conversion to boolean for UBYTE with value 0x");
+        QTest::newRow("bool 0") << true << false << QByteArray("00") << QByteArray("00") << QString();
+        QTest::newRow("bool 1") << true << false << QByteArray("01") << QByteArray("01") << QString();
+        QTest::newRow("bool 2") << true << false << QByteArray("02") << QByteArray("01") << bad + "2";
+        QTest::newRow("any flag 0xFF, long") << false << false << QByteArray("ff00") << QByteArray("01")
+                                             << QStringLiteral("Rig: parameter 0x1000 takes 1 bytes, got 2; cut");
+        QTest::newRow("any flag 5") << false << false << QByteArray("05") << QByteArray("01") << QString();
+        QTest::newRow("record bool 2") << true << true << QByteArray("0200") << QByteArray("0100") << bad + "2";
+        QTest::newRow("record any flag 0x80") << false << true << QByteArray("8003") << QByteArray("0103") << QString();
+        QTest::newRow("record flag taken, choice refused")
+            << false << true << QByteArray("8004") << QByteArray()
+            << QStringLiteral("Rig: value 4 at byte 1 of parameter 0x1000 outside 0 to 3; dropped");
+    }
+    void flagsAreOnForAnyByteButZero()
+    {
+        QFETCH(bool, asBool);
+        QFETCH(bool, inRecord);
+        QFETCH(QByteArray, payload);
+        QFETCH(QByteArray, result);
+        QFETCH(QString, report);
+        cVXNetMessage message = MessageOf(payload);
+        cReportCapture reports;
+        const sParameterRange flag = asBool ? sParameterRange::Bool() : sParameterRange::AnyFlag();
+        const bool taken =
+            inRecord ? CheckRecordPayload("Rig", message, 2, { { 0, flag }, { 1, sParameterRange::Byte(0, 3) } })
+                     : CheckParameterPayload("Rig", message, flag);
+        QCOMPARE(taken, !result.isEmpty());
+        QCOMPARE(reports.Errors().size(), report.isEmpty() ? 0 : 1);
+        if (!report.isEmpty())
+            QVERIFY2(reports.HasError(report), qPrintable(reports.Errors().join('\n')));
+        if (taken)
+            QCOMPARE(HexOf(message), result);
     }
 
     void namesArePrintableAndKeptToTheirField_data()
@@ -87,22 +141,14 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(QByteArray, result);
         QFETCH(QString, report);
-        const QByteArray bytes = QByteArray::fromHex(payload);
-        cVXNetMessage message(UWORD(bytes.size()));
-        message.SetMethod(0x1000);
-        for (int i = 0; i < bytes.size(); ++i)
-            message.SetUBYTE(UBYTE(bytes[i]), UWORD(i));
+        cVXNetMessage message = MessageOf(payload);
         cReportCapture reports;
         QCOMPARE(CheckNamePayload("Rig", message, 8), accepted);
         QCOMPARE(reports.Errors().size(), report.isEmpty() ? 0 : 1);
         if (!report.isEmpty())
             QVERIFY2(reports.HasError(report), qPrintable(reports.Errors().join('\n')));
-        if (accepted) {
-            QByteArray left;
-            for (UWORD i = 0; i < message.GetLength(); ++i)
-                left.append(char(message.GetUBYTE(i)));
-            QCOMPARE(left.toHex(), result);
-        }
+        if (accepted)
+            QCOMPARE(HexOf(message), result);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "net/discovery/discoverytesthelpers.h"
 #include "net/discovery/findme.h"
 #include "net/discovery/unitfinder.h"
+#include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
 #include <QSignalSpy>
@@ -28,6 +29,7 @@ private slots:
     void answerPayloadGivesTheName_data();
     void answerPayloadGivesTheName();
     void atMost256Units();
+    void aFewUnitsPerAddress();
     void unitAddressAndDestruction();
     void stoppedPollingAsksNothingAndLosesNothing();
 };
@@ -180,6 +182,11 @@ void tst_UnitFinder::answerPayloadGivesTheName_data()
     QTest::newRow("bytes after the zero") << QByteArray("Unit A\0junk", 11) << QStringLiteral("Unit A");
     QTest::newRow("Latin-1") << QByteArray("B\xFChne \xC4\0", 8) << QString::fromLatin1("B\xFChne \xC4");
     QTest::newRow("empty answer") << QByteArray() << QString();
+    // Control characters are shown as '?': a name never carries an escape sequence or a line
+    // break into the unit list, the log or the settings.
+    QTest::newRow("ESC and BEL") << QByteArray("FOH\x1b[2J\x07", 9) << QStringLiteral("FOH?[2J?");
+    QTest::newRow("TAB, CR and LF") << QByteArray("Mon\titors\r\n", 12) << QStringLiteral("Mon?itors??");
+    QTest::newRow("DEL and C1 controls") << QByteArray("A\x7f\x85\x9f\xa0", 6) << QString::fromLatin1("A???\xA0");
     QTest::newRow("overlong name is bounded")
         << QByteArray(400, 'x') << QString(kDiscoveryTextMaxBytes, QLatin1Char('x'));
 }
@@ -238,6 +245,41 @@ void tst_UnitFinder::atMost256Units()
     QCOMPARE(units.size(), kUnitFinderMaxUnits);
     QCOMPARE(units.first(), unitNumber(1));
     QCOMPARE(units.last(), unitNumber(kUnitFinderMaxUnits));
+}
+
+// One address that answers with ever new names is listed for a few of them; the rest is dropped
+// and said once while the address stays listed. Other addresses are not affected.
+void tst_UnitFinder::aFewUnitsPerAddress()
+{
+    cUnitFinder finder("Dravo Find", nullptr, Loopback(), 9, kManualTickMs);
+    QSignalSpy found(&finder, &cUnitFinder::UnitFound);
+    vxtest::cReportCapture reports;
+    const auto fake = [](int n) { return MakeUnit("10.0.0.9", QStringLiteral("Fake %1").arg(n), "Dravo Find"); };
+    for (int n = 0; n < 200; ++n)
+        finder.UnitReplied(fake(n));
+    finder.UnitReplied(MakeUnit("10.0.0.10", "FOH", "Dravo Find"));
+    QCOMPARE(found.size(), kUnitFinderMaxUnitsPerAddress + 1);
+    QCOMPARE(finder.GetFoundUnits().size(), kUnitFinderMaxUnitsPerAddress + 1);
+    QCOMPARE(finder.GetFoundUnits().last().mUnitName, QStringLiteral("FOH"));
+    const QString report = QStringLiteral("10.0.0.9 answers for more than %1 units").arg(kUnitFinderMaxUnitsPerAddress);
+    QCOMPARE(reports.CountErrors(report), 1);
+
+    // The listed ones are still refreshed; once they are all lost, the address may be listed (and
+    // said) again.
+    for (int tick = 0; tick < kUnitFinderCountdown - 1; ++tick)
+        finder.TimerFired();
+    for (int n = 0; n < 200; ++n)
+        finder.UnitReplied(fake(n));
+    QCOMPARE(found.size(), kUnitFinderMaxUnitsPerAddress + 1);
+    QCOMPARE(reports.CountErrors(report), 1);
+    for (int tick = 0; tick < kUnitFinderCountdown; ++tick)
+        finder.TimerFired();
+    QVERIFY(finder.GetFoundUnits().isEmpty());
+    for (int n = 100; n < 110; ++n)
+        finder.UnitReplied(fake(n));
+    QCOMPARE(finder.GetFoundUnits().size(), kUnitFinderMaxUnitsPerAddress);
+    QCOMPARE(finder.GetFoundUnits().first(), fake(100));
+    QCOMPARE(reports.CountErrors(report), 2);
 }
 
 void tst_UnitFinder::unitAddressAndDestruction()

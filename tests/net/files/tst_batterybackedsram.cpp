@@ -234,8 +234,8 @@ private slots:
         QTest::addColumn<QString>("report");
         // A regular file stands where the folder should be: the store's file cannot be created.
         QTest::newRow("open fails") << QStringLiteral("blocker/SRAM") << QStringLiteral("Could not create SRAM File");
-        // A device that can be opened but not sized or mapped.
-        QTest::newRow("mapping fails") << QStringLiteral("/dev/null") << QStringLiteral("SRAM Mapping Failed");
+        // A device in place of the file is never opened (it could not be sized or mapped).
+        QTest::newRow("a device") << QStringLiteral("/dev/null") << QStringLiteral("is not a plain file");
     }
 
     void unusableFileFallsBackToZeroedMemory()

@@ -7,8 +7,10 @@
 #include "support/temporarydatatree.h"
 #include "support/testregistry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTest>
 #include <QThread>
 #include <atomic>
@@ -494,6 +496,41 @@ private slots:
         QCOMPARE(reports.CountErrors(QStringLiteral("File not Closed")), 1);
         // The next pass gets a new, empty manager.
         QCOMPARE(cFileManager::Instance()->GetNumberOfFiles(), 0);
+    }
+
+    // A program killed (kill -9) right after a save finds the file whole on its next start: the
+    // last save it reported, or a later one, never a part of one.
+    void aFileSavedJustBeforeAKillIsWhole()
+    {
+        const QString path = DataPath(QStringLiteral("Patches/Patch1.dat"));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        for (int kill = 0; kill < 3; ++kill) {
+            QProcess probe;
+            probe.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/vxsaveprobe"));
+            probe.setArguments({ path });
+            probe.start();
+            QVERIFY(probe.waitForStarted());
+            // Killed at once after a save it reported, later each time.
+            QByteArray said;
+            int last = -1;
+            while (last < kill * 5 && probe.state() == QProcess::Running) {
+                probe.waitForReadyRead(100);
+                said += probe.readAllStandardOutput();
+                const QList<QByteArray> lines = said.split('\n');
+                for (const QByteArray& line : lines)
+                    if (line.startsWith("saved "))
+                        last = qMax(last, line.mid(6).toInt());
+            }
+            probe.kill();
+            QVERIFY(probe.waitForFinished(10000));
+            QVERIFY2(last >= 0, probe.readAllStandardError().constData());
+            const QByteArray content = ReadAll(path);
+            const qsizetype end = content.indexOf('\n');
+            QVERIFY(end > 0);
+            const int generation = content.left(end).toInt();
+            QVERIFY2(generation >= last, qPrintable(QStringLiteral("%1 < %2").arg(generation).arg(last)));
+            QCOMPARE(content.mid(end + 1), QByteArray(256 * 1024, static_cast<char>(generation % 256)));
+        }
     }
 
     void tableIsSafeFromTwoThreadsAtOnce()

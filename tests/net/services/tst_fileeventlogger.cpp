@@ -3,15 +3,18 @@
 #include "net/services/eventloggercontroller.h"
 #include "net/services/eventlogtesthelpers.h"
 #include "net/services/fileeventlogger.h"
+#include "net/services/ownfiles.h"
 #include "support/testregistry.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <memory>
+#include <sys/stat.h>
 
 namespace tst_fileeventlogger {
 
@@ -94,6 +97,78 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return ReadLines(LogPath(0)).size() == 51; }, 10000));
         QCOMPARE(StoredText(ReadLines(LogPath(0)).last()), QStringLiteral("after start"));
         QCOMPARE(ReadLines(LogPath(1)).size(), 200);
+    }
+
+    void aDamagedLogFileNeitherHoldsTheStartNorIsFollowed_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a sparse 2 GB current file") << "giant current" << false;
+        QTest::newRow("a sparse 2 GB older file") << "giant older" << false;
+        QTest::newRow("a FIFO in place of the current file") << "fifo" << true;
+        QTest::newRow("a folder in place of the current file") << "folder" << true;
+        QTest::newRow("the current file a link to an outside file") << "link" << true;
+    }
+
+    void aDamagedLogFileNeitherHoldsTheStartNorIsFollowed()
+    {
+        QFETCH(QString, damage);
+        QFETCH(bool, refused);
+        ResetOwnFileRefusals();
+        const QString outside = Path(QStringLiteral("outside.txt"));
+        QVERIFY(WriteRawFile(outside, "not a log\n"));
+        const QString logs = Path(QStringLiteral("logs"));
+        QVERIFY(QDir().mkpath(logs));
+        const QString current = logs + QStringLiteral("/EventLog.log");
+        const qint64 giant = qint64(2) * 1024 * 1024 * 1024;
+        if (damage.startsWith(QLatin1String("giant"))) {
+            QFile file(damage == QLatin1String("giant current") ? current : current + QStringLiteral(".1"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (!file.resize(giant))
+                QSKIP("the file system takes no sparse 2 GB file");
+            QVERIFY(file.seek(giant));
+            // The line the tail starts in is not read back; the last one is.
+            file.write(StoredLine(QDateTime::currentDateTime(), "a cut line"));
+            file.write(StoredLine(QDateTime::currentDateTime(), "the last line"));
+        } else if (damage == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(current).constData(), 0600), 0);
+        } else if (damage == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(current));
+        } else {
+            QVERIFY(QFile::link(outside, current));
+        }
+
+        // Generous limits: a hang fails, a slow machine does not.
+        QElapsedTimer elapsed;
+        elapsed.start();
+        mController.reset(cEventLoggerController::Create(logs));
+        QVERIFY2(elapsed.elapsed() < 5000, qPrintable(QString::number(elapsed.elapsed())));
+        cFileEventLogger* logger = mController->GetLogger();
+        const sListAnswer historic = RequestList(logger, true);
+        QVERIFY(historic.mArrived);
+        // Only the tail a stored file can hold is read back.
+        QVERIFY(historic.mEvents.size() <= 2000);
+        if (!refused)
+            QCOMPARE(Texts(historic.mEvents).last(), QStringLiteral("the last line"));
+        logger->LogEvent("while damaged");
+        elapsed.restart();
+        Stop();
+        QVERIFY2(elapsed.elapsed() < 5000, qPrintable(QString::number(elapsed.elapsed())));
+
+        QCOMPARE(ReadLines(outside), QStringList { QStringLiteral("not a log") });
+        const QStringList refusals = TakeOwnFileRefusals();
+        if (refused) {
+            QCOMPARE(refusals.size(), 1);
+            QVERIFY2(refusals.first().startsWith(current), qPrintable(refusals.first()));
+        } else {
+            QVERIFY2(refusals.isEmpty(), qPrintable(refusals.join(QLatin1Char('\n'))));
+            // The giant current file went to the rotations; the new current one holds the event.
+            QCOMPARE(StoredText(ReadLines(current).last()), QStringLiteral("while damaged"));
+        }
+        if (damage == QLatin1String("fifo"))
+            QVERIFY(QFileInfo(current).isSymLink() == false && !QFileInfo(current).isFile());
+        if (damage == QLatin1String("folder"))
+            QVERIFY(QFileInfo(current).isDir());
     }
 
     void missingFolderIsMadeAndAnEmptyCurrentFileOpened()

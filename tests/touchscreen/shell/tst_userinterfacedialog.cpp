@@ -442,6 +442,26 @@ private slots:
         QCOMPARE(GetLiveStandInPageCount(), 0);
     }
 
+    // The dialog announces itself through the holder once its TFT switch/rotary manager exists;
+    // its south toolbar is registered by then, for those who connect to it.
+    void AnnouncesItselfThroughTheHolder()
+    {
+        sDialogFixture f;
+        cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+        QVERIFY(holder != nullptr);
+        int announced = 0;
+        bool complete = false;
+        QObject::connect(holder, &cKivUIManagerHolder::UserInterfaceDialogCreated, holder, [&] {
+            ++announced;
+            complete = holder->GetTFTSwitchRotaryManager() == f.mDialog->GetTFTSwitchRotaryManager()
+                       && holder->GetTFTSwitchRotaryManager() != nullptr
+                       && holder->GetSouthToolbar() == f.mDialog->GetSouthToolbar();
+        });
+        f.Start();
+        QCOMPARE(announced, 1);
+        QVERIFY(complete);
+    }
+
     void ADestroyedDialogsManagerLeavesTheHolder()
     {
         sDialogFixture f;

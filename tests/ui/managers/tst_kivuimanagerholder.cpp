@@ -11,6 +11,7 @@
 #include "console/managers/uiuserprofilemanager.h"
 #include "console/routing/audiosendrecievepointmanager.h"
 #include "console/show/showmanager.h"
+#include "console/show/showmanagernetobject.h"
 #include "console/sockets/socketmanager.h"
 #include "net/core/systembuilder.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
@@ -93,11 +94,11 @@ struct sHolderFixture
         Holder::SetApplicationHooks({});
         cDiscovery::DestroyInstance();
     }
-    // Phase 2 in the editor's mode, its links made.
-    Holder* Complete()
+    // Phase 2 in the editor's mode (or `mode`), its links made.
+    Holder* Complete(eApplicationMode mode = APPLICATION_MODE_AUTOMATIC_CONNECTION)
     {
         Holder* holder = Holder::Instance();
-        holder->InitialEnquiryComplete(APPLICATION_MODE_AUTOMATIC_CONNECTION);
+        holder->InitialEnquiryComplete(mode);
         mRuntime.Drain();
         return holder;
     }
@@ -236,6 +237,32 @@ private slots:
         // The user-profile enquiry reaches the application's hook once.
         QCOMPARE(fixture.mEnquiriesComplete, 1);
         QVERIFY(holder->GetUIUserProfileManager()->IsUserProfileEnquiryComplete());
+    }
+
+    // Only in mode 0 does the show manager link its recall state to the editor connection manager:
+    // one way, the current state sent at once. Mode 1 (the editor's) leaves it unlinked.
+    void showManagerLinksToTheEditorConnectionManager_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("mode 0") << int(APPLICATION_MODE_LOCAL) << true;
+        QTest::newRow("mode 1") << int(APPLICATION_MODE_AUTOMATIC_CONNECTION) << false;
+    }
+    void showManagerLinksToTheEditorConnectionManager()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, linked);
+        sHolderFixture fixture;
+        vxtest::cRecordingProbe connectionManager("Editor Connection Manager", 1);
+        Holder* holder = fixture.Complete(static_cast<eApplicationMode>(mode));
+        QVERIFY(holder->GetShowManager());
+        QVERIFY(!GetSystemBuilder()->IsBusy());
+        QCOMPARE(connectionManager.Count(0x1000), linked ? 1 : 0);
+        QCOMPARE(connectionManager.GetNumberOfInformListItems(0x1000), UWORD(0));
+        const cShowManagerNetObject* showNetObject = holder->GetShowManager()->GetNetObject();
+        QVERIFY(showNetObject);
+        QCOMPARE(QByteArray(showNetObject->GetObjectName()), QByteArray("Show Manager Net Object"));
+        QCOMPARE(showNetObject->GetNumberOfInformListItems(0x1000), UWORD(linked ? 1 : 0));
     }
 
     // The first channel of a stereo pair stands for the pair; selecting it again, from either

@@ -33,6 +33,7 @@ public:
     const Ui_cCustomMIDISoftkeyForm* GetLayout() const { return mUi.get(); }
 
 signals:
+    // A relay of the press and release MIDI editors' FormControlsChanged.
     void FormControlsChanged();
 
 private:

@@ -41,6 +41,8 @@ public:
     QWidget* GetChannelPanel() const { return mChannelPanel; }
 
 signals:
+    // A relay of the function list's CurrentIndexChanged and the channel selector's
+    // SelectedChannelStripKeyChanged.
     void SelectionChanged();
     void SelectionValidityChanged(bool valid);
 

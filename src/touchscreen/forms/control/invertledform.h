@@ -27,6 +27,7 @@ public:
     cSwitchWidget* GetSwitch() const { return mInvertLEDSwitch; }
 
 signals:
+    // A relay of the invert switch's StateChangedSignal.
     void FormControlsChanged();
 
 private:

@@ -52,6 +52,7 @@ public:
     UWORD FindScene(UWORD scene) const;
 
 signals:
+    // A relay of every row's RequestDeletion.
     void CueListItemDeleteRequest(cSceneListWidgetPainterWithDelete* row);
 
 private:

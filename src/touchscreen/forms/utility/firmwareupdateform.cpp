@@ -3,6 +3,7 @@
 #include "net/core/errorreport.h"
 #include "net/files/uifirmwareversions.h"
 #include "net/services/datafolders.h"
+#include "net/services/ownfiles.h"
 #include "touchscreen/forms/utility/utilitypageservices.h"
 #include "ui/constants/styles.h"
 #include "ui/framework/permissionblockingwidget.h"
@@ -76,8 +77,8 @@ void cFirmwareUpdateForm::ActionPopupResult(cPopupMessage* popup, eMessageResult
     if (popup != mUpdatePopup || result != MESSAGE_RESULT_POSITIVE)
         return;
     const QString path = GetUpdateRequestedFile();
-    QFile marker(path);
-    if (!marker.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    QFile marker;
+    if (!OpenOwnFile(marker, path, eOwnFileAccess::Replace)) {
         VX_REPORT_ERROR("Couldn't create the update marker %s", qPrintable(path));
         return;
     }

@@ -1,5 +1,6 @@
 // A custom meter screen on its real custom metering manager: strip names, gaps, FX strips, rows
-// and margins, the "SETUP" menu's permission, and the editor's Apply, Cancel and row buttons.
+// and margins, the "SETUP" menu's permission, the editor's Apply, Cancel and row buttons, and the
+// order in which tapped and dragged strips land.
 #include "console/fxunits/fxrack.h"
 #include "console/fxunits/fxunit.h"
 #include "console/show/custommeteringmanager.h"
@@ -12,12 +13,18 @@
 #include "touchscreen/forms/meters/meterstesthelpers.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/strips/channelstripwithmeters.h"
+#include "ui/strips/stripdragproducer.h"
+#include "ui/strips/striplayoutmanager.h"
+#include "ui/strips/striplayoutrow.h"
+#include "ui/strips/striplayouttargetslot.h"
+#include "ui/strips/stripstesthelpers.h"
 #include "ui/strips/stripdragsourcesframe.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/toolbars/southtoolbarcontextmenu.h"
 #include "ui_custommeteringeditmenu.h"
 
 #include <QHBoxLayout>
+#include <array>
 #include <QTest>
 
 namespace tst_custommetering {
@@ -209,6 +216,115 @@ private slots:
         QVERIFY(saved[1].isEmpty());
         QVERIFY(editor->CanLeave());
         QCOMPARE(meterstest::AllRows(page.GetStripRows()).value(0), QStringList({ "1.0", "S29", "1.1" }));
+    }
+
+    // Strips tapped one after another into the rows, then a block of them, land in the order they
+    // were tapped; Apply stores that order and the page shows it, and so does the menu reopened.
+    void tappedStripsKeepTheirOrder()
+    {
+        sMetersRig rig;
+        Manager(2)->SetRows({ {} });
+        cCustomMeteringForm page(QStringLiteral("Metering Screen"), 2, false, false);
+        page.CreateSetupMenu();
+        cCustomMeteringEditMenu* editor = page.GetEditMenu();
+        editor->IsOpenHasChanged(true);
+        // A tap: the drag ends where it began, and the strips go to the next free place.
+        cStripDragProducer::SetDragExecutor([](QDrag*, Qt::DropAction) { return Qt::IgnoreAction; });
+        cStripDragSourcesFrame* inputs = editor->GetInputSources();
+        const auto tap = [&](int index) {
+            cChannelStripWidget* strip = inputs->GetStrips().at(index);
+            emit strip->Touched(strip, QPoint(5, 5));
+        };
+        for (int index : { 5, 2, 9 })
+            tap(index);
+        QCOMPARE(editor->GetDestinationRows()->GetStripKeys(), tRows({ { Key(1, 5), Key(1, 2), Key(1, 9) } }));
+        // A block (inputs 11 to 13) follows them in its own order.
+        cSwitchWidget blockSwitch;
+        inputs->SetBlockSelectSwitch(&blockSwitch);
+        blockSwitch.SetState(1);
+        tap(11);
+        tap(13);
+        tap(12);
+        blockSwitch.SetState(0);
+        cStripDragProducer::SetDragExecutor({});
+        const tRows arranged { { Key(1, 5), Key(1, 2), Key(1, 9), Key(1, 11), Key(1, 12), Key(1, 13) } };
+        QCOMPARE(editor->GetDestinationRows()->GetStripKeys(), arranged);
+
+        Release(editor->GetLayout()->mApplyButton);
+        rig.Drain();
+        QCOMPARE(Manager(2)->GetRows(), arranged);
+        QCOMPARE(meterstest::AllRows(page.GetStripRows()).value(0),
+                 QStringList({ "1.5", "1.2", "1.9", "1.11", "1.12", "1.13" }));
+        editor->SavedStateHasChanged(Manager(2)->GetRows());
+        QCOMPARE(editor->GetDestinationRows()->GetStripKeys(), arranged);
+    }
+
+    // Strips dragged one after another onto the free part of the row (which centres its strips),
+    // left or right of those already there, land in the order they were dropped; one dropped onto
+    // the first strip goes in front of it.
+    void draggedStripsKeepTheirOrder_data()
+    {
+        QTest::addColumn<int>("at"); // where in the row's free part the drop lands
+        QTest::newRow("just after the last strip") << 0;
+        QTest::newRow("at the row's end") << 1;
+        QTest::newRow("just before the first strip") << 2;
+        QTest::newRow("at the row's start") << 3;
+    }
+    void draggedStripsKeepTheirOrder()
+    {
+        QFETCH(int, at);
+        sMetersRig rig;
+        Manager(1)->SetRows({ {} });
+        cCustomMeteringForm page(QStringLiteral("Metering Screen"), 1, false, false);
+        page.CreateSetupMenu();
+        cCustomMeteringEditMenu* editor = page.GetEditMenu();
+        QWidget* const popup = editor->parentWidget();
+        editor->setParent(nullptr);
+        editor->resize(780, 505);
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        editor->IsOpenHasChanged(true);
+        cStripLayoutManager* rows = editor->GetDestinationRows();
+        bool onFirst = false;
+        cStripDragProducer::SetDragExecutor([&](QDrag* drag, Qt::DropAction) {
+            QCoreApplication::processEvents();
+            cStripLayoutRow* row = rows->GetRows().first();
+            int left = row->width();
+            int right = 0;
+            for (const cChannelStripWidget* strip : row->GetStrips()) {
+                if (strip == rows->GetTargetSlot())
+                    continue;
+                left = std::min(left, strip->geometry().left());
+                right = std::max(right, strip->geometry().right());
+            }
+            const int x = onFirst ? left + 2 : std::array<int, 4> { right + 4, row->width() - 3, left - 4, 3 }[at];
+            const QPoint point(x, row->height() / 2);
+            stripstest::SendDragEnter(row, point, drag->mimeData());
+            QCoreApplication::processEvents();
+            stripstest::SendDragMove(row, point, drag->mimeData());
+            QCoreApplication::processEvents();
+            stripstest::SendDrop(row, point, drag->mimeData());
+            return Qt::CopyAction;
+        });
+        cStripDragSourcesFrame* inputs = editor->GetInputSources();
+        const auto dragIn = [&](int index) {
+            cChannelStripWidget* strip = inputs->GetStrips().at(index);
+            emit strip->Touched(strip, QPoint(5, 5));
+            QCoreApplication::processEvents();
+        };
+        for (int index : { 4, 1, 7, 3 })
+            dragIn(index);
+        QCOMPARE(rows->GetStripKeys(), tRows({ { Key(1, 4), Key(1, 1), Key(1, 7), Key(1, 3) } }));
+        onFirst = true;
+        dragIn(10);
+        cStripDragProducer::SetDragExecutor({});
+        const tRows arranged { { Key(1, 10), Key(1, 4), Key(1, 1), Key(1, 7), Key(1, 3) } };
+        QCOMPARE(rows->GetStripKeys(), arranged);
+        Release(editor->GetLayout()->mApplyButton);
+        rig.Drain();
+        QCOMPARE(Manager(1)->GetRows(), arranged);
+        editor->hide();
+        editor->setParent(popup);
     }
 };
 

@@ -1,0 +1,464 @@
+#include "net/services/ownfiles.h"
+
+#include "net/core/errorreport.h"
+#include "net/services/editorversion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QSet>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <utility>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct sOwnFilesState
+{
+    QMutex mLock;
+    QStringList mExtraBases;
+    QSet<QString> mNoted;
+    QStringList mPending;
+};
+
+sOwnFilesState& OwnFilesState()
+{
+    static sOwnFilesState state;
+    return state;
+}
+
+// Paths are built by the program, sometimes with "\\": on this platform that is a separator too.
+QString OwnFilesCleanPath(const QString& path)
+{
+    QString clean = QDir::fromNativeSeparators(path);
+    clean.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return QDir::cleanPath(QFileInfo(clean).absoluteFilePath());
+}
+
+QStringList OwnFilesBases()
+{
+    const QString organisation = QLatin1Char('/') + QString::fromLatin1(kEditorOrganisationName);
+    QStringList bases;
+    for (const auto location : { QStandardPaths::GenericDataLocation, QStandardPaths::DocumentsLocation,
+                                 QStandardPaths::GenericCacheLocation })
+        bases << OwnFilesCleanPath(QStandardPaths::writableLocation(location) + organisation);
+    sOwnFilesState& state = OwnFilesState();
+    QMutexLocker locker(&state.mLock);
+    for (const QString& extra : state.mExtraBases)
+        bases << OwnFilesCleanPath(extra);
+    return bases;
+}
+
+// The base folder that holds `folder` (the longest one), or empty.
+QString OwnFilesBaseFor(const QString& folder)
+{
+    QString best;
+    for (const QString& base : OwnFilesBases()) {
+        const bool inside = folder == base || folder.startsWith(base.endsWith(QLatin1Char('/')) ? base : base + '/');
+        if (inside && base.size() > best.size())
+            best = base;
+    }
+    return best;
+}
+
+QString OwnFilesLinkTarget(int folder, const QByteArray& name)
+{
+    char target[4096];
+    const ssize_t length = ::readlinkat(folder, name.constData(), target, sizeof(target) - 1);
+    return length < 0 ? QStringLiteral("somewhere else") : QFile::decodeName(QByteArray(target, length));
+}
+
+// Why the entry `name` of the open folder `folder`, at `path`, cannot be used as `what` (after an
+// open that failed with ELOOP, ENOTDIR, EISDIR or ENXIO, or found the wrong type).
+QString OwnFilesWrongType(int folder, const QByteArray& name, const QString& path, const char* what)
+{
+    struct stat status {};
+    if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode))
+        return QStringLiteral("%1 is a link to %2. Links are not followed for the program's own files: "
+                              "replace the link with a %3.")
+            .arg(path, OwnFilesLinkTarget(folder, name), QLatin1String(what));
+    return QStringLiteral("%1 is not a %2 (a folder, a FIFO, a device or a socket is there): it is not opened.")
+        .arg(path, QLatin1String(what));
+}
+
+void OwnFilesSay(QString* refusal, const QString& text)
+{
+    if (refusal)
+        *refusal = text;
+}
+
+// An O_PATH descriptor of `folder`, reached from its base folder without following a link; -1
+// with the reason otherwise. `create` makes missing folders.
+int OwnFilesOpenFolder(const QString& folder, bool create, QString* refusal, bool* missing)
+{
+    const QString base = OwnFilesBaseFor(folder);
+    const QString top = base.isEmpty() ? folder : base;
+    constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+    // A path outside the base folders is taken as it is given up to its last folder.
+    const int topFlags = kFolderFlags | (base.isEmpty() ? 0 : O_NOFOLLOW);
+    int current = ::open(QFile::encodeName(top).constData(), topFlags);
+    if (current < 0 && errno == ENOENT && create) {
+        QDir().mkpath(top);
+        current = ::open(QFile::encodeName(top).constData(), topFlags);
+    }
+    if (current < 0) {
+        const int error = errno;
+        if (error == ENOENT) {
+            if (missing)
+                *missing = true;
+            OwnFilesSay(refusal, QStringLiteral("The folder %1 does not exist.").arg(top));
+        } else if (error == ELOOP || error == ENOTDIR) {
+            const QFileInfo info(top);
+            OwnFilesSay(refusal, info.isSymLink()
+                            ? QStringLiteral("%1 is a link to %2. Links are not followed for the program's own "
+                                             "files: replace the link with a folder.")
+                                  .arg(top, info.symLinkTarget())
+                            : QStringLiteral("%1 is not a folder.").arg(top));
+        } else {
+            OwnFilesSay(refusal, QStringLiteral("The folder %1 cannot be opened: %2").arg(top, qt_error_string(error)));
+        }
+        errno = error;
+        return -1;
+    }
+    QString path = top;
+    for (const QString& part : folder.mid(top.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        const QByteArray name = QFile::encodeName(part);
+        path += QLatin1Char('/') + part;
+        int next = ::openat(current, name.constData(), kFolderFlags | O_NOFOLLOW);
+        if (next < 0 && errno == ENOENT && create) {
+            if (::mkdirat(current, name.constData(), 0777) == 0 || errno == EEXIST)
+                next = ::openat(current, name.constData(), kFolderFlags | O_NOFOLLOW);
+        }
+        if (next < 0) {
+            const int error = errno;
+            if (error == ENOENT) {
+                if (missing)
+                    *missing = true;
+                OwnFilesSay(refusal, QStringLiteral("The folder %1 does not exist.").arg(path));
+            } else if (error == ELOOP || error == ENOTDIR) {
+                OwnFilesSay(refusal, OwnFilesWrongType(current, name, path, "folder"));
+            } else {
+                OwnFilesSay(refusal,
+                            QStringLiteral("The folder %1 cannot be opened: %2").arg(path, qt_error_string(error)));
+            }
+            ::close(current);
+            errno = error;
+            return -1;
+        }
+        ::close(current);
+        current = next;
+    }
+    return current;
+}
+
+// Reads up to `limit` bytes from `file` at its position; the buffer grows with what is read.
+QByteArray OwnFilesReadAtMost(int file, qint64 limit)
+{
+    constexpr qint64 kFirstPiece = 64 * 1024;
+    QByteArray bytes;
+    qint64 count = 0;
+    while (count < limit) {
+        if (count == bytes.size())
+            bytes.resize(static_cast<qsizetype>(qMin(limit, qMax(kFirstPiece, 2 * count))));
+        const ssize_t step = ::read(file, bytes.data() + count, static_cast<size_t>(bytes.size() - count));
+        if (step < 0 && errno == EINTR)
+            continue;
+        if (step <= 0)
+            break;
+        count += step;
+    }
+    bytes.truncate(static_cast<qsizetype>(count));
+    return bytes;
+}
+
+} // namespace
+
+namespace {
+
+// The file at `path` opened for reading when it holds at most `limit` bytes; -1 otherwise, with
+// the reason ("<path> is not <what>: ...").
+int OwnFilesOpenWithin(const QString& path, qint64 limit, const char* what, QString* refusal)
+{
+    const int file = OpenOwnFileDescriptor(path, eOwnFileAccess::Read, refusal);
+    if (file < 0)
+        return -1;
+    struct stat status {};
+    ::fstat(file, &status);
+    if (status.st_size <= limit)
+        return file;
+    OwnFilesSay(refusal, QStringLiteral("%1 is not %2: %3 bytes, at most %4 expected")
+                             .arg(path, QLatin1String(what))
+                             .arg(static_cast<qint64>(status.st_size))
+                             .arg(limit));
+    ::close(file);
+    return -1;
+}
+
+} // namespace
+
+bool IsOwnFileRefusal(int error)
+{
+    return error == ELOOP || error == ENOTDIR || error == EISDIR || error == ENXIO || error == EWOULDBLOCK
+        || error == EINVAL;
+}
+
+int OpenOwnFileDescriptor(const QString& path, eOwnFileAccess access, QString* refusal, bool* missing)
+{
+    if (missing)
+        *missing = false;
+    const QString clean = OwnFilesCleanPath(path);
+    const QFileInfo info(clean);
+    const bool makeFolders = access == eOwnFileAccess::Create || access == eOwnFileAccess::Replace;
+    const bool create = makeFolders || access == eOwnFileAccess::ReplaceInFolder;
+    QString reason;
+    bool folderMissing = false;
+    const int folder = OwnFilesOpenFolder(info.path(), makeFolders, &reason, &folderMissing);
+    if (folder < 0) {
+        const int error = errno;
+        if (folderMissing) {
+            if (missing)
+                *missing = true;
+        } else if (IsOwnFileRefusal(error)) {
+            NoteOwnFileRefusal(reason);
+        }
+        OwnFilesSay(refusal, reason);
+        errno = error;
+        return -1;
+    }
+
+    int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    switch (access) {
+    case eOwnFileAccess::Read:
+        flags |= O_RDONLY;
+        break;
+    case eOwnFileAccess::ReadWrite:
+        flags |= O_RDWR;
+        break;
+    case eOwnFileAccess::Create:
+        flags |= O_RDWR | O_CREAT;
+        break;
+    case eOwnFileAccess::Replace:
+    case eOwnFileAccess::ReplaceInFolder:
+        // Emptied below, once it is known to be a plain file.
+        flags |= O_WRONLY | O_CREAT;
+        break;
+    }
+    const QByteArray name = QFile::encodeName(info.fileName());
+    const int file = ::openat(folder, name.constData(), flags, 0666);
+    int error = errno;
+    if (file < 0) {
+        if (error == ENOENT && !create) {
+            if (missing)
+                *missing = true;
+            reason = QStringLiteral("%1 does not exist.").arg(clean);
+        } else if (IsOwnFileRefusal(error)) {
+            reason = OwnFilesWrongType(folder, name, clean, "plain file");
+            NoteOwnFileRefusal(reason);
+        } else {
+            reason = QStringLiteral("%1 cannot be opened: %2").arg(clean, qt_error_string(error));
+        }
+        ::close(folder);
+        OwnFilesSay(refusal, reason);
+        errno = error;
+        return -1;
+    }
+    ::close(folder);
+
+    struct stat status {};
+    if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        reason = QStringLiteral("%1 is not a plain file (a folder, a FIFO, a device or a socket is there): it is "
+                                "not opened.")
+                     .arg(clean);
+        NoteOwnFileRefusal(reason);
+        ::close(file);
+        OwnFilesSay(refusal, reason);
+        errno = EINVAL;
+        return -1;
+    }
+    ::fcntl(file, F_SETFL, ::fcntl(file, F_GETFL) & ~O_NONBLOCK);
+    const bool empty = access == eOwnFileAccess::Replace || access == eOwnFileAccess::ReplaceInFolder;
+    if (empty && status.st_size != 0 && ::ftruncate(file, 0) != 0) {
+        error = errno;
+        OwnFilesSay(refusal, QStringLiteral("%1 cannot be emptied: %2").arg(clean, qt_error_string(error)));
+        ::close(file);
+        errno = error;
+        return -1;
+    }
+    return file;
+}
+
+bool OpenOwnFile(QFile& file, const QString& path, eOwnFileAccess access, QString* refusal,
+                 QIODevice::OpenMode extra, bool* missing)
+{
+    if (file.isOpen())
+        file.close();
+    const int descriptor = OpenOwnFileDescriptor(path, access, refusal, missing);
+    if (descriptor < 0)
+        return false;
+    QIODevice::OpenMode mode = extra;
+    switch (access) {
+    case eOwnFileAccess::Read:
+        mode |= QIODevice::ReadOnly;
+        break;
+    case eOwnFileAccess::ReadWrite:
+    case eOwnFileAccess::Create:
+        mode |= QIODevice::ReadWrite;
+        break;
+    case eOwnFileAccess::Replace:
+    case eOwnFileAccess::ReplaceInFolder:
+        mode |= QIODevice::WriteOnly;
+        break;
+    }
+    if (!file.open(descriptor, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        OwnFilesSay(refusal, QStringLiteral("%1 cannot be opened: %2").arg(path, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool OwnFolderPathIsReal(const QString& path, QString* refusal)
+{
+    QString reason;
+    bool missing = false;
+    const int folder = OwnFilesOpenFolder(QFileInfo(OwnFilesCleanPath(path)).path(), false, &reason, &missing);
+    if (folder >= 0) {
+        ::close(folder);
+        return true;
+    }
+    if (missing)
+        return true;
+    OwnFilesSay(refusal, reason);
+    return false;
+}
+
+bool ReadOwnFile(const QString& path, qint64 limit, QByteArray* content, QString* refusal)
+{
+    const int file = OwnFilesOpenWithin(path, limit, "read", refusal);
+    if (file < 0)
+        return false;
+    // A file that grows meanwhile is read up to the limit, never past it.
+    const QByteArray bytes = OwnFilesReadAtMost(file, limit);
+    ::close(file);
+    if (content)
+        *content = bytes;
+    return true;
+}
+
+bool ReadOwnFileTail(const QString& path, qint64 limit, QByteArray* content, QString* refusal)
+{
+    const int file = OpenOwnFileDescriptor(path, eOwnFileAccess::Read, refusal);
+    if (file < 0)
+        return false;
+    struct stat status {};
+    ::fstat(file, &status);
+    const bool cut = status.st_size > limit;
+    if (cut)
+        ::lseek(file, static_cast<off_t>(status.st_size - limit), SEEK_SET);
+    QByteArray bytes = OwnFilesReadAtMost(file, limit);
+    ::close(file);
+    if (cut) {
+        // The tail begins inside a line: that line is not read.
+        const qsizetype end = bytes.indexOf('\n');
+        bytes = end < 0 ? QByteArray() : bytes.mid(end + 1);
+    }
+    if (content)
+        *content = bytes;
+    return true;
+}
+
+bool CopyOwnFile(const QString& from, const QString& to, eOwnFileCopy kind, QString* refusal, qint64 limit)
+{
+    const int source = OwnFilesOpenWithin(from, limit, "copied", refusal);
+    if (source < 0)
+        return false;
+    const int target = OpenOwnFileDescriptor(to, eOwnFileAccess::Replace, refusal);
+    if (target < 0) {
+        ::close(source);
+        return false;
+    }
+    bool ok = true;
+    qint64 copied = 0;
+    char piece[64 * 1024];
+    while (ok) {
+        const ssize_t count = ::read(source, piece, sizeof piece);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            ok = count == 0;
+            break;
+        }
+        copied += count;
+        if (copied > limit) {
+            ok = false;
+            break;
+        }
+        for (ssize_t done = 0; ok && done < count;) {
+            const ssize_t step = ::write(target, piece + done, static_cast<size_t>(count - done));
+            if (step < 0 && errno == EINTR)
+                continue;
+            ok = step > 0;
+            done += ok ? step : 0;
+        }
+    }
+    const int error = errno;
+    ok = ok && (kind == eOwnFileCopy::Working || ::fsync(target) == 0);
+    if (!ok)
+        OwnFilesSay(refusal, QStringLiteral("%1 could not be copied to %2: %3").arg(from, to, qt_error_string(error)));
+    ::close(target);
+    ::close(source);
+    return ok;
+}
+
+bool SyncOwnFolder(const QString& folder)
+{
+    const int descriptor = ::open(QFile::encodeName(OwnFilesCleanPath(folder)).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return synced;
+}
+
+void NoteOwnFileRefusal(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    {
+        sOwnFilesState& state = OwnFilesState();
+        QMutexLocker locker(&state.mLock);
+        if (state.mNoted.contains(text))
+            return;
+        state.mNoted.insert(text);
+        state.mPending << text;
+    }
+    VX_REPORT_ERROR("%s", text.toLocal8Bit().constData());
+}
+
+QStringList TakeOwnFileRefusals()
+{
+    sOwnFilesState& state = OwnFilesState();
+    QMutexLocker locker(&state.mLock);
+    return std::exchange(state.mPending, QStringList());
+}
+
+void ResetOwnFileRefusals()
+{
+    sOwnFilesState& state = OwnFilesState();
+    QMutexLocker locker(&state.mLock);
+    state.mNoted.clear();
+    state.mPending.clear();
+}
+
+void SetExtraOwnBaseFolders(const QStringList& folders)
+{
+    sOwnFilesState& state = OwnFilesState();
+    QMutexLocker locker(&state.mLock);
+    state.mExtraBases = folders;
+}

@@ -1,0 +1,101 @@
+// The one way the program opens its own files: data files, the event log, the single-instance
+// lock, libraries, scenes and shows.
+//
+// A file is opened only when it is a plain file reached through real folders:
+//   - the file itself is never a link (O_NOFOLLOW), and no folder between the program's base
+//     folder that holds it and the file is a link either (each folder is opened in turn without
+//     following a link), so that nothing the program writes lands outside its folders;
+//   - what is at the path must be a plain file: a folder, a FIFO, a device or a socket is refused;
+//   - the open itself never blocks (O_NONBLOCK, cleared once the file is known to be plain), so a
+//     FIFO planted in place of a file cannot hang the thread that opens it.
+// The base folders are the program's own folders below the per-user data, documents and cache
+// locations (their links are refused at the start); a path below none of them has only its last
+// folder and the file checked.
+//
+// What is refused is reported once per path and kept, so that the start of the program can tell
+// the user (TakeOwnFileRefusals).
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+
+#include <limits>
+
+class QFile;
+
+// Size limits of the kinds of the program's files, checked before a file is read.
+namespace OwnFileLimits {
+// One stored event-log file (rotated beyond 25,000 bytes, plus the lines written between two size
+// checks): what is read back of each.
+inline constexpr qint64 kEventLogReadBack = 64 * 1024;
+} // namespace OwnFileLimits
+
+enum class eOwnFileAccess
+{
+    // Read only; a missing file is not made.
+    Read,
+    // Read and write an existing file; a missing file is not made.
+    ReadWrite,
+    // Read and write, making the file (and its missing folders) when missing.
+    Create,
+    // Write only, emptied (and made with its missing folders when missing).
+    Replace,
+    // Write only, emptied (and made when missing) in a folder that must exist.
+    ReplaceInFolder,
+};
+
+// Opens `path` as described above and returns the descriptor (blocking mode, close-on-exec), or
+// -1 with the reason in plain words in `refusal` (and errno kept). `missing` tells a file that
+// does not exist (for Read and ReadWrite), which is not reported.
+int OpenOwnFileDescriptor(const QString& path, eOwnFileAccess access, QString* refusal = nullptr,
+                          bool* missing = nullptr);
+// Whether the errno an open above left tells a refusal (a link, a folder, a FIFO, a device or a
+// socket in place of a file or folder), not a missing file or missing rights.
+bool IsOwnFileRefusal(int error);
+
+// The same on a QFile, which owns the descriptor (and, opened from it, names no file: rename or
+// remove by the path). `extra` adds Text or Unbuffered to the access's own mode.
+bool OpenOwnFile(QFile& file, const QString& path, eOwnFileAccess access, QString* refusal = nullptr,
+                 QIODevice::OpenMode extra = QIODevice::NotOpen, bool* missing = nullptr);
+
+// Whether the folder that would hold `path`, and every folder from the base folder down to it, is
+// a real folder (missing folders count as real: they would be made). False, with the reason, when
+// one is a link or not a folder.
+bool OwnFolderPathIsReal(const QString& path, QString* refusal = nullptr);
+
+// The whole content of the file at `path` when it holds at most `limit` bytes; otherwise false
+// with the reason (too large, refused, missing) and nothing read.
+bool ReadOwnFile(const QString& path, qint64 limit, QByteArray* content, QString* refusal = nullptr);
+// At most the last `limit` bytes of the file at `path`; when the file is longer, what is read
+// starts after the first line end of that tail (no line is read in part). False when the file
+// cannot be opened (refused or missing).
+bool ReadOwnFileTail(const QString& path, qint64 limit, QByteArray* content, QString* refusal = nullptr);
+
+// Copies the file at `from` (at most `limit` bytes: a longer one is refused) to `to`, which is made
+// or emptied; both are opened as above. A `durable` copy is synced to disk before it is closed (a
+// working copy in the temporary folder needs no sync). False with the reason; a partial `to` is
+// then left for the caller to remove.
+enum class eOwnFileCopy
+{
+    Durable,
+    Working,
+};
+bool CopyOwnFile(const QString& from, const QString& to, eOwnFileCopy kind = eOwnFileCopy::Durable,
+                 QString* refusal = nullptr, qint64 limit = std::numeric_limits<qint64>::max());
+
+// Makes the rename or creation of a file inside `folder` durable: an fsync of that folder alone.
+bool SyncOwnFolder(const QString& folder);
+
+// A refusal to tell the user: reported through the error reporter the first time it is noted and
+// kept for TakeOwnFileRefusals; the same text again is neither reported nor kept twice.
+void NoteOwnFileRefusal(const QString& text);
+// The refusals noted since the last call (oldest first); each is handed out once.
+QStringList TakeOwnFileRefusals();
+// Forgets what was noted and handed out (tests).
+void ResetOwnFileRefusals();
+
+// Folders treated like the base folders as well (tests; a USB drive folder); an empty list goes
+// back to the base folders alone.
+void SetExtraOwnBaseFolders(const QStringList& folders);
