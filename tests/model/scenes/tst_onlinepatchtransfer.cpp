@@ -134,7 +134,7 @@ public:
     void AnnounceChange(UWORD patch, UWORD parameter = cPatchManager::P_CONTENT_CHANGED)
     {
         const QByteArray bytes = Word(patch);
-        cVXNetMessage& out = PrepareInform(mInformMessage, parameter, 2);
+        cVXNetMessage& out = PrepareInform(mInformMessage, cParameterMethod(parameter), 2);
         std::memcpy(out.GetPayloadPointer(0), bytes.constData(), 2);
         InformListMembers(out);
     }
