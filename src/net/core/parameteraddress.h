@@ -86,3 +86,7 @@ constexpr cParameterIndex IndexOf(cParameterMethod method, int offset = 0)
 {
     return cParameterIndex(static_cast<UWORD>(method.Value() + offset - PARAMETER_BASE));
 }
+
+// The method of a table's first parameter: the bounds of the parameter methods (a message's method
+// below it is none of the table's) and the first of a block of them.
+inline constexpr cParameterMethod kFirstParameterMethod = MethodOf(cParameterIndex(0));
