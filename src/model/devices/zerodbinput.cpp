@@ -41,7 +41,7 @@ UWORD cZerodBInput::ValueWidth(UWORD index)
 
 void cZerodBInput::EntrypointMessage(cVXNetMessage& message)
 {
-    const int index = static_cast<int>(message.GetMethod()) - PARAMETER_BASE;
+    const int index = static_cast<int>(message.GetMethod()) - kFirstParameterMethod;
     if (index < 0 || index >= kNumberOfParameters) {
         cNetObject::EntrypointMessage(message);
         return;
@@ -67,7 +67,7 @@ void cZerodBInput::EntrypointMessage(cVXNetMessage& message)
 
 void cZerodBInput::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    const int index = static_cast<int>(parameterMethod) - PARAMETER_BASE;
+    const int index = static_cast<int>(parameterMethod) - kFirstParameterMethod;
     if (index < 0 || index >= kNumberOfParameters) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;

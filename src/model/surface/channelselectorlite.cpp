@@ -109,7 +109,7 @@ void cChannelSelectorLite::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    const UWORD index = method - PARAMETER_BASE;
+    const UWORD index = method - kFirstParameterMethod;
     if (index == P_ROTARY) {
         // The rotary works over the range it was given: the gain's or the trim's.
         if (!CheckParameterPayload(mObjectName, message, UsesPreampGain() ? kGainRotaryRange : kTrimRotaryRange))

@@ -168,7 +168,7 @@ void cMultiContinuousControllerDriver::LinkSelectorFrom(const char* selector)
 
 void cMultiContinuousControllerDriver::EntrypointMessage(cVXNetMessage& message)
 {
-    if (message.GetMethod() != PARAMETER_BASE) {
+    if (message.GetMethod() != kFirstParameterMethod) {
         cNetObject::EntrypointMessage(message);
         return;
     }

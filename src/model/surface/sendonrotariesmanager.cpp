@@ -73,11 +73,11 @@ void cSendOnRotariesManager::EntrypointMessage(cVXNetMessage& message)
         SendNetMessage(reply);
         return;
     }
-    if (method >= PARAMETER_BASE && method < MethodOf(cParameterIndex(kNumberOfFlags))) {
+    if (method >= kFirstParameterMethod && method < MethodOf(cParameterIndex(kNumberOfFlags))) {
         // A flag other than 0 or 1 is refused; a longer payload is cut before the flag is passed on.
         if (!CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
             return;
-        SetFlag(method - PARAMETER_BASE, message.GetUBYTE(0) != 0);
+        SetFlag(method - kFirstParameterMethod, message.GetUBYTE(0) != 0);
         InformListMembers(message);
         return;
     }
@@ -87,12 +87,12 @@ void cSendOnRotariesManager::EntrypointMessage(cVXNetMessage& message)
 void cSendOnRotariesManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
                                              UWORD parameterMethod)
 {
-    if (parameterMethod < PARAMETER_BASE || parameterMethod >= MethodOf(cParameterIndex(kNumberOfFlags))) {
+    if (parameterMethod < kFirstParameterMethod || parameterMethod >= MethodOf(cParameterIndex(kNumberOfFlags))) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }
     cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 1);
-    reply.SetUBYTE(mFlags[parameterMethod - PARAMETER_BASE], 0);
+    reply.SetUBYTE(mFlags[parameterMethod - kFirstParameterMethod], 0);
     SendNetMessage(reply);
 }
 
