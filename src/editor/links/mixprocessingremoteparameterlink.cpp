@@ -24,7 +24,7 @@ sParameterLinkingCommand cMixProcessingRemoteParameterLink::ChannelCommand(const
 void cMixProcessingRemoteParameterLink::LinkChannelProcessing(UBYTE index, const char* type, const char* side)
 {
     sParameterLinkingCommand attenuator = ChannelCommand(sChannelProcessingNames::kMixAttenuator, index, type, side);
-    QueueMethodRange(attenuator, cParameterMethod(PARAMETER_BASE), MethodOf(cParameterIndex(2)));
+    QueueMethodRange(attenuator, cParameterMethod(kFirstParameterMethod), MethodOf(cParameterIndex(2)));
 
     sParameterLinkingCommand parametric = ChannelCommand(sChannelProcessingNames::kMixPEQ, index, type, side);
     QueueParametricEQMethods(parametric);
@@ -44,7 +44,7 @@ void cMixProcessingRemoteParameterLink::LinkChannelProcessing(UBYTE index, const
     QueueParametricEQMethods(filter);
 
     sParameterLinkingCommand delay = ChannelCommand(sChannelProcessingNames::kMixDelay, index, type, side);
-    QueueMethodRange(delay, cParameterMethod(PARAMETER_BASE), MethodOf(cParameterIndex(1)));
+    QueueMethodRange(delay, cParameterMethod(kFirstParameterMethod), MethodOf(cParameterIndex(1)));
 
     sParameterLinkingCommand insert = ChannelCommand(sChannelProcessingNames::kMixInsert, index, type, side);
     QueueMethodRange(insert, MethodOf(cParameterIndex(1)), MethodOf(cParameterIndex(2)));
