@@ -262,7 +262,7 @@ private slots:
             table.push_back(source.mSourceNumber);
         }
         vxtest::cRecordingProbe sender("Sender");
-        runtime.Post(vxtest::MakeMessage(mapper.GetHandle(), PARAMETER_BASE + cChannelMapper::P_REMOTE_OUTPUTS, table,
+        runtime.Post(vxtest::MakeMessage(mapper.GetHandle(), MethodOf(cParameterIndex(cChannelMapper::P_REMOTE_OUTPUTS)), table,
                                          sender.GetHandle()));
         runtime.Drain();
         core.SetChannelName(STRIP_INPUT, 4, "Kick Drum One");

@@ -325,7 +325,7 @@ private slots:
         cSceneSafeManager* page = rig.scenes.mSafes->GetScenesPageRecallFilterManager();
         rig.Settle(); // the load writes the filter back once, and that is copied too
         rig.master.mFilterUploads.clear();
-        rig.scenes.mRuntime.Post(vxtest::MakeMessage(page->GetHandle(), PARAMETER_BASE + 1318 + 3, { 1 }));
+        rig.scenes.mRuntime.Post(vxtest::MakeMessage(page->GetHandle(), MethodOf(cParameterIndex(1318)) + 3, { 1 }));
         rig.Settle();
         const QByteArray edited = StoredFilter(slave, 7);
         QCOMPARE(edited[1124 + 3], char(1));

@@ -26,7 +26,7 @@ cVXNetMessage MessageFrom(UWORD connectionId)
     return message;
 }
 
-constexpr UWORD kValue = PARAMETER_BASE;
+constexpr UWORD kValue = kFirstParameterMethod;
 
 // Keeps data that needs kPermission: takes a write of its parameter only when the rights allow it.
 class cKeeper : public cNetObject
