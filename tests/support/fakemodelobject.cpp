@@ -85,7 +85,7 @@ int cFakeModelObject::UpdateRequests() const
 
 void cFakeModelObject::EntrypointMessage(cVXNetMessage& message)
 {
-    if (message.GetMethod() < PARAMETER_BASE) {
+    if (message.GetMethod() < kFirstParameterMethod) {
         cNetObject::EntrypointMessage(message);
         return;
     }

@@ -290,7 +290,7 @@ public:
             mStore = payload;
             mTaken << payload;
             mTakenAt = ++gStoresTaken;
-        } else if (method >= PARAMETER_BASE && method < PARAMETER_BASE + GetNumberOfParameters()) {
+        } else if (method >= kFirstParameterMethod && method < MethodOf(cParameterIndex(GetNumberOfParameters()))) {
             mValues[method] = payload;
             mReceived << method;
         } else {

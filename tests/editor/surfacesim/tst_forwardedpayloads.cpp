@@ -110,7 +110,7 @@ public:
             mFences.fetch_add(1);
             return;
         }
-        if (method < PARAMETER_BASE) {
+        if (method < kFirstParameterMethod) {
             cNetObject::EntrypointMessage(message);
             return;
         }
@@ -149,7 +149,7 @@ public:
     ~cWriter() override { Unregister(); }
     void EntrypointMessage(cVXNetMessage& message) override
     {
-        if (message.GetMethod() < PARAMETER_BASE)
+        if (message.GetMethod() < kFirstParameterMethod)
             cNetObject::EntrypointMessage(message);
     }
 };
@@ -177,7 +177,7 @@ void Post(UWORD destination, UWORD source, UWORD method, const std::vector<UBYTE
 }
 
 // Adds (or removes) `probe` to the inform list of each parameter of the table named by `indices`,
-// under inform method PARAMETER_BASE + its index; an added one asks for the present value.
+// under the inform method of its index (MethodOf); an added one asks for the present value.
 void Subscribe(const cLengthProbe& probe, const std::vector<sParameter>& table, const std::vector<std::size_t>& indices,
                std::size_t from, std::size_t count, bool add)
 {
@@ -191,7 +191,7 @@ void Subscribe(const cLengthProbe& probe, const std::vector<sParameter>& table, 
         subscription.SetMethod(add ? M_OBJECT_ADD_TO_INFORM_LIST : M_OBJECT_REMOVE_FROM_INFORM_LIST);
         subscription.SetUWORD(kLocalConnection, 0);
         subscription.SetUWORD(probe.GetHandle(), 2);
-        subscription.SetUWORD(static_cast<UWORD>(PARAMETER_BASE + index), 4);
+        subscription.SetUWORD(static_cast<UWORD>(MethodOf(cParameterIndex(index))), 4);
         subscription.SetUWORD(table[index].mMethod, 6);
         subscription.SetUBYTE(0, 8);
         subscription.SetUBYTE(add ? 1 : 0, 9);
@@ -274,7 +274,7 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
                 for (UWORD index = 0; index < object->GetNumberOfParameters(); ++index) {
                     sParameter parameter;
                     parameter.mHandle = object->GetHandle();
-                    parameter.mMethod = static_cast<UWORD>(PARAMETER_BASE + index);
+                    parameter.mMethod = static_cast<UWORD>(MethodOf(cParameterIndex(index)));
                     parameter.mClass = name;
                     parameter.mObjectName = object->GetObjectName();
                     for (const sClassParameters& any : kAnyWidth)
@@ -295,8 +295,8 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
             classes = int(firstOfClass.size());
             parameters = int(table.size());
         }
-        // Each parameter has an inform method of its own (what remains after PARAMETER_BASE).
-        fitsInformMethods = table.size() < 0xFFFF - PARAMETER_BASE;
+        // Each parameter has an inform method of its own (what remains after kFirstParameterMethod).
+        fitsInformMethods = table.size() < 0xFFFF - kFirstParameterMethod;
         if (!fitsInformMethods)
             table.clear();
         // The probe subscribes to every parameter under an inform method of its own and takes what
@@ -310,7 +310,7 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
             settled = Settle(*probe) && settled;
         }
         for (const auto& [method, told] : probe->Take()) {
-            sParameter& parameter = table[method - PARAMETER_BASE];
+            sParameter& parameter = table[method - kFirstParameterMethod];
             parameter.mAnswered = !told.back().empty();
             parameter.mStored = told.back();
         }
@@ -322,7 +322,7 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
                 Subscribe(*asker, table, indices, i, kBatch, true);
                 settled = Settle(*probe) && settled;
                 for (const auto& [method, told] : asker->Take())
-                    answers[method - PARAMETER_BASE] = told.back();
+                    answers[method - kFirstParameterMethod] = told.back();
                 Subscribe(*asker, table, indices, i, kBatch, false);
             }
             return answers;
@@ -377,24 +377,24 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
                 settled = Settle(*probe) && settled;
                 const auto told = probe->Take();
                 for (const auto& [method, payloads] : told) {
-                    const std::size_t index = method - PARAMETER_BASE;
+                    const std::size_t index = method - kFirstParameterMethod;
                     for (const std::vector<UBYTE>& payload : payloads)
                         if (!table[index].mAnswered && !table[index].mAnyWidth && payload.size() == kUnansweredLong)
                             found[index] << QStringLiteral("passed on a write of %1 bytes whole").arg(payload.size());
                 }
                 std::vector<std::size_t> suspects;
                 for (const auto& [method, payloads] : told) {
-                    const sParameter& parameter = table[method - PARAMETER_BASE];
+                    const sParameter& parameter = table[method - kFirstParameterMethod];
                     if (!parameter.mAnswered)
                         continue;
                     if (write.mValues) {
                         if (!parameter.mKnownValueRelay)
-                            suspects.push_back(method - PARAMETER_BASE);
+                            suspects.push_back(method - kFirstParameterMethod);
                         continue;
                     }
                     for (const std::vector<UBYTE>& payload : payloads)
                         if (!parameter.Fits(payload)) {
-                            suspects.push_back(method - PARAMETER_BASE);
+                            suspects.push_back(method - kFirstParameterMethod);
                             break;
                         }
                 }
@@ -402,7 +402,7 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
                 if (write.mValues) {
                     for (const std::size_t index : suspects) {
                         const auto answer = now.find(index);
-                        const std::vector<UBYTE>& last = told.at(static_cast<UWORD>(PARAMETER_BASE + index)).back();
+                        const std::vector<UBYTE>& last = told.at(static_cast<UWORD>(MethodOf(cParameterIndex(index)))).back();
                         if (answer != now.end() && last != answer->second)
                             found[index] << QStringLiteral("all-FF write: told %1, holds %2")
                                                 .arg(QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(last.data()), qsizetype(last.size())).toHex()),
@@ -413,7 +413,7 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
                 for (const std::size_t index : suspects) {
                     const sParameter& parameter = table[index];
                     const auto answer = now.find(index);
-                    for (const std::vector<UBYTE>& payload : told.at(static_cast<UWORD>(PARAMETER_BASE + index)))
+                    for (const std::vector<UBYTE>& payload : told.at(static_cast<UWORD>(MethodOf(cParameterIndex(index)))))
                         if (!parameter.Fits(payload)
                             && (answer == now.end() || payload.size() != answer->second.size()))
                             found[index] << QStringLiteral("%1 write: told %2 bytes").arg(QLatin1String(write.mName)).arg(payload.size());
