@@ -146,7 +146,7 @@ private slots:
     {
         cSceneRig rig;
         QCOMPARE(int(rig.mManager->GetNumberOfParameters()),
-                 int(sPatchManagerParameters::P_LAST - MethodOf(cParameterIndex(1))));
+                 int(sPatchManagerParameters::P_LAST - kFirstParameterMethod + 1));
     }
 
     void aRecallHandsEveryRecordBack()
