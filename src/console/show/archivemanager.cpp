@@ -34,9 +34,17 @@ struct sArchiveWriterFree
 {
     void operator()(struct archive* writer) const { archive_write_free(writer); }
 };
+// A reader reads from a descriptor it owns: the archive file, opened the one way (libarchive
+// never closes a descriptor it was given).
 struct sArchiveReaderFree
 {
-    void operator()(struct archive* reader) const { archive_read_free(reader); }
+    int mFile = -1;
+    void operator()(struct archive* reader) const
+    {
+        archive_read_free(reader);
+        if (mFile >= 0)
+            ::close(mFile);
+    }
 };
 struct sArchiveEntryFree
 {
@@ -56,18 +64,27 @@ const char* ArchiveErrorText(struct archive* archive)
 // to files on this machine or hold entry kinds a show never has.
 tArchiveReader OpenArchiveForReading(const QString& archiveFile)
 {
-    // Only a plain file: a FIFO or device would block or never end, a link lead anywhere.
-    if (!IsPlainFile(archiveFile)) {
-        VX_REPORT_ERROR("Could not open tar file %s: not a plain file", ArchivePathBytes(archiveFile).constData());
+    // Only a plain file reached through real folders, opened at once (no check before an open by
+    // name): a FIFO or device would block or never end, a link lead anywhere.
+    QString refusal;
+    bool missing = false;
+    const int file = OpenOwnFileDescriptor(archiveFile, eOwnFileAccess::Read, &refusal, &missing);
+    if (file < 0) {
+        if (missing)
+            VX_REPORT_ERROR("Could not open tar file %s", ArchivePathBytes(archiveFile).constData());
+        else
+            VX_REPORT_ERROR("Could not open tar file %s: %s", ArchivePathBytes(archiveFile).constData(),
+                            refusal.toLocal8Bit().constData());
         return {};
     }
-    tArchiveReader reader(archive_read_new());
-    if (!reader)
+    tArchiveReader reader(archive_read_new(), sArchiveReaderFree { file });
+    if (!reader) {
+        ::close(file);
         return {};
+    }
     archive_read_support_filter_all(reader.get());
     archive_read_support_format_tar(reader.get());
-    if (archive_read_open_filename(reader.get(), ArchivePathBytes(archiveFile).constData(), cArchiveManager::kBlockSize)
-        != ARCHIVE_OK) {
+    if (archive_read_open_fd(reader.get(), file, cArchiveManager::kBlockSize) != ARCHIVE_OK) {
         VX_REPORT_ERROR("Could not open tar file %s", ArchivePathBytes(archiveFile).constData());
         return {};
     }
@@ -321,7 +338,7 @@ QStringList cArchiveManager::GetFileList(const QString& archiveFile)
         list.append(path ? QFile::decodeName(path) : QString());
         archive_read_data_skip(reader.get());
     }
-    if (archive_read_free(reader.release()) != ARCHIVE_OK)
+    if (archive_read_close(reader.get()) != ARCHIVE_OK)
         VX_REPORT_ERROR("Could not release tar file %s", ArchivePathBytes(archiveFile).constData());
     return list;
 }

@@ -6,8 +6,10 @@
 #include "net/core/errorreport.h"
 #include "net/services/datafilenames.h"
 #include "net/services/datafolders.h"
+#include "net/services/ownfiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 cLibraryArchiverRestorer::cLibraryArchiverRestorer(QObject* parent)
     : cArchiverRestorerBase(parent)
@@ -24,8 +26,16 @@ void cLibraryArchiverRestorer::Archive(QDir folder)
     const QString destination = section + QDir::separator() + QLatin1String(DataFileNames::kLibrary);
     if (QFile::exists(destination))
         return;
-    if (QFile::exists(source) && !QFile::copy(source, destination)) {
-        VX_REPORT_ERROR("Libraries not saved with the show: %s could not be copied", source.toLocal8Bit().constData());
+    // No library file yet: nothing to save. One that is there is copied the one way (a link or a
+    // FIFO in its place is refused, not followed) and within the size a library file may have.
+    const QFileInfo entry(source);
+    if (!entry.exists() && !entry.isSymLink())
+        return;
+    QString refusal;
+    if (!CopyOwnFile(source, destination, eOwnFileCopy::Working, &refusal, cLibraryManager::kMaxLibraryFileSize)) {
+        VX_REPORT_ERROR("Libraries not saved with the show: %s could not be copied: %s",
+                        source.toLocal8Bit().constData(), refusal.toLocal8Bit().constData());
+        QFile::remove(destination);
         ArchiveFailed();
     }
 }

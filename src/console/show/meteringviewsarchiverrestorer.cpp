@@ -3,6 +3,7 @@
 #include "console/show/showmemberservices.h"
 #include "net/core/errorreport.h"
 #include "net/services/datafolders.h"
+#include "net/services/ownfiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,8 +23,14 @@ void cMeteringViewsArchiverRestorer::Archive(QDir folder)
                                                                                QDir::Name);
     for (const QFileInfo& entry : entries) {
         const QString copy = target + QDir::separator() + entry.fileName();
-        if (!QFile::exists(copy) && !QFile::copy(entry.absoluteFilePath(), copy)) {
-            VX_REPORT_ERROR("Metering view %s not saved with the show", entry.fileName().toLocal8Bit().constData());
+        if (QFile::exists(copy))
+            continue;
+        // Copied the one way: a view file that is a link (or a FIFO) is refused, not followed.
+        QString refusal;
+        if (!CopyOwnFile(entry.absoluteFilePath(), copy, eOwnFileCopy::Working, &refusal)) {
+            VX_REPORT_ERROR("Metering view %s not saved with the show: %s", entry.fileName().toLocal8Bit().constData(),
+                            refusal.toLocal8Bit().constData());
+            QFile::remove(copy);
             ArchiveFailed();
         }
     }

@@ -9,6 +9,7 @@
 #include "net/services/ownfiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 cPreferencesArchiverRestorer::cPreferencesArchiverRestorer(QObject* parent)
     : cArchiverRestorerBase(parent)
@@ -21,8 +22,19 @@ void cPreferencesArchiverRestorer::Archive(QDir folder)
 {
     const QString section = SectionFolderPath(folder, QLatin1String(kFolderName));
     QDir().mkpath(section);
-    CopyOwnFile(GetPreferencesFile(), section + QDir::separator() + QLatin1String(DataFileNames::kPreferences),
-                eOwnFileCopy::Working);
+    // No preferences file yet: nothing to save. One that cannot be copied (refused, unreadable)
+    // fails the save rather than leaving the show without it.
+    const QString source = GetPreferencesFile();
+    const QFileInfo entry(source);
+    if (!entry.exists() && !entry.isSymLink())
+        return;
+    const QString destination = section + QDir::separator() + QLatin1String(DataFileNames::kPreferences);
+    QString refusal;
+    if (!CopyOwnFile(source, destination, eOwnFileCopy::Working, &refusal)) {
+        VX_REPORT_ERROR("Preferences not saved with the show: %s", refusal.toLocal8Bit().constData());
+        QFile::remove(destination);
+        ArchiveFailed();
+    }
 }
 
 void cPreferencesArchiverRestorer::Restore(QDir folder, UBYTE)

@@ -1,11 +1,13 @@
 #include "console/show/quicknamearchiverrestorer.h"
 
 #include "console/show/quicknamemanager.h"
+#include "net/core/errorreport.h"
 #include "net/services/datafilenames.h"
 #include "net/services/datafolders.h"
 #include "net/services/ownfiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 cQuickNameArchiverRestorer::cQuickNameArchiverRestorer(QObject* parent)
     : cArchiverRestorerBase(parent)
@@ -21,7 +23,13 @@ void cQuickNameArchiverRestorer::Archive(QDir folder)
     const QString section = SectionFolderPath(folder, QLatin1String(kFolderName));
     QDir().mkpath(section);
     const QString name = QLatin1String(DataFileNames::kChannelQuickName);
-    CopyOwnFile(GetQuickNameFolder() + name, section + QDir::separator() + name, eOwnFileCopy::Working);
+    const QString destination = section + QDir::separator() + name;
+    QString refusal;
+    if (!CopyOwnFile(GetQuickNameFolder() + name, destination, eOwnFileCopy::Working, &refusal)) {
+        VX_REPORT_ERROR("Quick names not saved with the show: %s", refusal.toLocal8Bit().constData());
+        QFile::remove(destination);
+        ArchiveFailed();
+    }
 }
 
 void cQuickNameArchiverRestorer::Restore(QDir folder, UBYTE)

@@ -640,7 +640,7 @@ void cAutoMicMixer::Parameter(UWORD index, cVXNetMessage& message)
     }
     // 250-297 (the set points) are read only: ignored, but passed on (the fader they are linked
     // to checks the level itself).
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 void cAutoMicMixer::SetStatus(const cVXNetMessage& message)

@@ -526,7 +526,7 @@ void cChannelGangingBase::EntrypointMessage(cVXNetMessage& message)
         return;
     // A record that lost members was informed as stored; the received one would show them again.
     if (!SetGang(static_cast<UBYTE>(method - kFirstParameterMethod), ReadGang(message, 0), &message))
-        InformListMembers(message);
+        InformValue(message, &message);
 }
 
 void cChannelGangingBase::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)

@@ -208,12 +208,12 @@ void cDCALevelsAndMutes::EntrypointMessage(cVXNetMessage& message)
         PushMute(dca);
         if (mMIDIManager)
             mMIDIManager->SendDCAMute(dca, mute);
-        InformListMembers(message);
+        InformValue(message, &message);
     } else if (index < kAdditiveParam) {
         ListenMessage(message, static_cast<UBYTE>(index - kListenParam));
     } else if (index == kAdditiveParam) {
         mState->mAdditive = message.GetUBYTE(0) != 0 ? 1 : 0;
-        InformListMembers(message);
+        InformValue(message, &message);
     } else if (index == kClearListensParam) {
         if (message.GetUBYTE(0) != 0) {
             ClearAllPAFL();
@@ -224,12 +224,12 @@ void cDCALevelsAndMutes::EntrypointMessage(cVXNetMessage& message)
         mState->mInputAFL = message.GetUBYTE(0) != 0 ? 1 : 0;
         PushInputAFL();
         RefreshPFLTrim();
-        InformListMembers(message);
+        InformValue(message, &message);
     } else if (index == kOutputAFLParam) {
         mState->mOutputAFL = message.GetUBYTE(0) != 0 ? 1 : 0;
         PushOutputAFL();
         RefreshPFLTrim();
-        InformListMembers(message);
+        InformValue(message, &message);
     } else {
         FaderToZeroMessage(message, static_cast<UBYTE>(index - kFaderToZeroParam));
     }
@@ -250,7 +250,7 @@ void cDCALevelsAndMutes::LevelMessage(const cVXNetMessage& message, UBYTE dca)
     PushLevel(dca);
     if (mMIDIManager)
         mMIDIManager->SendDCALevel(dca, level);
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 void cDCALevelsAndMutes::ListenMessage(const cVXNetMessage& message, UBYTE dca)
@@ -264,7 +264,7 @@ void cDCALevelsAndMutes::ListenMessage(const cVXNetMessage& message, UBYTE dca)
         PushListen(dca);
         UpdatePAFLStatus(0, 0, 0);
     }
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 void cDCALevelsAndMutes::FaderToZeroMessage(const cVXNetMessage& message, UBYTE dca)

@@ -232,7 +232,7 @@ void cFXMixer::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     if (HandleParameter(message))
-        InformListMembers(message);
+        InformValue(message, &message);
 }
 
 bool cFXMixer::HandleParameter(cVXNetMessage& message)

@@ -228,7 +228,7 @@ void cFXSendMixer::InformDCAMuted(UBYTE send)
 
 void cFXSendMixer::InformReceived(const cVXNetMessage& message)
 {
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 void cFXSendMixer::SetLevel(UBYTE send, SWORD level)

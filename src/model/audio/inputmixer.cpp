@@ -252,7 +252,7 @@ void cInputMixer::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     if (HandleParameter(message))
-        InformListMembers(message);
+        InformValue(message, &message);
 }
 
 template <typename tApply>

@@ -60,7 +60,7 @@ void cMainPAFLGains::EntrypointMessage(cVXNetMessage& message)
     if (!CheckParameterPayload(mObjectName, message, kGainRange))
         return;
     SetGain(static_cast<UBYTE>(method - kFirstParameterMethod), message.GetUWORD(0));
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 void cMainPAFLGains::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)

@@ -47,7 +47,7 @@ void cMeteringSourcesGlobal::EntrypointMessage(cVXNetMessage& message)
     if (!CheckParameterPayload(mObjectName, message, kTypeRanges[location]))
         return;
     mState->mTypes[location] = message.GetUBYTE(0);
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 void cMeteringSourcesGlobal::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,

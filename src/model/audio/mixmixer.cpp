@@ -575,17 +575,15 @@ bool cMixMixer::GetMixBussNumberFromMixOutputNumberAndStereo(UBYTE mix, UBYTE& b
     const sMixerConfigurationSettings& c = *mConfiguration;
     const SLONG type = IsValidMix(mix) ? mRecords[mix].mType : UNUSED_MIX;
     stereoLeft = MixTypeIn(type, { STEREO_GROUP_LEFT_MIX, STEREO_AUX_LEFT_MIX, MAIN_LEFT_MIX });
-    int row = mix;
-    if (MixIsGroupType(type)) {
-        row = mix;
-    } else if (type == MONO_AUX_MIX) {
-        row = mix + c.mNumberOfMonoFXSends;
-    } else if (type == STEREO_AUX_LEFT_MIX || type == STEREO_AUX_RIGHT_MIX || MixIsMainType(type)) {
-        row = mix + c.mNumberOfMonoFXSends + 2 * c.mNumberOfStereoFXSends;
-    } else {
+    if (!FeedsMatrices(mix)) {
         VX_REPORT_ERROR("Can't mix these types to Matrix");
         return false;
     }
+    int row = mix;
+    if (type == MONO_AUX_MIX)
+        row = mix + c.mNumberOfMonoFXSends;
+    else if (!MixIsGroupType(type))
+        row = mix + c.mNumberOfMonoFXSends + 2 * c.mNumberOfStereoFXSends;
     if (row + (stereoLeft ? 1 : 0) >= kNumberOfBusRows) {
         VX_REPORT_ERROR("%s: mix %d has no bus row (row %d)", mObjectName, mix, row);
         return false;
@@ -635,11 +633,20 @@ void cMixMixer::UpdateGroupSendCrosspoint(UBYTE group, UBYTE aux)
     UpdatePairCell(group, group, aux, IsLeftOfPair(group), mRecords[aux].mType == STEREO_AUX_LEFT_MIX);
 }
 
+bool cMixMixer::FeedsMatrices(UBYTE mix) const
+{
+    const SLONG type = IsValidMix(mix) ? mRecords[mix].mType : UNUSED_MIX;
+    return MixIsGroupType(type) || MixIsMainType(type)
+        || MixTypeIn(type, { MONO_AUX_MIX, STEREO_AUX_LEFT_MIX, STEREO_AUX_RIGHT_MIX });
+}
+
 void cMixMixer::UpdateMatrixCrosspoint(UBYTE source, UBYTE matrix)
 {
     UBYTE bus = 0;
     bool stereoLeft = false;
-    if (!IsValidMix(source) || !IsValidMix(matrix) || !GetMixBussNumberFromMixOutputNumberAndStereo(source, bus, stereoLeft))
+    // Every mix has its matrix sends; those of a mix that feeds no matrix (an FX send, a matrix, an
+    // unused mix) are kept and have no crosspoint.
+    if (!FeedsMatrices(source) || !IsValidMix(matrix) || !GetMixBussNumberFromMixOutputNumberAndStereo(source, bus, stereoLeft))
         return;
     UpdatePairCell(source, bus, matrix, stereoLeft && IsLeftOfPair(source),
                    mRecords[matrix].mType == STEREO_MATRIX_LEFT_MIX);

@@ -284,6 +284,8 @@ public:
     // The bus number (crosspoint row) of a record that can feed a matrix, and whether it is the left
     // side of a stereo mix; false (reported) for a matrix or an unused record.
     bool GetMixBussNumberFromMixOutputNumberAndStereo(UBYTE mix, UBYTE& bus, bool& stereoLeft) const;
+    // A group, an aux or a main: a mix that the matrices take.
+    bool FeedsMatrices(UBYTE mix) const;
 
     // --- Read access (pump or registry lock) ----------------------------------------------------
     const sMixAttributes& GetMixAttributes(UBYTE mix) const;

@@ -249,7 +249,7 @@ void cMixMixer::EntrypointMessage(cVXNetMessage& message)
     if (!CheckParameterPayload(mObjectName, message, block->mRange))
         return;
     if (HandleParameter(message))
-        InformListMembers(message);
+        InformValue(message, &message);
 }
 
 template <typename tApply>

@@ -200,7 +200,7 @@ void cMonitorManager::EntrypointMessage(cVXNetMessage& message)
     if (!IsAcceptable(message))
         return;
     NewSelection(message);
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 void cMonitorManager::ActionTick()

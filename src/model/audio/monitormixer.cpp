@@ -177,7 +177,7 @@ void cMonitorMixer::EntrypointMessage(cVXNetMessage& message)
         RefreshPFLTrim();
         break;
     }
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 void cMonitorMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)

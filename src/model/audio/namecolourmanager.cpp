@@ -155,7 +155,7 @@ void cNameColourManager::EntrypointMessage(cVXNetMessage& message)
             return;
         mColours[index - mChannels] = message.GetUBYTE(0);
     }
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 void cNameColourManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)

@@ -73,7 +73,7 @@ void cPreAmpOptionManager::EntrypointMessage(cVXNetMessage& message)
         if (!CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
             return;
         StoreOption(static_cast<UBYTE>(method - kFirstParameterMethod), message.GetUBYTE(0));
-        InformListMembers(message);
+        InformValue(message, &message);
         return;
     }
     if (message.GetLength() < 1) {

@@ -234,7 +234,7 @@ void cFXManagerNetObject::SetName(cVXNetMessage& message)
     }
     // The name already kept was told when it was stored.
     if (changed)
-        InformListMembers(message);
+        InformValue(message, &message);
 }
 
 void cFXManagerNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)

@@ -28,7 +28,7 @@ void cMIDIStripMatcher::EntrypointMessage(cVXNetMessage& message)
         if (!CheckRecordPayload(mObjectName, message, UWORD(1 + message.GetUBYTE(0)), {}))
             return;
         SetMatchPattern(method - kMatchStringMethod, message);
-        InformListMembers(message);
+        InformValue(message, &message);
         return;
     }
     if (method >= kMatchedValueMethod && method < kMatchedValueMethod + kNumberOfIdentifiers) {

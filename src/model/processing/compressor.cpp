@@ -377,7 +377,7 @@ void cCompressor::EntrypointMessage(cVXNetMessage& message)
     default:
         break;
     }
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 void cCompressor::ThresholdMessage(const cVXNetMessage& message)
@@ -387,7 +387,7 @@ void cCompressor::ThresholdMessage(const cVXNetMessage& message)
     mThreshold = clamped;
     WriteThreshold();
     if (clamped == threshold)
-        InformListMembers(message);
+        InformValue(message, &message);
     else
         InformStoredUWORD(message.GetMethod(), SWORDToUWORD(mThreshold), &message); // its control snaps back
 }
@@ -419,7 +419,7 @@ void cCompressor::TypeMessage(const cVXNetMessage& message)
     }
     WriteRatio(mRatio);
     SetAutoAttackReleaseHoldAndDelay(true);
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 void cCompressor::SetStatus(const cVXNetMessage& message)

@@ -132,7 +132,7 @@ void cDelay::EntrypointMessage(cVXNetMessage& message)
     default:
         break;
     }
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 void cDelay::SetStatus(const cVXNetMessage& message)

@@ -72,7 +72,7 @@ void cDelaySettings::EntrypointMessage(cVXNetMessage& message)
         if (!CheckParameterPayload(mObjectName, message, kRanges[parameter]))
             return;
         SetValue(parameter, method == M_TEMPERATURE ? message.GetUWORD(0) : message.GetUBYTE(0));
-        InformListMembers(message);
+        InformValue(message, &message);
         return;
     }
     switch (method) {

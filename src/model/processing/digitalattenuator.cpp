@@ -96,7 +96,7 @@ void cDigitalAttenuator::EntrypointMessage(cVXNetMessage& message)
     default:
         break;
     }
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 void cDigitalAttenuator::SetStatus(const cVXNetMessage& message)

@@ -138,12 +138,12 @@ void cDirectOutput::EntrypointMessage(cVXNetMessage& message)
     case MethodOf(P_SOURCE):
         mSource = message.GetUBYTE(0);
         mDriver->SetSource(mSource);
-        InformListMembers(message);
+        InformValue(message, &message);
         break;
     case MethodOf(P_LEVEL):
         mLevel = UWORDToSWORD(message.GetUWORD(0));
         UpdateLevel();
-        InformListMembers(message);
+        InformValue(message, &message);
         break;
     case MethodOf(P_FOLLOW_FADER):
         mFollowFader = message.GetUBYTE(0) != 0;

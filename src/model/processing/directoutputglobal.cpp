@@ -87,7 +87,7 @@ void cDirectOutputGlobal::EntrypointMessage(cVXNetMessage& message)
                                    parameter == P_SOURCE ? kSourceRange : sParameterRange::Raw(1)))
             return;
         if (Change(parameter, message.GetUBYTE(0)))
-            InformListMembers(message);
+            InformValue(message, &message);
         return;
     }
     if (method == M_ALL_COPY_DEFAULT_TO_CURRENT_STORE) {

@@ -162,7 +162,7 @@ void cGate::EntrypointMessage(cVXNetMessage& message)
     default:
         break;
     }
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 void cGate::SetStatus(const cVXNetMessage& message)

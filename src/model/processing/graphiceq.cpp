@@ -114,7 +114,7 @@ void cGraphicEq::EntrypointMessage(cVXNetMessage& message)
             words.mWords[k] = message.GetSLONG(static_cast<UWORD>(2 + 4 * k));
         SetBand(band, message.GetUWORD(0), words);
         WriteBand(band);
-        InformListMembers(message);
+        InformValue(message, &message);
         return;
     }
     switch (method) {
@@ -150,7 +150,7 @@ void cGraphicEq::EntrypointMessage(cVXNetMessage& message)
         cProcessingBlock::EntrypointMessage(message);
         return;
     }
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 void cGraphicEq::SetStatus(const cVXNetMessage& message)

@@ -319,7 +319,7 @@ void cGraphicEqIntermediate::EntrypointMessage(cVXNetMessage& message)
         if (!CheckParameterPayload(mObjectName, message, kUserGainRange))
             return;
         const UBYTE band = static_cast<UBYTE>(method - M_FIRST_USER_GAIN);
-        InformListMembers(message);
+        InformValue(message, &message);
         mBands[band].mUserGain = message.GetUWORD(0);
         mBands[band].mDirty = true;
         mRecompute = true;
@@ -330,7 +330,7 @@ void cGraphicEqIntermediate::EntrypointMessage(cVXNetMessage& message)
             return;
         CheckRecordPayload(mObjectName, message, kGraphicEqBandRecordLength, {}); // passed on as kept
         BandRecordMessage(message, static_cast<UBYTE>(method - kBandRecordMethod));
-        InformListMembers(message);
+        InformValue(message, &message);
         return;
     }
     switch (method) {
@@ -369,7 +369,7 @@ void cGraphicEqIntermediate::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 void cGraphicEqIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,

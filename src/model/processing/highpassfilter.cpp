@@ -113,7 +113,7 @@ void cHighPassFilter::EntrypointMessage(cVXNetMessage& message)
         return;
     SetState(sHighPassFilterState::FromMessage(message));
     WriteWords();
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 void cHighPassFilter::SetStatus(const cVXNetMessage& message)

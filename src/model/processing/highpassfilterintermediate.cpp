@@ -156,7 +156,7 @@ void cHighPassFilterIntermediate::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 void cHighPassFilterIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,

@@ -47,7 +47,7 @@ void cMirrorIntermediate::EntrypointMessage(cVXNetMessage& message)
     default:
         break;
     }
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 bool cMirrorIntermediate::CheckWrite(UWORD parameter, cVXNetMessage& message) const

@@ -71,7 +71,7 @@ void cOutputPolarity::EntrypointMessage(cVXNetMessage& message)
     if (!CheckParameterPayload(mObjectName, message, sParameterRange::AnyFlag()))
         return;
     SetFlag(static_cast<UWORD>(method - kFirstParameterMethod), message.GetUBYTE(0));
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 void cOutputPolarity::LoadDefaults()

@@ -166,7 +166,7 @@ void cParametricEQ::EntrypointMessage(cVXNetMessage& message)
         cProcessingBlock::EntrypointMessage(message);
         return;
     }
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 void cParametricEQ::SetStatus(const cVXNetMessage& message)

@@ -241,12 +241,12 @@ void cParametricEqIntermediate::BandSetMessage(const cVXNetMessage& message)
     take(values.mWidth, received.mWidth, BAND_WIDTH);
     take(values.mType, received.mType, BAND_TYPE);
     take(values.mBellShape, received.mBellShape, BAND_BELL_SHAPE);
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 void cParametricEqIntermediate::AllBandsMessage(const cVXNetMessage& message)
 {
-    InformListMembers(message);
+    InformValue(message, &message);
     for (UBYTE b = 0; b < mBands; ++b)
         mBandValues[b] = sPEQBand::Read(message, static_cast<UWORD>(sPEQBand::kLength * b));
     mBypass = message.GetUBYTE(static_cast<UWORD>(sPEQBand::kLength * mBands)) != 0;
@@ -282,7 +282,7 @@ void cParametricEqIntermediate::BandParameterMessage(cVXNetMessage& message, eBa
         return; // the blocks' values have not arrived yet
     if (!CheckParameterPayload(mObjectName, message, BandRange(parameter, band)))
         return;
-    InformListMembers(message);
+    InformValue(message, &message);
     sPEQBand& values = mBandValues[band];
     switch (parameter) {
     case BAND_GAIN: values.mGain = UWORDToSWORD(message.GetUWORD(0)); break;
@@ -320,7 +320,7 @@ void cParametricEqIntermediate::FullRangeMessage(const cVXNetMessage& message)
         if (mInitialised)
             SendBand(b);
     }
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 void cParametricEqIntermediate::EntrypointMessage(cVXNetMessage& message)
@@ -343,7 +343,7 @@ void cParametricEqIntermediate::EntrypointMessage(cVXNetMessage& message)
             return;
         mBypass = message.GetUBYTE(0) != 0;
         InformAllUBYTE(M_BYPASS, BoolToUBYTE(mBypass));
-        InformListMembers(message);
+        InformValue(message, &message);
         mInitialised = true;
         return;
     case M_BYPASS:
@@ -353,7 +353,7 @@ void cParametricEqIntermediate::EntrypointMessage(cVXNetMessage& message)
         InformAllUBYTE(M_BLOCK_BYPASS, BoolToUBYTE(mBypass));
         for (UBYTE b = 0; b < mBands; ++b)
             SendBand(b);
-        InformListMembers(message);
+        InformValue(message, &message);
         return;
     case M_FULL_RANGE:
         if (CheckParameterPayload(mObjectName, message, sParameterRange::Bool()))

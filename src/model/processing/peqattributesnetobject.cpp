@@ -37,7 +37,7 @@ void cPEQAttributesNetObject::EntrypointMessage(cVXNetMessage& message)
         if (!CheckParameterPayload(mObjectName, message, kFullRangeFlag))
             return;
         mFullRange = message.GetUBYTE(0);
-        InformListMembers(message);
+        InformValue(message, &message);
         break;
     case M_ALL_SET_CURRENT_STORE:
     case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED: {

@@ -60,7 +60,7 @@ void cProcessingObject::InformStoredUWORD(UWORD method, UWORD value, const cVXNe
 void cProcessingObject::InformWrittenWord(const cVXNetMessage& message, UWORD written)
 {
     if (message.GetLength() >= 2 && message.GetUWORD(0) == written) {
-        InformListMembers(message);
+        InformValue(message, &message);
         return;
     }
     cVXNetMessage cause(message);

@@ -31,8 +31,8 @@ protected:
     void InformStored(UWORD method, const UBYTE* data, UWORD length, const cVXNetMessage* cause);
     void InformStoredUWORD(UWORD method, UWORD value, const cVXNetMessage* cause);
     // Tells a word parameter written as `written` and stored as `message` carries it now (clamped
-    // by the payload check or a rule): passed on as it came when taken as written, else by the
-    // bus's rule, the writer too.
+    // by the payload check or a rule), by the bus's rule: the writer too when it was not taken as
+    // written.
     void InformWrittenWord(const cVXNetMessage& message, UWORD written);
 
     // Sends a value to one subscriber (UpdateNewObject).

@@ -814,6 +814,10 @@ void cPatchManager::RemoveObjects(const cVXNetMessage& message)
 
 void cPatchManager::RecallRequest(cVXNetMessage& message)
 {
+    // None (0xFFFF) is what the parameter holds before the first recall and after a show release:
+    // written back, it recalls nothing and tells nobody.
+    if (message.HasBytes(0, 2) && message.GetUWORD(0) == kNoPatch)
+        return;
     if (!CheckParameterPayload(GetObjectName(), message, kRecallRange))
         return;
     const UWORD patch = message.GetUWORD(0);

@@ -14,7 +14,7 @@
 // 0x100B recall filter changed (UWORD).
 //
 // Methods 256-279 (M_PATCH_...): see the enumeration. Patch numbers: 0 the current settings, 1-500
-// the scenes; any other number is refused (reported, and answered M_REPLY_FAIL where an answer is
+// the scenes, 0xFFFF none (a recall of none recalls nothing and is not announced); any other number is refused (reported, and answered M_REPLY_FAIL where an answer is
 // expected). The transfer, copy and recall filter requests take their patch through the shared
 // parameter check (one report; a refused upload start leaves an upload under way as it is), and an
 // uploaded scene's crossfade time is clamped to the scenes page's range.

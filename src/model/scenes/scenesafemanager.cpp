@@ -219,11 +219,11 @@ void cSceneSafeManager::ParameterMessage(cVXNetMessage& message)
             SetRecordAll(place.mKind, place.mIndex, value);
             InformRecordItems(place.mKind, place.mIndex,
                               first && (place.mKind == RECORD_INPUT || place.mKind == RECORD_MIX));
-            InformListMembers(message);
+            InformValue(message, &message);
         } else {
             const UBYTE before = FullySafe(place.mKind, place.mIndex);
             SetRecordItem(place.mKind, place.mIndex, place.mItem, value);
-            InformListMembers(message);
+            InformValue(message, &message);
             const UBYTE after = FullySafe(place.mKind, place.mIndex);
             if (after != before)
                 InformParameter(ParameterMethod(place.mKind, place.mIndex, -1), after,
@@ -233,19 +233,19 @@ void cSceneSafeManager::ParameterMessage(cVXNetMessage& message)
     }
     case sParameterPlace::FX_UNIT:
         SetFXUnitFlag(place.mIndex, value);
-        InformListMembers(message);
+        InformValue(message, &message);
         break;
     case sParameterPlace::GENERAL:
         SetGeneralFlag(place.mIndex, value);
-        InformListMembers(message);
+        InformValue(message, &message);
         break;
     case sParameterPlace::SOFT_KEY:
         SetSoftKeyFlag(place.mIndex, value);
-        InformListMembers(message);
+        InformValue(message, &message);
         break;
     case sParameterPlace::PREAMP:
         SetPreampFlag(place.mIndex, value);
-        InformListMembers(message);
+        InformValue(message, &message);
         break;
     case sParameterPlace::CLEAR:
         ClearAll();

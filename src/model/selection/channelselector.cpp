@@ -426,7 +426,7 @@ void cChannelSelector::EntrypointMessage(cVXNetMessage& message)
         *mPFLOnSelectDisabled = message.GetUBYTE(0) != 0 ? 1 : 0;
         // The others are told the flag as stored.
         message.SetUBYTE(*mPFLOnSelectDisabled, 0);
-        InformListMembers(message);
+        InformValue(message, &message);
         return;
     default:
         break;
@@ -489,7 +489,7 @@ void cChannelSelector::SelectedValue(const sFamily& family, int sub, cVXNetMessa
     InformBytes(channelMethod, value);
     if (method == kPreAmpGain || method == kPhantomPower || method == kPad)
         ShareSocketValue(family, value);
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 void cChannelSelector::ShareSocketValue(const sFamily& family, const QByteArray& value)

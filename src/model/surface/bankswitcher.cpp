@@ -501,7 +501,7 @@ void cBankSwitcher::SetStripAssignments(cVXNetMessage& message)
     }
     BindStripControls();
     InformVisible();
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 void cBankSwitcher::GetStatus(cVXNetMessage& message) const
@@ -712,7 +712,7 @@ void cBankSwitcher::EntrypointMessage(cVXNetMessage& message)
         if (!CheckParameterPayload(mObjectName, message, sParameterRange::Byte(0, static_cast<UWORD>(mNumberOfLayers - 1))))
             return;
         const UBYTE layer = message.GetUBYTE(0);
-        InformListMembers(message);
+        InformValue(message, &message);
         if (mFlipPage != 0) {
             mCurrentLayer = layer;
         } else if (layer != mCurrentLayer) {

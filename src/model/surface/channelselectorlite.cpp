@@ -110,6 +110,11 @@ void cChannelSelectorLite::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     const UWORD index = method - kFirstParameterMethod;
+    if (index >= P_GAIN && message.HasBytes(0, 2) && message.GetUWORD(0) == HeldWord(index)) {
+        // The value held (the gain or trim of the start, before any selection, included) written
+        // back changes nothing and tells nobody.
+        return;
+    }
     if (index == P_ROTARY) {
         // The rotary works over the range it was given: the gain's or the trim's.
         if (!CheckParameterPayload(mObjectName, message, UsesPreampGain() ? kGainRotaryRange : kTrimRotaryRange))
@@ -151,6 +156,15 @@ void cChannelSelectorLite::EntrypointMessage(cVXNetMessage& message)
         break;
     }
     }
+}
+
+UWORD cChannelSelectorLite::HeldWord(UWORD index) const
+{
+    if (index == P_GAIN)
+        return mGain;
+    if (index == P_TRIM)
+        return mTrim;
+    return UsesPreampGain() ? mGain : mTrim;
 }
 
 void cChannelSelectorLite::ChannelSelected(const cVXNetMessage& message)

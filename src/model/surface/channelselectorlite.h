@@ -13,8 +13,9 @@
 // | 7         | UBYTE                           | trim LED: 1 while the rotary works on the trim  |
 // | 8         | empty                           | informed whenever the controls are updated       |
 //
-// A payload shorter than its parameter is reported and dropped; a rotary value outside the range
-// in use is clamped. Runs on the message pump.
+// A payload shorter than its parameter is reported and dropped; a gain, trim or rotary value equal
+// to the one held is taken as it is (nothing told); another rotary value outside the range in use
+// is clamped. Runs on the message pump.
 #pragma once
 
 #include "model/surface/kt3900channelmapperdiscovery.h"
@@ -77,6 +78,9 @@ private:
     void LinkToSelector();
     void ChannelSelected(const cVXNetMessage& message);
     void UpdateSurface();
+    // The gain, the trim or the rotary value (the gain or the trim in use) as held, for parameters
+    // 3 to 5.
+    UWORD HeldWord(UWORD index) const;
     void InformRange();
     void InformTrimLED();
     void InformRotary();

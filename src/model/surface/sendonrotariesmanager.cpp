@@ -78,7 +78,7 @@ void cSendOnRotariesManager::EntrypointMessage(cVXNetMessage& message)
         if (!CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
             return;
         SetFlag(method - kFirstParameterMethod, message.GetUBYTE(0) != 0);
-        InformListMembers(message);
+        InformValue(message, &message);
         return;
     }
     cNetObject::EntrypointMessage(message);

@@ -41,5 +41,5 @@ void cPreAmpOptionDiscovery::EntrypointMessage(cVXNetMessage& message)
     // The others are told the option as kept: one byte, 0 or 1.
     message.SetLength(1);
     message.SetUBYTE(BoolToUBYTE(mOptions[input]), 0);
-    InformListMembers(message);
+    InformValue(message, &message);
 }

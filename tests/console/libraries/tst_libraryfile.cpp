@@ -5,8 +5,10 @@
 #include "support/nopermissionoverride.h"
 #include "support/testregistry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace tst_libraryfile {
@@ -114,6 +116,31 @@ private slots:
         }
         if (names == QStringList { "End" })
             QCOMPARE(manager.GetCopyOfLibraryDataList(keys.at(0)), (tLibraryRows { Row({ 1 }), Row({ 2 }) }));
+    }
+
+    // A library file that is a link is refused, and the copy kept of a file not read is not made
+    // through it: nothing of where the link leads lands in the data folder.
+    void aLinkedLibraryFileIsNotCopied()
+    {
+        cLibraryFixture fixture;
+        QTemporaryDir elsewhere;
+        const QByteArray other = VersionLine(1) + "[Library]\nSecret\nGATE\n1,\n\n";
+        QVERIFY(vxtest::WriteAll(elsewhere.filePath("Other.dat"), other));
+        QVERIFY(QDir().mkpath(QFileInfo(GetLibraryFile()).path()));
+        QFile::remove(GetLibraryFile());
+        QVERIFY(QFile::link(elsewhere.filePath("Other.dat"), GetLibraryFile()));
+        vxtest::cReportCapture reports;
+        cLibraryManager& manager = fixture.Manager();
+        QList<cLibraryManager::sLibraryKey> keys;
+        manager.GetLibraryKeys(&keys, LIBRARY_LOCATION_INTERNAL);
+        const QStringList kept = QFileInfo(GetLibraryFile()).dir().entryList({ "*.unreadable*" }, QDir::Files);
+        QByteArray copied;
+        for (const QString& name : kept)
+            copied += vxtest::ReadAll(QFileInfo(GetLibraryFile()).dir().filePath(name));
+        QVERIFY(QFile::remove(GetLibraryFile()));
+        QVERIFY(keys.isEmpty());
+        QVERIFY(!copied.contains("Secret"));
+        QVERIFY2(reports.HasError("is a link"), qPrintable(reports.Errors().join('\n')));
     }
 
     // A name or type with a control character is refused as a peer's would be (a unit refuses

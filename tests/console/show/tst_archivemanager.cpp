@@ -3,6 +3,7 @@
 // leave the previous archive as it was.
 #include "console/show/archivemanager.h"
 #include "console/show/showtesthelpers.h"
+#include "net/services/ownfiles.h"
 #include "support/testregistry.h"
 
 #include <QDir>
@@ -174,6 +175,34 @@ private slots:
         QVERIFY(reports.HasError("Could not open archive"));
         QCOMPARE(ReadAll(Path("out/Gig.tar.bz2")), QByteArray("the previous show"));
         QCOMPARE(QDir(Path("out")).entryList(QDir::Files), QStringList({ "Gig.tar.bz2" }));
+    }
+
+    // A show is read the one way the program's own files are: an archive reached through a folder
+    // that is a link below the base folder is refused like a linked archive, and so are its list
+    // and its extraction.
+    void archivesBehindALinkedFolderAreNotRead()
+    {
+        MakeInputFolder();
+        QVERIFY(QDir().mkpath(Path("elsewhere")));
+        QVERIFY(cArchiveManager::Archive(Path("Show"), Path("elsewhere/Gig"), cArchiveManager::COMPRESSION_BZIP2));
+        QVERIFY(QFile::link(Path("elsewhere"), Path("Shows")));
+        QVERIFY(QFile::link(Path("elsewhere/Gig.tar.bz2"), Path("Linked.tar.bz2")));
+        SetExtraOwnBaseFolders({ mDir->path() });
+        ResetOwnFileRefusals();
+        vxtest::cReportCapture reports;
+        const bool throughFolder = cArchiveManager::Extract(Path("Shows/Gig.tar.bz2"), Path("out"));
+        const QStringList listed = cArchiveManager::GetFileList(Path("Shows/Gig.tar.bz2"));
+        const bool throughLink = cArchiveManager::Extract(Path("Linked.tar.bz2"), Path("out"));
+        SetExtraOwnBaseFolders({});
+        ResetOwnFileRefusals();
+        QVERIFY(!throughFolder);
+        QVERIFY(listed.isEmpty());
+        QVERIFY(!throughLink);
+        QVERIFY(!QFile::exists(Path("out/Show/Version.dat")));
+        QVERIFY2(reports.HasError("Could not open tar file"), qPrintable(reports.Errors().join('\n')));
+        // The archive itself, reached through real folders, is read.
+        QVERIFY(cArchiveManager::Extract(Path("elsewhere/Gig.tar.bz2"), Path("out")));
+        QCOMPARE(ReadAll(Path("out/Show/Version.dat")), QByteArray("version\n"));
     }
 
     void listsOfDifferentLengthWriteNothing()

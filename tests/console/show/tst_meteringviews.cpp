@@ -5,8 +5,11 @@
 #include "console/show/showmemberservices.h"
 #include "console/show/showtesthelpers.h"
 #include "net/services/datafolders.h"
+#include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -130,6 +133,25 @@ private slots:
         QCOMPARE(mRecallers[0]->mRead, QByteArray("one"));
         QCOMPARE(mRecallers[1]->mRead, QByteArray()); // its manager reports the missing file itself
         QCOMPARE(mRecallers[2]->mRead, QByteArray("three"));
+    }
+
+    // The view files are the program's own: one that is a link is not followed into the show, and
+    // the save fails instead of lacking it; the plain files beside it are still copied.
+    void aLinkedViewFailsTheSave()
+    {
+        const QDir views(GetMeteringViewsFolder());
+        QVERIFY(WriteAll(views.filePath("Custom1.dat"), "one"));
+        QTemporaryDir elsewhere;
+        QVERIFY(WriteAll(elsewhere.filePath("Other.dat"), "someone else's file"));
+        QVERIFY(QFile::link(elsewhere.filePath("Other.dat"), views.filePath("Custom2.dat")));
+        cMeteringViewsArchiverRestorer member(nullptr);
+        vxtest::cReportCapture reports;
+        member.Archive(QDir(mShow->path()));
+        QVERIFY(member.HasArchiveFailed());
+        QVERIFY(reports.HasError("Metering view Custom2.dat not saved with the show"));
+        const QDir saved(mShow->path() + "/MeteringViews");
+        QCOMPARE(ReadAll(saved.filePath("Custom1.dat")), QByteArray("one"));
+        QVERIFY(!QFileInfo::exists(saved.filePath("Custom2.dat")));
     }
 
     void recallWithoutManagersEndsAtOnce()

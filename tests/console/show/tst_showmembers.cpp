@@ -2,16 +2,21 @@
 // members and how they read them back, and the frame of the members that fetch a model object's
 // store by message (seek failed, refusal, stray answers).
 #include "console/show/archiverrestorerseekobjectbase.h"
+#include "console/show/libraryarchiverrestorer.h"
 #include "console/show/midisettingsarchiverrestorer.h"
 #include "console/show/mixconfigurationarchiverrestorer.h"
 #include "console/show/preferencesarchiverrestorer.h"
+#include "console/show/quicknamearchiverrestorer.h"
+#include "console/show/quicknamemanager.h"
 #include "console/show/showtesthelpers.h"
 #include "net/files/preferencesmanager.h"
+#include "net/services/datafilenames.h"
+#include "net/services/datafolders.h"
 #include "support/testregistry.h"
 
+#include <QMutex>
 #include <QSignalSpy>
 #include <QTest>
-#include <QMutex>
 #include <atomic>
 #include <memory>
 
@@ -182,6 +187,66 @@ private slots:
         QVERIFY(QFile::remove(Folder().filePath(section)));
         member->Archive(Folder());
         QVERIFY(!member->HasArchiveFailed());
+    }
+
+    // A member that copies one of the program's own files into the show copies it the one way: a
+    // link in its place is not followed, and the save fails instead of lacking the file.
+    void aMemberWhoseOwnFileIsALinkFailsTheSave_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::newRow("libraries") << QStringLiteral("Libraries");
+        QTest::newRow("preferences") << QStringLiteral("Preferences");
+        QTest::newRow("quick names") << QStringLiteral("QuickName");
+    }
+    void aMemberWhoseOwnFileIsALinkFailsTheSave()
+    {
+        QFETCH(QString, section);
+        std::unique_ptr<cArchiverRestorerBase> member;
+        QString ownFile;
+        if (section == QLatin1String("Libraries")) {
+            member = std::make_unique<cLibraryArchiverRestorer>(nullptr);
+            ownFile = GetLibraryFile();
+        } else if (section == QLatin1String("Preferences")) {
+            member = std::make_unique<cPreferencesArchiverRestorer>(nullptr);
+            ownFile = GetPreferencesFile();
+        } else {
+            cQuickNameManager::Instance();
+            member = std::make_unique<cQuickNameArchiverRestorer>(nullptr);
+            ownFile = GetQuickNameFolder() + QLatin1String(DataFileNames::kChannelQuickName);
+        }
+        QVERIFY(QDir().mkpath(QFileInfo(ownFile).path()));
+        const bool hadFile = QFileInfo::exists(ownFile);
+        const QByteArray kept = hadFile ? ReadAll(ownFile) : QByteArray();
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath("Other.dat");
+        QVERIFY(WriteAll(target, "someone else's file\n"));
+        QFile::remove(ownFile);
+        QVERIFY(QFile::link(target, ownFile));
+
+        vxtest::cReportCapture reports;
+        member->Archive(Folder());
+        const bool failed = member->HasArchiveFailed();
+        const QStringList copied = QDir(Folder().filePath(section)).entryList(QDir::Files);
+        QByteArray copiedContent;
+        for (const QString& name : copied)
+            copiedContent += ReadAll(Folder().filePath(section + QLatin1Char('/') + name));
+
+        QVERIFY(QFile::remove(ownFile));
+        QVERIFY(WriteAll(ownFile, hadFile ? kept : QByteArray("kept\n")));
+        QVERIFY2(failed, qPrintable(reports.Errors().join('\n')));
+        QVERIFY(!copiedContent.contains("someone else's file"));
+
+        // The plain file is copied, and the next save succeeds.
+        member->ClearArchiveFailure();
+        QVERIFY(Folder().removeRecursively());
+        QVERIFY(QDir().mkpath(Folder().path()));
+        member->Archive(Folder());
+        QVERIFY2(!member->HasArchiveFailed(), qPrintable(reports.Errors().join('\n')));
+        const QStringList written = QDir(Folder().filePath(section)).entryList(QDir::Files);
+        QCOMPARE(written.size(), 1);
+        QCOMPARE(ReadAll(Folder().filePath(section + QLatin1Char('/') + written.first())), ReadAll(ownFile));
+        if (!hadFile)
+            QFile::remove(ownFile);
     }
 
     void midiSettingIsWrittenWithItsVersion()

@@ -298,16 +298,19 @@ private slots:
         const QByteArray gangs = "Channel Ganging";
         const QByteArray noMembers = QByteArray("00") + QByteArray(16, 'f'); // unused type, 8 empty slots
         const QByteArray faderAndMute = noMembers + "0101" + QByteArray(22, '0');
+        // Each row's following record differs from the one the row before left: a record written
+        // unchanged is told to nobody.
+        const QByteArray faderOnly = noMembers + "01" + QByteArray(24, '0');
         QTest::newRow("gang attribute 5") << gangs << 0x1002 << noMembers + "05" + QByteArray(24, '0') << QByteArray()
                                           << faderAndMute
                                           << QStringLiteral("value 5 at byte 9 of parameter 0x1002 outside 0 to 1; dropped");
         QTest::newRow("gang type 40") << gangs << 0x1002 << "28" + noMembers.mid(2) + QByteArray(26, '0') << QByteArray()
-                                      << faderAndMute
+                                      << faderOnly
                                       << QStringLiteral("value 40 at byte 0 of parameter 0x1002 outside 0 to 11; dropped");
         QTest::newRow("gang long") << gangs << 0x1002 << noMembers + QByteArray(26, '0') + "07" << noMembers + QByteArray(26, '0')
                                    << faderAndMute << QStringLiteral("Channel Ganging: parameter 0x1002 takes 22 bytes, got 23; cut");
         QTest::newRow("gang member 60") << gangs << 0x1002 << "013c" + QByteArray(14, 'f') + "0101" + QByteArray(22, '0')
-                                        << QByteArray() << faderAndMute
+                                        << QByteArray() << faderOnly
                                         << QStringLiteral("value 60 at byte 1 of parameter 0x1002 outside 0 to 47 (255 empty); dropped");
         // A bank's strip assignments: (type, number) for every layer and strip of the left bank.
         const QByteArray leftBank = "Channel Left Bank Switcher";

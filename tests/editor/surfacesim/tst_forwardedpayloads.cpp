@@ -5,6 +5,7 @@
 // longer or shorter than what it holds. A parameter that answers with nothing (an event, a relay)
 // gets a write longer than anything the model passes on, and must not pass it on whole.
 #include "editor/surfacesim/editorruntesthelpers.h"
+#include "editor/surfacesim/wholemodelprobes.h"
 #include "net/core/netobject.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
@@ -12,12 +13,9 @@
 #include "support/testregistry.h"
 
 #include <QElapsedTimer>
-#include <QMutex>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
-#include <atomic>
-#include <cxxabi.h>
 #include <map>
 #include <memory>
 #include <typeinfo>
@@ -25,13 +23,13 @@
 
 namespace tst_forwardedpayloads {
 
-constexpr UWORD kFenceMethod = 0x0F0F;
+using namespace wholemodelprobes;
+
 // A write longer than the value by this much stays in the router's small pool up to 192 bytes.
 constexpr UWORD kLongExtra = 64;
 // The write to a parameter that answers nothing: longer than anything the model passes on.
 constexpr std::size_t kUnansweredLong = 250;
-// Writes posted before the ring is drained: few enough that the pools never run out.
-constexpr int kBatch = 1500;
+// Writes of a large payload posted before the ring is drained.
 constexpr int kLargeBatch = 10;
 
 // Parameters of the classes whose demangled name starts with the prefix, from the method on.
@@ -70,12 +68,8 @@ constexpr sClassParameters kKnownValueRelays[] = {
 };
 
 // One parameter under test: the object, its method and what it answered as a new subscriber.
-struct sParameter
+struct sParameter : sModelParameter
 {
-    UWORD mHandle = 0;
-    UWORD mMethod = 0;
-    QByteArray mClass;
-    QByteArray mObjectName;
     bool mAnswered = false;
     std::vector<UBYTE> mStored;
     std::size_t mSecondWidth = 0;
@@ -93,51 +87,6 @@ struct sParameter
     }
 };
 
-// Records what it is told, by inform method; a fence message marks the end of a batch.
-class cLengthProbe : public cNetObject
-{
-public:
-    explicit cLengthProbe(const char* name)
-        : cNetObject(name, 0, false, false)
-    {
-    }
-    ~cLengthProbe() override { Unregister(); }
-
-    void EntrypointMessage(cVXNetMessage& message) override
-    {
-        const UWORD method = message.GetMethod();
-        if (method == kFenceMethod) {
-            mFences.fetch_add(1);
-            return;
-        }
-        if (method < kFirstParameterMethod) {
-            cNetObject::EntrypointMessage(message);
-            return;
-        }
-        const UBYTE* bytes = message.GetPayloadPointer(0);
-        QMutexLocker locker(&mLock);
-        mTold[method].emplace_back(bytes, bytes + message.GetLength());
-        ++mCount;
-    }
-
-    std::map<UWORD, std::vector<std::vector<UBYTE>>> Take()
-    {
-        QMutexLocker locker(&mLock);
-        return std::exchange(mTold, {});
-    }
-    int Count()
-    {
-        QMutexLocker locker(&mLock);
-        return mCount;
-    }
-    std::atomic<int> mFences { 0 };
-
-private:
-    QMutex mLock;
-    std::map<UWORD, std::vector<std::vector<UBYTE>>> mTold;
-    int mCount = 0;
-};
-
 // The writer: its messages come from a handle of its own, never the subscriber's.
 class cWriter : public cNetObject
 {
@@ -153,75 +102,6 @@ public:
             cNetObject::EntrypointMessage(message);
     }
 };
-
-QByteArray Demangled(const std::type_info& type)
-{
-    int status = 0;
-    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    QByteArray text = status == 0 && name ? QByteArray(name) : QByteArray(type.name());
-    std::free(name);
-    return text;
-}
-
-void Post(UWORD destination, UWORD source, UWORD method, const std::vector<UBYTE>& payload)
-{
-    cVXNetMessage message(static_cast<UWORD>(payload.size()));
-    message.SetConnectionId(kLocalConnection);
-    message.SetDestination(destination);
-    message.SetSource(source);
-    message.SetMethod(method);
-    message.SetLength(static_cast<UWORD>(payload.size()));
-    for (std::size_t i = 0; i < payload.size(); ++i)
-        message.SetUBYTE(payload[i], static_cast<UWORD>(i));
-    SendNetMessage(message);
-}
-
-// Adds (or removes) `probe` to the inform list of each parameter of the table named by `indices`,
-// under the inform method of its index (MethodOf); an added one asks for the present value.
-void Subscribe(const cLengthProbe& probe, const std::vector<sParameter>& table, const std::vector<std::size_t>& indices,
-               std::size_t from, std::size_t count, bool add)
-{
-    cRegistryLocker locker;
-    for (std::size_t j = from; j < std::min(indices.size(), from + count); ++j) {
-        const std::size_t index = indices[j];
-        cVXNetMessage subscription(10);
-        subscription.SetConnectionId(kLocalConnection);
-        subscription.SetDestination(table[index].mHandle);
-        subscription.SetSource(probe.GetHandle());
-        subscription.SetMethod(add ? M_OBJECT_ADD_TO_INFORM_LIST : M_OBJECT_REMOVE_FROM_INFORM_LIST);
-        subscription.SetUWORD(kLocalConnection, 0);
-        subscription.SetUWORD(probe.GetHandle(), 2);
-        subscription.SetUWORD(static_cast<UWORD>(MethodOf(cParameterIndex(index))), 4);
-        subscription.SetUWORD(table[index].mMethod, 6);
-        subscription.SetUBYTE(0, 8);
-        subscription.SetUBYTE(add ? 1 : 0, 9);
-        SendNetMessage(subscription);
-    }
-}
-
-// Waits until what the batch set off has been delivered: a few fences go round one after the
-// other, so the messages the writes made, and the ones those made in turn, are in before the last
-// (objects that answer from the GUI thread or a tick get their turn meanwhile). Meters keep
-// informing, so the probe is never quiet.
-bool Settle(cLengthProbe& probe)
-{
-    QElapsedTimer timer;
-    timer.start();
-    for (int round = 0; round < 3; ++round) {
-        const int fences = probe.mFences.load();
-        {
-            cRegistryLocker locker;
-            Post(probe.GetHandle(), probe.GetHandle(), kFenceMethod, {});
-        }
-        while (probe.mFences.load() == fences) {
-            QTest::qWait(2);
-            if (timer.elapsed() > 30000)
-                return false;
-        }
-        QTest::qWait(10);
-    }
-    return true;
-}
 
 class tst_ForwardedPayloads : public QObject
 {
@@ -254,14 +134,14 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
         int lastCount = -1;
         QTRY_VERIFY_WITH_TIMEOUT(!GetSystemBuilder()->IsBusy() && std::exchange(lastCount, objectCount()) == lastCount,
                                  30000);
-        std::unique_ptr<cLengthProbe> probe;
-        std::unique_ptr<cLengthProbe> asker;
+        std::unique_ptr<cTellProbe> probe;
+        std::unique_ptr<cTellProbe> asker;
         std::unique_ptr<cWriter> writer;
         std::vector<sParameter> table;
         {
             cRegistryLocker locker;
-            probe = std::make_unique<cLengthProbe>("Forwarded Payload Probe");
-            asker = std::make_unique<cLengthProbe>("Forwarded Payload Asker");
+            probe = std::make_unique<cTellProbe>("Forwarded Payload Probe");
+            asker = std::make_unique<cTellProbe>("Forwarded Payload Asker");
             writer = std::make_unique<cWriter>();
             std::map<QByteArray, cNetObject*> firstOfClass;
             for (UWORD handle = 1; handle < cRegistryRouter::kMaxHandles; ++handle) {
@@ -306,8 +186,8 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
         for (std::size_t i = 0; i < all.size(); ++i)
             all[i] = i;
         for (std::size_t i = 0; i < all.size(); i += kBatch) {
-            Subscribe(*probe, table, all, i, kBatch, true);
-            settled = Settle(*probe) && settled;
+            probe->Subscribe(table, all, i, kBatch, true, true);
+            settled = probe->Settle() && settled;
         }
         for (const auto& [method, told] : probe->Take()) {
             sParameter& parameter = table[method - kFirstParameterMethod];
@@ -319,11 +199,11 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
         auto reask = [&](const std::vector<std::size_t>& indices) {
             std::map<std::size_t, std::vector<UBYTE>> answers;
             for (std::size_t i = 0; i < indices.size(); i += kBatch) {
-                Subscribe(*asker, table, indices, i, kBatch, true);
-                settled = Settle(*probe) && settled;
+                asker->Subscribe(table, indices, i, kBatch, true, true);
+                settled = probe->Settle() && settled;
                 for (const auto& [method, told] : asker->Take())
                     answers[method - kFirstParameterMethod] = told.back();
-                Subscribe(*asker, table, indices, i, kBatch, false);
+                asker->Subscribe(table, indices, i, kBatch, false, false);
             }
             return answers;
         };
@@ -374,7 +254,7 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
                         ++posted;
                     }
                 }
-                settled = Settle(*probe) && settled;
+                settled = probe->Settle() && settled;
                 const auto told = probe->Take();
                 for (const auto& [method, payloads] : told) {
                     const std::size_t index = method - kFirstParameterMethod;

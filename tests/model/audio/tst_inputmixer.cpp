@@ -67,11 +67,12 @@ private slots:
         QCOMPARE(rig.Mixer().GetCrosspoint(1, 14), SWORD(-1024));
         QCOMPARE(rig.Mixer().GetCrosspoint(1, 15), SWORD(-1024));
 
-        // The same value again changes nothing but informs the received message.
+        // The same value again changes nothing and tells nobody (the bus's rule).
         rig.rack.Recorder().ClearLog();
         rig.SendMixer(0x1601, Word(kZeroDB));
         QCOMPARE(rig.Informed(CrosspointMethod(1, 0)).size(), std::size_t(1));
-        QCOMPARE(rig.Informed(0x1601).size(), std::size_t(2));
+        QCOMPARE(rig.Informed(0x1601).size(), std::size_t(1));
+        QCOMPARE(rig.sender.Count(0x1601), 0);
         QVERIFY(rig.rack.Recorder().Writes().empty());
     }
 
