@@ -458,9 +458,16 @@ void cKivApplication::ShowRecalled()
 
 void cKivApplication::DoReconnectTask()
 {
-    WhenSystemBuilderIdle(this, "reconnecting after the restart", kSystemBuilderWaitLimitMs, [](bool idle) {
+    WhenSystemBuilderIdle(this, "reconnecting after the restart", kSystemBuilderWaitLimitMs, [this](bool idle) {
         if (!idle)
             return;
+        // The main window closed while a recall ran: the program is ending. The connect dialog the
+        // reconnection shows would be a window of its own that keeps the event loop from quitting,
+        // and it would connect to the unit after the user closed the editor.
+        if (mMainWindow && !mMainWindow->isVisible()) {
+            VX_REPORT_EVENT("Reconnect after restart skipped: the main window is closed");
+            return;
+        }
         const cRestartRecord& record = GetRestartRecord();
         cEditorSeams::Get().ReconnectAfterRestart(record.GetUnitName(), record.GetUnitAddress(),
                                                   record.GetConnectAsMaster());

@@ -14,6 +14,7 @@
 #include "editor/remote/showmanagerremoteconnection.h"
 #include "editor/remote/slaveconnectioninitialiser.h"
 #include "model/scenes/patchintermediate.h"
+#include "net/core/connectionrights.h"
 #include "net/core/errorreport.h"
 #include "net/core/localchanges.h"
 #include "net/core/processinstance.h"
@@ -264,6 +265,7 @@ void cRemoteConnectionManager::ConnectToUnit(const std::string& unitName, const 
         QMutexLocker locker(&mStringLock);
         mUnitName = unitName;
         mHostAddress = hostAddress;
+        cConnectionRights::Instance().SetUnitHost(hostAddress);
     }
     mMaster = master;
     ++mAttempt;
@@ -990,6 +992,7 @@ void cRemoteConnectionManager::DisconnectFromHost()
             QMutexLocker locker(&mStringLock);
             mUnitName.clear();
             mHostAddress.clear();
+            cConnectionRights::Instance().SetUnitHost({});
         }
         PostEvent(SUCCESS_EVENT);
     }
@@ -1010,6 +1013,7 @@ bool cRemoteConnectionManager::ForgetClosedHost(UWORD connectionId, const std::s
     QMutexLocker locker(&mStringLock);
     mUnitName.clear();
     mHostAddress.clear();
+    cConnectionRights::Instance().SetUnitHost({});
     return true;
 }
 

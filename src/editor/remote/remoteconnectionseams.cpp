@@ -4,6 +4,7 @@
 #include "editor/app/kivapplication.h"
 #include "editor/remote/remoteconnectiondialog.h"
 #include "editor/remote/remoteconnectionmanager.h"
+#include "net/core/connectionrights.h"
 #include "net/discovery/multiunitfinder.h"
 #include "net/transport/networkconnection.h"
 
@@ -114,6 +115,9 @@ void RegisterRemoteConnectionSeams()
     hooks.mDestroyManager = RemoteConnectionSeamsDestroy;
     hooks.mIsUnitConnection = RemoteConnectionSeamsIsUnitConnection;
     cEditorSeams::SetRemoteConnectionHooks(hooks);
+    // The editor's own link is the connection to the unit it connects to (the manager names its
+    // host): a connection it opens to any other host carries no rights to the console's data.
+    cConnectionRights::Instance().RestrictUnitLinksToUnitHost();
 }
 
 cRemoteConnectionDialog* GetRemoteConnectionDialog()

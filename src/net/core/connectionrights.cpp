@@ -12,12 +12,24 @@ cConnectionRights& cConnectionRights::Instance()
     return rights;
 }
 
-void cConnectionRights::ConnectionOpened(UWORD connectionId, bool ownUnitLink)
+void cConnectionRights::ConnectionOpened(UWORD connectionId, bool ownUnitLink, const std::string& host)
 {
     if (connectionId > kMaxConnectionId || IsLocal(connectionId))
         return;
     QMutexLocker locker(&mLock);
-    mEntries[connectionId] = sEntry { ownUnitLink ? eKind::UNIT_LINK : eKind::NONE, 0, 0 };
+    mEntries[connectionId] = sEntry { ownUnitLink ? eKind::UNIT_LINK : eKind::NONE, 0, 0, ownUnitLink ? host : std::string() };
+}
+
+void cConnectionRights::RestrictUnitLinksToUnitHost(bool restrict)
+{
+    QMutexLocker locker(&mLock);
+    mUnitLinksRestricted = restrict;
+}
+
+void cConnectionRights::SetUnitHost(const std::string& host)
+{
+    QMutexLocker locker(&mLock);
+    mUnitHost = host;
 }
 
 void cConnectionRights::ConnectionClosed(UWORD connectionId)
@@ -54,7 +66,7 @@ bool cConnectionRights::Allows(UWORD connectionId, int permission) const
     const sEntry& entry = mEntries[connectionId];
     switch (entry.mKind) {
     case eKind::UNIT_LINK:
-        return true;
+        return !mUnitLinksRestricted || (!mUnitHost.empty() && entry.mHost == mUnitHost);
     case eKind::LOGGED_IN:
         if (permission == kAdministratorOnly)
             return entry.mUserId == kAdministratorUserId;

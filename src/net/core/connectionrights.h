@@ -22,6 +22,7 @@
 #include <QMutex>
 #include <array>
 #include <cstdint>
+#include <string>
 
 class cVXNetMessage;
 
@@ -43,9 +44,17 @@ public:
 
     static cConnectionRights& Instance();
 
-    // The transport: an id was handed out (an outgoing one is this program's link to its unit),
-    // or its connection is gone. Both forget any login of an earlier connection with the id.
-    void ConnectionOpened(UWORD connectionId, bool ownUnitLink);
+    // The transport: an id was handed out (an outgoing one is this program's link to its unit;
+    // `host` is the host it was opened to), or its connection is gone. Both forget any login of an
+    // earlier connection with the id.
+    void ConnectionOpened(UWORD connectionId, bool ownUnitLink, const std::string& host = {});
+    // From now on an outgoing connection counts as the unit's link only while it goes to the host
+    // of the unit this program is connected to (SetUnitHost): a connection it opened to any other
+    // host (a find on a "host/name" path a peer made it seek) has no rights. The editor program
+    // asks for this at its start; without it every outgoing connection is the unit's link.
+    void RestrictUnitLinksToUnitHost(bool restrict = true);
+    // The host of the unit this program is connected to, or empty while it is connected to none.
+    void SetUnitHost(const std::string& host);
     void ConnectionClosed(UWORD connectionId);
     // The login: the connection acts for user `userId` with these permissions (bit n for
     // permission n). A unit link stays a unit link.
@@ -71,7 +80,10 @@ private:
         eKind mKind = eKind::NONE;
         UWORD mUserId = 0;
         std::uint64_t mPermissions = 0;
+        std::string mHost; // an outgoing connection's host
     };
     mutable QMutex mLock;
     std::array<sEntry, kMaxConnectionId + 1> mEntries {};
+    bool mUnitLinksRestricted = false;
+    std::string mUnitHost;
 };

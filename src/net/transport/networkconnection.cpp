@@ -244,7 +244,7 @@ cLostCommsReceiverController* cNetworkConnection::GetLostCommsReceiver()
 // ---------------------------------------------------------------------------------------------
 // Ids
 
-UWORD cNetworkConnection::AcquireNextAvaiableConnectionID(bool outgoing)
+UWORD cNetworkConnection::AcquireNextAvaiableConnectionID(bool outgoing, const std::string& host)
 {
     QMutexLocker locker(&mPoolLock);
     // Sockets waiting for the ids of connections closed for them have those ids already.
@@ -264,7 +264,7 @@ UWORD cNetworkConnection::AcquireNextAvaiableConnectionID(bool outgoing)
             ++mNumberOfConnections;
             emit NumberOfConnectionsChanged(mNumberOfConnections);
             // Only the connections this program opens are its link to its unit.
-            cConnectionRights::Instance().ConnectionOpened(static_cast<UWORD>(index + 1), outgoing);
+            cConnectionRights::Instance().ConnectionOpened(static_cast<UWORD>(index + 1), outgoing, host);
             return static_cast<UWORD>(index + 1);
         }
     }
@@ -301,7 +301,7 @@ void cNetworkConnection::ReleaseConnectionID(UWORD connectionId)
 
 cClientConnectionThread* cNetworkConnection::StartClientThread(const std::string& host, UWORD& connectionId)
 {
-    connectionId = AcquireNextAvaiableConnectionID();
+    connectionId = AcquireNextAvaiableConnectionID(true, host);
     if (connectionId == kNoConnection)
         return nullptr;
     auto* thread = new cClientConnectionThread(connectionId, host);

@@ -110,7 +110,7 @@ public:
 
     // Ids. An outgoing connection may take any free id, an incoming one all but the last
     // kIdsKeptForOutgoing; none left: reported, kNoConnection.
-    UWORD AcquireNextAvaiableConnectionID(bool outgoing = true);
+    UWORD AcquireNextAvaiableConnectionID(bool outgoing = true, const std::string& host = {});
     void ReleaseConnectionID(UWORD connectionId);
 
     // Opening and accepting.

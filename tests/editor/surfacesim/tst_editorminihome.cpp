@@ -9,6 +9,7 @@
 #include "editor/app/kivapplication.h"
 #include "editor/app/restartrecord.h"
 #include "editor/remote/remoteconnectiondialog.h"
+#include "editor/remote/remoteconnectionmanager.h"
 #include "editor/remote/remoteconnectionseams.h"
 #include "editor/surfacesim/editorguidialog.h"
 #include "editor/surfacesim/editorruntesthelpers.h"
@@ -31,6 +32,7 @@
 #include <QDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 namespace tst_editorminihome {
 
@@ -131,6 +133,77 @@ private slots:
         QVERIFY2(after.value(3).startsWith(QStringLiteral("Next")), qPrintable(after.value(3)));
     }
 
+    // A restart for a change of the editor's own mixer configuration recalls patch zero and then
+    // reconnects. The main window closed as the recall completes ends the program: the
+    // reconnection that follows is not started, so no connect dialog keeps the event loop running.
+    void closedDuringThePatchZeroRecallTheProgramEnds_data()
+    {
+        QTest::addColumn<int>("passes");
+        // The close comes from the event loop that many passes after the recall completed; the
+        // reconnection is queued one pass after it.
+        QTest::newRow("as the recall completes") << 0;
+        QTest::newRow("before the reconnection") << 1;
+    }
+    void closedDuringThePatchZeroRecallTheProgramEnds()
+    {
+        QFETCH(int, passes);
+        vxtest::cTemporaryDataTree tree;
+        QVERIFY(tree.IsValid());
+        QStringList before;
+        bool recalled = false;
+        QStringList leftOpen;
+        int runs = 0;
+        cEditorProgram program;
+        // Ends a run that goes on 10 s after the close (or 60 s after its start without a recall),
+        // noting the windows that kept it.
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, &program, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible())
+                    leftOpen << QString::fromLatin1(window->metaObject()->className()) + QLatin1Char(' ')
+                                    + window->windowTitle();
+            QCoreApplication::exit(0);
+        });
+        QObject::connect(&program, &cEditorProgram::RunStarted, &program, [&](int run) {
+            runs = run;
+            if (run == 2) {
+                watchdog.start(60000);
+                // Queued ahead of the application's own wait for the recall, which starts once the
+                // start-up enquiries are complete.
+                WhenPatchIntermediate(&program, [&, passes](cPatchIntermediate* patches) {
+                    if (!patches) {
+                        program.GetMainWindow()->close();
+                        return;
+                    }
+                    QObject::connect(
+                        patches, &cPatchIntermediate::PatchRecallComplete, &program,
+                        [&, passes] {
+                            recalled = true;
+                            CloseAfter(passes, [&] {
+                                program.GetMainWindow()->close();
+                                watchdog.start(10000);
+                            });
+                        },
+                        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+                });
+                return;
+            }
+            QTimer::singleShot(0, &program, [&] {
+                before = RecallAScene(3);
+                // As the mixer configuration link does when the editor's own configuration changes.
+                cRemoteConnectionManager::ExistingInstance()->RestartForLocalMixerConfigChange();
+            });
+        });
+        program.Run();
+        watchdog.stop();
+        GetRestartRecord().Reset();
+        QCOMPARE(before.value(0), QStringLiteral("Current: 3"));
+        QCOMPARE(runs, 2);
+        QVERIFY2(recalled, "no patch zero recall after the restart");
+        QVERIFY2(leftOpen.isEmpty(), qPrintable(leftOpen.join(QStringLiteral(", "))));
+    }
+
 private:
     // The mini home of the running program once its start-up enquiries are complete.
     static cMiniHomeScreenForm* MiniHome()
@@ -149,7 +222,8 @@ private:
         return { bar.mCurrentSceneTitle->GetText(), bar.mCurrentSceneLabel->GetText(),
                  form->GetUi()->mLastSceneText->GetText(), bar.mNextSceneTitle->GetText() };
     }
-    // Stores the current settings as scene `scene`, recalls it and waits until the bar shows it.
+    // Stores the current settings as scene `scene`, recalls it and waits until the bar shows it
+    // (its title and its name) and the mini home its name.
     static QStringList RecallAScene(UWORD scene)
     {
         cMiniHomeScreenForm* form = MiniHome();
@@ -164,10 +238,38 @@ private:
         const QString title = QStringLiteral("Current: %1").arg(scene);
         const auto shown = [&] {
             const QStringList texts = SceneTexts(form);
-            return texts.value(0) == title && !texts.value(2).isEmpty();
+            return texts.value(0) == title && !texts.value(1).isEmpty() && !texts.value(2).isEmpty();
         };
         QTest::qWaitFor(shown, 20000);
         return SceneTexts(form);
+    }
+    // Calls `then` with the run's patch intermediate as soon as the holder has it (looking on every
+    // pass of the event loop, for at most 20 s; nullptr when it never came).
+    static void WhenPatchIntermediate(QObject* context, std::function<void(cPatchIntermediate*)> then,
+                                      int looksLeft = 20000)
+    {
+        const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+        if (cPatchIntermediate* patches = holder ? holder->GetPatchIntermediate() : nullptr) {
+            then(patches);
+            return;
+        }
+        if (looksLeft <= 0) {
+            then(nullptr);
+            return;
+        }
+        QTimer::singleShot(1, context, [context, then = std::move(then), looksLeft]() mutable {
+            WhenPatchIntermediate(context, std::move(then), looksLeft - 1);
+        });
+    }
+    // Calls `then` from the event loop `passes` passes later (0: at once).
+    static void CloseAfter(int passes, std::function<void()> then)
+    {
+        if (passes <= 0) {
+            then();
+            return;
+        }
+        QTimer::singleShot(0, qApp,
+                           [passes, then = std::move(then)]() mutable { CloseAfter(passes - 1, std::move(then)); });
     }
     // The texts once the intermediate has taken the patch manager's current patch (none).
     static QStringList SceneTextsAfterTheStart()

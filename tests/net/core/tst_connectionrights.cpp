@@ -270,6 +270,42 @@ private slots:
         rights.LoggedIn(kLocalConnection, 2, 0);
         QVERIFY(rights.Allows(kLocalConnection, kPermission));
     }
+
+    // Where unit links are restricted (the editor), a connection this program opened is the unit's
+    // link only while it goes to the unit it is connected to: one opened to another host (a find on
+    // a "host/name" path that a peer made it seek) changes nothing, even when it still counts as
+    // outgoing; unrestricted (the unit program), every outgoing connection is a unit link.
+    void anOutgoingConnectionIsTheUnitsLinkOnlyToTheUnit_data()
+    {
+        QTest::addColumn<bool>("restricted");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("unrestricted") << false << QString() << QStringLiteral("10.0.0.9") << true;
+        QTest::newRow("restricted, to the unit") << true << QStringLiteral("127.0.0.2") << QStringLiteral("127.0.0.2") << true;
+        QTest::newRow("restricted, to another host") << true << QStringLiteral("127.0.0.2") << QStringLiteral("127.0.0.3") << false;
+        QTest::newRow("restricted, not connected") << true << QString() << QStringLiteral("127.0.0.3") << false;
+        QTest::newRow("restricted, no host named") << true << QStringLiteral("127.0.0.2") << QString() << false;
+    }
+    void anOutgoingConnectionIsTheUnitsLinkOnlyToTheUnit()
+    {
+        QFETCH(bool, restricted);
+        QFETCH(QString, unit);
+        QFETCH(QString, host);
+        QFETCH(bool, allowed);
+        cConnectionRights& rights = cConnectionRights::Instance();
+        rights.RestrictUnitLinksToUnitHost(restricted);
+        rights.SetUnitHost(unit.toStdString());
+        rights.ConnectionOpened(kConnection, true, host.toStdString());
+        QCOMPARE(rights.Allows(kConnection, kPermission), allowed);
+        // The unit host named later makes that connection the link (a reconnect to the same unit).
+        rights.SetUnitHost(host.toStdString());
+        QCOMPARE(rights.Allows(kConnection, kPermission), !host.isEmpty());
+        rights.ConnectionClosed(kConnection);
+        QVERIFY(!rights.Allows(kConnection, kPermission));
+        rights.SetUnitHost({});
+        rights.RestrictUnitLinksToUnitHost(false);
+    }
 };
 
 VX_TEST_CLASS(tst_ConnectionRights)
