@@ -26,7 +26,7 @@ public:
     ~cCountingObject() override { Unregister(); }
     void EntrypointMessage(cVXNetMessage& message) override
     {
-        if (message.GetMethod() >= PARAMETER_BASE)
+        if (message.GetMethod() >= kFirstParameterMethod)
             mReceived.fetch_add(1, std::memory_order_relaxed);
         else
             cNetObject::EntrypointMessage(message);
@@ -44,7 +44,7 @@ public:
     ~cInformingObject() override { Unregister(); }
     void EntrypointMessage(cVXNetMessage& message) override
     {
-        if (message.GetMethod() == PARAMETER_BASE)
+        if (message.GetMethod() == kFirstParameterMethod)
             InformListMembers(message);
         else
             cNetObject::EntrypointMessage(message);
@@ -61,7 +61,7 @@ void BM_PostAndDeliver(benchmark::State& state)
     cVXNetMessage message(2);
     message.SetConnectionId(0);
     message.SetDestination(target->GetHandle());
-    message.SetMethod(PARAMETER_BASE);
+    message.SetMethod(kFirstParameterMethod);
     message.SetUWORD(0x1234, 0);
     long posted = 0;
     for (auto _ : state) {
@@ -95,8 +95,8 @@ void BM_InformSubscribers(benchmark::State& state)
         subscribe.SetMethod(M_OBJECT_ADD_TO_INFORM_LIST);
         subscribe.SetUWORD(0, 0);
         subscribe.SetUWORD(subscribers.back()->GetHandle(), 2);
-        subscribe.SetUWORD(PARAMETER_BASE, 4);
-        subscribe.SetUWORD(PARAMETER_BASE, 6);
+        subscribe.SetUWORD(kFirstParameterMethod, 4);
+        subscribe.SetUWORD(kFirstParameterMethod, 6);
         subscribe.SetUBYTE(0, 8);
         subscribe.SetUBYTE(0, 9);
         router->PostNetMessage(subscribe);
@@ -106,7 +106,7 @@ void BM_InformSubscribers(benchmark::State& state)
     change.SetConnectionId(0);
     change.SetDestination(source->GetHandle());
     change.SetSource(0xFFFF);
-    change.SetMethod(PARAMETER_BASE);
+    change.SetMethod(kFirstParameterMethod);
     change.SetUWORD(7, 0);
     for (auto _ : state) {
         router->PostNetMessage(change);
@@ -143,7 +143,7 @@ void BM_LargeObject(benchmark::State& state)
     subscribe.SetMethod(M_OBJECT_ADD_TO_INFORM_LIST);
     subscribe.SetUWORD(0, 0);
     subscribe.SetUWORD(kNobody, 2);
-    subscribe.SetUWORD(PARAMETER_BASE, 4);
+    subscribe.SetUWORD(kFirstParameterMethod, 4);
     subscribe.SetUBYTE(0, 8);
     subscribe.SetUBYTE(0, 9);
     for (auto _ : state) {
@@ -151,11 +151,11 @@ void BM_LargeObject(benchmark::State& state)
         if (every > 0) {
             for (int i = 0; i < parameters; i += every) {
                 subscribe.SetDestination(object->GetHandle());
-                subscribe.SetUWORD(static_cast<UWORD>(PARAMETER_BASE + i), 6);
+                subscribe.SetUWORD(static_cast<UWORD>(MethodOf(cParameterIndex(i))), 6);
                 object->AddObjectToInformList(subscribe);
             }
         }
-        benchmark::DoNotOptimize(object->GetNumberOfInformListItems(PARAMETER_BASE));
+        benchmark::DoNotOptimize(object->GetNumberOfInformListItems(kFirstParameterMethod));
         object.reset();
         // The replies to the subscriber, so the ring never fills.
         router->ProcessMessageBuffer();

@@ -27,7 +27,7 @@ public:
     ~cBenchMeter() override { Unregister(); }
     void EntrypointMessage(cVXNetMessage& message) override
     {
-        if (message.GetMethod() == PARAMETER_BASE && message.GetLength() >= 2) {
+        if (message.GetMethod() == kFirstParameterMethod && message.GetLength() >= 2) {
             mLevel = message.GetSWORD(0);
             return;
         }
@@ -57,7 +57,7 @@ struct sBenchMetering
             subscribe.SetMethod(M_OBJECT_ADD_TO_INFORM_LIST);
             subscribe.SetUWORD(kLocalConnection, 0);
             subscribe.SetUWORD(mMeters.back()->GetHandle(), 2);
-            subscribe.SetUWORD(PARAMETER_BASE, 4);
+            subscribe.SetUWORD(kFirstParameterMethod, 4);
             subscribe.SetUWORD(cMeteringUtility::GetParamPoint(eMeterType(1 + i / 48), UBYTE(i % 48)), 6);
             subscribe.SetUBYTE(0, 8);
             subscribe.SetUBYTE(0, 9);

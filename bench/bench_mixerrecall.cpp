@@ -39,7 +39,7 @@ public:
     ~cRecallSubscriber() override { Unregister(); }
     void EntrypointMessage(cVXNetMessage& message) override
     {
-        if (message.GetMethod() >= PARAMETER_BASE)
+        if (message.GetMethod() >= kFirstParameterMethod)
             mReceived.fetch_add(1, std::memory_order_relaxed);
         else
             cNetObject::EntrypointMessage(message);
@@ -219,7 +219,7 @@ void BM_WholeModelRecall(benchmark::State& state)
             Subscribe(router, mixes, static_cast<UWORD>(cMixMixer::kDCAMutedBase + mix), *subscriber);
         }
         for (UWORD index = 0; index < 2 * cDCALevelsAndMutes::kNumberOfDCAs; ++index)
-            Subscribe(router, *core->GetDCALevelsAndMutes(), static_cast<UWORD>(PARAMETER_BASE + index), *subscriber);
+            Subscribe(router, *core->GetDCALevelsAndMutes(), static_cast<UWORD>(MethodOf(cParameterIndex(index))), *subscriber);
         router->ProcessMessageBuffer();
     }
 

@@ -86,7 +86,7 @@ public:
     {
         if (message.GetMethod() == M_REPLY_OK)
             ++mAnswers;
-        else if (message.GetMethod() == PARAMETER_BASE + 7)
+        else if (message.GetMethod() == MethodOf(cParameterIndex(7)))
             ++mRecallsFinished;
         else
             cNetObject::EntrypointMessage(message);

@@ -36,7 +36,7 @@ public:
     ~cBenchTransportReceiver() override { Unregister(); }
     void EntrypointMessage(cVXNetMessage& message) override
     {
-        if (message.GetMethod() != PARAMETER_BASE) {
+        if (message.GetMethod() != kFirstParameterMethod) {
             cNetObject::EntrypointMessage(message);
             return;
         }
@@ -89,7 +89,7 @@ void BM_OneWay(benchmark::State& state)
 {
     const int batch = static_cast<int>(state.range(0));
     cBenchTransportReceiver& receiver = *gBenchTransport->mReceiver;
-    cVXNetMessage change = BenchMessage(gBenchTransport->mSink, PARAMETER_BASE, 2);
+    cVXNetMessage change = BenchMessage(gBenchTransport->mSink, kFirstParameterMethod, 2);
     const cVXNetMessage request = BenchMessage(gBenchTransport->mSink, 0x100, 0);
     for (auto _ : state) {
         const int answers = receiver.mSinkAnswers.load();
@@ -113,7 +113,7 @@ void BM_OneWay(benchmark::State& state)
 void BM_RoundTrip(benchmark::State& state)
 {
     cBenchTransportReceiver& receiver = *gBenchTransport->mReceiver;
-    cVXNetMessage change = BenchMessage(gBenchTransport->mEcho, PARAMETER_BASE, 2);
+    cVXNetMessage change = BenchMessage(gBenchTransport->mEcho, kFirstParameterMethod, 2);
     std::vector<double> micros;
     micros.reserve(100000);
     for (auto _ : state) {

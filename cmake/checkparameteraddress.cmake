@@ -1,6 +1,8 @@
 # A parameter's index and its method are distinct types: compiles realuse.cpp (the tree's use) and
-# expects indexformethod.cpp, methodforindex.cpp and informindex.cpp to fail on the parameter address
-# types (an index handed to an inform meets its deleted overload).
+# expects each planted source to fail on the parameter address types: an index handed to a link or
+# an inform, a method where an index is wanted, an index enumeration or a cParameterIndex made into
+# a method, a method or a method enumeration made into an index (the deleted constructors), and a
+# plain UWORD handed to PrepareInform.
 # -DCOMPILER=<c++> -DINCLUDES=<include folders, separated by |> -DDIR=<folder of the sources>
 string(REPLACE "|" ";" folders "${INCLUDES}")
 set(FLAGS "")
@@ -18,7 +20,8 @@ compile(realuse.cpp code out)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "realuse.cpp does not compile:\n${out}")
 endif()
-foreach(planted indexformethod.cpp methodforindex.cpp informindex.cpp)
+foreach(planted indexformethod.cpp methodforindex.cpp informindex.cpp indexenumerationasmethod.cpp methodasindex.cpp
+                methodenumerationasindex.cpp indexasmethod.cpp uwordinform.cpp)
   compile(${planted} code out)
   if(code EQUAL 0)
     message(SEND_ERROR "${planted} compiles: an index and a method are interchangeable")

@@ -10,7 +10,9 @@
 # earlier file of its unity batch breaks when the batches shift), "#include "<file name>.moc"" last,
 # or when a benchmark file leaves its shape: everything inside "namespace <file name> {", its main
 # registered with VX_BENCH_MAIN, its benchmarks registered in that main only; or when two headers
-# of src/ define a type of one name at the start of a line.
+# of src/ define a type of one name at the start of a line; or when PARAMETER_BASE is named, or a
+# literal cParameterMethod(0x...) written, outside net/core/parameteraddress.h and the parameter
+# tables (the *parameters.h headers of src/).
 #   net < model < console < ui < fxpanels < touchscreen < editor
 # (the touch screen's FX page holds the FX panels; the panels never reach up to the pages). Tests sit in the layer of their folder (tests/net/...);
 # tests/support serves every layer and is not checked against one.
@@ -166,6 +168,30 @@ foreach(file IN LISTS files)
       message(SEND_ERROR "${file}: registers a benchmark outside its main (BENCHMARK goes in the main)")
       math(EXPR failures "${failures} + 1")
     endif()
+  endif()
+  # A parameter's method is made from its index (MethodOf), never by adding the base by hand or
+  # written as a number: PARAMETER_BASE is named only in net/core/parameteraddress.h and in the
+  # parameter tables (the *parameters.h headers of src/, which define the tables' indexes and
+  # methods), and a literal cParameterMethod(0x...) is written only in a parameter table. Strings
+  # and // comments are not code; tests/net/core/parameteraddress/ holds the compile cases of the
+  # two types themselves.
+  if(NOT file STREQUAL "src/net/core/parameteraddress.h" AND NOT file MATCHES "^src/.*parameters\\.h$"
+     AND NOT file MATCHES "^tests/net/core/parameteraddress/")
+    file(STRINGS ${ROOT}/${file} addressLines REGEX "PARAMETER_BASE|cParameterMethod[ \t]*\\([ \t]*0[xX]")
+    foreach(line IN LISTS addressLines)
+      string(REGEX REPLACE "\"([^\"\\\\]|\\\\.)*\"" "\"\"" code "${line}")
+      string(REGEX REPLACE "//.*$" "" code "${code}")
+      string(STRIP "${line}" shown)
+      if(code MATCHES "(^|[^A-Za-z0-9_])PARAMETER_BASE([^A-Za-z0-9_]|$)")
+        message(SEND_ERROR "${file}: PARAMETER_BASE outside net/core/parameteraddress.h and the parameter "
+                           "tables (MethodOf, IndexOf or kFirstParameterMethod): ${shown}")
+        math(EXPR failures "${failures} + 1")
+      elseif(code MATCHES "cParameterMethod[ \t]*\\([ \t]*0[xX]")
+        message(SEND_ERROR "${file}: a literal cParameterMethod outside the parameter tables (MethodOf of the "
+                           "index, or the table's method constant): ${shown}")
+        math(EXPR failures "${failures} + 1")
+      endif()
+    endforeach()
   endif()
   # A type of the global namespace is declared by one header: two headers giving one name two
   # definitions cannot be compiled together, and a program holding both breaks the one-definition

@@ -23,13 +23,18 @@ function(expect tree expected)
 endfunction()
 
 file(REMOVE_RECURSE ${WORK})
-foreach(tree clean upward cycle registration twotypes undeclared private privateheader unheld)
+foreach(tree clean upward cycle registration twotypes undeclared private privateheader unheld parameterbase literalmethod)
   plant(${tree} src/ui/base/base.h "#pragma once")
   plant(${tree} src/touchscreen/page/page.h "#pragma once\n#include \"fxpanels/panel/panel.h\"")
   # Through the panel library's PUBLIC dependency.
   plant(${tree} src/touchscreen/page/page.cpp "#include \"ui/base/base.h\"")
   plant(${tree} src/fxpanels/panel/panel.h "#pragma once\n#include \"ui/base/base.h\"")
   plant(${tree} src/ui/other/other.h "#pragma once\n#include \"ui/base/base.h\"")
+  # A parameter table names the base and writes its methods; a string or a comment may say the name.
+  plant(${tree} src/ui/base/baseparameters.h
+        "#pragma once\n#include \"net/core/parameteraddress.h\"\nstruct sBaseParameters\n{\n    static constexpr UWORD kFirst = PARAMETER_BASE + 1;\n    static constexpr cParameterMethod kLevel = cParameterMethod(0x1002);\n};")
+  plant(${tree} src/ui/base/base.cpp
+        "#include \"ui/base/base.h\"\n// PARAMETER_BASE + 1 is MethodOf(cParameterIndex(1)).\nconst char* const kText = \"PARAMETER_BASE method\";")
   plant(${tree} bench/bench_base.cpp
         "#include \"bench/benchprogram.h\"\n\nnamespace bench_base {\n\nvoid BM_Base(benchmark::State& state)\n{\n    for (auto _ : state) {\n    }\n}\n\nint Main(int argc, char** argv)\n{\n    BENCHMARK(BM_Base);\n    return vxbench::RunBenchmarks(argc, argv);\n}\nVX_BENCH_MAIN(Main)\n\n} // namespace bench_base")
   # Each folder one library; what a library includes it declares.
@@ -63,6 +68,10 @@ file(APPEND ${WORK}/registration/bench/bench_base.cpp "BENCHMARK(BM_Base);\n")
 plant(twotypes src/ui/base/types.h "#pragma once\nenum eKind : int\n{\n    KIND_A = 0,\n};\nenum eOther : int;")
 plant(twotypes src/touchscreen/page/types.h "#pragma once\nenum eOther : int;\nenum eKind : int\n{\n    PAGE_KIND_A = 0,\n};")
 
+# A method made by adding the base by hand, and a method written as a number, outside a table.
+file(APPEND ${WORK}/parameterbase/src/ui/base/base.cpp "int Method(int index) { return PARAMETER_BASE + index; }\n")
+file(APPEND ${WORK}/literalmethod/src/ui/base/base.cpp "const cParameterMethod kLevel = cParameterMethod(0x1002);\n")
+
 expect(clean "")
 expect(upward "src/fxpanels/panel/panel.cpp: includes \"touchscreen/page/page.h\" of the higher layer 'touchscreen'")
 expect(cycle "folder cycle: src/ui/base -> src/ui/other")
@@ -72,3 +81,5 @@ expect(undeclared "src/fxpanels/panel/panel.cpp:3: vxfxpanelspanel includes \"ui
 expect(private "src/touchscreen/page/page.cpp:1: vxtouchscreenpage includes \"ui/base/base.h\" of vxuibase, which vxtouchscreenpage does not declare")
 expect(privateheader "src/ui/other/other.h:2: a header of vxuiother includes \"ui/base/base.h\" of vxuibase, which vxuiother reaches through PRIVATE only")
 expect(unheld "src/ui/stray: no library or program of the CMakeLists.txt files holds its sources")
+expect(parameterbase "src/ui/base/base.cpp: PARAMETER_BASE outside net/core/parameteraddress.h and the parameter tables")
+expect(literalmethod "src/ui/base/base.cpp: a literal cParameterMethod outside the parameter tables")

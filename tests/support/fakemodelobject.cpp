@@ -51,7 +51,7 @@ void cFakeModelObject::Send(UWORD method, const std::vector<UBYTE>& payload)
 {
     SetValue(method, payload);
     cVXNetMessage message = MessageWithPayload(payload);
-    PrepareInform(message, method, static_cast<UWORD>(payload.size()));
+    PrepareInform(message, cParameterMethod(method), static_cast<UWORD>(payload.size()));
     InformListMembers(message);
 }
 
@@ -85,7 +85,7 @@ int cFakeModelObject::UpdateRequests() const
 
 void cFakeModelObject::EntrypointMessage(cVXNetMessage& message)
 {
-    if (message.GetMethod() < PARAMETER_BASE) {
+    if (message.GetMethod() < kFirstParameterMethod) {
         cNetObject::EntrypointMessage(message);
         return;
     }

@@ -136,7 +136,7 @@ void cRecordingProbe::EntrypointMessage(cVXNetMessage& message)
         mReceived.push_back(message);
     }
     const UWORD method = message.GetMethod();
-    if (method >= PARAMETER_BASE) {
+    if (method >= kFirstParameterMethod) {
         if (mPassOn) {
             if (message.GetLength() >= 2)
                 mValue = message.GetUWORD(0);

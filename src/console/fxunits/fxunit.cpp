@@ -467,7 +467,7 @@ void cFXUnit::InformParameter(UWORD method, UBYTE value)
 {
     cRegistryLocker locker;
     cVXNetMessage message;
-    PrepareInform(message, method, 1);
+    PrepareInform(message, cParameterMethod(method), 1);
     message.SetUBYTE(value, 0);
     InformListMembers(message);
 }

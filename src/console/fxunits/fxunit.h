@@ -58,11 +58,11 @@ public:
     // a terminator.
     static constexpr UWORD kProgramNameFieldLength = cFXManagerNetObject::kNameFieldLength;
 
-    static constexpr cParameterMethod kProgramTypeParameter = cParameterMethod(0x1000);
-    static constexpr cParameterMethod kProgramNameParameter = cParameterMethod(0x1001);
-    static constexpr cParameterMethod kReturnShortParameter = cParameterMethod(0x1002);
-    static constexpr cParameterMethod kSendShortParameter = cParameterMethod(0x1003);
-    static constexpr cParameterMethod kInsertedParameter = cParameterMethod(0x1004);
+    static constexpr cParameterMethod kProgramTypeParameter = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod kProgramNameParameter = MethodOf(cParameterIndex(1));
+    static constexpr cParameterMethod kReturnShortParameter = MethodOf(cParameterIndex(2));
+    static constexpr cParameterMethod kSendShortParameter = MethodOf(cParameterIndex(3));
+    static constexpr cParameterMethod kInsertedParameter = MethodOf(cParameterIndex(4));
     static constexpr UWORD kNumberOfNetParameters = 5;
 
     // The FX manager's parameters of slot n: value and range.

@@ -627,7 +627,7 @@ void cLibraryManager::QueueLibraryRenamed(const sLibraryKey& oldKey, const sLibr
 void cLibraryManager::SendLibraryRemoved(const sLibraryKey& key)
 {
     cVXNetMessage message;
-    PrepareInform(message, M_LIBRARY_REMOVED, kKeyLength);
+    PrepareInform(message, cParameterMethod(M_LIBRARY_REMOVED), kKeyLength);
     WriteKey(message, 0, key);
     InformListMembers(message);
 }
@@ -635,7 +635,7 @@ void cLibraryManager::SendLibraryRemoved(const sLibraryKey& key)
 void cLibraryManager::SendLibraryRenamed(const sLibraryKey& oldKey, const sLibraryKey& newKey)
 {
     cVXNetMessage message;
-    PrepareInform(message, M_LIBRARY_RENAMED, 2 * kKeyLength);
+    PrepareInform(message, cParameterMethod(M_LIBRARY_RENAMED), 2 * kKeyLength);
     WriteKey(message, 0, oldKey);
     WriteKey(message, kKeyLength, newKey);
     InformListMembers(message);
@@ -660,7 +660,7 @@ bool cLibraryManager::BuildLibraryMessage(const sLibraryKey& key, cVXNetMessage&
         length += 2 + library->mDataList.at(i).size();
     if (length > kMaxLibraryMessageLength)
         return false;
-    PrepareInform(message, M_LIBRARY_ADDED, static_cast<UWORD>(length));
+    PrepareInform(message, cParameterMethod(M_LIBRARY_ADDED), static_cast<UWORD>(length));
     WriteKey(message, 0, library->mKey);
     message.SetUBYTE(static_cast<UBYTE>(count), kKeyLength);
     UWORD offset = kLibraryHeaderLength;

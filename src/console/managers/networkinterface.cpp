@@ -160,7 +160,7 @@ void cNetworkInterface::ReadFile()
 
 void cNetworkInterface::EntrypointMessage(cVXNetMessage& message)
 {
-    if (message.GetMethod() != PARAMETER_BASE) {
+    if (message.GetMethod() != kFirstParameterMethod) {
         cNetObject::EntrypointMessage(message);
         return;
     }

@@ -305,7 +305,7 @@ void cUIBankSwitcherManager::ActionTick()
         QMutexLocker locker(&mAssignmentsLock);
         const cChannelStripAssignments& table = *TablesOf(static_cast<eBank>(bank))->mAssigned;
         const UBYTE strips = table.GetStripCount();
-        cVXNetMessage& message = PrepareInform(mOutgoing, static_cast<UWORD>(kFirstAssignedMethod + bank),
+        cVXNetMessage& message = PrepareInform(mOutgoing, cParameterMethod(static_cast<UWORD>(kFirstAssignedMethod + bank)),
                                           static_cast<UWORD>(2 * cChannelStripAssignments::kNumberOfLayers * strips));
         for (UBYTE layer = 0; layer < cChannelStripAssignments::kNumberOfLayers; ++layer) {
             for (UBYTE strip = 0; strip < strips; ++strip) {

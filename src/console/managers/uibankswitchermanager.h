@@ -43,9 +43,9 @@ public:
     static constexpr char kObjectName[] = "UI Bank Switcher Manager";
     static constexpr auto& kBankSwitcherManagerName = sBankSwitcherManagerParameters::kObjectName;
     static constexpr UWORD kNumberOfParameters = 7;
-    static constexpr cParameterMethod kFirstAssignedMethod = cParameterMethod(0x1000);
-    static constexpr cParameterMethod kLayerLinkMethod = cParameterMethod(0x1003);
-    static constexpr cParameterMethod kFirstVisibleMethod = cParameterMethod(0x1004);
+    static constexpr cParameterMethod kFirstAssignedMethod = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod kLayerLinkMethod = MethodOf(cParameterIndex(3));
+    static constexpr cParameterMethod kFirstVisibleMethod = MethodOf(cParameterIndex(4));
     static constexpr cParameterMethod kBankSwitcherAssignedMethod = MethodOf(sBankSwitcherParameters::P_ASSIGNMENTS);
     static constexpr cParameterMethod kBankSwitcherVisibleMethod = MethodOf(sBankSwitcherParameters::P_VISIBLE);
     static constexpr cParameterMethod kBankSwitcherManagerLayerLinkMethod

@@ -186,7 +186,7 @@ void cUICopyPasteResetManager::ActionTick()
     mCommandsPending = false;
     mCommandLock.unlock();
     for (const sUICopyPasteResetCommand& command : commands) {
-        PrepareInform(mOutgoing, GetMethodFromTask(command.mTask), kCommandLength);
+        PrepareInform(mOutgoing, cParameterMethod(GetMethodFromTask(command.mTask)), kCommandLength);
         mOutgoing.SetUBYTE(static_cast<UBYTE>(command.mTarget), 0);
         mOutgoing.SetUBYTE(static_cast<UBYTE>(command.mChannel.mStripType & 0xFF), 1);
         mOutgoing.SetUBYTE(command.mChannel.mStripNumber, 2);

@@ -68,13 +68,13 @@ public:
     static constexpr auto& kSwitchInterpreterName = cCopyPasteResetSwitchInterpreter::kObjectName;
     static constexpr auto& kCopyPasteResetManagerName = sCopyPasteResetManagerParameters::kObjectName;
     static constexpr UWORD kNumberOfParameters = 6;
-    static constexpr cParameterMethod kStatusMethod = cParameterMethod(0x1000);
-    static constexpr cParameterMethod kArmedTaskMethod = cParameterMethod(0x1001);
-    static constexpr cParameterMethod kCompletedTaskMethod = cParameterMethod(0x1002);
+    static constexpr cParameterMethod kStatusMethod = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod kArmedTaskMethod = MethodOf(cParameterIndex(1));
+    static constexpr cParameterMethod kCompletedTaskMethod = MethodOf(cParameterIndex(2));
     // The commands out, in task order; each goes to the manager's request of the same task.
-    static constexpr cParameterMethod kCopyCommandMethod = cParameterMethod(0x1003);
-    static constexpr cParameterMethod kPasteCommandMethod = cParameterMethod(0x1004);
-    static constexpr cParameterMethod kResetCommandMethod = cParameterMethod(0x1005);
+    static constexpr cParameterMethod kCopyCommandMethod = MethodOf(cParameterIndex(3));
+    static constexpr cParameterMethod kPasteCommandMethod = MethodOf(cParameterIndex(4));
+    static constexpr cParameterMethod kResetCommandMethod = MethodOf(cParameterIndex(5));
 
     explicit cUICopyPasteResetManager(const char* name = kObjectName);
     ~cUICopyPasteResetManager() override;

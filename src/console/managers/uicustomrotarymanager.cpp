@@ -86,7 +86,7 @@ void cUICustomRotaryManager::SendCustomRotarySettingMessage(eCustomRotaryId id)
         return;
     }
     const bool channel = setting.mMode == CUSTOM_ROTARY_MODE_CHANNEL;
-    PrepareInform(mOutgoing, static_cast<UWORD>(kFirstMethod + id), channel ? kChannelSettingLength : 1);
+    PrepareInform(mOutgoing, cParameterMethod(static_cast<UWORD>(kFirstMethod + id)), channel ? kChannelSettingLength : 1);
     mOutgoing.SetUBYTE(static_cast<UBYTE>(setting.mMode), 0);
     if (channel) {
         mOutgoing.SetUBYTE(static_cast<UBYTE>(setting.mKey.mStripType & 0xFF), 1);

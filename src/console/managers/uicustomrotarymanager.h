@@ -42,7 +42,7 @@ public:
     static constexpr char kObjectName[] = "UI Custom Rotary Manager";
     static constexpr auto& kBankSwitcherManagerName = sBankSwitcherManagerParameters::kObjectName;
     static constexpr UWORD kNumberOfRotaries = 2;
-    static constexpr cParameterMethod kFirstMethod = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kFirstMethod = MethodOf(cParameterIndex(0));
     static constexpr cParameterMethod kBankSwitcherManagerFirstMethod
         = MethodOf(sBankSwitcherManagerParameters::P_CUSTOM_ROTARY_1);
     static constexpr int kLastMode = CUSTOM_ROTARY_MODE_5;

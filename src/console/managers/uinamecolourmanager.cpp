@@ -94,8 +94,8 @@ const std::array<sParameterInfo, cUINameColourManager::kNumberOfParameters>& Par
                 else if (t.mType == STRIP_MONO_WEDGE || t.mType == STRIP_STEREO_IEM)
                     key.mStripNumber = 0;
                 const int entry = t.mFirstEntry + n;
-                parameters[static_cast<std::size_t>(t.FirstName() + n - PARAMETER_BASE)] = { entry, false, key };
-                parameters[static_cast<std::size_t>(t.FirstColour() + n - PARAMETER_BASE)] = { entry, true, key };
+                parameters[static_cast<std::size_t>(t.FirstName() + n - kFirstParameterMethod)] = { entry, false, key };
+                parameters[static_cast<std::size_t>(t.FirstColour() + n - kFirstParameterMethod)] = { entry, true, key };
             }
         }
         return parameters;
@@ -381,8 +381,8 @@ void cUINameColourManager::RemoveColourChangeListener(cColourChangeListener* lis
 void cUINameColourManager::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method >= PARAMETER_BASE && method < MethodOf(cParameterIndex(kNumberOfParameters))) {
-        const sParameterInfo& info = ParameterTable()[static_cast<std::size_t>(method - PARAMETER_BASE)];
+    if (method >= kFirstParameterMethod && method < MethodOf(cParameterIndex(kNumberOfParameters))) {
+        const sParameterInfo& info = ParameterTable()[static_cast<std::size_t>(method - kFirstParameterMethod)];
         if (message.GetLength() == 0) {
             VX_REPORT_ERROR("Empty %s message 0x%X for strip (%d, %d) dropped", info.mColour ? "colour" : "name", method,
                             static_cast<int>(info.mKey.mStripType), info.mKey.mStripNumber);
@@ -463,7 +463,7 @@ void cUINameColourManager::SendNames()
             QMutexLocker locker(&mNameDataLock);
             text = NameOf(key).toLatin1().left(kMaxNameLength);
         }
-        cVXNetMessage& message = PrepareInform(mOutgoing, GetNameParameter(key), kNameLength);
+        cVXNetMessage& message = PrepareInform(mOutgoing, cParameterMethod(GetNameParameter(key)), kNameLength);
         for (UWORD i = 0; i < kNameLength; ++i)
             message.SetUBYTE(i < text.size() ? static_cast<UBYTE>(text.at(i)) : 0, i);
         InformListMembers(message);
@@ -480,7 +480,7 @@ void cUINameColourManager::SendColours()
             QMutexLocker locker(&mColourDataLock);
             colour = ColourOf(key);
         }
-        PrepareInform(mOutgoing, GetColourParameter(key), 1).SetUBYTE(static_cast<UBYTE>(colour), 0);
+        PrepareInform(mOutgoing, cParameterMethod(GetColourParameter(key)), 1).SetUBYTE(static_cast<UBYTE>(colour), 0);
         InformListMembers(mOutgoing);
     }
 }

@@ -31,7 +31,7 @@ public:
     static constexpr char kObjectName[] = "UI Option Card Manager";
     static constexpr auto& kOptionCardNetObjectName = cOptionCardNetObject::kObjectName;
     // Its one parameter: the card id, linked from the option card object's.
-    static constexpr cParameterMethod kCardIdMethod = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kCardIdMethod = MethodOf(cParameterIndex(0));
     static constexpr char kNoOptionCardName[] = "No Option Card";
 
     // `namePrefix`: the local discovery object's prefix.

@@ -173,7 +173,7 @@ void cUISoftControlManager::SendSettings(const QList<UWORD>& indices, bool led)
         if (!setting)
             continue;
         setting->Pack(mOutgoing);
-        PrepareInform(mOutgoing, static_cast<UWORD>((led ? mFirstLEDParameter : mFirstSwitchParameter) + index),
+        PrepareInform(mOutgoing, cParameterMethod(static_cast<UWORD>((led ? mFirstLEDParameter : mFirstSwitchParameter) + index)),
                       mOutgoing.GetLength());
         InformListMembers(mOutgoing);
     }

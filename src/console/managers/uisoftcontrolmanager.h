@@ -75,7 +75,7 @@ private:
 
     tSettings mSwitches;
     tSettings mLEDs;
-    UWORD mFirstSwitchParameter = PARAMETER_BASE;
+    UWORD mFirstSwitchParameter = kFirstParameterMethod;
     UWORD mFirstLEDParameter;
 
     QList<UWORD> mSwitchChanges;

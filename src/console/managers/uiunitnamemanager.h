@@ -18,7 +18,7 @@ public:
     static constexpr char kObjectName[] = "UI Unit Name Manager";
     static constexpr int kMaxUnitNameLength = 16;
     // Its one parameter: told when the unit's name changes (linked from the discovery object).
-    static constexpr cParameterMethod kUnitNameChangedMethod = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kUnitNameChangedMethod = MethodOf(cParameterIndex(0));
 
     explicit cUIUnitNameManager(QObject* parent = nullptr);
     ~cUIUnitNameManager() override;

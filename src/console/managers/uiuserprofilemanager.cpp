@@ -190,7 +190,7 @@ void cUIUserProfileManager::SendUserProfileMessage(UWORD id)
         return;
     const cUserProfile profile = GetUserProfile(id);
     profile.ToMessage(mOutgoing);
-    PrepareInform(mOutgoing, static_cast<UWORD>(kFirstProfileMethod + id), mOutgoing.GetLength());
+    PrepareInform(mOutgoing, cParameterMethod(static_cast<UWORD>(kFirstProfileMethod + id)), mOutgoing.GetLength());
     InformListMembers(mOutgoing);
 }
 

@@ -46,9 +46,9 @@ public:
     static constexpr UWORD kNumberOfUsers = 10;
     static constexpr UWORD kLoggedOutId = 0xFFFF;
     static constexpr UWORD kNumberOfParameters = 12;
-    static constexpr cParameterMethod kCurrentUserMethod = cParameterMethod(0x1000);
-    static constexpr cParameterMethod kLastUserMethod = cParameterMethod(0x1001);
-    static constexpr cParameterMethod kFirstProfileMethod = cParameterMethod(0x1002);
+    static constexpr cParameterMethod kCurrentUserMethod = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod kLastUserMethod = MethodOf(cParameterIndex(1));
+    static constexpr cParameterMethod kFirstProfileMethod = MethodOf(cParameterIndex(2));
 
     // `namePrefix`: the local discovery object's prefix (empty in the editor). `enquiryComplete`
     // is called once, on the pump, when the current id and every profile have arrived.

@@ -512,7 +512,7 @@ void cOstraneMeteringRepeater::PassIndicator(UWORD indicator)
 
 void cOstraneMeteringRepeater::SendLevel(UWORD method, GAIN level, UBYTE state)
 {
-    cVXNetMessage& message = PrepareInform(mLevelMessage, method, kLevelMessageLength);
+    cVXNetMessage& message = PrepareInform(mLevelMessage, cParameterMethod(method), kLevelMessageLength);
     message.SetSWORD(level, 0);
     message.SetUBYTE(state, 2);
     InformListMembers(message);
@@ -520,12 +520,12 @@ void cOstraneMeteringRepeater::SendLevel(UWORD method, GAIN level, UBYTE state)
 
 void cOstraneMeteringRepeater::SendShortLevel(UWORD method, GAIN level)
 {
-    PrepareInform(mLevelMessage, method, kShortLevelLength).SetSWORD(level, 0);
+    PrepareInform(mLevelMessage, cParameterMethod(method), kShortLevelLength).SetSWORD(level, 0);
     InformListMembers(mLevelMessage);
 }
 
 void cOstraneMeteringRepeater::SendByte(UWORD method, UBYTE value)
 {
-    PrepareInform(mLevelMessage, method, 1).SetUBYTE(value, 0);
+    PrepareInform(mLevelMessage, cParameterMethod(method), 1).SetUBYTE(value, 0);
     InformListMembers(mLevelMessage);
 }

@@ -158,7 +158,7 @@ void cOXILOptionCard::MatchMode()
 
 void cOXILOptionCard::InformByte(UWORD method, UBYTE value)
 {
-    PrepareInform(mInformMessage, method, 1).SetUBYTE(value, 0);
+    PrepareInform(mInformMessage, cParameterMethod(method), 1).SetUBYTE(value, 0);
     InformListMembers(mInformMessage);
 }
 

@@ -75,10 +75,10 @@ public:
     static constexpr char kObjectName[] = "OXIL Option Card";
     static constexpr auto& kStatusObjectName = cOXILOptionCardStatus::kObjectName;
     static constexpr cParameterMethod kRedundantMethod
-        = cParameterMethod(0x1000); // M_OXIL_OPTION_CARD_ENABLE_REDUNDANT
+        = MethodOf(cParameterIndex(0)); // M_OXIL_OPTION_CARD_ENABLE_REDUNDANT
     static constexpr cParameterMethod kInputRoutingModeMethod
-        = cParameterMethod(0x1001); // M_OXIL_OPTION_CARD_INPUT_ROUTING_MODE
-    static constexpr cParameterMethod kModeMethod = cParameterMethod(0x1002);
+        = MethodOf(cParameterIndex(1)); // M_OXIL_OPTION_CARD_INPUT_ROUTING_MODE
+    static constexpr cParameterMethod kModeMethod = MethodOf(cParameterIndex(2));
     static constexpr int kNumberOfModes = 3;
 
     // Links itself with the status object (given up with one report when the build has none).

@@ -36,7 +36,7 @@ public:
     static constexpr UBYTE kNumberOfManagers = 4;
     static constexpr UBYTE kFileVersion = 1;
     // Its one parameter: the saved rows.
-    static constexpr cParameterMethod kRowsMethod = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kRowsMethod = MethodOf(cParameterIndex(0));
 
     cCustomMeteringManager(const char* name, UBYTE number, QObject* parent = nullptr);
     ~cCustomMeteringManager() override;

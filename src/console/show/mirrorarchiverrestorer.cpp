@@ -48,14 +48,14 @@ void cMirrorArchiverRestorer::LinkOwnToModel(cParameterMethod ownMethod, const Q
 void cMirrorArchiverRestorer::AnnounceFlag(UWORD method, bool flag)
 {
     cRegistryLocker locker;
-    PrepareInform(mInformMessage, method, 1).SetUBYTE(BoolToUBYTE(flag), 0);
+    PrepareInform(mInformMessage, cParameterMethod(method), 1).SetUBYTE(BoolToUBYTE(flag), 0);
     InformListMembers(mInformMessage);
 }
 
 void cMirrorArchiverRestorer::AnnounceWord(UWORD method, UWORD value)
 {
     cRegistryLocker locker;
-    PrepareInform(mInformMessage, method, 2).SetUWORD(value, 0);
+    PrepareInform(mInformMessage, cParameterMethod(method), 2).SetUWORD(value, 0);
     InformListMembers(mInformMessage);
 }
 

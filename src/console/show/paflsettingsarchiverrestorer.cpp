@@ -96,12 +96,12 @@ bool cPAFLSettingsArchiverRestorer::IsWord(UWORD method)
 
 bool cPAFLSettingsArchiverRestorer::IsStored(UWORD method)
 {
-    return method >= PARAMETER_BASE && method <= M_DISABLE_PFL_ON_SEL && method != M_PFL_DELAY_2 && method != M_UNUSED;
+    return method >= kFirstParameterMethod && method <= M_DISABLE_PFL_ON_SEL && method != M_PFL_DELAY_2 && method != M_UNUSED;
 }
 
 UWORD cPAFLSettingsArchiverRestorer::GetValue(UWORD method) const
 {
-    return IsStored(method) ? mValues[method - PARAMETER_BASE].load() : 0;
+    return IsStored(method) ? mValues[method - kFirstParameterMethod].load() : 0;
 }
 
 void cPAFLSettingsArchiverRestorer::EntrypointMessage(cVXNetMessage& message)
@@ -113,14 +113,14 @@ void cPAFLSettingsArchiverRestorer::EntrypointMessage(cVXNetMessage& message)
     }
     if (IsWord(method)) {
         if (HasPayload(message, 2))
-            mValues[method - PARAMETER_BASE] = message.GetUWORD(0);
+            mValues[method - kFirstParameterMethod] = message.GetUWORD(0);
         return;
     }
     if (!HasPayload(message, 1))
         return;
     const UBYTE byte = message.GetUBYTE(0);
     const bool flag = method == M_DISABLE_PFL_ON_SEL ? UBYTEToBool(byte) : byte != 0;
-    mValues[method - PARAMETER_BASE] = flag ? 1 : 0;
+    mValues[method - kFirstParameterMethod] = flag ? 1 : 0;
 }
 
 void cPAFLSettingsArchiverRestorer::Archive(QDir folder)
@@ -134,7 +134,7 @@ void cPAFLSettingsArchiverRestorer::Archive(QDir folder)
     file->WriteVersion(kFileVersion);
     QTextStream& stream = file->GetTextStream();
     for (const UWORD method : kFieldMethods) {
-        const UWORD value = mValues[method - PARAMETER_BASE].load();
+        const UWORD value = mValues[method - kFirstParameterMethod].load();
         if (IsWord(method))
             stream << value << ',';
         else
@@ -178,10 +178,10 @@ void cPAFLSettingsArchiverRestorer::Restore(QDir folder, UBYTE)
             value = static_cast<UWORD>(parts.at(part++).toUInt() & 0xFFFF);
         else
             value = IsTrue(parts.at(part++)) ? 1 : 0;
-        mValues[method - PARAMETER_BASE] = value;
+        mValues[method - kFirstParameterMethod] = value;
     }
     for (const UWORD method : kAnnounceOrder) {
-        const UWORD value = mValues[(method == M_PFL_DELAY_2 ? UWORD(M_PFL_DELAY) : method) - PARAMETER_BASE].load();
+        const UWORD value = mValues[(method == M_PFL_DELAY_2 ? UWORD(M_PFL_DELAY) : method) - kFirstParameterMethod].load();
         if (IsWord(method) || method == M_PFL_DELAY_2)
             AnnounceWord(method, value);
         else

@@ -51,12 +51,12 @@ cPreAmpOptionArchiverRestorer::~cPreAmpOptionArchiverRestorer() = default;
 void cPreAmpOptionArchiverRestorer::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfInputs))) {
+    if (method < kFirstParameterMethod || method >= MethodOf(cParameterIndex(kNumberOfInputs))) {
         cNetObject::EntrypointMessage(message);
         return;
     }
     if (HasPayload(message, 1))
-        mFlags[method - PARAMETER_BASE] = UBYTEToBool(message.GetUBYTE(0));
+        mFlags[method - kFirstParameterMethod] = UBYTEToBool(message.GetUBYTE(0));
 }
 
 void cPreAmpOptionArchiverRestorer::Archive(QDir folder)

@@ -19,7 +19,7 @@ constexpr int kFXReturnStart = kFXStart + cSafes::kFXUnits;                     
 constexpr int kFXSendStart = kFXReturnStart + cSafes::kFXReturns * cSafes::kFXReturnTypes; // 744
 constexpr int kMixStart = kFXSendStart + cSafes::kFXSends * cSafes::kFXSendTypes;          // 784
 constexpr int kDCAStart = kMixStart + cSafes::kMixes * cSafes::kMixTypes;                  // 1024
-constexpr int kOtherStart = cSafes::kFirstOtherSafeMethod - PARAMETER_BASE;                   // 1088
+constexpr int kOtherStart = cSafes::kFirstOtherSafeMethod - kFirstParameterMethod;                   // 1088
 static_assert(kOtherStart == kDCAStart + cSafes::kDCAs * cSafes::kDCATypes);
 constexpr int kSoftkeyStart = kOtherStart + cSafes::kOtherSafes;                           // 1100
 constexpr int kMIDIStripStart = kSoftkeyStart + cSafes::kSoftKeys;                         // 1114
@@ -163,7 +163,7 @@ void cSceneSafesNetObject::Set(int index, bool safe)
 void cSceneSafesNetObject::SetSafeAndInform(UWORD method, UBYTE value)
 {
     cRegistryLocker locker;
-    PrepareInform(mSafeMessage, method, 1).SetUBYTE(value, 0);
+    PrepareInform(mSafeMessage, cParameterMethod(method), 1).SetUBYTE(value, 0);
     InformListMembers(mSafeMessage);
 }
 
@@ -391,12 +391,12 @@ void cSceneSafesNetObject::TellListener(int index, bool safe)
 void cSceneSafesNetObject::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method >= PARAMETER_BASE && method <= kLastLinkedParameter) {
+    if (method >= kFirstParameterMethod && method <= kLastLinkedParameter) {
         if (message.GetLength() < 1) {
             VX_REPORT_ERROR("%s: safe %X without a value ignored", GetObjectName(), method);
             return;
         }
-        const int index = method - PARAMETER_BASE;
+        const int index = method - kFirstParameterMethod;
         const bool safe = UBYTEToBool(message.GetUBYTE(0));
         mSafes[index] = BoolToUBYTE(safe);
         TellListener(index, safe);
@@ -417,7 +417,7 @@ void cSceneSafesNetObject::EntrypointMessage(cVXNetMessage& message)
 
 void cSceneSafesNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    const int index = parameterMethod - PARAMETER_BASE;
+    const int index = parameterMethod - kFirstParameterMethod;
     if (index < kOtherStart || index >= kSoftkeyStart)
         return;
     cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 1);

@@ -59,7 +59,7 @@ public:
     static constexpr char kObjectName[] = "Scene Safes Net Object";
     static constexpr const char* kSceneSafeManagerName = sSceneSafeManagerParameters::kSceneSafeManagerName;
     static constexpr UWORD kNumberOfSafes = 1230;
-    static constexpr cParameterMethod kLastLinkedParameter = cParameterMethod(0x14CD);
+    static constexpr cParameterMethod kLastLinkedParameter = MethodOf(cParameterIndex(1229));
 
     static constexpr int kInputs = 48, kInputTypes = 13;
     static constexpr int kFXUnits = 8;

@@ -31,8 +31,8 @@ void cAMMRemoteParameterLink::LinkChannel(UBYTE channel)
     command.mSendCurrentValue = 1;
     command.mUnlink = mUnlinking;
     using mixer = sAutoMicMixerParameters;
-    QueueMethod(command, static_cast<UWORD>(MethodOf(mixer::P_ON) + channel));
-    QueueMethod(command, static_cast<UWORD>(MethodOf(mixer::P_PRIORITIES) + channel));
-    QueueMethod(command, static_cast<UWORD>(MethodOf(mixer::P_SOLO) + channel));
-    QueueMethod(command, static_cast<UWORD>(MethodOf(mixer::P_CHAIR) + channel));
+    QueueMethod(command, MethodOf(mixer::P_ON) + channel);
+    QueueMethod(command, MethodOf(mixer::P_PRIORITIES) + channel);
+    QueueMethod(command, MethodOf(mixer::P_SOLO) + channel);
+    QueueMethod(command, MethodOf(mixer::P_CHAIR) + channel);
 }

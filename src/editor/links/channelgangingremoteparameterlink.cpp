@@ -38,6 +38,6 @@ void cChannelGangingRemoteParameterLink::ConnectionClosed()
 void cChannelGangingRemoteParameterLink::LinkParameters(bool unlink)
 {
     sParameterLinkingCommand command = ObjectCommand(kObjectName, unlink);
-    QueueMethodRange(command, sChannelGangingParameters::GangMethod(0),
-                     sChannelGangingParameters::GangMethod(kNumberOfGangs - 1));
+    QueueMethodRange(command, cParameterMethod(sChannelGangingParameters::GangMethod(0)),
+                     cParameterMethod(sChannelGangingParameters::GangMethod(kNumberOfGangs - 1)));
 }

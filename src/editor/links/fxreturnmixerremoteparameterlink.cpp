@@ -14,11 +14,11 @@ void cFXReturnMixerRemoteParameterLink::LinkParameters(bool unlink)
         sParameterLinkingCommand command = NumberedObjectCommand(kObjectNameFormat, mixer, unlink);
         for (UWORD m = 0; m < kNumberOfInputs; ++m) {
             for (UWORD base : { kFaderBase, kMainAssignBase, kMainMonoAssignBase, kMuteBase, kMainPanBase, kListenBase })
-                QueueMethod(command, static_cast<UWORD>(base + m));
-            QueueMethodRange(command, static_cast<UWORD>(kDCAAssignBase + 16 * m),
-                             static_cast<UWORD>(kDCAAssignBase + 16 * m + 15));
-            QueueMethod(command, static_cast<UWORD>(kFlagABase + m));
-            QueueMethod(command, static_cast<UWORD>(kFlagBBase + m));
+                QueueMethod(command, cParameterMethod(static_cast<UWORD>(base + m)));
+            QueueMethodRange(command, cParameterMethod(static_cast<UWORD>(kDCAAssignBase + 16 * m)),
+                             cParameterMethod(static_cast<UWORD>(kDCAAssignBase + 16 * m + 15)));
+            QueueMethod(command, cParameterMethod(static_cast<UWORD>(kFlagABase + m)));
+            QueueMethod(command, cParameterMethod(static_cast<UWORD>(kFlagBBase + m)));
         }
     }
 }
@@ -45,15 +45,15 @@ void cFXReturnMixerRemoteParameterLink::LinkSends(bool unlink)
         for (UWORD m = 0; m < kNumberOfInputs; ++m) {
             UBYTE s = 0;
             for (UBYTE i = 0; i < c.mNumberOfMonoGroups; ++i, s += 1)
-                QueueMethod(command, static_cast<UWORD>(kBusAssignBase + 30 * m + s));
+                QueueMethod(command, cParameterMethod(static_cast<UWORD>(kBusAssignBase + 30 * m + s)));
             for (UBYTE i = 0; i < c.mNumberOfStereoGroups; ++i, s += 2)
-                QueueMethod(command, static_cast<UWORD>(kBusAssignBase + 30 * m + s));
+                QueueMethod(command, cParameterMethod(static_cast<UWORD>(kBusAssignBase + 30 * m + s)));
             for (int i = 0; i < monoSends; ++i, s += 1)
                 for (UWORD base : { kSendLevelBase, kSendOnBase, kPreFadeBase })
-                    QueueMethod(command, static_cast<UWORD>(base + 30 * m + s));
+                    QueueMethod(command, cParameterMethod(static_cast<UWORD>(base + 30 * m + s)));
             for (int i = 0; i < stereoSends; ++i, s += 2)
                 for (UWORD base : { kSendLevelBase, kSendOnBase, kPreFadeBase, kSendPanBase })
-                    QueueMethod(command, static_cast<UWORD>(base + 30 * m + s));
+                    QueueMethod(command, cParameterMethod(static_cast<UWORD>(base + 30 * m + s)));
         }
     }
 }

@@ -37,13 +37,13 @@ void cInputMixerRemoteParameterLink::InputConfigurationChanged()
 void cInputMixerRemoteParameterLink::QueueInput(sParameterLinkingCommand& command, UWORD input)
 {
     for (UWORD base : { kFaderBase, kMainAssignBase, kMainMonoAssignBase, kMuteBase, kMainPanBase, kListenBase })
-        QueueMethod(command, static_cast<UWORD>(base + input));
+        QueueMethod(command, cParameterMethod(static_cast<UWORD>(base + input)));
     for (UWORD base : { kBusAssignBase, kSendOnBase, kPreFadeBase, kSendLevelBase })
-        QueueMethodRange(command, static_cast<UWORD>(base + 30 * input), static_cast<UWORD>(base + 30 * input + 29));
+        QueueMethodRange(command, cParameterMethod(static_cast<UWORD>(base + 30 * input)), cParameterMethod(static_cast<UWORD>(base + 30 * input + 29)));
     for (UWORD j = 0; j < 15; ++j)
-        QueueMethod(command, static_cast<UWORD>(kSendPanBase + 30 * input + 2 * j));
-    QueueMethodRange(command, static_cast<UWORD>(kDCAAssignBase + 16 * input),
-                     static_cast<UWORD>(kDCAAssignBase + 16 * input + 15));
-    QueueMethod(command, static_cast<UWORD>(kMonitorFollow1Base + input));
-    QueueMethod(command, static_cast<UWORD>(kMonitorFollow2Base + input));
+        QueueMethod(command, cParameterMethod(static_cast<UWORD>(kSendPanBase + 30 * input + 2 * j)));
+    QueueMethodRange(command, cParameterMethod(static_cast<UWORD>(kDCAAssignBase + 16 * input)),
+                     cParameterMethod(static_cast<UWORD>(kDCAAssignBase + 16 * input + 15)));
+    QueueMethod(command, cParameterMethod(static_cast<UWORD>(kMonitorFollow1Base + input)));
+    QueueMethod(command, cParameterMethod(static_cast<UWORD>(kMonitorFollow2Base + input)));
 }

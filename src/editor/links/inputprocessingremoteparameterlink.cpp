@@ -23,13 +23,13 @@ sParameterLinkingCommand cInputProcessingRemoteParameterLink::ChannelCommand(con
 void cInputProcessingRemoteParameterLink::LinkChannel(UBYTE channel)
 {
     sParameterLinkingCommand attenuator = ChannelCommand(sChannelProcessingNames::kInputAttenuator, channel);
-    QueueMethodRange(attenuator, PARAMETER_BASE, MethodOf(cParameterIndex(2)));
+    QueueMethodRange(attenuator, cParameterMethod(kFirstParameterMethod), MethodOf(cParameterIndex(2)));
     // The preamp option manager keeps one parameter per input channel.
     SetLinkPaths(kPreampOptionManagerName, attenuator);
     QueueMethod(attenuator, MethodOf(cParameterIndex(channel)));
 
     sParameterLinkingCommand highpass = ChannelCommand(sChannelProcessingNames::kInputHighpassFilter, channel);
-    QueueMethod(highpass, PARAMETER_BASE);
+    QueueMethod(highpass, cParameterMethod(kFirstParameterMethod));
 
     sParameterLinkingCommand gateFilter = ChannelCommand(sChannelProcessingNames::kInputGateFilter, channel);
     QueueParametricEQMethods(gateFilter);
@@ -52,10 +52,10 @@ void cInputProcessingRemoteParameterLink::LinkChannel(UBYTE channel)
     QueueMethodRange(insert, MethodOf(cParameterIndex(1)), MethodOf(cParameterIndex(2)));
 
     sParameterLinkingCommand gateSource = ChannelCommand(sChannelProcessingNames::kInputGateKey, channel);
-    QueueMethod(gateSource, PARAMETER_BASE);
+    QueueMethod(gateSource, cParameterMethod(kFirstParameterMethod));
     sParameterLinkingCommand compressorSource =
         ChannelCommand(sChannelProcessingNames::kInputCompressorKey, channel);
-    QueueMethod(compressorSource, PARAMETER_BASE);
+    QueueMethod(compressorSource, cParameterMethod(kFirstParameterMethod));
 
     sParameterLinkingCommand directOutput = ChannelCommand(sChannelProcessingNames::kInputDirectOutput, channel);
     QueueMethod(directOutput, sDirectOutputParameters::Method(sDirectOutputParameters::P_LEVEL));

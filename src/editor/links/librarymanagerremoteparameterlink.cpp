@@ -3,7 +3,7 @@
 void cLibraryManagerRemoteParameterLink::LinkParameters(bool unlink)
 {
     sParameterLinkingCommand command = ObjectCommand(kObjectName, unlink);
-    for (UWORD method = PARAMETER_BASE; method <= MethodOf(cParameterIndex(3)); ++method)
-        QueueMethodWithoutValue(command, method);
+    for (UWORD method = kFirstParameterMethod; method <= MethodOf(cParameterIndex(3)); ++method)
+        QueueMethodWithoutValue(command, cParameterMethod(method));
     QueueMethod(command, MethodOf(cParameterIndex(4)), false);
 }

@@ -8,5 +8,5 @@ void cMIDISettingsRemoteParameterLink::LinkParameters(bool unlink)
     using mediatorParameters = sMIDIMMCMediatorParameters;
     for (UWORD method = MethodOf(mediatorParameters::P_PLAY); method <= MethodOf(mediatorParameters::P_RECORD_STROBE);
          ++method)
-        QueueMethodWithoutValue(mediator, method);
+        QueueMethodWithoutValue(mediator, cParameterMethod(method));
 }

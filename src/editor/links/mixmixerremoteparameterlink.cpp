@@ -43,11 +43,11 @@ void cMixMixerRemoteParameterLink::UnlinkConfigurationParameters()
 void cMixMixerRemoteParameterLink::LinkBus(sParameterLinkingCommand& command, UBYTE bus)
 {
     for (UWORD base : { kFaderBase, kMuteBase, kMainAssignBase, kMainMonoAssignBase, kMainPanBase, kListenBase })
-        QueueMethod(command, static_cast<UWORD>(base + bus));
+        QueueMethod(command, cParameterMethod(static_cast<UWORD>(base + bus)));
     for (UWORD k = 0; k < 16; ++k)
-        QueueMethod(command, static_cast<UWORD>(kDCAAssignBase + bus + 20 * k));
+        QueueMethod(command, cParameterMethod(static_cast<UWORD>(kDCAAssignBase + bus + 20 * k)));
     for (UWORD base : { kMonitorFollow1Base, kMonitorFollow2Base, kBalanceBase })
-        QueueMethod(command, static_cast<UWORD>(base + bus));
+        QueueMethod(command, cParameterMethod(static_cast<UWORD>(base + bus)));
 }
 
 void cMixMixerRemoteParameterLink::LinkMixMixer(bool unlink)
@@ -103,7 +103,7 @@ void cMixMixerRemoteParameterLink::LinkMixMixer(bool unlink)
     for (UBYTE t = firstAux; t < firstMain; ++t)
         for (UBYTE s : groups)
             for (UWORD base : { kGroupSendOnBase, kGroupPreFadeBase, kGroupSendLevelBase, kGroupSendPanBase })
-                QueueMethod(command, static_cast<UWORD>(base + 20 * s + t));
+                QueueMethod(command, cParameterMethod(static_cast<UWORD>(base + 20 * s + t)));
 
     // 3. Sends to matrices, from the groups, the auxes and the mains.
     std::vector<UBYTE> matrixSources = groups;
@@ -115,5 +115,5 @@ void cMixMixerRemoteParameterLink::LinkMixMixer(bool unlink)
     for (UBYTE t = firstMatrix; t < endMatrix; ++t)
         for (UBYTE s : matrixSources)
             for (UWORD base : { kMatrixSendOnBase, kMatrixPreFadeBase, kMatrixSendLevelBase, kMatrixSendPanBase })
-                QueueMethod(command, static_cast<UWORD>(base + 20 * s + t));
+                QueueMethod(command, cParameterMethod(static_cast<UWORD>(base + 20 * s + t)));
 }

@@ -24,14 +24,14 @@ sParameterLinkingCommand cMixProcessingRemoteParameterLink::ChannelCommand(const
 void cMixProcessingRemoteParameterLink::LinkChannelProcessing(UBYTE index, const char* type, const char* side)
 {
     sParameterLinkingCommand attenuator = ChannelCommand(sChannelProcessingNames::kMixAttenuator, index, type, side);
-    QueueMethodRange(attenuator, PARAMETER_BASE, MethodOf(cParameterIndex(2)));
+    QueueMethodRange(attenuator, cParameterMethod(kFirstParameterMethod), MethodOf(cParameterIndex(2)));
 
     sParameterLinkingCommand parametric = ChannelCommand(sChannelProcessingNames::kMixPEQ, index, type, side);
     QueueParametricEQMethods(parametric);
 
     sParameterLinkingCommand graphic = ChannelCommand(sChannelProcessingNames::kMixGEQ, index, type, side);
     for (UWORD method = MethodOf(cParameterIndex(0x07)); method <= MethodOf(cParameterIndex(0x22)); ++method)
-        QueueMethodWithoutValue(graphic, method);
+        QueueMethodWithoutValue(graphic, cParameterMethod(method));
     QueueMethodWithoutValue(graphic, MethodOf(cParameterIndex(0x00)));
     QueueMethodWithoutValue(graphic, MethodOf(cParameterIndex(0x03)));
     QueueMethod(graphic, MethodOf(cParameterIndex(0x02)));
@@ -44,7 +44,7 @@ void cMixProcessingRemoteParameterLink::LinkChannelProcessing(UBYTE index, const
     QueueParametricEQMethods(filter);
 
     sParameterLinkingCommand delay = ChannelCommand(sChannelProcessingNames::kMixDelay, index, type, side);
-    QueueMethodRange(delay, PARAMETER_BASE, MethodOf(cParameterIndex(1)));
+    QueueMethodRange(delay, cParameterMethod(kFirstParameterMethod), MethodOf(cParameterIndex(1)));
 
     sParameterLinkingCommand insert = ChannelCommand(sChannelProcessingNames::kMixInsert, index, type, side);
     QueueMethodRange(insert, MethodOf(cParameterIndex(1)), MethodOf(cParameterIndex(2)));

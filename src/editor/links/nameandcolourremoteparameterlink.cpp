@@ -9,6 +9,6 @@ void cNameAndColourRemoteParameterLink::LinkParameters(bool unlink)
             continue;
         sParameterLinkingCommand command = ObjectCommand(manager.mObjectName, unlink);
         // The names, then the colours.
-        QueueMethodRange(command, PARAMETER_BASE, MethodOf(cParameterIndex(2 * manager.mChannels - 1)));
+        QueueMethodRange(command, cParameterMethod(kFirstParameterMethod), MethodOf(cParameterIndex(2 * manager.mChannels - 1)));
     }
 }

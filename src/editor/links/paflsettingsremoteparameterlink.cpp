@@ -8,7 +8,7 @@
 void cPAFLSettingsRemoteParameterLink::LinkParameters(bool unlink)
 {
     sParameterLinkingCommand selector = ObjectCommand(kChannelSelectorName, unlink);
-    QueueMethod(selector, kDisablePFLOnSelectMethod);
+    QueueMethod(selector, cParameterMethod(kDisablePFLOnSelectMethod));
     sParameterLinkingCommand talk = ObjectCommand(kTalkAttenuatorName, unlink);
     QueueMethod(talk, sDigitalAttenuatorParameters::Method(sDigitalAttenuatorParameters::P_MUTE));
     QueueMethod(talk, sDigitalAttenuatorParameters::Method(sDigitalAttenuatorParameters::P_GAIN));
@@ -37,7 +37,7 @@ void cPAFLSettingsRemoteParameterLink::LinkMainGains(bool unlink)
         return;
     sParameterLinkingCommand command = ObjectCommand(kMainGainsName, unlink);
     for (UWORD main = 0; main < mains; ++main) {
-        QueueMethod(command, static_cast<UWORD>(MethodOf(cParameterIndex(cMainPAFLGains::kLeftGainParam)) + main));
-        QueueMethod(command, static_cast<UWORD>(MethodOf(cParameterIndex(cMainPAFLGains::kRightGainParam)) + main));
+        QueueMethod(command, MethodOf(cParameterIndex(cMainPAFLGains::kLeftGainParam)) + main);
+        QueueMethod(command, MethodOf(cParameterIndex(cMainPAFLGains::kRightGainParam)) + main);
     }
 }

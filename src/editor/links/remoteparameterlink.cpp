@@ -205,21 +205,22 @@ void cRemoteParameterLink::SetUnitSourceLinkPaths(const char* objectName, sParam
     RemoteParameterLinkCopyPath(command.mDestinationPath, name, false);
 }
 
-void cRemoteParameterLink::QueueMethod(sParameterLinkingCommand& command, UWORD method, bool bothDirections)
+void cRemoteParameterLink::QueueMethod(sParameterLinkingCommand& command, cParameterMethod method,
+                                       bool bothDirections)
 {
     command.mSourceMethod = method;
     command.mDestinationMethod = method;
     QueueCommand(command, bothDirections);
 }
 
-void cRemoteParameterLink::QueueMethodRange(sParameterLinkingCommand& command, UWORD first, UWORD last,
-                                            bool bothDirections)
+void cRemoteParameterLink::QueueMethodRange(sParameterLinkingCommand& command, cParameterMethod first,
+                                            cParameterMethod last, bool bothDirections)
 {
-    for (ULONG method = first; method <= last; ++method)
-        QueueMethod(command, static_cast<UWORD>(method), bothDirections);
+    for (ULONG method = first.Value(); method <= last.Value(); ++method)
+        QueueMethod(command, cParameterMethod(static_cast<UWORD>(method)), bothDirections);
 }
 
-void cRemoteParameterLink::QueueMethodWithoutValue(sParameterLinkingCommand& command, UWORD method,
+void cRemoteParameterLink::QueueMethodWithoutValue(sParameterLinkingCommand& command, cParameterMethod method,
                                                    bool bothDirections)
 {
     const UBYTE send = command.mSendCurrentValue;

@@ -25,6 +25,7 @@
 // is given up.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/systembuilder.h"
 #include "net/core/vxtypes.h"
 
@@ -103,11 +104,13 @@ protected:
     // The same for the object named by a printf format with one number (index + 1).
     sParameterLinkingCommand NumberedObjectCommand(const char* format, UBYTE index, bool unlink);
     // Sets both methods of the command to `method` and queues it.
-    void QueueMethod(sParameterLinkingCommand& command, UWORD method, bool bothDirections = true);
+    void QueueMethod(sParameterLinkingCommand& command, cParameterMethod method, bool bothDirections = true);
     // QueueMethod for every method from `first` to `last`, in order.
-    void QueueMethodRange(sParameterLinkingCommand& command, UWORD first, UWORD last, bool bothDirections = true);
+    void QueueMethodRange(sParameterLinkingCommand& command, cParameterMethod first, cParameterMethod last,
+                          bool bothDirections = true);
     // QueueMethod with the present value not sent; the command's own send flag is kept.
-    void QueueMethodWithoutValue(sParameterLinkingCommand& command, UWORD method, bool bothDirections = true);
+    void QueueMethodWithoutValue(sParameterLinkingCommand& command, cParameterMethod method,
+                                 bool bothDirections = true);
     // The parametric-EQ pattern: 0x1000 without the present value, then 0x1001 and 0x1002 with it.
     void QueueParametricEQMethods(sParameterLinkingCommand& command);
     // Hands the command to the system builder (reported when there is none).

@@ -10,28 +10,24 @@ void cSceneSafeManagerRemoteParameterLink::LinkParameters(bool unlink)
         for (UWORD channel = 0; channel < count; ++channel)
             for (UWORD item = 0; item < items; ++item)
                 QueueMethod(command,
-                            static_cast<UWORD>(MethodOf(cParameterIndex(first)) + count * (item + 1) + channel));
+                            MethodOf(cParameterIndex(first)) + count * (item + 1) + channel);
     };
     queueItems(safes::kInputParameters, safes::kInputs, safes::kInputItems);
     // Each FX unit with the items of its FX send.
     for (UWORD unit = 0; unit < safes::kFXUnits; ++unit) {
-        QueueMethod(command, static_cast<UWORD>(MethodOf(cParameterIndex(safes::kFXUnitParameters)) + unit));
+        QueueMethod(command, MethodOf(cParameterIndex(safes::kFXUnitParameters)) + unit);
         for (UWORD item = 0; item < safes::kFXSendItems; ++item)
-            QueueMethod(command,
-                        static_cast<UWORD>(MethodOf(cParameterIndex(safes::kFXSendParameters))
-                                           + safes::kFXSends * (item + 1) + unit));
+            QueueMethod(command, MethodOf(cParameterIndex(safes::kFXSendParameters)) + safes::kFXSends * (item + 1) + unit);
     }
     queueItems(safes::kFXReturnParameters, safes::kFXReturnHalves, safes::kFXReturnItems);
     queueItems(safes::kMixParameters, safes::kMixes, safes::kMixItems);
     queueItems(safes::kDCAParameters, safes::kDCAs, safes::kDCAItems);
     QueueMethodRange(command, MethodOf(cParameterIndex(safes::kGeneralParameters)),
-                     MethodOf(cParameterIndex(safes::kMIDIStripParameters)) - 1);
+                     cParameterMethod(MethodOf(cParameterIndex(safes::kMIDIStripParameters)) - 1));
     // The MIDI strips with their all-items flag.
     for (UWORD strip = 0; strip < safes::kMIDIStrips; ++strip)
         for (UWORD item = 0; item <= safes::kMIDIStripItems; ++item)
-            QueueMethod(command,
-                        static_cast<UWORD>(MethodOf(cParameterIndex(safes::kMIDIStripParameters))
-                                           + safes::kMIDIStrips * item + strip));
+            QueueMethod(command, MethodOf(cParameterIndex(safes::kMIDIStripParameters)) + safes::kMIDIStrips * item + strip);
     QueueMethodRange(command, MethodOf(cParameterIndex(safes::kPreampParameters)),
-                     MethodOf(cParameterIndex(safes::kClearParameter)) - 1);
+                     cParameterMethod(MethodOf(cParameterIndex(safes::kClearParameter)) - 1));
 }

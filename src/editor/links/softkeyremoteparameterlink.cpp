@@ -14,7 +14,7 @@ void cSoftkeyRemoteParameterLink::LinkParameters(bool unlink)
     const UWORD leds = discovery->GetNumberOfUserLEDs();
     sParameterLinkingCommand command = ObjectCommand(kObjectName, unlink);
     for (UWORD i = 0; i < switches; ++i)
-        QueueMethod(command, sSoftControlsLayout::SwitchSettingMethod(switches, leds, i));
+        QueueMethod(command, cParameterMethod(sSoftControlsLayout::SwitchSettingMethod(switches, leds, i)));
     for (UWORD j = 0; j < leds; ++j)
-        QueueMethod(command, sSoftControlsLayout::LEDSettingMethod(switches, leds, j));
+        QueueMethod(command, cParameterMethod(sSoftControlsLayout::LEDSettingMethod(switches, leds, j)));
 }

@@ -37,7 +37,7 @@ class cChannelSelectButton : public QWidget,
 {
     Q_OBJECT
 public:
-    static constexpr cParameterMethod kSelectionMethod = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kSelectionMethod = MethodOf(cParameterIndex(0));
     static constexpr auto& kBankSwitcherManagerName = sBankSwitcherManagerParameters::kObjectName;
     static constexpr int kNameLength = 5;
     static constexpr int kHighlightAlpha = 100;

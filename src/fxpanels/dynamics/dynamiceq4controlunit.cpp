@@ -273,7 +273,7 @@ void cDynamicEQ4ControlUnit::LinkGraphMeters()
         AddParameterLinkingCommand(
             sMeteringRepeaterParameters::kObjectName,
             cParameterMethod(cMeteringUtility::GetParamPoint(eMeterType(45 + b), mFXUnit->GetUnitNumber())), meterName,
-            cParameterMethod(0x100 + b), false, 0, 0);
+            cParameterMethod(static_cast<UWORD>(NON_PARAMETER_BASE + b)), false, 0, 0);
 }
 
 void cDynamicEQ4ControlUnit::PlaceWidgets()

@@ -195,7 +195,7 @@ void cFXPEQObject::LinkControls()
     const char* name = object.c_str();
     // A driver's first parameter: a switch's state, an edit box's value.
     const auto link = [name](const std::string& driver, UWORD method, bool bothWays, UBYTE sendCurrent = 1,
-                             UWORD driverMethod = PARAMETER_BASE) {
+                             UWORD driverMethod = kFirstParameterMethod) {
         AddOptionalParameterLinkingCommand(name, cParameterMethod(method), driver.c_str(),
                                            cParameterMethod(driverMethod), bothWays, 0, sendCurrent);
     };

@@ -555,11 +555,11 @@ void cAutoMicMixer::EntrypointMessage(cVXNetMessage& message)
     default:
         break;
     }
-    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
+    if (method < kFirstParameterMethod || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cNetObject::EntrypointMessage(message);
         return;
     }
-    Parameter(static_cast<UWORD>(method - PARAMETER_BASE), message);
+    Parameter(static_cast<UWORD>(method - kFirstParameterMethod), message);
 }
 
 void cAutoMicMixer::Parameter(UWORD index, cVXNetMessage& message)
@@ -776,7 +776,7 @@ void cAutoMicMixer::GetStatus(const cVXNetMessage& request)
 
 void cAutoMicMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    const int index = static_cast<int>(parameterMethod) - PARAMETER_BASE;
+    const int index = static_cast<int>(parameterMethod) - kFirstParameterMethod;
     if (index < P_GAINS || index >= P_FADER_LEVELS) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;

@@ -497,7 +497,7 @@ void cChannelGangingBase::EntrypointMessage(cVXNetMessage& message)
     default:
         break;
     }
-    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfGangs))) {
+    if (method < kFirstParameterMethod || method >= MethodOf(cParameterIndex(kNumberOfGangs))) {
         cNetObject::EntrypointMessage(message);
         return;
     }
@@ -525,18 +525,18 @@ void cChannelGangingBase::EntrypointMessage(cVXNetMessage& message)
                               { kFlags + 10, kFlag }, { kFlags + 11, kFlag }, { kFlags + 12, kFlag } }))
         return;
     // A record that lost members was informed as stored; the received one would show them again.
-    if (!SetGang(static_cast<UBYTE>(method - PARAMETER_BASE), ReadGang(message, 0), &message))
+    if (!SetGang(static_cast<UBYTE>(method - kFirstParameterMethod), ReadGang(message, 0), &message))
         InformValue(message, &message);
 }
 
 void cChannelGangingBase::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    if (parameterMethod < PARAMETER_BASE || parameterMethod >= MethodOf(cParameterIndex(kNumberOfGangs))) {
+    if (parameterMethod < kFirstParameterMethod || parameterMethod >= MethodOf(cParameterIndex(kNumberOfGangs))) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }
     cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, kGangRecordSize);
-    WriteGang(mGangs[parameterMethod - PARAMETER_BASE], reply.GetPayloadPointer(0));
+    WriteGang(mGangs[parameterMethod - kFirstParameterMethod], reply.GetPayloadPointer(0));
     SendNetMessage(reply);
 }
 

@@ -185,11 +185,11 @@ void cDCALevelsAndMutes::EntrypointMessage(cVXNetMessage& message)
     default:
         break;
     }
-    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
+    if (method < kFirstParameterMethod || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cNetObject::EntrypointMessage(message);
         return;
     }
-    const UWORD index = method - PARAMETER_BASE;
+    const UWORD index = method - kFirstParameterMethod;
     if (index == kListenStatusParam || index == kOutputListenParam || index == kAnyListenParam) {
         // Written by this object only.
         cNetObject::EntrypointMessage(message);
@@ -289,7 +289,7 @@ void cDCALevelsAndMutes::FaderToZeroMessage(const cVXNetMessage& message, UBYTE 
 void cDCALevelsAndMutes::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
                                          UWORD parameterMethod)
 {
-    const int index = static_cast<int>(parameterMethod) - PARAMETER_BASE;
+    const int index = static_cast<int>(parameterMethod) - kFirstParameterMethod;
     if (index < 0 || index >= kNumberOfParameters || index == kClearListensParam) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;

@@ -227,7 +227,7 @@ void cFXMixer::EntrypointMessage(cVXNetMessage& message)
         return;
     const UWORD method = message.GetMethod();
     const bool readOnly = method >= kDCAMutedBase && method < kFlagABase;
-    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfParameters)) || readOnly) {
+    if (method < kFirstParameterMethod || method >= MethodOf(cParameterIndex(kNumberOfParameters)) || readOnly) {
         cMixer::EntrypointMessage(message);
         return;
     }

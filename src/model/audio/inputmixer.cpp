@@ -248,7 +248,7 @@ void cInputMixer::EntrypointMessage(cVXNetMessage& message)
         return;
     const UWORD method = message.GetMethod();
     const bool readOnly = method >= kDCAMutedBase && method < kMonitorFollow1Base;
-    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfParameters)) || readOnly) {
+    if (method < kFirstParameterMethod || method >= MethodOf(cParameterIndex(kNumberOfParameters)) || readOnly) {
         cMixer::EntrypointMessage(message);
         return;
     }

@@ -53,24 +53,24 @@ void cMainPAFLGains::EntrypointMessage(cVXNetMessage& message)
     default:
         break;
     }
-    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
+    if (method < kFirstParameterMethod || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cNetObject::EntrypointMessage(message);
         return;
     }
     if (!CheckParameterPayload(mObjectName, message, kGainRange))
         return;
-    SetGain(static_cast<UBYTE>(method - PARAMETER_BASE), message.GetUWORD(0));
+    SetGain(static_cast<UBYTE>(method - kFirstParameterMethod), message.GetUWORD(0));
     InformValue(message, &message);
 }
 
 void cMainPAFLGains::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    if (parameterMethod < PARAMETER_BASE || parameterMethod >= MethodOf(cParameterIndex(kNumberOfParameters))) {
+    if (parameterMethod < kFirstParameterMethod || parameterMethod >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }
     cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 2);
-    reply.SetUWORD(GetGain(static_cast<UBYTE>(parameterMethod - PARAMETER_BASE)), 0);
+    reply.SetUWORD(GetGain(static_cast<UBYTE>(parameterMethod - kFirstParameterMethod)), 0);
     SendNetMessage(reply);
 }
 

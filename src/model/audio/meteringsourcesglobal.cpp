@@ -39,11 +39,11 @@ void cMeteringSourcesGlobal::EntrypointMessage(cVXNetMessage& message)
     default:
         break;
     }
-    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfLocations))) {
+    if (method < kFirstParameterMethod || method >= MethodOf(cParameterIndex(kNumberOfLocations))) {
         cNetObject::EntrypointMessage(message);
         return;
     }
-    const UBYTE location = static_cast<UBYTE>(method - PARAMETER_BASE);
+    const UBYTE location = static_cast<UBYTE>(method - kFirstParameterMethod);
     if (!CheckParameterPayload(mObjectName, message, kTypeRanges[location]))
         return;
     mState->mTypes[location] = message.GetUBYTE(0);
@@ -53,12 +53,12 @@ void cMeteringSourcesGlobal::EntrypointMessage(cVXNetMessage& message)
 void cMeteringSourcesGlobal::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
                                              UWORD parameterMethod)
 {
-    if (parameterMethod < PARAMETER_BASE || parameterMethod >= MethodOf(cParameterIndex(kNumberOfLocations))) {
+    if (parameterMethod < kFirstParameterMethod || parameterMethod >= MethodOf(cParameterIndex(kNumberOfLocations))) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }
     cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 1);
-    reply.SetUBYTE(GetMeterType(static_cast<UBYTE>(parameterMethod - PARAMETER_BASE)), 0);
+    reply.SetUBYTE(GetMeterType(static_cast<UBYTE>(parameterMethod - kFirstParameterMethod)), 0);
     SendNetMessage(reply);
 }
 

@@ -135,11 +135,11 @@ void cMonitorMixer::EntrypointMessage(cVXNetMessage& message)
     if (method == M_ALL_SET_CURRENT_STORE || method == M_ALL_GET_CURRENT_STORE
         || method == M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED)
         return;
-    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
+    if (method < kFirstParameterMethod || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cNetObject::EntrypointMessage(message);
         return;
     }
-    const auto parameter = static_cast<eParameter>(method - PARAMETER_BASE);
+    const auto parameter = static_cast<eParameter>(method - kFirstParameterMethod);
     if (!CheckParameterPayload(mObjectName, message, kRanges[parameter]))
         return;
     const bool level = kRanges[parameter].mKind == sParameterRange::WORD;
@@ -182,7 +182,7 @@ void cMonitorMixer::EntrypointMessage(cVXNetMessage& message)
 
 void cMonitorMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    const int parameter = static_cast<int>(parameterMethod) - PARAMETER_BASE;
+    const int parameter = static_cast<int>(parameterMethod) - kFirstParameterMethod;
     if (parameter < 0 || parameter >= TALKBACK_ACTIVE) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;

@@ -128,11 +128,11 @@ void cNameColourManager::EntrypointMessage(cVXNetMessage& message)
     default:
         break;
     }
-    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(2 * mChannels))) {
+    if (method < kFirstParameterMethod || method >= MethodOf(cParameterIndex(2 * mChannels))) {
         cNetObject::EntrypointMessage(message);
         return;
     }
-    const UWORD index = static_cast<UWORD>(method - PARAMETER_BASE);
+    const UWORD index = static_cast<UWORD>(method - kFirstParameterMethod);
     if (message.GetLength() < 1) {
         VX_REPORT_ERROR("%s: empty message for parameter %u dropped", mObjectName, index);
         return;
@@ -160,11 +160,11 @@ void cNameColourManager::EntrypointMessage(cVXNetMessage& message)
 
 void cNameColourManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    if (parameterMethod < PARAMETER_BASE || parameterMethod >= MethodOf(cParameterIndex(2 * mChannels))) {
+    if (parameterMethod < kFirstParameterMethod || parameterMethod >= MethodOf(cParameterIndex(2 * mChannels))) {
         VX_REPORT_ERROR("Method undefined at this level");
         return;
     }
-    const UWORD index = static_cast<UWORD>(parameterMethod - PARAMETER_BASE);
+    const UWORD index = static_cast<UWORD>(parameterMethod - kFirstParameterMethod);
     if (index < mChannels) {
         cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, kNameSize);
         std::memcpy(reply.GetPayloadPointer(0), NameBuffer(static_cast<UBYTE>(index)), kNameSize);

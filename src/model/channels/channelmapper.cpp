@@ -356,8 +356,8 @@ void cChannelMapper::EntrypointMessage(cVXNetMessage& message)
         GetStatus(message);
         break;
     default:
-        if (method >= PARAMETER_BASE && method < MethodOf(cParameterIndex(kNumberOfParameters)))
-            ParameterMessage(static_cast<UWORD>(method - PARAMETER_BASE), message);
+        if (method >= kFirstParameterMethod && method < MethodOf(cParameterIndex(kNumberOfParameters)))
+            ParameterMessage(static_cast<UWORD>(method - kFirstParameterMethod), message);
         else
             cNetObject::EntrypointMessage(message);
         break;
@@ -508,7 +508,7 @@ void cChannelMapper::GetStatus(const cVXNetMessage& request)
 
 void cChannelMapper::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    const int index = static_cast<int>(parameterMethod) - PARAMETER_BASE;
+    const int index = static_cast<int>(parameterMethod) - kFirstParameterMethod;
     if (index < 0 || index >= kNumberOfParameters || index == P_CLEAR_TALKBACK || index == P_CLEAR_TALKBACK_INFORMING) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;

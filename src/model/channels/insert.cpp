@@ -88,7 +88,7 @@ void cInsertNetObject::ActionTick()
 void cInsertNetObject::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    switch (static_cast<int>(method) - PARAMETER_BASE) {
+    switch (static_cast<int>(method) - kFirstParameterMethod) {
     case P_ASSIGNED:
         VX_REPORT_ERROR("Insert needs to be assigned via the channel mapper");
         return;
@@ -150,7 +150,7 @@ void cInsertNetObject::GetStatus(const cVXNetMessage& request)
 
 void cInsertNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    switch (static_cast<int>(parameterMethod) - PARAMETER_BASE) {
+    switch (static_cast<int>(parameterMethod) - kFirstParameterMethod) {
     case P_ASSIGNED: SendUBYTE(connectionId, handle, informMethod, BoolToUBYTE(mAssigned)); break;
     case P_BYPASS: SendUBYTE(connectionId, handle, informMethod, mBypass); break;
     case P_LEVEL: SendUBYTE(connectionId, handle, informMethod, mLevel); break;
@@ -248,7 +248,7 @@ cInsertIntermediate::~cInsertIntermediate()
 
 void cInsertIntermediate::EntrypointMessage(cVXNetMessage& message)
 {
-    const int index = static_cast<int>(message.GetMethod()) - PARAMETER_BASE;
+    const int index = static_cast<int>(message.GetMethod()) - kFirstParameterMethod;
     if (index < 0 || index >= kNumberOfParameters) {
         cNetObject::EntrypointMessage(message);
         return;
@@ -267,7 +267,7 @@ void cInsertIntermediate::EntrypointMessage(cVXNetMessage& message)
 void cInsertIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
                                           UWORD parameterMethod)
 {
-    const int index = static_cast<int>(parameterMethod) - PARAMETER_BASE;
+    const int index = static_cast<int>(parameterMethod) - kFirstParameterMethod;
     if (index < 0 || index >= kNumberOfParameters) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;

@@ -86,7 +86,7 @@ void cSideChainSelect::RefreshSource()
 void cSideChainSelect::InformSource()
 {
     const UBYTE bytes[2] = { mSource, mSwitch };
-    InformAll(PARAMETER_BASE, bytes, 2);
+    InformAll(kFirstParameterMethod, bytes, 2);
 }
 
 bool cSideChainSelect::Apply(UBYTE source, bool selectSwitch)
@@ -109,7 +109,7 @@ void cSideChainSelect::LoadDefaults()
 
 void cSideChainSelect::EntrypointMessage(cVXNetMessage& message)
 {
-    if (message.GetMethod() != PARAMETER_BASE) {
+    if (message.GetMethod() != kFirstParameterMethod) {
         cProcessingBlock::EntrypointMessage(message);
         return;
     }
@@ -123,7 +123,7 @@ void cSideChainSelect::EntrypointMessage(cVXNetMessage& message)
     } else {
         // The sender's control shows the kept source again.
         const UBYTE kept[2] = { mSource, mSwitch };
-        InformStored(PARAMETER_BASE, kept, 2, &message);
+        InformStored(kFirstParameterMethod, kept, 2, &message);
     }
 }
 
@@ -156,7 +156,7 @@ void cSideChainSelect::GetStatus(const cVXNetMessage& request)
 
 void cSideChainSelect::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    if (parameterMethod != PARAMETER_BASE) {
+    if (parameterMethod != kFirstParameterMethod) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }

@@ -39,7 +39,7 @@ void cClockSourceSelector::StoreSource(ULONG source)
 void cClockSourceSelector::EntrypointMessage(cVXNetMessage& message)
 {
     switch (message.GetMethod()) {
-    case PARAMETER_BASE:
+    case kFirstParameterMethod:
         if (!CheckParameterPayload(mObjectName, message, kSourceRange))
             return;
         StoreSource(message.GetUBYTE(0));
@@ -56,7 +56,7 @@ void cClockSourceSelector::EntrypointMessage(cVXNetMessage& message)
         if (source == GetClockSource())
             return;
         StoreSource(source);
-        InformAll(PARAMETER_BASE, { static_cast<UBYTE>(source) });
+        InformAll(kFirstParameterMethod, { static_cast<UBYTE>(source) });
         break;
     }
     case M_ALL_GET_CURRENT_STORE:
@@ -70,7 +70,7 @@ void cClockSourceSelector::EntrypointMessage(cVXNetMessage& message)
 
 void cClockSourceSelector::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    if (parameterMethod == PARAMETER_BASE) {
+    if (parameterMethod == kFirstParameterMethod) {
         SendTo(connectionId, handle, informMethod, { static_cast<UBYTE>(GetClockSource()) });
         return;
     }

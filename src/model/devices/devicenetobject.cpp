@@ -20,7 +20,7 @@ bool cDeviceNetObject::HasPayload(const cVXNetMessage& message, UWORD length) co
 
 void cDeviceNetObject::InformAll(UWORD method, const UBYTE* bytes, UWORD length)
 {
-    PrepareInform(mValueMessage, method, length);
+    PrepareInform(mValueMessage, cParameterMethod(method), length);
     if (length > 0)
         std::memcpy(mValueMessage.GetPayloadPointer(0), bytes, length);
     InformListMembers(mValueMessage);

@@ -107,7 +107,7 @@ UBYTE cMADIOptionCardStatus::StoreSetting(UWORD parameter, UBYTE value)
 
 void cMADIOptionCardStatus::ParameterMessage(cVXNetMessage& message)
 {
-    const UWORD parameter = message.GetMethod() - PARAMETER_BASE;
+    const UWORD parameter = message.GetMethod() - kFirstParameterMethod;
     // What each setting accepts: field A is two bits of the card's configuration byte; field D is
     // stored as it comes (the driver packs its lowest bit); the aux BNC modes are 0, 1 and 3 (2 is
     // taken as 3); the routing is a mask of eight input blocks; the redundant link is stored as 0
@@ -168,7 +168,7 @@ void cMADIOptionCardStatus::UpdateNewObject(UWORD connectionId, UWORD handle, UW
 {
     if (parameterMethod >= MethodOf(cParameterIndex(kFirstSetting))
         && parameterMethod <= MethodOf(cParameterIndex(kLastSetting))) {
-        SendTo(connectionId, handle, informMethod, { GetSetting(parameterMethod - PARAMETER_BASE) });
+        SendTo(connectionId, handle, informMethod, { GetSetting(parameterMethod - kFirstParameterMethod) });
         return;
     }
     VX_REPORT_ERROR("No matching method at this level.");

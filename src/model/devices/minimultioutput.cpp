@@ -33,7 +33,7 @@ void cMiniMultiOutput::ParameterMessage(cVXNetMessage& message)
 {
     if (!CheckParameterPayload(kObjectName, message, sParameterRange::Raw(1)))
         return;
-    StoreParameter(message.GetMethod() - PARAMETER_BASE, message.GetUBYTE(0));
+    StoreParameter(message.GetMethod() - kFirstParameterMethod, message.GetUBYTE(0));
     InformListMembers(message);
 }
 
@@ -60,8 +60,8 @@ std::vector<UBYTE> cMiniMultiOutput::GetStatusRecord() const
 
 void cMiniMultiOutput::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    if (parameterMethod == PARAMETER_BASE || parameterMethod == MethodOf(cParameterIndex(1))) {
-        SendTo(connectionId, handle, informMethod, { GetParameter(parameterMethod - PARAMETER_BASE) });
+    if (parameterMethod == kFirstParameterMethod || parameterMethod == MethodOf(cParameterIndex(1))) {
+        SendTo(connectionId, handle, informMethod, { GetParameter(parameterMethod - kFirstParameterMethod) });
         return;
     }
     cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);

@@ -56,7 +56,7 @@ class cOptionCardNetObject : public cDeviceNetObject
 {
 public:
     static constexpr char kObjectName[] = "Option Card Net Object";
-    static constexpr UWORD kCardIdMethod = PARAMETER_BASE;
+    static constexpr UWORD kCardIdMethod = kFirstParameterMethod;
 
     explicit cOptionCardNetObject(UBYTE cardId);
     ~cOptionCardNetObject() override;

@@ -8,7 +8,7 @@ cOptionCardSetupObject::cOptionCardSetupObject(const char* name, UWORD numberOfP
 void cOptionCardSetupObject::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method >= PARAMETER_BASE && method < MethodOf(cParameterIndex(GetNumberOfParameters()))) {
+    if (method >= kFirstParameterMethod && method < MethodOf(cParameterIndex(GetNumberOfParameters()))) {
         ParameterMessage(message);
         return;
     }

@@ -19,7 +19,7 @@ class cOstraneMeteringSources : public cNetObject
 public:
     static constexpr UWORD kNumberOfParameters = 13;
     static constexpr UWORD kNumberOfLevelBlocks = 12;
-    static constexpr cParameterMethod kEnableMethod = cParameterMethod(0x100C);
+    static constexpr cParameterMethod kEnableMethod = MethodOf(cParameterIndex(12));
     static constexpr UWORD kNumberOfLevels = 1087;
 
     // Maps a (shifted) meter value to a level in 1/256 dB: above 0x7FFF gives 0, otherwise the

@@ -72,7 +72,7 @@ void cOXILOptionCardStatus::PublishMACAddress(const std::array<UBYTE, 6>& addres
 
 void cOXILOptionCardStatus::ParameterMessage(cVXNetMessage& message)
 {
-    const UWORD parameter = message.GetMethod() - PARAMETER_BASE;
+    const UWORD parameter = message.GetMethod() - kFirstParameterMethod;
     // What each written parameter accepts; the card status block (1) is only published. The card
     // flag and the redundancy enable are on for any byte but 0.
     static constexpr sParameterRange kRanges[] = {

@@ -62,7 +62,7 @@ void cPreAmpOptionManager::ClearPair(UBYTE channel)
 void cPreAmpOptionManager::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    const bool parameter = method >= PARAMETER_BASE && method < MethodOf(cParameterIndex(kNumberOfParameters));
+    const bool parameter = method >= kFirstParameterMethod && method < MethodOf(cParameterIndex(kNumberOfParameters));
     if (!parameter && method != kAllToTrim && method != kAllToPreamp) {
         cNetObject::EntrypointMessage(message);
         return;
@@ -72,7 +72,7 @@ void cPreAmpOptionManager::EntrypointMessage(cVXNetMessage& message)
         // when not 1), and a longer payload is cut before the option is passed on.
         if (!CheckParameterPayload(mObjectName, message, sParameterRange::Bool()))
             return;
-        StoreOption(static_cast<UBYTE>(method - PARAMETER_BASE), message.GetUBYTE(0));
+        StoreOption(static_cast<UBYTE>(method - kFirstParameterMethod), message.GetUBYTE(0));
         InformValue(message, &message);
         return;
     }
@@ -89,11 +89,11 @@ void cPreAmpOptionManager::EntrypointMessage(cVXNetMessage& message)
 void cPreAmpOptionManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
                                            UWORD parameterMethod)
 {
-    if (parameterMethod < PARAMETER_BASE || parameterMethod >= MethodOf(cParameterIndex(kNumberOfParameters))) {
+    if (parameterMethod < kFirstParameterMethod || parameterMethod >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }
-    const UBYTE option = mOptions[parameterMethod - PARAMETER_BASE] != 0 ? 1 : 0;
+    const UBYTE option = mOptions[parameterMethod - kFirstParameterMethod] != 0 ? 1 : 0;
     PrepareReply(connectionId, handle, informMethod, 1).SetUBYTE(option, 0);
     SendNetMessage(mReplyMessage);
 }

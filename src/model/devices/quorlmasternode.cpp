@@ -87,7 +87,7 @@ void cQuorlMasterNode::EntrypointMessage(cVXNetMessage& message)
     case MethodOf(P_LINK_MASK_FIRST) + 2: {
         if (!CheckParameterPayload(kObjectName, message, kMaskRange))
             return;
-        const std::size_t index = method - PARAMETER_BASE - P_LINK_MASK_FIRST;
+        const std::size_t index = method - kFirstParameterMethod - P_LINK_MASK_FIRST;
         const bool changed = mRegion.Get<UBYTE>(index) != message.GetUBYTE(0);
         mRegion.Set<UBYTE>(index, message.GetUBYTE(0));
         PushAll();
@@ -111,7 +111,7 @@ void cQuorlMasterNode::EntrypointMessage(cVXNetMessage& message)
         for (int i = 0; i < 6; ++i)
             mac[i] = message.GetUBYTE(static_cast<UWORD>(5 - i));
         if (mDriver)
-            mDriver->SetPortMACAddress(method - PARAMETER_BASE - P_QUORL_PORT_MAC, mac);
+            mDriver->SetPortMACAddress(method - kFirstParameterMethod - P_QUORL_PORT_MAC, mac);
         InformListMembers(message);
         break;
     }
@@ -191,7 +191,7 @@ void cQuorlMasterNode::ActionTick()
 
 void cQuorlMasterNode::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    const int parameter = parameterMethod - PARAMETER_BASE;
+    const int parameter = parameterMethod - kFirstParameterMethod;
     if (parameter >= P_LINK_MASK_FIRST && parameter <= P_CONFIGURATION) {
         SendTo(connectionId, handle, informMethod, { mRegion.Get<UBYTE>(static_cast<std::size_t>(parameter)) });
     } else if (parameter == P_QUORL_PORT_MAC || parameter == P_EXPANDER_PORT_MAC) {

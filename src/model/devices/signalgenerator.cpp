@@ -276,7 +276,7 @@ void cSignalGeneratorManager::EntrypointMessage(cVXNetMessage& message)
     default:
         break;
     }
-    const int index = static_cast<int>(method) - PARAMETER_BASE;
+    const int index = static_cast<int>(method) - kFirstParameterMethod;
     if (index < 0 || index >= kNumberOfParameters) {
         cNetObject::EntrypointMessage(message);
         return;
@@ -374,7 +374,7 @@ void cSignalGeneratorManager::GetStatus(const cVXNetMessage& request)
 void cSignalGeneratorManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
                                               UWORD parameterMethod)
 {
-    switch (static_cast<int>(parameterMethod) - PARAMETER_BASE) {
+    switch (static_cast<int>(parameterMethod) - kFirstParameterMethod) {
     case 0:
         PrepareReply(connectionId, handle, informMethod, 1).SetUBYTE(static_cast<UBYTE>(GetSignalType()), 0);
         break;

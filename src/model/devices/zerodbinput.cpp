@@ -41,7 +41,7 @@ UWORD cZerodBInput::ValueWidth(UWORD index)
 
 void cZerodBInput::EntrypointMessage(cVXNetMessage& message)
 {
-    const int index = static_cast<int>(message.GetMethod()) - PARAMETER_BASE;
+    const int index = static_cast<int>(message.GetMethod()) - kFirstParameterMethod;
     if (index < 0 || index >= kNumberOfParameters) {
         cNetObject::EntrypointMessage(message);
         return;
@@ -57,7 +57,7 @@ void cZerodBInput::EntrypointMessage(cVXNetMessage& message)
     if (received == fixed)
         return;
     // The writer is told the fixed value back (the others hold it already).
-    cVXNetMessage& inform = PrepareInform(mScratch, message.GetMethod(), width);
+    cVXNetMessage& inform = PrepareInform(mScratch, cParameterMethod(message.GetMethod()), width);
     if (width == 2)
         inform.SetUWORD(fixed, 0);
     else
@@ -67,7 +67,7 @@ void cZerodBInput::EntrypointMessage(cVXNetMessage& message)
 
 void cZerodBInput::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    const int index = static_cast<int>(parameterMethod) - PARAMETER_BASE;
+    const int index = static_cast<int>(parameterMethod) - kFirstParameterMethod;
     if (index < 0 || index >= kNumberOfParameters) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;

@@ -17,14 +17,14 @@ cFXChannelsTypes::~cFXChannelsTypes()
 void cFXChannelsTypes::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
+    if (method < kFirstParameterMethod || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cNetObject::EntrypointMessage(message);
         return;
     }
     // Every parameter is a switch, 0 or 1.
     if (!CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
         return;
-    const UWORD index = static_cast<UWORD>(method - PARAMETER_BASE);
+    const UWORD index = static_cast<UWORD>(method - kFirstParameterMethod);
     const bool enabled = message.GetUBYTE(0) != 0;
     mSwitches[index] = enabled;
     const UBYTE unit = static_cast<UBYTE>(index % kNumberOfUnits);
@@ -41,9 +41,9 @@ void cFXChannelsTypes::EntrypointMessage(cVXNetMessage& message)
 
 void cFXChannelsTypes::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    if (parameterMethod < PARAMETER_BASE || parameterMethod >= MethodOf(cParameterIndex(kNumberOfParameters))) {
+    if (parameterMethod < kFirstParameterMethod || parameterMethod >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }
-    SendUBYTE(connectionId, handle, informMethod, BoolToUBYTE(mSwitches[parameterMethod - PARAMETER_BASE]));
+    SendUBYTE(connectionId, handle, informMethod, BoolToUBYTE(mSwitches[parameterMethod - kFirstParameterMethod]));
 }

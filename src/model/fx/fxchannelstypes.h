@@ -25,9 +25,9 @@ class cFXChannelsTypes : public cProcessingObject
 public:
     static constexpr char kObjectName[] = "FX Channels Types Name";
     static constexpr UBYTE kNumberOfUnits = 8;
-    static constexpr cParameterMethod kReturnParameter = cParameterMethod(0x1000);
-    static constexpr cParameterMethod kSendParameter = cParameterMethod(0x1008);
-    static constexpr cParameterMethod kUnitParameter = cParameterMethod(0x1010);
+    static constexpr cParameterMethod kReturnParameter = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod kSendParameter = MethodOf(cParameterIndex(8));
+    static constexpr cParameterMethod kUnitParameter = MethodOf(cParameterIndex(16));
     static constexpr UWORD kNumberOfParameters = 24;
 
     explicit cFXChannelsTypes(cFXChannelsTypesHost* host, const char* name = kObjectName);

@@ -158,7 +158,7 @@ void cFXManagerNetObject::EntrypointMessage(cVXNetMessage& message)
     }
     if (method >= kFirstValueParameter && method < kFirstValueParameter + kFXParameterSlots) {
         SetSlotValue(static_cast<UBYTE>(method - kFirstValueParameter), message);
-    } else if (method >= PARAMETER_BASE && method <= kStatusParameter) {
+    } else if (method >= kFirstParameterMethod && method <= kStatusParameter) {
         // The program type, the ranges and the listen request are the unit's own to tell: a write
         // to them is refused and not passed on, so no subscriber shows a program or range that is
         // not the one loaded.

@@ -45,13 +45,13 @@ public:
     };
 
     static constexpr UWORD kNumberOfParameters = 101;
-    static constexpr cParameterMethod kProgramTypeParameter = cParameterMethod(0x1000);
-    static constexpr cParameterMethod kNameParameter = cParameterMethod(0x1001);
-    static constexpr cParameterMethod kFirstValueParameter = cParameterMethod(0x1002);
-    static constexpr cParameterMethod kFirstRangeParameter = cParameterMethod(0x1032);
-    static constexpr cParameterMethod kMixParameter = cParameterMethod(0x1062);
-    static constexpr cParameterMethod kListenParameter = cParameterMethod(0x1063);
-    static constexpr cParameterMethod kStatusParameter = cParameterMethod(0x1064);
+    static constexpr cParameterMethod kProgramTypeParameter = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod kNameParameter = MethodOf(cParameterIndex(1));
+    static constexpr cParameterMethod kFirstValueParameter = MethodOf(cParameterIndex(2));
+    static constexpr cParameterMethod kFirstRangeParameter = MethodOf(cParameterIndex(50));
+    static constexpr cParameterMethod kMixParameter = MethodOf(cParameterIndex(98));
+    static constexpr cParameterMethod kListenParameter = MethodOf(cParameterIndex(99));
+    static constexpr cParameterMethod kStatusParameter = MethodOf(cParameterIndex(100));
 
     static constexpr int kNameLength = 18;
     static constexpr UWORD kNameFieldLength = 19;

@@ -21,11 +21,11 @@ UBYTE cMIDIMMCMediatorNetObj::CommandOfSwitch(UWORD index)
 void cMIDIMMCMediatorNetObj::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method >= PARAMETER_BASE && method < MethodOf(cParameterIndex(kNumberOfSwitches))) {
+    if (method >= kFirstParameterMethod && method < MethodOf(cParameterIndex(kNumberOfSwitches))) {
         if (!CheckParameterPayload(mObjectName, message, kSwitchRange))
             return;
         if (message.GetUBYTE(0) != 0)
-            SendMMCCommand(CommandOfSwitch(method - PARAMETER_BASE));
+            SendMMCCommand(CommandOfSwitch(method - kFirstParameterMethod));
         InformListMembers(message);
         return;
     }
@@ -49,7 +49,7 @@ void cMIDIMMCMediatorNetObj::EntrypointMessage(cVXNetMessage& message)
 void cMIDIMMCMediatorNetObj::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
                                              UWORD parameterMethod)
 {
-    if (parameterMethod >= PARAMETER_BASE && parameterMethod < MethodOf(cParameterIndex(kNumberOfParameters))) {
+    if (parameterMethod >= kFirstParameterMethod && parameterMethod < MethodOf(cParameterIndex(kNumberOfParameters))) {
         SendTo(connectionId, handle, informMethod, nullptr, 0);
         return;
     }

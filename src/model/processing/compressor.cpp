@@ -318,12 +318,12 @@ void cCompressor::InformCurrent(UWORD parameter)
 void cCompressor::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfParameters))
+    if (method < kFirstParameterMethod || method >= MethodOf(cParameterIndex(kNumberOfParameters))
         || method == MethodOf(P_THRESHOLD_RANGE)) {
         cProcessingBlock::EntrypointMessage(message);
         return;
     }
-    const UWORD parameter = static_cast<UWORD>(method - PARAMETER_BASE);
+    const UWORD parameter = static_cast<UWORD>(method - kFirstParameterMethod);
     if (parameter == P_TYPE ? !HasPayload(message, 1) : !CheckParameterPayload(mObjectName, message, kRanges[parameter]))
         return;
     // A type is one byte from a control, two from a recall; a longer one is cut to two.
@@ -528,7 +528,7 @@ void cCompressor::GetStatus(const cVXNetMessage& request)
 
 void cCompressor::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    switch (static_cast<int>(parameterMethod) - PARAMETER_BASE) {
+    switch (static_cast<int>(parameterMethod) - kFirstParameterMethod) {
     case P_GAIN: SendUWORD(connectionId, handle, informMethod, SWORDToUWORD(mGain)); break;
     case P_SOFT_KNEE: SendUBYTE(connectionId, handle, informMethod, mSoftKnee); break;
     case P_RATIO: SendUWORD(connectionId, handle, informMethod, mRatio); break;

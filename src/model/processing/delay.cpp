@@ -102,7 +102,7 @@ sParameterRange cDelay::GetRange(UWORD parameter) const
 
 void cDelay::EntrypointMessage(cVXNetMessage& message)
 {
-    const int parameter = static_cast<int>(message.GetMethod()) - PARAMETER_BASE;
+    const int parameter = static_cast<int>(message.GetMethod()) - kFirstParameterMethod;
     if (parameter < 0 || parameter >= kNumberOfParameters) {
         cProcessingBlock::EntrypointMessage(message);
         return;
@@ -163,7 +163,7 @@ void cDelay::GetStatus(const cVXNetMessage& request)
 
 void cDelay::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    switch (static_cast<int>(parameterMethod) - PARAMETER_BASE) {
+    switch (static_cast<int>(parameterMethod) - kFirstParameterMethod) {
     case P_TIME: SendUWORD(connectionId, handle, informMethod, mTime); break;
     case P_BYPASS: SendUBYTE(connectionId, handle, informMethod, mBypass); break;
     case P_MUTE_WHILE_CHANGING: SendUBYTE(connectionId, handle, informMethod, BoolToUBYTE(mMuteWhileChanging)); break;

@@ -67,8 +67,8 @@ void cDelaySettings::LoadDefaults()
 void cDelaySettings::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method >= PARAMETER_BASE && method < MethodOf(cParameterIndex(kNumberOfParameters))) {
-        const UWORD parameter = static_cast<UWORD>(method - PARAMETER_BASE);
+    if (method >= kFirstParameterMethod && method < MethodOf(cParameterIndex(kNumberOfParameters))) {
+        const UWORD parameter = static_cast<UWORD>(method - kFirstParameterMethod);
         if (!CheckParameterPayload(mObjectName, message, kRanges[parameter]))
             return;
         SetValue(parameter, method == M_TEMPERATURE ? message.GetUWORD(0) : message.GetUBYTE(0));
@@ -118,8 +118,8 @@ void cDelaySettings::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD inf
 {
     if (parameterMethod == M_TEMPERATURE)
         SendUWORD(connectionId, handle, informMethod, mTemperature);
-    else if (parameterMethod >= PARAMETER_BASE && parameterMethod < M_TEMPERATURE)
-        SendUBYTE(connectionId, handle, informMethod, static_cast<UBYTE>(GetValue(parameterMethod - PARAMETER_BASE)));
+    else if (parameterMethod >= kFirstParameterMethod && parameterMethod < M_TEMPERATURE)
+        SendUBYTE(connectionId, handle, informMethod, static_cast<UBYTE>(GetValue(parameterMethod - kFirstParameterMethod)));
     else
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
 }

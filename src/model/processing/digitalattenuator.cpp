@@ -70,7 +70,7 @@ void cDigitalAttenuator::LoadDefaults()
 
 void cDigitalAttenuator::EntrypointMessage(cVXNetMessage& message)
 {
-    const int parameter = static_cast<int>(message.GetMethod()) - PARAMETER_BASE;
+    const int parameter = static_cast<int>(message.GetMethod()) - kFirstParameterMethod;
     if (parameter < 0 || parameter >= kNumberOfParameters) {
         cProcessingBlock::EntrypointMessage(message);
         return;
@@ -131,7 +131,7 @@ void cDigitalAttenuator::GetStatus(const cVXNetMessage& request)
 
 void cDigitalAttenuator::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    switch (static_cast<int>(parameterMethod) - PARAMETER_BASE) {
+    switch (static_cast<int>(parameterMethod) - kFirstParameterMethod) {
     case P_GAIN: SendUWORD(connectionId, handle, informMethod, SWORDToUWORD(mGain)); break;
     case P_POLARITY: SendUBYTE(connectionId, handle, informMethod, mPolarity); break;
     case P_MUTE: SendUBYTE(connectionId, handle, informMethod, mMute); break;

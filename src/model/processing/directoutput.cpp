@@ -126,8 +126,8 @@ void cDirectOutput::EntrypointMessage(cVXNetMessage& message)
     case M_PREAMP_GAIN:
         // The channel's own parameters have their ranges; the fader, mute and preamp gain come from
         // the links of the channel's own objects.
-        if (method < PARAMETER_BASE ? !HasPayload(message, isWord ? 2 : 1)
-                                    : !CheckParameterPayload(mObjectName, message, kRanges[method - PARAMETER_BASE]))
+        if (method < kFirstParameterMethod ? !HasPayload(message, isWord ? 2 : 1)
+                                    : !CheckParameterPayload(mObjectName, message, kRanges[method - kFirstParameterMethod]))
             return;
         break;
     default:
@@ -203,7 +203,7 @@ void cDirectOutput::GetStatus(const cVXNetMessage& request)
 
 void cDirectOutput::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    switch (static_cast<int>(parameterMethod) - PARAMETER_BASE) {
+    switch (static_cast<int>(parameterMethod) - kFirstParameterMethod) {
     case P_SOURCE: SendUBYTE(connectionId, handle, informMethod, mSource); break;
     case P_LEVEL: SendUWORD(connectionId, handle, informMethod, SWORDToUWORD(mLevel)); break;
     case P_FOLLOW_FADER: SendUBYTE(connectionId, handle, informMethod, BoolToUBYTE(mFollowFader)); break;

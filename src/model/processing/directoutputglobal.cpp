@@ -81,8 +81,8 @@ void cDirectOutputGlobal::LoadDefaults()
 void cDirectOutputGlobal::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method >= PARAMETER_BASE && method < MethodOf(cParameterIndex(kNumberOfParameters))) {
-        const UWORD parameter = static_cast<UWORD>(method - PARAMETER_BASE);
+    if (method >= kFirstParameterMethod && method < MethodOf(cParameterIndex(kNumberOfParameters))) {
+        const UWORD parameter = static_cast<UWORD>(method - kFirstParameterMethod);
         if (!CheckParameterPayload(mObjectName, message,
                                    parameter == P_SOURCE ? kSourceRange : sParameterRange::Raw(1)))
             return;
@@ -128,8 +128,8 @@ void cDirectOutputGlobal::GetStatus(const cVXNetMessage& request)
 
 void cDirectOutputGlobal::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    if (parameterMethod >= PARAMETER_BASE && parameterMethod < MethodOf(cParameterIndex(kNumberOfParameters)))
-        SendUBYTE(connectionId, handle, informMethod, GetValue(static_cast<UWORD>(parameterMethod - PARAMETER_BASE)));
+    if (parameterMethod >= kFirstParameterMethod && parameterMethod < MethodOf(cParameterIndex(kNumberOfParameters)))
+        SendUBYTE(connectionId, handle, informMethod, GetValue(static_cast<UWORD>(parameterMethod - kFirstParameterMethod)));
     else
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
 }

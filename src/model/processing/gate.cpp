@@ -124,11 +124,11 @@ void cGate::InformCurrent(UWORD parameter)
 void cGate::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
+    if (method < kFirstParameterMethod || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cProcessingBlock::EntrypointMessage(message);
         return;
     }
-    const UWORD parameter = static_cast<UWORD>(method - PARAMETER_BASE);
+    const UWORD parameter = static_cast<UWORD>(method - kFirstParameterMethod);
     if (!CheckParameterPayload(mObjectName, message, kRanges[parameter]))
         return;
     switch (parameter) {
@@ -237,7 +237,7 @@ void cGate::GetStatus(const cVXNetMessage& request)
 
 void cGate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    switch (static_cast<int>(parameterMethod) - PARAMETER_BASE) {
+    switch (static_cast<int>(parameterMethod) - kFirstParameterMethod) {
     case P_THRESHOLD: SendUWORD(connectionId, handle, informMethod, SWORDToUWORD(mThreshold)); break;
     case P_ATTACK: SendUWORD(connectionId, handle, informMethod, mAttack); break;
     case P_HOLD: SendUWORD(connectionId, handle, informMethod, mHold); break;

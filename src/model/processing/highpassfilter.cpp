@@ -85,7 +85,7 @@ void cHighPassFilter::WriteWords()
 
 void cHighPassFilter::InformState()
 {
-    GetState().ToMessage(PrepareInform(PARAMETER_BASE, sHighPassFilterState::kLength));
+    GetState().ToMessage(PrepareInform(kFirstParameterMethod, sHighPassFilterState::kLength));
     InformPrepared();
 }
 
@@ -105,7 +105,7 @@ void cHighPassFilter::LoadDefaults()
 
 void cHighPassFilter::EntrypointMessage(cVXNetMessage& message)
 {
-    if (message.GetMethod() != PARAMETER_BASE) {
+    if (message.GetMethod() != kFirstParameterMethod) {
         cProcessingBlock::EntrypointMessage(message);
         return;
     }
@@ -167,7 +167,7 @@ void cHighPassFilter::GetStatus(const cVXNetMessage& request)
 
 void cHighPassFilter::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    if (parameterMethod != PARAMETER_BASE) {
+    if (parameterMethod != kFirstParameterMethod) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }

@@ -128,7 +128,7 @@ void cHighPassFilterIntermediate::PackedMessage(const cVXNetMessage& message)
 
 void cHighPassFilterIntermediate::EntrypointMessage(cVXNetMessage& message)
 {
-    switch (static_cast<int>(message.GetMethod()) - PARAMETER_BASE) {
+    switch (static_cast<int>(message.GetMethod()) - kFirstParameterMethod) {
     case P_PACKED:
         if (!sHighPassFilterState::CheckPayload(mObjectName, message))
             return;
@@ -162,7 +162,7 @@ void cHighPassFilterIntermediate::EntrypointMessage(cVXNetMessage& message)
 void cHighPassFilterIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
                                                   UWORD parameterMethod)
 {
-    switch (static_cast<int>(parameterMethod) - PARAMETER_BASE) {
+    switch (static_cast<int>(parameterMethod) - kFirstParameterMethod) {
     case P_BYPASS: SendUBYTE(connectionId, handle, informMethod, BoolToUBYTE(mBypass)); break;
     case P_FREQUENCY: SendUWORD(connectionId, handle, informMethod, mFrequency); break;
     case P_TYPE: SendUBYTE(connectionId, handle, informMethod, static_cast<UBYTE>(mType)); break;

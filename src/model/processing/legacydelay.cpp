@@ -16,8 +16,8 @@ constexpr UBYTE kLegacyInputChannels = 48;
 constexpr UBYTE kLegacyMixChannels = 20;
 constexpr UBYTE kLegacyPFLChannels = 2;
 // A record's units, temperature and mute flag: as "Delay Settings" takes them.
-constexpr sParameterRange kTemperatureRange = cDelaySettings::kRanges[cDelaySettings::M_TEMPERATURE - PARAMETER_BASE];
-constexpr sParameterRange kFlagRange = cDelaySettings::kRanges[cDelaySettings::M_INPUT_MUTE_WHILE_CHANGING - PARAMETER_BASE];
+constexpr sParameterRange kTemperatureRange = cDelaySettings::kRanges[cDelaySettings::M_TEMPERATURE - kFirstParameterMethod];
+constexpr sParameterRange kFlagRange = cDelaySettings::kRanges[cDelaySettings::M_INPUT_MUTE_WHILE_CHANGING - kFirstParameterMethod];
 
 } // namespace
 

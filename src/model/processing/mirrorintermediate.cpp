@@ -24,7 +24,7 @@ UWORD cMirrorIntermediate::GetValue(UWORD parameter) const
 
 void cMirrorIntermediate::EntrypointMessage(cVXNetMessage& message)
 {
-    const int parameter = static_cast<int>(message.GetMethod()) - PARAMETER_BASE;
+    const int parameter = static_cast<int>(message.GetMethod()) - kFirstParameterMethod;
     if (parameter < 0 || parameter >= static_cast<int>(mValues.size())
         || mParameters[parameter].mKind == MIRROR_NONE) {
         cNetObject::EntrypointMessage(message);
@@ -57,7 +57,7 @@ bool cMirrorIntermediate::CheckWrite(UWORD parameter, cVXNetMessage& message) co
 
 void cMirrorIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    const int parameter = static_cast<int>(parameterMethod) - PARAMETER_BASE;
+    const int parameter = static_cast<int>(parameterMethod) - kFirstParameterMethod;
     if (parameter < 0 || parameter >= static_cast<int>(mValues.size())) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;

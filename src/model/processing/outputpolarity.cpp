@@ -63,14 +63,14 @@ void cOutputPolarity::SetFlag(UWORD parameter, UBYTE value)
 void cOutputPolarity::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
+    if (method < kFirstParameterMethod || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cProcessingBlock::EntrypointMessage(message);
         return;
     }
     // One flag: any byte but 0 inverts, taken as 1.
     if (!CheckParameterPayload(mObjectName, message, sParameterRange::AnyFlag()))
         return;
-    SetFlag(static_cast<UWORD>(method - PARAMETER_BASE), message.GetUBYTE(0));
+    SetFlag(static_cast<UWORD>(method - kFirstParameterMethod), message.GetUBYTE(0));
     InformValue(message, &message);
 }
 
@@ -110,8 +110,8 @@ void cOutputPolarity::GetStatus(const cVXNetMessage& request)
 
 void cOutputPolarity::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    if (parameterMethod >= PARAMETER_BASE && parameterMethod < MethodOf(cParameterIndex(kNumberOfParameters)))
-        SendUBYTE(connectionId, handle, informMethod, mFlags[parameterMethod - PARAMETER_BASE]);
+    if (parameterMethod >= kFirstParameterMethod && parameterMethod < MethodOf(cParameterIndex(kNumberOfParameters)))
+        SendUBYTE(connectionId, handle, informMethod, mFlags[parameterMethod - kFirstParameterMethod]);
     else
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
 }

@@ -135,7 +135,7 @@ void cParametricEQ::EntrypointMessage(cVXNetMessage& message)
 {
     // What each parameter accepts: a band record, every band with the bypass byte, the bypass flag
     // (any byte but 0 is on, taken as 1); a longer payload is cut, a shorter one refused.
-    switch (static_cast<int>(message.GetMethod()) - PARAMETER_BASE) {
+    switch (static_cast<int>(message.GetMethod()) - kFirstParameterMethod) {
     case P_BAND_SET: {
         if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(kBandSetLength)))
             return;
@@ -229,7 +229,7 @@ void cParametricEQ::GetStatus(const cVXNetMessage& request)
 
 void cParametricEQ::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    switch (static_cast<int>(parameterMethod) - PARAMETER_BASE) {
+    switch (static_cast<int>(parameterMethod) - kFirstParameterMethod) {
     case P_BAND_SET: VX_REPORT_ERROR("M_EQ_BAND_SET - Cannot by read"); break;
     case P_ALL_BANDS:
         WriteAllBands(PrepareReply(connectionId, handle, informMethod, AllBandsLength()));

@@ -41,8 +41,8 @@ public:
 
     bool IsValidPatchNumber(UWORD patch) const;
     static constexpr int kStageBoxScenes = 250;
-    static constexpr cParameterMethod kNamesParameter = cParameterMethod(0x1000);
-    static constexpr cParameterMethod kOrderParameter = cParameterMethod(0x1001);
+    static constexpr cParameterMethod kNamesParameter = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod kOrderParameter = MethodOf(cParameterIndex(1));
     // All of a stage box's scene names are in.
     bool AreNamesComplete() const { return mNamesComplete.load(); }
     // The next tick asks for the name again.

@@ -1052,7 +1052,7 @@ void cPatchManager::TellRefusedWriterTheStoredField(const cVXNetMessage& message
     if (patch < 1 || patch > kNumberOfPatches || !mTable.IsInUse(patch))
         return;
     const std::vector<sInformListEntry>* subscribers =
-        InformList(static_cast<UWORD>(message.GetMethod() - PARAMETER_BASE));
+        InformList(cParameterIndex(static_cast<UWORD>(message.GetMethod() - kFirstParameterMethod)));
     if (!subscribers)
         return;
     const auto writer = std::find_if(subscribers->begin(), subscribers->end(), [&](const sInformListEntry& entry) {

@@ -193,7 +193,7 @@ void cSceneSafeManager::EntrypointMessage(cVXNetMessage& message)
         mChangesPending = true;
     } else if (method == M_ALL_GET_CURRENT_STORE) {
         GetStatus(message);
-    } else if (method >= PARAMETER_BASE && method < MethodOf(cParameterIndex(kNumberOfParameters))) {
+    } else if (method >= kFirstParameterMethod && method < MethodOf(cParameterIndex(kNumberOfParameters))) {
         ParameterMessage(message);
     } else {
         cNetObject::EntrypointMessage(message);
@@ -202,7 +202,7 @@ void cSceneSafeManager::EntrypointMessage(cVXNetMessage& message)
 
 void cSceneSafeManager::ParameterMessage(cVXNetMessage& message)
 {
-    const int parameter = message.GetMethod() - PARAMETER_BASE;
+    const int parameter = message.GetMethod() - kFirstParameterMethod;
     const sParameterPlace place = FindParameter(parameter);
     if (place.mType == sParameterPlace::NONE)
         return;
@@ -267,12 +267,12 @@ void cSceneSafeManager::GetStatus(const cVXNetMessage& request)
 
 void cSceneSafeManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    if (parameterMethod < PARAMETER_BASE || parameterMethod >= MethodOf(cParameterIndex(kClearParameter))) {
+    if (parameterMethod < kFirstParameterMethod || parameterMethod >= MethodOf(cParameterIndex(kClearParameter))) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }
     cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 1);
-    reply.SetUBYTE(GetParameterValue(parameterMethod - PARAMETER_BASE), 0);
+    reply.SetUBYTE(GetParameterValue(parameterMethod - kFirstParameterMethod), 0);
     SendNetMessage(reply);
 }
 

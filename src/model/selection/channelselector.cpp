@@ -549,7 +549,7 @@ void cChannelSelector::InformCurve(UBYTE mix, UBYTE band, cVXNetMessage* reply)
 
 void cChannelSelector::InformBytes(UWORD method, const QByteArray& bytes)
 {
-    cVXNetMessage& message = PrepareInform(mScratch, method, static_cast<UWORD>(bytes.size()));
+    cVXNetMessage& message = PrepareInform(mScratch, cParameterMethod(method), static_cast<UWORD>(bytes.size()));
     if (!bytes.isEmpty())
         std::memcpy(message.GetPayloadPointer(0), bytes.constData(), static_cast<std::size_t>(bytes.size()));
     InformListMembers(message);

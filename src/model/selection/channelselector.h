@@ -45,7 +45,7 @@ enum eOstraneChannelType : int
 class cChannelSelector : public cNetObject, public sChannelSelectorParameters
 {
 public:
-    static constexpr cParameterMethod kFirstMethod = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kFirstMethod = MethodOf(cParameterIndex(0));
     static constexpr UWORD kNumberOfParameters = kLastMethod - kFirstMethod + 1; // 4,349
     static constexpr UBYTE kNumberOfInputs = 48;
     static constexpr UBYTE kNumberOfFXReturns = 8;

@@ -513,7 +513,7 @@ void cCopyPasteResetManager::Clear()
 
 void cCopyPasteResetManager::Inform(UWORD method, std::initializer_list<UBYTE> payload)
 {
-    cVXNetMessage& message = PrepareInform(mScratch, method, static_cast<UWORD>(payload.size()));
+    cVXNetMessage& message = PrepareInform(mScratch, cParameterMethod(method), static_cast<UWORD>(payload.size()));
     UWORD offset = 0;
     for (UBYTE byte : payload)
         message.SetUBYTE(byte, offset++);

@@ -695,11 +695,11 @@ void cBankSwitcher::EntrypointMessage(cVXNetMessage& message)
     default:
         break;
     }
-    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
+    if (method < kFirstParameterMethod || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cNetObject::EntrypointMessage(message);
         return;
     }
-    const UWORD index = method - PARAMETER_BASE;
+    const UWORD index = method - kFirstParameterMethod;
     switch (index) {
     case P_ASSIGNMENTS:
         SetStripAssignments(message);
@@ -813,7 +813,7 @@ void cBankSwitcher::StripMessage(UWORD index, const cVXNetMessage& message)
 void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
     cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 0);
-    const UWORD index = static_cast<UWORD>(parameterMethod - PARAMETER_BASE);
+    const UWORD index = static_cast<UWORD>(parameterMethod - kFirstParameterMethod);
     auto sendByte = [&](UBYTE value) {
         reply.SetLength(1);
         reply.SetUBYTE(value, 0);
@@ -831,7 +831,7 @@ void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD info
         reply.SetUBYTE(type, 4);
         SendNetMessage(reply);
     };
-    if (parameterMethod < PARAMETER_BASE) {
+    if (parameterMethod < kFirstParameterMethod) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }

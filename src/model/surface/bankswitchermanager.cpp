@@ -370,7 +370,7 @@ void cBankSwitcherManager::FillCustomRotaryModeMessage(cVXNetMessage& message, e
 void cBankSwitcherManager::InformCustomRotary(eCustomRotaryId id, const cVXNetMessage* cause)
 {
     cVXNetMessage inform;
-    PrepareInform(inform, static_cast<UWORD>(MethodOf(P_CUSTOM_ROTARY_1) + id), 0);
+    PrepareInform(inform, MethodOf(P_CUSTOM_ROTARY_1) + id, 0);
     FillCustomRotaryModeMessage(inform, id);
     InformValue(inform, cause);
 }
@@ -390,12 +390,12 @@ void cBankSwitcherManager::EntrypointMessage(cVXNetMessage& message)
         SendNetMessage(reply);
         return;
     }
-    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfParameters))
+    if (method < kFirstParameterMethod || method >= MethodOf(cParameterIndex(kNumberOfParameters))
         || method == MethodOf(cParameterIndex(10))) {
         cNetObject::EntrypointMessage(message);
         return;
     }
-    const UWORD index = method - PARAMETER_BASE;
+    const UWORD index = method - kFirstParameterMethod;
     // A selection is read by type and number: the editor's channel buttons send those two bytes
     // alone (the channel index that follows from the surface is not needed on arrival).
     const UWORD needed = index == P_CURRENT_MIX || index == P_LAYER_LINKS      ? 3
@@ -515,7 +515,7 @@ void cBankSwitcherManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWO
         reply.SetUBYTE(value, 0);
         SendNetMessage(reply);
     };
-    switch (parameterMethod - PARAMETER_BASE) {
+    switch (parameterMethod - kFirstParameterMethod) {
     case P_RELAY: sendByte(mState->mRelay); break;
     case P_SELECT_FOLLOWS_PAFL: sendByte(mState->mSelectFollowsPAFL); break;
     case P_MIX_FOLLOWS_INPUT_PAFL: sendByte(mState->mMixFollowsInputPAFL); break;

@@ -109,7 +109,7 @@ void cChannelSelectorLite::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    const UWORD index = method - PARAMETER_BASE;
+    const UWORD index = method - kFirstParameterMethod;
     if (index >= P_GAIN && message.HasBytes(0, 2) && message.GetUWORD(0) == HeldWord(index)) {
         // The value held (the gain or trim of the start, before any selection, included) written
         // back changes nothing and tells nobody.

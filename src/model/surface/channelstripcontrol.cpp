@@ -96,11 +96,11 @@ const sParameterRange* cChannelStripControl::BaseParameterRange(UWORD index)
 void cChannelStripControl::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfBaseParameters))) {
+    if (method < kFirstParameterMethod || method >= MethodOf(cParameterIndex(kNumberOfBaseParameters))) {
         cNetObject::EntrypointMessage(message);
         return;
     }
-    const UWORD index = method - PARAMETER_BASE;
+    const UWORD index = method - kFirstParameterMethod;
     if (const sParameterRange* range = BaseParameterRange(index)) {
         if (!CheckParameterPayload(mObjectName, message, *range))
             return;

@@ -73,7 +73,7 @@ void cCopyPasteResetSwitchInterpreter::SendRequest(UBYTE target, UBYTE type, UBY
 {
     if (mMode == MODE_NONE)
         return;
-    cVXNetMessage& message = PrepareInform(mInformMessage, static_cast<UWORD>(kCopyMethod + mMode - 1), 3);
+    cVXNetMessage& message = PrepareInform(mInformMessage, cParameterMethod(static_cast<UWORD>(kCopyMethod + mMode - 1)), 3);
     message.SetUBYTE(target, 0);
     message.SetUBYTE(type, 1);
     message.SetUBYTE(number, 2);

@@ -26,14 +26,14 @@ public:
     static constexpr char kObjectName[] = "Copy Paste Reset Switch Interpreter";
     static constexpr auto& kManagerName = sCopyPasteResetManagerParameters::kObjectName;
     static constexpr UWORD kNumberOfParameters = 30;
-    static constexpr cParameterMethod kCopyMethod = cParameterMethod(0x1000);
-    static constexpr cParameterMethod kCopyKeyMethod = cParameterMethod(0x1003);
-    static constexpr cParameterMethod kFirstBlockKeyMethod = cParameterMethod(0x1006);
-    static constexpr cParameterMethod kFirstFXReturnKeyMethod = cParameterMethod(0x1011);
-    static constexpr cParameterMethod kBankSelectMethod = cParameterMethod(0x1019);
-    static constexpr cParameterMethod kBankMixMethod = cParameterMethod(0x101A);
-    static constexpr cParameterMethod kSelectedChannelMethod = cParameterMethod(0x101B);
-    static constexpr cParameterMethod kModeMethod = cParameterMethod(0x101C);
+    static constexpr cParameterMethod kCopyMethod = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod kCopyKeyMethod = MethodOf(cParameterIndex(3));
+    static constexpr cParameterMethod kFirstBlockKeyMethod = MethodOf(cParameterIndex(6));
+    static constexpr cParameterMethod kFirstFXReturnKeyMethod = MethodOf(cParameterIndex(17));
+    static constexpr cParameterMethod kBankSelectMethod = MethodOf(cParameterIndex(25));
+    static constexpr cParameterMethod kBankMixMethod = MethodOf(cParameterIndex(26));
+    static constexpr cParameterMethod kSelectedChannelMethod = MethodOf(cParameterIndex(27));
+    static constexpr cParameterMethod kModeMethod = MethodOf(cParameterIndex(28));
 
     enum eMode : UBYTE
     {

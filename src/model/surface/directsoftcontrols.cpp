@@ -52,7 +52,7 @@ void cToggleSoftControl::LinkTarget(const char* object, cParameterMethod method)
 
 void cToggleSoftControl::EntrypointMessage(cVXNetMessage& message)
 {
-    if (message.GetMethod() != PARAMETER_BASE) {
+    if (message.GetMethod() != kFirstParameterMethod) {
         cSoftControl::EntrypointMessage(message);
         return;
     }
@@ -138,7 +138,7 @@ bool cSelectTargetSoftControl::Matches() const
 
 void cSelectTargetSoftControl::EntrypointMessage(cVXNetMessage& message)
 {
-    if (message.GetMethod() != PARAMETER_BASE) {
+    if (message.GetMethod() != kFirstParameterMethod) {
         cSoftControl::EntrypointMessage(message);
         return;
     }
@@ -222,7 +222,7 @@ cSceneRecallSoftControl::~cSceneRecallSoftControl()
 
 void cSceneRecallSoftControl::EntrypointMessage(cVXNetMessage& message)
 {
-    if (message.GetMethod() != PARAMETER_BASE) {
+    if (message.GetMethod() != kFirstParameterMethod) {
         cSoftControl::EntrypointMessage(message);
         return;
     }
@@ -275,7 +275,7 @@ cSceneSelectSoftControl::~cSceneSelectSoftControl()
 
 void cSceneSelectSoftControl::EntrypointMessage(cVXNetMessage& message)
 {
-    if (message.GetMethod() == PARAMETER_BASE || message.GetMethod() == MethodOf(cParameterIndex(1)))
+    if (message.GetMethod() == kFirstParameterMethod || message.GetMethod() == MethodOf(cParameterIndex(1)))
         return;
     cSoftControl::EntrypointMessage(message);
 }

@@ -77,7 +77,7 @@ cLEDBrightnessNetObject::~cLEDBrightnessNetObject()
 void cLEDBrightnessNetObject::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kValues))) {
+    if (method < kFirstParameterMethod || method >= MethodOf(cParameterIndex(kValues))) {
         cNetObject::EntrypointMessage(message);
         return;
     }
@@ -85,7 +85,7 @@ void cLEDBrightnessNetObject::EntrypointMessage(cVXNetMessage& message)
     if (!CheckParameterPayload(kObjectName, message, kBrightnessRange))
         return;
     const UBYTE value = UBYTE(message.GetUWORD(0));
-    const UBYTE index = UBYTE(method - PARAMETER_BASE);
+    const UBYTE index = UBYTE(method - kFirstParameterMethod);
     if (index == kTouchScreen)
         mDriver->SetTouchScreenBrightness(value);
     else
@@ -95,11 +95,11 @@ void cLEDBrightnessNetObject::EntrypointMessage(cVXNetMessage& message)
 void cLEDBrightnessNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
                                               UWORD parameterMethod)
 {
-    if (parameterMethod < PARAMETER_BASE || parameterMethod >= MethodOf(cParameterIndex(kValues))) {
+    if (parameterMethod < kFirstParameterMethod || parameterMethod >= MethodOf(cParameterIndex(kValues))) {
         VX_REPORT_ERROR("UpdateNewObject called for method: 0x%X", parameterMethod);
         return;
     }
-    const UBYTE index = UBYTE(parameterMethod - PARAMETER_BASE);
+    const UBYTE index = UBYTE(parameterMethod - kFirstParameterMethod);
     const UBYTE stored = mDriver->GetStoredValue(index);
     cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 2);
     reply.SetUWORD(index == kTouchScreen ? UWORD(100 - stored) : UWORD(stored), 0);

@@ -39,7 +39,7 @@ cLevelSoftControl::~cLevelSoftControl()
 
 void cLevelSoftControl::EntrypointMessage(cVXNetMessage& message)
 {
-    if (message.GetMethod() != PARAMETER_BASE) {
+    if (message.GetMethod() != kFirstParameterMethod) {
         cSoftControl::EntrypointMessage(message);
         return;
     }

@@ -317,7 +317,7 @@ void cMixStrip::EntrypointMessage(cVXNetMessage& message)
         cChannelStripControl::EntrypointMessage(message);
         return;
     }
-    const UWORD index = method - PARAMETER_BASE;
+    const UWORD index = method - kFirstParameterMethod;
     if (index > P_MIX_PAN && index < P_COMPRESSOR) {
         cNetObject::EntrypointMessage(message);
         return;

@@ -27,7 +27,7 @@ cRadioSwitchManager::~cRadioSwitchManager()
 
 void cRadioSwitchManager::InformSwitchState(UBYTE index, UBYTE state)
 {
-    cVXNetMessage& message = PrepareInform(mInformMessage, static_cast<UWORD>(kFirstSwitchMethod + index), 1);
+    cVXNetMessage& message = PrepareInform(mInformMessage, cParameterMethod(static_cast<UWORD>(kFirstSwitchMethod + index)), 1);
     message.SetUBYTE(state, 0);
     InformListMembers(message);
 }

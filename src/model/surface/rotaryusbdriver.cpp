@@ -168,7 +168,7 @@ void cMultiContinuousControllerDriver::LinkSelectorFrom(const char* selector)
 
 void cMultiContinuousControllerDriver::EntrypointMessage(cVXNetMessage& message)
 {
-    if (message.GetMethod() != PARAMETER_BASE) {
+    if (message.GetMethod() != kFirstParameterMethod) {
         cNetObject::EntrypointMessage(message);
         return;
     }
@@ -246,7 +246,7 @@ void cContinuousControllerWithDeltaAndInformWatch::ActionTick()
     if (count == mSubscribers)
         return;
     mSubscribers = count;
-    cVXNetMessage& message = PrepareInform(mInformMessage, M_WATCHED, 1);
+    cVXNetMessage& message = PrepareInform(mInformMessage, cParameterMethod(M_WATCHED), 1);
     message.SetUBYTE(count != 0 ? 1 : 0, 0);
     InformListMembers(message);
 }

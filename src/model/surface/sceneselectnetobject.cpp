@@ -13,7 +13,7 @@ cSceneSelectNetObject::~cSceneSelectNetObject()
 void cSceneSelectNetObject::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method >= PARAMETER_BASE && method < MethodOf(cParameterIndex(kNumberOfParameters))) {
+    if (method >= kFirstParameterMethod && method < MethodOf(cParameterIndex(kNumberOfParameters))) {
         if (CheckParameterPayload(kObjectName, message, kPulseRange))
             InformListMembers(message);
     } else {

@@ -330,7 +330,7 @@ void cSendBusStrip::EntrypointMessage(cVXNetMessage& message)
         cChannelStripControl::EntrypointMessage(message);
         return;
     }
-    const UWORD index = method - PARAMETER_BASE;
+    const UWORD index = method - kFirstParameterMethod;
     const bool word = index >= P_SEND_LEVEL_FIRST;
     if (!message.HasBytes(0, word ? 2 : 1)) {
         VX_REPORT_ERROR("%s: parameter %u too short (%u bytes)", mObjectName, index, message.GetLength());

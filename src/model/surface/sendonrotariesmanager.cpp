@@ -73,12 +73,12 @@ void cSendOnRotariesManager::EntrypointMessage(cVXNetMessage& message)
         SendNetMessage(reply);
         return;
     }
-    if (method >= PARAMETER_BASE && method < MethodOf(cParameterIndex(kNumberOfFlags))) {
+    if (method >= kFirstParameterMethod && method < MethodOf(cParameterIndex(kNumberOfFlags))) {
         // A flag is read as a bool (any byte but 0 is on, reported when not 1); a longer payload is
         // cut before the flag is passed on.
         if (!CheckParameterPayload(mObjectName, message, sParameterRange::Bool()))
             return;
-        SetFlag(method - PARAMETER_BASE, message.GetUBYTE(0) != 0);
+        SetFlag(method - kFirstParameterMethod, message.GetUBYTE(0) != 0);
         InformValue(message, &message);
         return;
     }
@@ -88,12 +88,12 @@ void cSendOnRotariesManager::EntrypointMessage(cVXNetMessage& message)
 void cSendOnRotariesManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
                                              UWORD parameterMethod)
 {
-    if (parameterMethod < PARAMETER_BASE || parameterMethod >= MethodOf(cParameterIndex(kNumberOfFlags))) {
+    if (parameterMethod < kFirstParameterMethod || parameterMethod >= MethodOf(cParameterIndex(kNumberOfFlags))) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }
     cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 1);
-    reply.SetUBYTE(mFlags[parameterMethod - PARAMETER_BASE], 0);
+    reply.SetUBYTE(mFlags[parameterMethod - kFirstParameterMethod], 0);
     SendNetMessage(reply);
 }
 

@@ -184,9 +184,8 @@ UWORD cSoftControlAssignmentHelpers::ChannelParameter(sChannelStripKey key, ePar
                     sFXReturnMixerParameters::kListenBase);
         break;
     case STRIP_DCA:
-        base = UWORD(PARAMETER_BASE
-                     + pick(sDCALevelsAndMutesParameters::kLevelParam, sDCALevelsAndMutesParameters::kMuteParam,
-                            sDCALevelsAndMutesParameters::kListenParam));
+        base = UWORD(MethodOf(cParameterIndex(pick(sDCALevelsAndMutesParameters::kLevelParam, sDCALevelsAndMutesParameters::kMuteParam,
+                            sDCALevelsAndMutesParameters::kListenParam))));
         break;
     case STRIP_MONO_WEDGE:
     case STRIP_STEREO_IEM:
@@ -198,9 +197,8 @@ UWORD cSoftControlAssignmentHelpers::ChannelParameter(sChannelStripKey key, ePar
             VX_REPORT_ERROR("Cannot set the level of a monitor channel");
             return 0;
         }
-        return UWORD(PARAMETER_BASE
-                     + (key.mStripType == STRIP_MONO_WEDGE ? sMonitorMixerParameters::MONITOR_1_MUTE
-                                                          : sMonitorMixerParameters::MONITOR_2_MUTE));
+        return UWORD(MethodOf(cParameterIndex(key.mStripType == STRIP_MONO_WEDGE ? sMonitorMixerParameters::MONITOR_1_MUTE
+                                                          : sMonitorMixerParameters::MONITOR_2_MUTE)));
     default:
         if (!IsBusType(key.mStripType)) {
             VX_REPORT_ERROR("Unsupported channel type");

@@ -112,7 +112,7 @@ void cSoftControlManager::SetSetting(UWORD key, const cSoftSetting& setting, con
         return;
     }
     cVXNetMessage message;
-    PrepareInform(message, SettingMethod(key), 0);
+    PrepareInform(message, cParameterMethod(SettingMethod(key)), 0);
     setting.Pack(message);
     // Settings compare by their packed form, which is what a key stores and tells.
     cVXNetMessage own;
@@ -151,7 +151,7 @@ void cSoftControlManager::SetLEDState(UWORD index, bool state)
         return;
     }
     mLEDValues[index] = state ? 1 : 0;
-    cVXNetMessage& message = PrepareInform(mInformMessage, LEDMethod(index), 1);
+    cVXNetMessage& message = PrepareInform(mInformMessage, cParameterMethod(LEDMethod(index)), 1);
     message.SetUBYTE(mLEDValues[index], 0);
     InformListMembers(message);
 }
@@ -281,11 +281,11 @@ void cSoftControlManager::EntrypointMessage(cVXNetMessage& message)
     default:
         break;
     }
-    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(GetNumberOfParameters()))) {
+    if (method < kFirstParameterMethod || method >= MethodOf(cParameterIndex(GetNumberOfParameters()))) {
         cNetObject::EntrypointMessage(message);
         return;
     }
-    const UWORD parameter = UWORD(method - PARAMETER_BASE);
+    const UWORD parameter = UWORD(method - kFirstParameterMethod);
     if (parameter == 0) {
         if (!CheckParameterPayload(mObjectName, message, kHoldRange))
             return;
@@ -325,11 +325,11 @@ void cSoftControlManager::EntrypointMessage(cVXNetMessage& message)
 
 void cSoftControlManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    if (parameterMethod < PARAMETER_BASE || parameterMethod >= MethodOf(cParameterIndex(GetNumberOfParameters()))) {
+    if (parameterMethod < kFirstParameterMethod || parameterMethod >= MethodOf(cParameterIndex(GetNumberOfParameters()))) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }
-    const UWORD parameter = UWORD(parameterMethod - PARAMETER_BASE);
+    const UWORD parameter = UWORD(parameterMethod - kFirstParameterMethod);
     cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 1);
     if (parameter == 0) {
         reply.SetUBYTE(mHold ? 1 : 0, 0);

@@ -264,7 +264,7 @@ void cStripAuxChannel::EntrypointMessage(cVXNetMessage& message)
         cMixStrip::EntrypointMessage(message);
         return;
     }
-    const UWORD index = method - PARAMETER_BASE;
+    const UWORD index = method - kFirstParameterMethod;
     struct sTable
     {
         UWORD mFirst;

@@ -224,7 +224,7 @@ void cStripGroupChannel::EntrypointMessage(cVXNetMessage& message)
         cMixStrip::EntrypointMessage(message);
         return;
     }
-    const UWORD index = method - PARAMETER_BASE;
+    const UWORD index = method - kFirstParameterMethod;
     const bool word = index >= P_AUX_LEVEL;
     if (!message.HasBytes(0, word ? 2 : 1)) {
         VX_REPORT_ERROR("%s: parameter %u too short", mObjectName, index);

@@ -261,7 +261,7 @@ void cStripInputChannel::EntrypointMessage(cVXNetMessage& message)
         cSendBusStrip::EntrypointMessage(message);
         return;
     }
-    const UWORD index = method - PARAMETER_BASE;
+    const UWORD index = method - kFirstParameterMethod;
     if (!message.HasBytes(0, index == P_PREAMP_OPTION ? 1 : 2)) {
         VX_REPORT_ERROR("%s: parameter %u too short (%u bytes)", mObjectName, index, message.GetLength());
         return;

@@ -42,7 +42,7 @@ void cStripMatrixChannel::EntrypointMessage(cVXNetMessage& message)
         cMixStrip::EntrypointMessage(message);
         return;
     }
-    const UWORD index = method - PARAMETER_BASE;
+    const UWORD index = method - kFirstParameterMethod;
     if (index >= P_SEND_LEVEL_FIRST)
         return; // a matrix has no matrix send levels or pans
     if (!message.HasBytes(0, 1)) {

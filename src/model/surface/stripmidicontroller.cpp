@@ -339,7 +339,7 @@ void cStripMIDIController::EntrypointMessage(cVXNetMessage& message)
         cChannelStripControl::EntrypointMessage(message);
         return;
     }
-    const UWORD index = method - PARAMETER_BASE;
+    const UWORD index = method - kFirstParameterMethod;
     if (index == P_MIDI_OUT)
         return; // sent only
     if (index >= P_DEFINITION_FIRST && index < P_KEY_MODE_FIRST) {
@@ -399,7 +399,7 @@ void cStripMIDIController::ActionTick()
 void cStripMIDIController::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
                                            UWORD parameterMethod)
 {
-    const UWORD index = static_cast<UWORD>(parameterMethod - PARAMETER_BASE);
+    const UWORD index = static_cast<UWORD>(parameterMethod - kFirstParameterMethod);
     if (parameterMethod < MethodOf(P_MIDI_OUT)) {
         cChannelStripControl::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;

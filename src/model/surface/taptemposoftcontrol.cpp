@@ -110,7 +110,7 @@ void cTapTempoSoftControl::EntrypointMessage(cVXNetMessage& message)
     if (!HasPayload(message, 2))
         return;
     const UWORD value = message.GetUWORD(0);
-    switch (method - PARAMETER_BASE) {
+    switch (method - kFirstParameterMethod) {
     case 0:
         if (value == mProgramType)
             return;

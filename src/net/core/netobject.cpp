@@ -169,7 +169,7 @@ cVXNetMessage& cNetObject::PrepareReply(UWORD connectionId, UWORD handle, UWORD 
     return mReplyMessage;
 }
 
-cVXNetMessage& cNetObject::PrepareInform(cVXNetMessage& message, UWORD method, UWORD length) const
+cVXNetMessage& cNetObject::PrepareInform(cVXNetMessage& message, cParameterMethod method, UWORD length) const
 {
     message.SetConnectionId(kNoConnection);
     message.SetDestination(kNoHandle);
@@ -235,7 +235,7 @@ void cNetObject::AddObjectToInformList(const cVXNetMessage& message)
     const UBYTE udp = message.GetUBYTE(8);
     const UBYTE sendCurrent = message.GetUBYTE(9);
 
-    const int index = static_cast<int>(parameterMethod) - PARAMETER_BASE;
+    const int index = static_cast<int>(parameterMethod) - kFirstParameterMethod;
     if (index < 0 || index >= mNumberOfParameters) {
         VX_REPORT_ERROR("Add Parameter out of range Object Name: \"%s\" Parameter: %d, mNumberOfParameters: %d",
                         mObjectName, index, mNumberOfParameters);
@@ -281,7 +281,7 @@ void cNetObject::RemoveObjectFromInformList(const cVXNetMessage& message)
     const UWORD informMethod = message.GetUWORD(4);
     const UWORD parameterMethod = message.GetUWORD(6);
 
-    const int index = static_cast<int>(parameterMethod) - PARAMETER_BASE;
+    const int index = static_cast<int>(parameterMethod) - kFirstParameterMethod;
     if (index < 0 || index >= mNumberOfParameters) {
         VX_REPORT_ERROR("Remove Parameter out of range. param: %d,  mNumberOfParameters: %d", index,
                         mNumberOfParameters);
@@ -405,7 +405,7 @@ std::vector<sInformListEntry>& cNetObject::MakeInformList(int index)
 
 void cNetObject::InformListMembers(const cVXNetMessage& message)
 {
-    const int index = static_cast<int>(message.GetMethod()) - PARAMETER_BASE;
+    const int index = static_cast<int>(message.GetMethod()) - kFirstParameterMethod;
     if (index < 0 || index >= mNumberOfParameters)
         return;
 
@@ -451,7 +451,7 @@ bool SamePayload(const cVXNetMessage& a, const UBYTE* bytes, std::size_t length)
 
 void cNetObject::InformValue(const cVXNetMessage& value, const cVXNetMessage* cause)
 {
-    const int index = static_cast<int>(value.GetMethod()) - PARAMETER_BASE;
+    const int index = static_cast<int>(value.GetMethod()) - kFirstParameterMethod;
     if (index < 0 || index >= mNumberOfParameters)
         return;
     const UBYTE* bytes = value.GetPayloadPointer(0);
@@ -481,7 +481,7 @@ void cNetObject::InformValue(const cVXNetMessage& value, const cVXNetMessage* ca
 
 UWORD cNetObject::GetNumberOfInformListItems(UWORD parameterMethod) const
 {
-    const int index = static_cast<int>(parameterMethod) - PARAMETER_BASE;
+    const int index = static_cast<int>(parameterMethod) - kFirstParameterMethod;
     if (index < 0 || index >= mNumberOfParameters) {
         VX_REPORT_ERROR("Parameter out of range Object Name: \"%s\" Parameter: %d", mObjectName, index);
         return 0;
@@ -490,10 +490,10 @@ UWORD cNetObject::GetNumberOfInformListItems(UWORD parameterMethod) const
     return list ? static_cast<UWORD>(list->size()) : UWORD(0);
 }
 
-const std::vector<sInformListEntry>* cNetObject::InformList(UWORD parameterIndex) const
+const std::vector<sInformListEntry>* cNetObject::InformList(cParameterIndex parameterIndex) const
 {
     static const std::vector<sInformListEntry> kNoSubscribers;
-    if (parameterIndex >= mNumberOfParameters)
+    if (parameterIndex.Value() >= mNumberOfParameters)
         return nullptr;
     const std::vector<sInformListEntry>* list = FindInformList(parameterIndex);
     return list ? list : &kNoSubscribers;

@@ -86,7 +86,7 @@ public:
     // Read-only views for diagnostics and tests: the inform list of a parameter (empty when it has
     // no subscriber), null for an index outside the parameters. Read it at once: it holds only
     // until another parameter of the object gets its first subscriber.
-    const std::vector<sInformListEntry>* InformList(UWORD parameterIndex) const;
+    const std::vector<sInformListEntry>* InformList(cParameterIndex parameterIndex) const;
     const std::vector<sDeleteListEntry>& DeleteList() const { return mDeleteList; }
 
 protected:
@@ -96,12 +96,8 @@ protected:
     // Addresses `message` as a change of this object's parameter `method` for all its subscribers
     // (connection id and destination 0xFFFF) with a payload of `length` bytes, for
     // InformListMembers; the caller fills the payload.
-    cVXNetMessage& PrepareInform(cVXNetMessage& message, UWORD method, UWORD length) const;
     // A parameter's index is not its method (MethodOf converts).
-    cVXNetMessage& PrepareInform(cVXNetMessage& message, cParameterIndex index, UWORD length) const = delete;
-    template <typename E>
-        requires(std::is_enum_v<E> && !kMethodEnumeration<E>)
-    cVXNetMessage& PrepareInform(cVXNetMessage& message, E index, UWORD length) const = delete;
+    cVXNetMessage& PrepareInform(cVXNetMessage& message, cParameterMethod method, UWORD length) const;
 
     char mObjectName[kMaxNameLength + 1] {};
     cVXNetMessage mInformMessage;

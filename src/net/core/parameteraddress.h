@@ -19,6 +19,8 @@ inline constexpr UWORD PARAMETER_BASE = 0x1000;
 template <typename E>
 inline constexpr bool kMethodEnumeration = false;
 
+class cParameterMethod;
+
 class cParameterIndex
 {
 public:
@@ -29,6 +31,12 @@ public:
     constexpr cParameterIndex(E index) : mIndex(static_cast<UWORD>(index))
     {
     }
+    // A method is no index (IndexOf converts): neither a cParameterMethod, which would otherwise
+    // pass as its plain number, nor a value of a method enumeration.
+    explicit cParameterIndex(cParameterMethod) = delete;
+    template <typename E>
+        requires(std::is_enum_v<E> && kMethodEnumeration<E>)
+    explicit cParameterIndex(E) = delete;
 
     // An index is also a position in the object's parameter table.
     constexpr UWORD Value() const { return mIndex; }
@@ -48,6 +56,12 @@ public:
     constexpr cParameterMethod(E method) : mMethod(static_cast<UWORD>(method))
     {
     }
+    // An index is no method (MethodOf converts): neither a cParameterIndex, which would otherwise
+    // pass as its plain number, nor a value of an index enumeration.
+    explicit cParameterMethod(cParameterIndex) = delete;
+    template <typename E>
+        requires(std::is_enum_v<E> && !kMethodEnumeration<E>)
+    explicit cParameterMethod(E) = delete;
 
     // The wire number, for messages, informs and dispatch on a message's method.
     constexpr UWORD Value() const { return mMethod; }
@@ -72,3 +86,7 @@ constexpr cParameterIndex IndexOf(cParameterMethod method, int offset = 0)
 {
     return cParameterIndex(static_cast<UWORD>(method.Value() + offset - PARAMETER_BASE));
 }
+
+// The method of a table's first parameter: the bounds of the parameter methods (a message's method
+// below it is none of the table's) and the first of a block of them.
+inline constexpr cParameterMethod kFirstParameterMethod = MethodOf(cParameterIndex(0));

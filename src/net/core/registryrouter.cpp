@@ -216,7 +216,7 @@ void cRegistryRouter::DeliverMessage(cVXNetMessage& message)
     if (destination <= kMaxHandles) {
         if (cNetObject* object = mHandleTable[destination - 1]) {
             if (mWatchedHandles[destination - 1] && message.GetConnectionId() == kLocalConnection
-                && message.GetMethod() >= PARAMETER_BASE && message.GetLength() > 0
+                && message.GetMethod() >= kFirstParameterMethod && message.GetLength() > 0
                 && !IsWatchedHandle(message.GetSource())) {
                 vx::NoteLocalChange();
             }
@@ -434,11 +434,11 @@ void AppendMethodDescription(UWORD method, int& adjusted, char* text, std::size_
     } else if (method < NON_PARAMETER_BASE) {
         adjusted = method;
         std::snprintf(text, size, "unspecified base method");
-    } else if (method < PARAMETER_BASE) {
+    } else if (method < kFirstParameterMethod) {
         adjusted = method - NON_PARAMETER_BASE;
         std::snprintf(text, size, "NON_PARAMETER_BASE method");
     } else {
-        adjusted = method - PARAMETER_BASE;
+        adjusted = method - kFirstParameterMethod;
         std::snprintf(text, size, "PARAMETER_BASE method");
     }
 }

@@ -63,10 +63,10 @@ void cFirmwareVersionsMaster::EntrypointMessage(cVXNetMessage& message)
             VX_REPORT_ERROR("Empty version message for parameter 0x%X dropped", static_cast<unsigned>(method));
             return;
         }
-        NewVersionReceived(message, mVersions[method - PARAMETER_BASE]);
+        NewVersionReceived(message, mVersions[method - kFirstParameterMethod]);
         // The others are told the text as stored, in its field of 30 bytes.
         message.SetLength(kTextSize);
-        std::memcpy(message.GetPayloadPointer(0), mVersions[method - PARAMETER_BASE], kTextSize);
+        std::memcpy(message.GetPayloadPointer(0), mVersions[method - kFirstParameterMethod], kTextSize);
         InformListMembers(message);
         return;
     }
@@ -88,11 +88,11 @@ void cFirmwareVersionsMaster::NewVersionReceived(cVXNetMessage& message, char* t
 void cFirmwareVersionsMaster::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
                                               UWORD parameterMethod)
 {
-    if (parameterMethod < PARAMETER_BASE || parameterMethod >= MethodOf(cParameterIndex(kNumberOfVersions))) {
+    if (parameterMethod < kFirstParameterMethod || parameterMethod >= MethodOf(cParameterIndex(kNumberOfVersions))) {
         VX_REPORT_ERROR("UpdateNewObject method undefined");
         return;
     }
     cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, kTextSize);
-    std::memcpy(reply.GetPayloadPointer(0), mVersions[parameterMethod - PARAMETER_BASE], kTextSize);
+    std::memcpy(reply.GetPayloadPointer(0), mVersions[parameterMethod - kFirstParameterMethod], kTextSize);
     SendNetMessage(reply);
 }

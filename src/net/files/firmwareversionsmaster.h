@@ -42,7 +42,7 @@ public:
     static constexpr int kTextSize = 30;
     static constexpr int kMaxTextLength = kTextSize - 1;
     static constexpr int kDeviceVersionLength = 11;
-    static constexpr UWORD M_UI_FIRMWARE_VERSION = PARAMETER_BASE;
+    static constexpr UWORD M_UI_FIRMWARE_VERSION = kFirstParameterMethod;
 
     // Either source may be null.
     cFirmwareVersionsMaster(const cEngineBoxVersionSource* engineBox, const cSurfaceVersionSource* surface);

@@ -60,7 +60,7 @@ QString cUIFirmwareVersions::GetVersion(int index) const
 void cUIFirmwareVersions::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfVersions))) {
+    if (method < kFirstParameterMethod || method >= MethodOf(cParameterIndex(kNumberOfVersions))) {
         cNetObject::EntrypointMessage(message);
         return;
     }
@@ -69,5 +69,5 @@ void cUIFirmwareVersions::EntrypointMessage(cVXNetMessage& message)
     const char* text = length > 0 ? reinterpret_cast<const char*>(message.GetPayloadPointer(0)) : "";
     QString version = QString::fromLatin1(text, static_cast<qsizetype>(length));
     QMutexLocker lock(&mVersionsLock);
-    mVersions[method - PARAMETER_BASE].swap(version);
+    mVersions[method - kFirstParameterMethod].swap(version);
 }

@@ -97,8 +97,8 @@ cChannelMapperDiscovery::~cChannelMapperDiscovery()
 void cChannelMapperDiscovery::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method >= PARAMETER_BASE && method < MethodOf(cParameterIndex(kNumberOfParameters))) {
-        const UBYTE parameter = static_cast<UBYTE>(method - PARAMETER_BASE);
+    if (method >= kFirstParameterMethod && method < MethodOf(cParameterIndex(kNumberOfParameters))) {
+        const UBYTE parameter = static_cast<UBYTE>(method - kFirstParameterMethod);
         // A table is passed on as well: a longer one is cut to its entries.
         const auto bytes = static_cast<UWORD>(2 * mTables[parameter].mEntries.size());
         if (message.GetLength() > bytes)
@@ -144,11 +144,11 @@ void cChannelMapperDiscovery::HaveChangedSource(UBYTE, const sAudioSource*, UBYT
 void cChannelMapperDiscovery::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
                                               UWORD parameterMethod)
 {
-    if (parameterMethod < PARAMETER_BASE || parameterMethod >= MethodOf(cParameterIndex(kNumberOfParameters))) {
+    if (parameterMethod < kFirstParameterMethod || parameterMethod >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }
-    const std::vector<sAudioSource>& entries = mTables[parameterMethod - PARAMETER_BASE].mEntries;
+    const std::vector<sAudioSource>& entries = mTables[parameterMethod - kFirstParameterMethod].mEntries;
     cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, static_cast<UWORD>(2 * entries.size()));
     for (std::size_t i = 0; i < entries.size(); ++i) {
         reply.SetUBYTE(static_cast<UBYTE>(entries[i].mSourceType), static_cast<UWORD>(2 * i));
@@ -243,7 +243,7 @@ void cChannelMapperDiscovery::SetInputSource(UBYTE index, const sAudioSource& so
     message.SetConnectionId(kNoConnection);
     message.SetDestination(kNoHandle);
     message.SetSource(GetHandle());
-    message.SetMethod(PARAMETER_BASE);
+    message.SetMethod(kFirstParameterMethod);
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         message.SetUBYTE(static_cast<UBYTE>(inputs[i].mSourceType), static_cast<UWORD>(2 * i));
         message.SetUBYTE(inputs[i].mSourceNumber, static_cast<UWORD>(2 * i + 1));

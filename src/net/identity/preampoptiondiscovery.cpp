@@ -26,7 +26,7 @@ cPreAmpOptionDiscovery::~cPreAmpOptionDiscovery()
 void cPreAmpOptionDiscovery::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
+    if (method < kFirstParameterMethod || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cNetObject::EntrypointMessage(message);
         return;
     }
@@ -34,7 +34,7 @@ void cPreAmpOptionDiscovery::EntrypointMessage(cVXNetMessage& message)
         VX_REPORT_ERROR("PreAmp Option Discovery: option 0x%X without a value dropped", method);
         return;
     }
-    const UBYTE input = static_cast<UBYTE>(method - PARAMETER_BASE);
+    const UBYTE input = static_cast<UBYTE>(method - kFirstParameterMethod);
     mOptions[input] = UBYTEToBool(message.GetUBYTE(0));
     if (mListener)
         mListener->PreAmpOptionChanged(input);

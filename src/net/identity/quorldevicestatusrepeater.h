@@ -33,15 +33,15 @@ public:
     static constexpr int kMaxDescriptionLength = 20;
 
     static constexpr char kObjectName[] = "Quorl Device Status Repeater";
-    static constexpr cParameterMethod kStatusMethod = cParameterMethod(0x1000);
-    static constexpr cParameterMethod kConnectedMethod = cParameterMethod(0x1004);
-    static constexpr cParameterMethod kLinkTypeMethod = cParameterMethod(0x1008);
-    static constexpr cParameterMethod kPositionMethod = cParameterMethod(0x100C);
-    static constexpr cParameterMethod kBoardIdMethod = cParameterMethod(0x1010);
-    static constexpr cParameterMethod kAudioSyncLockMethod = cParameterMethod(0x1014);
-    static constexpr cParameterMethod kFirmwareUpdateStateMethod = cParameterMethod(0x1018);
+    static constexpr cParameterMethod kStatusMethod = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod kConnectedMethod = MethodOf(cParameterIndex(4));
+    static constexpr cParameterMethod kLinkTypeMethod = MethodOf(cParameterIndex(8));
+    static constexpr cParameterMethod kPositionMethod = MethodOf(cParameterIndex(12));
+    static constexpr cParameterMethod kBoardIdMethod = MethodOf(cParameterIndex(16));
+    static constexpr cParameterMethod kAudioSyncLockMethod = MethodOf(cParameterIndex(20));
+    static constexpr cParameterMethod kFirmwareUpdateStateMethod = MethodOf(cParameterIndex(24));
     static constexpr UWORD M_DEVICE_QOS_ERROR = 0x101C;
-    static constexpr cParameterMethod kDescriptionMethod = cParameterMethod(0x1020);
+    static constexpr cParameterMethod kDescriptionMethod = MethodOf(cParameterIndex(32));
 
     static constexpr auto& kMasterNodeName = sQuorlMasterNodeParameters::kObjectName;
     static constexpr cParameterMethod kMasterNodeStatusMethod

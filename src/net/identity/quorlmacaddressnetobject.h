@@ -23,9 +23,9 @@ class cQuorlMACAddressNetObject : public cNetObject
 public:
     static constexpr char kObjectName[] = "Quorl MAC Address";
     static constexpr UWORD kNumberOfParameters = 3;
-    static constexpr cParameterMethod kFirstPortMethod = cParameterMethod(0x1000);
-    static constexpr cParameterMethod kSecondPortMethod = cParameterMethod(0x1001);
-    static constexpr cParameterMethod kMonitorsPortModeMethod = cParameterMethod(0x1002);
+    static constexpr cParameterMethod kFirstPortMethod = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod kSecondPortMethod = MethodOf(cParameterIndex(1));
+    static constexpr cParameterMethod kMonitorsPortModeMethod = MethodOf(cParameterIndex(2));
 
     // The owner may be null: received values are then dropped.
     explicit cQuorlMACAddressNetObject(cQuorlMACAddressReceiver* owner);

@@ -27,15 +27,15 @@ public:
     cMeteringUtility() = delete;
 
     static constexpr int kLastMeterType = 51;
-    static constexpr cParameterMethod kFirstInputPoint = cParameterMethod(0x100D);
-    static constexpr cParameterMethod kFirstMixPoint = cParameterMethod(0x121D);
-    static constexpr cParameterMethod kFirstSinglePoint = cParameterMethod(0x130D);
-    static constexpr cParameterMethod kFirstEffectBlock = cParameterMethod(0x131D);
+    static constexpr cParameterMethod kFirstInputPoint = MethodOf(cParameterIndex(13));
+    static constexpr cParameterMethod kFirstMixPoint = MethodOf(cParameterIndex(541));
+    static constexpr cParameterMethod kFirstSinglePoint = MethodOf(cParameterIndex(781));
+    static constexpr cParameterMethod kFirstEffectBlock = MethodOf(cParameterIndex(797));
     static constexpr UWORD kEffectBlockSize = 20;
-    static constexpr cParameterMethod kFirstBandPointA = cParameterMethod(0x136E);
-    static constexpr cParameterMethod kFirstBandPointB = cParameterMethod(0x138D);
-    static constexpr cParameterMethod kFirstEffectMeterPoint = cParameterMethod(0x13AD);
-    static constexpr cParameterMethod kLastSinglePoint = cParameterMethod(0x13ED);
+    static constexpr cParameterMethod kFirstBandPointA = MethodOf(cParameterIndex(878));
+    static constexpr cParameterMethod kFirstBandPointB = MethodOf(cParameterIndex(909));
+    static constexpr cParameterMethod kFirstEffectMeterPoint = MethodOf(cParameterIndex(941));
+    static constexpr cParameterMethod kLastSinglePoint = MethodOf(cParameterIndex(1005));
     static constexpr UWORD kInputTypeStride = 0x30;
     static constexpr UWORD kMixTypeStride = 0x14;
 

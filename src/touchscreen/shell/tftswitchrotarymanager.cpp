@@ -87,7 +87,7 @@ UWORD cTFTSwitchRotaryManager::GetLEDMethod(eTFTSwitchStates state) const
 
 void cTFTSwitchRotaryManager::SetCurrentLED(bool on)
 {
-    PrepareInform(mOutMessage, GetLEDMethod(mTFTSwitchState.load()), 1);
+    PrepareInform(mOutMessage, cParameterMethod(GetLEDMethod(mTFTSwitchState.load())), 1);
     mOutMessage.SetUBYTE(on ? 1 : 0, 0);
     InformListMembers(mOutMessage);
 }
@@ -163,10 +163,10 @@ void cTFTSwitchRotaryManager::TFTSwitchChangedFromUI(eTFTSwitchStates state, boo
     {
         cRegistryLocker locker;
         cVXNetMessage off;
-        PrepareInform(off, GetLEDMethod(mTFTSwitchState.load()), 1);
+        PrepareInform(off, cParameterMethod(GetLEDMethod(mTFTSwitchState.load())), 1);
         off.SetUBYTE(0, 0);
         cVXNetMessage on;
-        PrepareInform(on, GetLEDMethod(state), 1);
+        PrepareInform(on, cParameterMethod(GetLEDMethod(state)), 1);
         on.SetUBYTE(1, 0);
         InformListMembers(off);
         InformListMembers(on);

@@ -33,10 +33,10 @@ public:
     static constexpr char kObjectName[] = "TFT Switch Rotary Manager Name";
     static constexpr auto& kBankSwitcherManagerName = sBankSwitcherManagerParameters::kObjectName;
     static constexpr UWORD kNumberOfParameters = 16;
-    static constexpr cParameterMethod kStateMethod = cParameterMethod(0x1000);
-    static constexpr cParameterMethod kFirstSwitchMethod = cParameterMethod(0x1001);
-    static constexpr cParameterMethod kFirstLEDMethod = cParameterMethod(0x1008);
-    static constexpr cParameterMethod kProcessingAgainMethod = cParameterMethod(0x100F);
+    static constexpr cParameterMethod kStateMethod = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod kFirstSwitchMethod = MethodOf(cParameterIndex(1));
+    static constexpr cParameterMethod kFirstLEDMethod = MethodOf(cParameterIndex(8));
+    static constexpr cParameterMethod kProcessingAgainMethod = MethodOf(cParameterIndex(15));
     static constexpr cParameterMethod kBankSwitcherSelectMethod
         = MethodOf(sBankSwitcherManagerParameters::P_SELECTED_CHANNEL);
     static constexpr UWORD kSetupHoldTicks = 50;

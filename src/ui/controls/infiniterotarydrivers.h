@@ -51,7 +51,7 @@ class cInfiniteDeltaDriver;
 class cInfiniteDeltaNetObject : public cNetObject
 {
 public:
-    static constexpr cParameterMethod kStepMethod = cParameterMethod(0x1000); // a signed count
+    static constexpr cParameterMethod kStepMethod = MethodOf(cParameterIndex(0)); // a signed count
 
     cInfiniteDeltaNetObject(const char* name, cInfiniteDeltaDriver* driver);
     ~cInfiniteDeltaNetObject() override;

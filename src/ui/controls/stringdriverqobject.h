@@ -15,7 +15,7 @@ class cStringDriverQObject : public QObject, public cNetObject
     Q_OBJECT
 
 public:
-    static constexpr cParameterMethod kTextMethod = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kTextMethod = MethodOf(cParameterIndex(0));
 
     explicit cStringDriverQObject(const char* objectName);
     ~cStringDriverQObject() override;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr UWORD kStateMethod = PARAMETER_BASE;
+constexpr UWORD kStateMethod = kFirstParameterMethod;
 constexpr UWORD kNumberOfParameters = 2;
 
 } // namespace

@@ -107,7 +107,7 @@ class cDeviceNetworkNotificationWidget : public cDeviceStatusNotificationWrapper
 
 public:
     // Its one parameter: the value it shows, linked from a status object.
-    static constexpr cParameterMethod kValueMethod = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kValueMethod = MethodOf(cParameterIndex(0));
 
     cDeviceNetworkNotificationWidget(const QString& text, const char* name, cDeviceStatusWidget* owner,
                                      QWidget* parent, bool sendCurrentValue);

@@ -207,7 +207,7 @@ void cHPFWidgetDriver::LinkFromSelector(const char* selector, bool frequencyBoth
 
 void cHPFWidgetDriver::Inform(UWORD method, UWORD value, UWORD length)
 {
-    cVXNetMessage& message = PrepareInform(mInformMessage, method, length);
+    cVXNetMessage& message = PrepareInform(mInformMessage, cParameterMethod(method), length);
     if (length == 1)
         message.SetUBYTE(UBYTE(value), 0);
     else

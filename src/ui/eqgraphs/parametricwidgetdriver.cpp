@@ -125,19 +125,19 @@ void cParametricWidgetDriver::ActionTick()
 
 void cParametricWidgetDriver::SendWord(UWORD method, UWORD value)
 {
-    PrepareInform(mInformMessage, method, 2).SetUWORD(value, 0);
+    PrepareInform(mInformMessage, cParameterMethod(method), 2).SetUWORD(value, 0);
     InformListMembers(mInformMessage);
 }
 
 void cParametricWidgetDriver::SendByte(UWORD method, UBYTE value)
 {
-    PrepareInform(mInformMessage, method, 1).SetUBYTE(value, 0);
+    PrepareInform(mInformMessage, cParameterMethod(method), 1).SetUBYTE(value, 0);
     InformListMembers(mInformMessage);
 }
 
 void cParametricWidgetDriver::SendRange(UBYTE band)
 {
-    cVXNetMessage& message = PrepareInform(mInformMessage, RangeMethod(band), 4);
+    cVXNetMessage& message = PrepareInform(mInformMessage, cParameterMethod(RangeMethod(band)), 4);
     message.SetUWORD(mRangeMinimums[band], 0);
     message.SetUWORD(mRangeMaximums[band], 2);
     InformListMembers(mInformMessage);

@@ -64,10 +64,10 @@ private:
 class cRTAWidgetDriver : public cNetObject
 {
 public:
-    static constexpr cParameterMethod kLevelsMethod = cParameterMethod(0x1000);
-    static constexpr cParameterMethod kPeakBandMethod = cParameterMethod(0x1001);
-    static constexpr cParameterMethod kShowPeakBandMethod = cParameterMethod(0x1002);
-    static constexpr cParameterMethod kFirstMeterMethod = cParameterMethod(0x1003);
+    static constexpr cParameterMethod kLevelsMethod = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod kPeakBandMethod = MethodOf(cParameterIndex(1));
+    static constexpr cParameterMethod kShowPeakBandMethod = MethodOf(cParameterIndex(2));
+    static constexpr cParameterMethod kFirstMeterMethod = MethodOf(cParameterIndex(3));
     // The peak band's place in the combined levels message (after 31 levels).
     static constexpr UWORD kCombinedPeakBandOffset = 62;
 

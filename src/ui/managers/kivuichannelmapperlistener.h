@@ -14,7 +14,7 @@ class cKivUIChannelMapperListener : public cNetObject
 public:
     static constexpr char kObjectName[] = "UI Channel Mapper Listener";
     static constexpr const char* kChannelMapperName = sChannelMapperParameters::kObjectName;
-    static constexpr cParameterMethod kTalkbackMethod = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kTalkbackMethod = MethodOf(cParameterIndex(0));
 
     explicit cKivUIChannelMapperListener(cKivUIManagerHolder* holder);
     ~cKivUIChannelMapperListener() override;

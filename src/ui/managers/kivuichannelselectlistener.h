@@ -16,8 +16,8 @@ class cKivUIChannelSelectListener : public cNetObject
 public:
     static constexpr char kObjectName[] = "UI Channel Select Listener";
     static constexpr auto& kBankSwitcherManagerName = sBankSwitcherManagerParameters::kObjectName;
-    static constexpr cParameterMethod kSelectedChannelMethod = cParameterMethod(0x1000);
-    static constexpr cParameterMethod kSelectedMixChannelMethod = cParameterMethod(0x1001);
+    static constexpr cParameterMethod kSelectedChannelMethod = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod kSelectedMixChannelMethod = MethodOf(cParameterIndex(1));
     static constexpr UWORD kSelectionLength = 3;
 
     explicit cKivUIChannelSelectListener(cKivUIManagerHolder* holder);

@@ -108,7 +108,7 @@ void cCompressorGraphDriver::EntrypointMessage(cVXNetMessage& message)
 void cCompressorGraphDriver::InformWord(UWORD method, UWORD value)
 {
     cVXNetMessage message;
-    PrepareInform(message, method, 2);
+    PrepareInform(message, cParameterMethod(method), 2);
     message.SetUWORD(value, 0);
     InformListMembers(message);
 }

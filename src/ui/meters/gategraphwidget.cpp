@@ -67,7 +67,7 @@ void cGateGraphDriver::ActionTick()
 {
     const auto send = [this](UWORD method, float value) {
         cVXNetMessage message;
-        PrepareInform(message, method, 2);
+        PrepareInform(message, cParameterMethod(method), 2);
         message.SetUWORD(SWORDToUWORD(SWORD(value * 256.0f)), 0);
         InformListMembers(message);
     };

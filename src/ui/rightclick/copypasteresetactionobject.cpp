@@ -24,7 +24,7 @@ void cCopyPasteResetActionObject::Command(UWORD method, eCopyPasteResetTarget ta
     mLastKey.store(key);
     cRegistryLocker locker;
     cVXNetMessage message;
-    PrepareInform(message, method, 3);
+    PrepareInform(message, cParameterMethod(method), 3);
     message.SetSource(kNoHandle);
     message.SetUBYTE(UBYTE(target), 0);
     message.SetUBYTE(UBYTE(key.mStripType), 1);

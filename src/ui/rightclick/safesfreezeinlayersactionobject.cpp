@@ -21,7 +21,7 @@ void cSafesFreezeInLayersActionObject::Send(UWORD method, const UBYTE* value)
 {
     cRegistryLocker locker;
     cVXNetMessage message;
-    PrepareInform(message, method, value != nullptr ? 1 : 0);
+    PrepareInform(message, cParameterMethod(method), value != nullptr ? 1 : 0);
     message.SetSource(kNoHandle);
     if (value != nullptr)
         message.SetUBYTE(*value, 0);

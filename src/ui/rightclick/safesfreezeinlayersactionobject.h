@@ -25,9 +25,9 @@ class cSafesFreezeInLayersActionObject : public QObject, public cNetObject
     Q_OBJECT
 public:
     static constexpr UWORD kNumberOfParameters = 3;
-    static constexpr cParameterMethod kSafeMethod = cParameterMethod(0x1000);
-    static constexpr cParameterMethod kFreezeMethod = cParameterMethod(0x1001);
-    static constexpr cParameterMethod kResetFrozenMethod = cParameterMethod(0x1002);
+    static constexpr cParameterMethod kSafeMethod = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod kFreezeMethod = MethodOf(cParameterIndex(1));
+    static constexpr cParameterMethod kResetFrozenMethod = MethodOf(cParameterIndex(2));
     static constexpr cParameterMethod kBankSwitcherSafeMethod = MethodOf(sBankSwitcherParameters::P_SAFE);
     static constexpr cParameterMethod kBankSwitcherFreezeMethod = MethodOf(sBankSwitcherParameters::P_FROZEN);
     static constexpr cParameterMethod kManagerResetFrozenMethod

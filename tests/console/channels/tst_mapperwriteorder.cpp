@@ -20,7 +20,7 @@
 
 namespace tst_mapperwriteorder {
 
-constexpr UWORD kPAFLTable = PARAMETER_BASE + sChannelMapperParameters::P_IEM_INPUTS;
+constexpr UWORD kPAFLTable = MethodOf(cParameterIndex(sChannelMapperParameters::P_IEM_INPUTS));
 
 std::vector<UBYTE> Bytes(const QByteArray& hex)
 {

@@ -374,7 +374,7 @@ private slots:
                                     cLibraryManager::M_LIBRARY_SUBSCRIBE_ALL, 1);
         std::vector<cVXNetMessage> received;
         for (const cVXNetMessage& message : peer.Received()) {
-            if (message.GetMethod() >= PARAMETER_BASE)
+            if (message.GetMethod() >= kFirstParameterMethod)
                 received.push_back(message);
         }
         QCOMPARE(received.size(), std::size_t(3));

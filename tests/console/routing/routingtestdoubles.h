@@ -159,7 +159,7 @@ public:
 
     void EntrypointMessage(cVXNetMessage& message) override
     {
-        if (message.GetMethod() >= PARAMETER_BASE) {
+        if (message.GetMethod() >= kFirstParameterMethod) {
             QMutexLocker lock(&mLock);
             mReceived.push_back(message);
             return;

@@ -290,7 +290,7 @@ public:
             mStore = payload;
             mTaken << payload;
             mTakenAt = ++gStoresTaken;
-        } else if (method >= PARAMETER_BASE && method < PARAMETER_BASE + GetNumberOfParameters()) {
+        } else if (method >= kFirstParameterMethod && method < MethodOf(cParameterIndex(GetNumberOfParameters()))) {
             mValues[method] = payload;
             mReceived << method;
         } else {
@@ -315,7 +315,7 @@ public:
             QMutexLocker locker(&mLock);
             mValues[method] = value;
         }
-        PrepareInform(mInformMessage, method, static_cast<UWORD>(value.size()));
+        PrepareInform(mInformMessage, cParameterMethod(method), static_cast<UWORD>(value.size()));
         for (qsizetype i = 0; i < value.size(); ++i)
             mInformMessage.SetUBYTE(static_cast<UBYTE>(value.at(i)), static_cast<UWORD>(i));
         InformListMembers(mInformMessage);

@@ -228,12 +228,12 @@ private slots:
         QVERIFY(mFixture->Save("Gig"));
         vxtest::cRecordingProbe& state =
             mFixture->Subscribe(*Manager().GetNetObject(), cShowManagerNetObject::M_SHOW_RECALL_STATE, "State Probe");
-        vxtest::cRecordingProbe& midi = mFixture->Subscribe(*cShowFixture::Discovery(), PARAMETER_BASE, "MIDI Probe");
+        vxtest::cRecordingProbe& midi = mFixture->Subscribe(*cShowFixture::Discovery(), kFirstParameterMethod, "MIDI Probe");
         int midiMessagesWhenRecalled = -1;
         QStringList names;
         connect(&Manager(), &cShowManager::ShowRecalled, this, [&](const QString& name) {
             names << name;
-            midiMessagesWhenRecalled = midi.Count(PARAMETER_BASE);
+            midiMessagesWhenRecalled = midi.Count(kFirstParameterMethod);
         });
 
         int recalled = 0;
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(names, QStringList({ "Gig" }));
         QCOMPARE(midiMessagesWhenRecalled, 1);
         QList<int> states;
-        for (const cVXNetMessage& message : state.ReceivedWithMethod(PARAMETER_BASE))
+        for (const cVXNetMessage& message : state.ReceivedWithMethod(kFirstParameterMethod))
             states << message.GetUBYTE(0);
         QCOMPARE(states, QList<int>({ 1, 0 }));
         QCOMPARE(ReadAll(GetLastShowRecalledFile()), VersionLine(8) + "Gig\n");

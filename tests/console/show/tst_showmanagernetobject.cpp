@@ -155,11 +155,11 @@ private slots:
             probe = new vxtest::cRecordingProbe(cShowManager::kEditorConnectionManagerName, 1);
         }
         Manager().LinkToEditorConnectionManager();
-        QVERIFY(vxshowtest::WaitFor([&] { return probe->Count(PARAMETER_BASE) == 1; }));
-        QCOMPARE(probe->ReceivedWithMethod(PARAMETER_BASE).front().GetUBYTE(0), UBYTE(0));
+        QVERIFY(vxshowtest::WaitFor([&] { return probe->Count(kFirstParameterMethod) == 1; }));
+        QCOMPARE(probe->ReceivedWithMethod(kFirstParameterMethod).front().GetUBYTE(0), UBYTE(0));
         QVERIFY(mFixture->Save("Gig"));
         QCOMPARE(mFixture->Recall(mFixture->UnitShow("Gig")), int(cShowManager::RECALL_STARTED));
-        QVERIFY(vxshowtest::WaitFor([&] { return probe->Count(PARAMETER_BASE) == 3; }));
+        QVERIFY(vxshowtest::WaitFor([&] { return probe->Count(kFirstParameterMethod) == 3; }));
         cRegistryLocker locker;
         delete probe;
     }

@@ -327,7 +327,7 @@ private slots:
         std::vector<UBYTE> gang(cChannelGangingBase::kGangRecordSize, 1);
         for (int i = 1; i <= 8; ++i)
             gang[i] = i <= 2 ? UBYTE(i - 1) : UBYTE(255);
-        world.Runtime().Post(vxtest::MakeMessage(world.Ganging().GetHandle(), PARAMETER_BASE, gang));
+        world.Runtime().Post(vxtest::MakeMessage(world.Ganging().GetHandle(), kFirstParameterMethod, gang));
         world.Runtime().Drain();
         QVERIFY(world.Ganging().IsInputChannelGanged(1));
         const std::size_t settled = cLinkKindWorld::Queued().size();

@@ -35,9 +35,9 @@ public:
         SetLinkPaths(mObjectName.c_str(), command);
         command.mSendCurrentValue = 1;
         command.mUnlink = unlink ? 1 : 0;
-        QueueMethod(command, 0x1280);
+        QueueMethod(command, MethodOf(cParameterIndex(640)));
         command.mSendCurrentValue = 0;
-        QueueMethod(command, 0x12A8, false);
+        QueueMethod(command, MethodOf(cParameterIndex(680)), false);
     }
 
     void LinkConfigurationParameters() override

@@ -44,7 +44,7 @@ public:
         SetLinkPaths(mName.toLatin1().constData(), command);
         command.mSendCurrentValue = 1;
         command.mUnlink = unlink ? 1 : 0;
-        QueueMethod(command, 0x1000);
+        QueueMethod(command, MethodOf(cParameterIndex(0)));
     }
     void LinkConfigurationParameters() override { mLog << mName + QStringLiteral(" LinkConfiguration"); }
     void UnlinkConfigurationParameters() override { mLog << mName + QStringLiteral(" UnlinkConfiguration"); }

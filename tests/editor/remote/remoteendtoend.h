@@ -60,7 +60,7 @@ namespace vxremotetest {
 class cLocalTorvBoxStandIn : public cNetObject
 {
 public:
-    static constexpr UWORD kParameterMethod = PARAMETER_BASE + 3;
+    static constexpr UWORD kParameterMethod = MethodOf(cParameterIndex(3));
     static constexpr UWORD kStatusMethod = 0x100;
     static constexpr UWORD kBoxTypeMethod = 0x101;
     static constexpr UWORD kSetMethod = 0x102;

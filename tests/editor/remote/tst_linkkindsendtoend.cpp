@@ -49,7 +49,7 @@ private slots:
         const auto arrivedAtUnit = [&](const sLinkRow& row) { return UnitPrinted(unit, "VALUE", row); };
         const auto arrivedAtEditor = [&](std::size_t index) {
             const sLinkRow& row = rows[index];
-            for (const cVXNetMessage& message : probe->ReceivedWithMethod(UWORD(PARAMETER_BASE + index))) {
+            for (const cVXNetMessage& message : probe->ReceivedWithMethod(UWORD(MethodOf(cParameterIndex(index))))) {
                 const QByteArray value(reinterpret_cast<const char*>(message.GetPayloadPointer(0)), message.GetLength());
                 if (row.mFromUnit.isEmpty() ? !value.isEmpty() : value.toHex() == Hex(row.mFromUnit))
                     return true;

@@ -66,7 +66,7 @@ private slots:
         QTest::newRow("mute flag 0xFF") << mixer << int(cInputMixer::kMuteBase + 3) << QByteArray("ff")
                                         << QByteArray("01") << QByteArray("00")
                                         << QStringLiteral("Bad conversion to boolean for UBYTE with value 0xff");
-        QTest::newRow("colour 0xFF") << QByteArray("Input Channel Name Colour Manager") << int(PARAMETER_BASE + 48 + 2)
+        QTest::newRow("colour 0xFF") << QByteArray("Input Channel Name Colour Manager") << int(MethodOf(cParameterIndex(48)) + 2)
                                      << QByteArray("ff") << QByteArray() << QByteArray("03")
                                      << QStringLiteral("value 255 for parameter 0x1032 outside 0 to 7; dropped");
         // A long payload that is out of range as well: cut and clamped, one report.

@@ -259,7 +259,7 @@ private slots:
         QStringList failures;
         // The editor's latest value of a probed parameter (probe method index), or empty.
         const auto latest = [&](int index) {
-            const auto received = probe->ReceivedWithMethod(UWORD(PARAMETER_BASE + index));
+            const auto received = probe->ReceivedWithMethod(UWORD(MethodOf(cParameterIndex(index))));
             return received.empty() ? QByteArray()
                                     : QByteArray(reinterpret_cast<const char*>(received.back().GetPayloadPointer(0)),
                                                  received.back().GetLength())
@@ -356,8 +356,8 @@ private slots:
         if (probe) {
             cRegistryLocker locker;
             // Input 2's mute was never told anything: no mute landed on another input.
-            if (probe->Count(PARAMETER_BASE + 3) > 1)
-                failures << QStringLiteral("input 2's mute was told %1 times").arg(probe->Count(PARAMETER_BASE + 3));
+            if (probe->Count(MethodOf(cParameterIndex(3))) > 1)
+                failures << QStringLiteral("input 2's mute was told %1 times").arg(probe->Count(MethodOf(cParameterIndex(3))));
             probe.reset();
         }
         QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport()));

@@ -117,7 +117,7 @@ bool MakeOfflineEdit(eOfflineEdit edit, bool& started)
     }
     case CHANNEL_NAME_EDIT:
         if (first)
-            WriteAsControl(sNameColourManagerParameters::kInput.mObjectName, PARAMETER_BASE + 2,
+            WriteAsControl(sNameColourManagerParameters::kInput.mObjectName, MethodOf(cParameterIndex(2)),
                            QByteArray("Vox", 4));
         return true;
     case LIBRARY_EDIT: {

@@ -114,7 +114,7 @@ private slots:
                     band.SetConnectionId(kLocalConnection);
                     band.SetDestination(eq->GetHandle());
                     band.SetSource(0);
-                    band.SetMethod(PARAMETER_BASE);
+                    band.SetMethod(kFirstParameterMethod);
                     for (int i = 0; i < bytes.size(); ++i)
                         band.SetUBYTE(static_cast<UBYTE>(bytes[i]), static_cast<UWORD>(i));
                     SendNetMessage(band);

@@ -20,7 +20,7 @@ inline bool Subscribed(const QByteArray& source, UWORD method, const QByteArray&
     const cNetObject* to = GetRegistryRouter()->FindObject(subscriber.constData());
     if (!from || !to)
         return false;
-    const std::vector<sInformListEntry>* list = from->InformList(UWORD(method - 0x1000));
+    const std::vector<sInformListEntry>* list = from->InformList(cParameterIndex(UWORD(method - 0x1000)));
     if (!list)
         return false;
     for (const sInformListEntry& entry : *list)

@@ -71,7 +71,7 @@ private slots:
                 const auto received = probe->ReceivedWithMethod(method);
                 return received.empty() || received.back().GetLength() < 1 ? -1 : int(received.back().GetUBYTE(0));
             };
-            QTRY_COMPARE(latest(PARAMETER_BASE), 0);
+            QTRY_COMPARE(latest(kFirstParameterMethod), 0);
             // Mute (2) of a mono aux (4), number 0: the key and its LED.
             Send("Surface Soft Controls", kKey1Setting, { 2, STRIP_MONO_AUX, 0 });
             Send("Surface Soft Controls", kKey1LEDSetting, { 2, STRIP_MONO_AUX, 0 });
@@ -79,10 +79,10 @@ private slots:
             QTRY_VERIFY(HandleOf("Soft Switch Control 0 : Function ID 2") != kNoHandle
                         && HandleOf("Soft LED Control 0 : Function ID 2") != kNoHandle);
             QTRY_VERIFY(!GetSystemBuilder()->IsBusy());
-            Send("Control Surface User 01 Switch", PARAMETER_BASE, { 1 });
-            Send("Control Surface User 01 Switch", PARAMETER_BASE, { 0 });
-            QTRY_COMPARE(latest(PARAMETER_BASE), 1);
-            QTRY_COMPARE(latest(PARAMETER_BASE + 1), 1);
+            Send("Control Surface User 01 Switch", kFirstParameterMethod, { 1 });
+            Send("Control Surface User 01 Switch", kFirstParameterMethod, { 0 });
+            QTRY_COMPARE(latest(kFirstParameterMethod), 1);
+            QTRY_COMPARE(latest(MethodOf(cParameterIndex(1))), 1);
             cRegistryLocker locker;
             probe.reset();
         }));

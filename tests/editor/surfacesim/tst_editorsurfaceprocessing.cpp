@@ -226,7 +226,7 @@ void tst_EditorSurfaceProcessing::AssignMIDIStrip(UBYTE layer, UBYTE strip)
     const UBYTE strips = bank->GetNumberOfStrips();
     cVXNetMessage message(UWORD(cBankSwitcher::kNumberOfLayers * strips * 2));
     message.SetDestination(bank->GetHandle());
-    message.SetMethod(PARAMETER_BASE + cBankSwitcher::P_ASSIGNMENTS);
+    message.SetMethod(MethodOf(cParameterIndex(cBankSwitcher::P_ASSIGNMENTS)));
     UWORD offset = 0;
     for (UBYTE l = 0; l < cBankSwitcher::kNumberOfLayers; ++l)
         for (UBYTE s = 0; s < strips; ++s) {

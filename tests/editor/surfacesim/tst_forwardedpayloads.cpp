@@ -98,7 +98,7 @@ public:
     ~cWriter() override { Unregister(); }
     void EntrypointMessage(cVXNetMessage& message) override
     {
-        if (message.GetMethod() < PARAMETER_BASE)
+        if (message.GetMethod() < kFirstParameterMethod)
             cNetObject::EntrypointMessage(message);
     }
 };
@@ -154,7 +154,7 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
                 for (UWORD index = 0; index < object->GetNumberOfParameters(); ++index) {
                     sParameter parameter;
                     parameter.mHandle = object->GetHandle();
-                    parameter.mMethod = static_cast<UWORD>(PARAMETER_BASE + index);
+                    parameter.mMethod = static_cast<UWORD>(MethodOf(cParameterIndex(index)));
                     parameter.mClass = name;
                     parameter.mObjectName = object->GetObjectName();
                     for (const sClassParameters& any : kAnyWidth)
@@ -175,8 +175,8 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
             classes = int(firstOfClass.size());
             parameters = int(table.size());
         }
-        // Each parameter has an inform method of its own (what remains after PARAMETER_BASE).
-        fitsInformMethods = table.size() < 0xFFFF - PARAMETER_BASE;
+        // Each parameter has an inform method of its own (what remains after kFirstParameterMethod).
+        fitsInformMethods = table.size() < 0xFFFF - kFirstParameterMethod;
         if (!fitsInformMethods)
             table.clear();
         // The probe subscribes to every parameter under an inform method of its own and takes what
@@ -190,7 +190,7 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
             settled = probe->Settle() && settled;
         }
         for (const auto& [method, told] : probe->Take()) {
-            sParameter& parameter = table[method - PARAMETER_BASE];
+            sParameter& parameter = table[method - kFirstParameterMethod];
             parameter.mAnswered = !told.back().empty();
             parameter.mStored = told.back();
         }
@@ -202,7 +202,7 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
                 asker->Subscribe(table, indices, i, kBatch, true, true);
                 settled = probe->Settle() && settled;
                 for (const auto& [method, told] : asker->Take())
-                    answers[method - PARAMETER_BASE] = told.back();
+                    answers[method - kFirstParameterMethod] = told.back();
                 asker->Subscribe(table, indices, i, kBatch, false, false);
             }
             return answers;
@@ -257,24 +257,24 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
                 settled = probe->Settle() && settled;
                 const auto told = probe->Take();
                 for (const auto& [method, payloads] : told) {
-                    const std::size_t index = method - PARAMETER_BASE;
+                    const std::size_t index = method - kFirstParameterMethod;
                     for (const std::vector<UBYTE>& payload : payloads)
                         if (!table[index].mAnswered && !table[index].mAnyWidth && payload.size() == kUnansweredLong)
                             found[index] << QStringLiteral("passed on a write of %1 bytes whole").arg(payload.size());
                 }
                 std::vector<std::size_t> suspects;
                 for (const auto& [method, payloads] : told) {
-                    const sParameter& parameter = table[method - PARAMETER_BASE];
+                    const sParameter& parameter = table[method - kFirstParameterMethod];
                     if (!parameter.mAnswered)
                         continue;
                     if (write.mValues) {
                         if (!parameter.mKnownValueRelay)
-                            suspects.push_back(method - PARAMETER_BASE);
+                            suspects.push_back(method - kFirstParameterMethod);
                         continue;
                     }
                     for (const std::vector<UBYTE>& payload : payloads)
                         if (!parameter.Fits(payload)) {
-                            suspects.push_back(method - PARAMETER_BASE);
+                            suspects.push_back(method - kFirstParameterMethod);
                             break;
                         }
                 }
@@ -282,7 +282,7 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
                 if (write.mValues) {
                     for (const std::size_t index : suspects) {
                         const auto answer = now.find(index);
-                        const std::vector<UBYTE>& last = told.at(static_cast<UWORD>(PARAMETER_BASE + index)).back();
+                        const std::vector<UBYTE>& last = told.at(static_cast<UWORD>(MethodOf(cParameterIndex(index)))).back();
                         if (answer != now.end() && last != answer->second)
                             found[index] << QStringLiteral("all-FF write: told %1, holds %2")
                                                 .arg(QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(last.data()), qsizetype(last.size())).toHex()),
@@ -293,7 +293,7 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
                 for (const std::size_t index : suspects) {
                     const sParameter& parameter = table[index];
                     const auto answer = now.find(index);
-                    for (const std::vector<UBYTE>& payload : told.at(static_cast<UWORD>(PARAMETER_BASE + index)))
+                    for (const std::vector<UBYTE>& payload : told.at(static_cast<UWORD>(MethodOf(cParameterIndex(index)))))
                         if (!parameter.Fits(payload)
                             && (answer == now.end() || payload.size() != answer->second.size()))
                             found[index] << QStringLiteral("%1 write: told %2 bytes").arg(QLatin1String(write.mName)).arg(payload.size());

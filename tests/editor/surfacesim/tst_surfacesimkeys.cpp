@@ -50,8 +50,8 @@ private slots:
         cDecoupledSwitchLEDDriver driver(&widget, "Test Key");
         QCOMPARE(driver.GetSwitchName(), std::string("Test Key Decupld Switch Drv"));
         QCOMPARE(driver.GetLEDName(), std::string("Test Key Decupld LED Drv"));
-        driver.LinkSwitch("Model Key Switch", cParameterMethod(0x1000), 0, 1);
-        driver.LinkLED("Model Key LED", cParameterMethod(0x1000), 0, 1);
+        driver.LinkSwitch("Model Key Switch", MethodOf(cParameterIndex(0)), 0, 1);
+        driver.LinkLED("Model Key LED", MethodOf(cParameterIndex(0)), 0, 1);
         run.Drain();
         QVERIFY(Subscribed("Model Key Switch", 0x1000, "Test Key Decupld Switch Drv"));
         QVERIFY(Subscribed("Test Key Decupld Switch Drv", 0x1000, "Model Key Switch"));
@@ -82,8 +82,8 @@ private slots:
         run.Drain();
         QTRY_COMPARE(int(widget.GetState()), 0);
 
-        driver.LinkSwitch("Model Key Switch", cParameterMethod(0x1000), 1, 1);
-        driver.LinkLED("Model Key LED", cParameterMethod(0x1000), 1, 1);
+        driver.LinkSwitch("Model Key Switch", MethodOf(cParameterIndex(0)), 1, 1);
+        driver.LinkLED("Model Key LED", MethodOf(cParameterIndex(0)), 1, 1);
         run.Drain();
         QVERIFY(!Subscribed("Model Key Switch", 0x1000, "Test Key Decupld Switch Drv"));
         QVERIFY(!Subscribed("Test Key Decupld Switch Drv", 0x1000, "Model Key Switch"));

@@ -88,7 +88,7 @@ struct sRoundTrip
         }
         for (const auto& [method, told] : mWriter->Take())
             if (!told.back().empty())
-                mValues[method - PARAMETER_BASE] = told.back();
+                mValues[method - kFirstParameterMethod] = told.back();
         for (const auto& other : mOthers)
             other->Take();
         if (!mWriter->Settle())
@@ -101,10 +101,10 @@ struct sRoundTrip
     void TakeLive()
     {
         for (const auto& [method, told] : mWriter->Take())
-            mLive.insert(method - PARAMETER_BASE);
+            mLive.insert(method - kFirstParameterMethod);
         for (const auto& other : mOthers)
             for (const auto& [method, told] : other->Take())
-                mLive.insert(method - PARAMETER_BASE);
+                mLive.insert(method - kFirstParameterMethod);
     }
 
     std::vector<std::size_t> ValueParameters() const
@@ -124,7 +124,7 @@ struct sRoundTrip
             mReader->Subscribe(mTable, indices, i, kBatch, true, true);
             mSettled = mReader->Settle() && mSettled;
             for (const auto& [method, told] : mReader->Take())
-                answers[method - PARAMETER_BASE] = told.back();
+                answers[method - kFirstParameterMethod] = told.back();
             mReader->Subscribe(mTable, indices, i, kBatch, false, false);
         }
         mSettled = mReader->Settle() && mSettled;
@@ -154,7 +154,7 @@ struct sRoundTrip
         const auto byPlace = [](cTellProbe::tTold taken) {
             std::map<std::size_t, std::vector<tBytes>> byParameter;
             for (auto& [method, payloads] : taken)
-                byParameter[method - PARAMETER_BASE] = std::move(payloads);
+                byParameter[method - kFirstParameterMethod] = std::move(payloads);
             return byParameter;
         };
         told.mWriter = byPlace(mWriter->Take());

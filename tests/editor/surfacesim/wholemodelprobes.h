@@ -76,7 +76,7 @@ inline std::vector<sModelParameter> FirstOfEachClass(const std::vector<const cNe
     std::vector<sModelParameter> table;
     for (const auto& [name, object] : firstOfClass)
         for (UWORD index = 0; index < object->GetNumberOfParameters(); ++index)
-            table.push_back({ object->GetHandle(), static_cast<UWORD>(PARAMETER_BASE + index), name,
+            table.push_back({ object->GetHandle(), static_cast<UWORD>(MethodOf(cParameterIndex(index))), name,
                               QByteArray(object->GetObjectName()) });
     return table;
 }
@@ -108,7 +108,7 @@ inline bool WaitModelWhole(int limitMs)
 }
 
 // Records what it is told, by inform method (a parameter's place in the table: the method less
-// PARAMETER_BASE); a fence message marks the end of a batch.
+// kFirstParameterMethod); a fence message marks the end of a batch.
 class cTellProbe : public cNetObject
 {
 public:
@@ -127,7 +127,7 @@ public:
             mFences.fetch_add(1);
             return;
         }
-        if (method < PARAMETER_BASE) {
+        if (method < kFirstParameterMethod) {
             cNetObject::EntrypointMessage(message);
             return;
         }
@@ -143,7 +143,7 @@ public:
     }
 
     // (Un)subscribes this probe to the parameters `from` to `from + count` of `indices` (places in
-    // `table`), each under the inform method PARAMETER_BASE + its place; `sendCurrent` asks for the
+    // `table`), each under the inform method MethodOf(cParameterIndex(its)) place; `sendCurrent` asks for the
     // present value.
     template <typename tParameter> // an sModelParameter
     void Subscribe(const std::vector<tParameter>& table, const std::vector<std::size_t>& indices, std::size_t from,
@@ -159,7 +159,7 @@ public:
             subscription.SetMethod(add ? M_OBJECT_ADD_TO_INFORM_LIST : M_OBJECT_REMOVE_FROM_INFORM_LIST);
             subscription.SetUWORD(kLocalConnection, 0);
             subscription.SetUWORD(GetHandle(), 2);
-            subscription.SetUWORD(static_cast<UWORD>(PARAMETER_BASE + index), 4);
+            subscription.SetUWORD(static_cast<UWORD>(MethodOf(cParameterIndex(index))), 4);
             subscription.SetUWORD(table[index].mMethod, 6);
             subscription.SetUBYTE(0, 8);
             subscription.SetUBYTE(sendCurrent ? 1 : 0, 9);

@@ -557,7 +557,7 @@ int main(int argc, char** argv)
             echoesQueued = true;
             cRegistryLocker locker;
             objects.push_back(std::make_unique<vxunit::cParameterEcho>(
-                "Soft Controls Echo", vxunit::kSoftControlsName, std::vector<UWORD> { PARAMETER_BASE }));
+                "Soft Controls Echo", vxunit::kSoftControlsName, std::vector<UWORD> { kFirstParameterMethod }));
             objects.push_back(std::make_unique<vxunit::cParameterEcho>(
                 "Show Manager Echo", cShowManagerNetObject::kObjectName,
                 std::vector<UWORD> { cShowManagerNetObject::M_SHOW_RECALL_STATE,
@@ -634,7 +634,7 @@ int main(int argc, char** argv)
             SendByte(managerHandle, cEditorConnectionManager::M_HOLD_REQUESTS, words[1] == "1" ? 1 : 0);
         } else if (command == "monitor-follows-iem" && words.size() == 2 && (words[1] == "0" || words[1] == "1")
                    && mapperHandle != kNoHandle) {
-            SendByte(mapperHandle, PARAMETER_BASE + 99, words[1] == "1" ? 1 : 0);
+            SendByte(mapperHandle, MethodOf(cParameterIndex(99)), words[1] == "1" ? 1 : 0);
         } else if (command == "set" && words.size() == 4) {
             bool ok = false;
             const UWORD method = static_cast<UWORD>(words[2].toUInt(&ok, 16));
@@ -646,7 +646,7 @@ int main(int argc, char** argv)
                 if (cNetObject* object = GetRegistryRouter()->FindObject(name.constData()))
                     handle = object->GetHandle();
             }
-            if (!ok || method < PARAMETER_BASE || handle == kNoHandle || payload.isEmpty()) {
+            if (!ok || method < kFirstParameterMethod || handle == kNoHandle || payload.isEmpty()) {
                 PrintLine("BADCOMMAND " + line);
                 return;
             }
@@ -661,7 +661,7 @@ int main(int argc, char** argv)
         } else if ((command == "watch" || command == "get") && words.size() == 3) {
             bool ok = false;
             const UWORD method = static_cast<UWORD>(words[2].toUInt(&ok, 16));
-            if (!ok || method < PARAMETER_BASE) {
+            if (!ok || method < kFirstParameterMethod) {
                 PrintLine("BADCOMMAND " + line);
                 return;
             }

@@ -125,7 +125,7 @@ public:
             cSeekObject::EntrypointMessage(message);
             return;
         }
-        if (message.GetMethod() >= PARAMETER_BASE) { // a parameter it follows
+        if (message.GetMethod() >= kFirstParameterMethod) { // a parameter it follows
             mLastInformWord = message.GetLength() >= 2 ? message.GetUWORD(0) : 0;
             ++mInforms;
             return;
@@ -239,7 +239,7 @@ private slots:
         status[2] = char(36); // the echo
         status.replace(3, 4, "Echo");
         QVERIFY(client.Find("127.0.0.1/FX Manager 01"));
-        client.Send(PARAMETER_BASE + 0x64, status);
+        client.Send(MethodOf(cParameterIndex(0x64)), status);
         QVERIFY(WaitUntil([&] { return watcher.mInforms.load() > 0; }, 10000));
         QCOMPARE(watcher.mLastInformWord.load(), UWORD(36));
         QCOMPARE(unit.Errors(), QStringList());
@@ -330,24 +330,24 @@ private slots:
         AddParameterLinkingCommand("127.0.0.1/Torv Box Identification", MethodOf(cParameterIndex(3)),
                                    "Configuration Probe", MethodOf(cParameterIndex(0)), false, 0, 1);
         QVERIFY(WaitForLinks(2));
-        QVERIFY(WaitUntil([&] { return profiles.Count(PARAMETER_BASE) == 1 && configurations.Count(PARAMETER_BASE) == 1; },
+        QVERIFY(WaitUntil([&] { return profiles.Count(kFirstParameterMethod) == 1 && configurations.Count(kFirstParameterMethod) == 1; },
                           10000));
 
         // The Admin profile carries the hash of the password padded to 16 characters.
         cUserProfile admin;
-        QVERIFY(admin.FromMessage(profiles.ReceivedWithMethod(PARAMETER_BASE).front()));
+        QVERIFY(admin.FromMessage(profiles.ReceivedWithMethod(kFirstParameterMethod).front()));
         QCOMPARE(QByteArray(admin.GetName()), QByteArray("Admin"));
         QCOMPARE(admin.GetPasswordHash(), HashPassword(std::string_view("secret")));
 
         sMixerConfigurationSettings expected { 2, 1, 4, 2, 6, 2, 1, 1, 2 };
         sMixerConfigurationSettings reported;
-        QCOMPARE(reported.UnpackMessage(configurations.ReceivedWithMethod(PARAMETER_BASE).front()), 9);
+        QCOMPARE(reported.UnpackMessage(configurations.ReceivedWithMethod(kFirstParameterMethod).front()), 9);
         QVERIFY(reported == expected);
 
         // A change made on the unit reaches every subscriber.
         unit.Command("mixer-config 0,1,8,0,6,3,1,1,0");
-        QVERIFY(WaitUntil([&] { return configurations.Count(PARAMETER_BASE) == 2; }, 10000));
-        QCOMPARE(reported.UnpackMessage(configurations.ReceivedWithMethod(PARAMETER_BASE).back()), 9);
+        QVERIFY(WaitUntil([&] { return configurations.Count(kFirstParameterMethod) == 2; }, 10000));
+        QCOMPARE(reported.UnpackMessage(configurations.ReceivedWithMethod(kFirstParameterMethod).back()), 9);
         QVERIFY(reported == (sMixerConfigurationSettings { 0, 1, 8, 0, 6, 3, 1, 1, 0 }));
         QVERIFY(unit.WaitForLine(QStringLiteral("EVENT New Mixer Configuration: MG = 0, SG = 1"), 5000));
 
@@ -364,13 +364,13 @@ private slots:
         AddParameterLinkingCommand("127.0.0.1/Show Manager Net Object", MethodOf(cParameterIndex(0)), "Show Probe",
                                    MethodOf(cParameterIndex(0)), false, 0, 1);
         QVERIFY(WaitForLinks(1));
-        QVERIFY(WaitUntil([&] { return shows.Count(PARAMETER_BASE) == 1; }, 10000));
-        QCOMPARE(shows.ReceivedWithMethod(PARAMETER_BASE).back().GetUBYTE(0), UBYTE(0));
+        QVERIFY(WaitUntil([&] { return shows.Count(kFirstParameterMethod) == 1; }, 10000));
+        QCOMPARE(shows.ReceivedWithMethod(kFirstParameterMethod).back().GetUBYTE(0), UBYTE(0));
 
         // A recall under way, then ended.
         unit.Command("show-recall");
-        QVERIFY(WaitUntil([&] { return shows.Count(PARAMETER_BASE) == 3; }, 10000));
-        const std::vector<cVXNetMessage> states = shows.ReceivedWithMethod(PARAMETER_BASE);
+        QVERIFY(WaitUntil([&] { return shows.Count(kFirstParameterMethod) == 3; }, 10000));
+        const std::vector<cVXNetMessage> states = shows.ReceivedWithMethod(kFirstParameterMethod);
         QCOMPARE(states[1].GetUBYTE(0), UBYTE(1));
         QCOMPARE(states[2].GetUBYTE(0), UBYTE(0));
 

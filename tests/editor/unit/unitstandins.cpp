@@ -24,7 +24,7 @@ cParameterEcho::~cParameterEcho()
 
 void cParameterEcho::EntrypointMessage(cVXNetMessage& message)
 {
-    if (message.GetMethod() < PARAMETER_BASE) {
+    if (message.GetMethod() < kFirstParameterMethod) {
         cNetObject::EntrypointMessage(message);
         return;
     }

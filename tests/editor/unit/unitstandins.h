@@ -40,6 +40,6 @@ inline constexpr char kSoftControlsName[] = "Surface Soft Controls";
 // The engine's channel mapper, "Channel Mapper", and its parameter 76, which the editor connection
 // manager ties to its parameter 1: the unit prints its changes through a cParameterEcho.
 inline constexpr char kChannelMapperName[] = "Channel Mapper";
-inline constexpr UWORD kChannelMapperTalkbackMethod = PARAMETER_BASE + 76;
+inline constexpr UWORD kChannelMapperTalkbackMethod = MethodOf(cParameterIndex(76));
 
 } // namespace vxunit

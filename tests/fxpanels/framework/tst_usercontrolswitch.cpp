@@ -180,7 +180,7 @@ private slots:
         cUserControlSwitch control(3, nullptr);
         auto* wrapper = new cUserControlDriverWrapper(GetCCFormat(4), &control, "FXForm FXUnit 3 ParamControl 6", 0x8000,
                                                       0x8020, 0, nullptr, eControlRepresentation::LINEAR);
-        wrapper->Link("FX Manager 03", cParameterMethod(0x1007), 0);
+        wrapper->Link("FX Manager 03", MethodOf(cParameterIndex(7)), 0);
         runtime.Drain();
         QCOMPARE(int(control.GetState()), 1);
         runtime.TickPass(); // the first poll learns where the switch stands

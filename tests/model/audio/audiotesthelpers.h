@@ -182,7 +182,7 @@ struct sMixerRig : sRouterRig
     void SendMixer(UWORD method, const std::vector<UBYTE>& payload) { Send(Mixer(), method, payload); }
     void SendDCA(UWORD index, const std::vector<UBYTE>& payload)
     {
-        Send(*dcas, static_cast<UWORD>(PARAMETER_BASE + index), payload);
+        Send(*dcas, static_cast<UWORD>(MethodOf(cParameterIndex(index))), payload);
     }
 
     sMixerConfigurationSettings configuration;

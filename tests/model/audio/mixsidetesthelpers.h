@@ -66,7 +66,7 @@ struct sMixSideRig : sRouterRig
     void SendMix(UWORD method, const std::vector<UBYTE>& payload) { Send(Mix(), method, payload); }
     void SendDCA(UWORD index, const std::vector<UBYTE>& payload)
     {
-        Send(*dcas, static_cast<UWORD>(PARAMETER_BASE + index), payload);
+        Send(*dcas, static_cast<UWORD>(MethodOf(cParameterIndex(index))), payload);
     }
     // The status the mix mixer answers to a store request, as the sender receives it.
     cVXNetMessage MixStatus()

@@ -170,9 +170,9 @@ private slots:
     {
         sCoreRig rig;
         cRecordingProbe sender("Sender");
-        rig.runtime.Post(vxtest::MakeMessage(rig.core->GetDCALevelsAndMutes()->GetHandle(), PARAMETER_BASE + 3,
+        rig.runtime.Post(vxtest::MakeMessage(rig.core->GetDCALevelsAndMutes()->GetHandle(), MethodOf(cParameterIndex(3)),
                                              Level(-1536), sender.GetHandle()));
-        rig.runtime.Post(vxtest::MakeMessage(rig.core->GetMainPAFLGains()->GetHandle(), PARAMETER_BASE + 1,
+        rig.runtime.Post(vxtest::MakeMessage(rig.core->GetMainPAFLGains()->GetHandle(), MethodOf(cParameterIndex(1)),
                                              Word(0x1234), sender.GetHandle()));
         rig.runtime.Drain();
         // The start of the file: what the next request would get, less what was handed out.
@@ -228,7 +228,7 @@ private slots:
         cSceneSafeManager& safes = *rig.core->GetSceneSafeManagers()->GetSceneSafeManager();
         cRecordingProbe sender("Sender");
         for (UWORD input : { 9, 11 })
-            rig.runtime.Post(vxtest::MakeMessage(safes.GetHandle(), UWORD(PARAMETER_BASE + input), { 1 },
+            rig.runtime.Post(vxtest::MakeMessage(safes.GetHandle(), UWORD(MethodOf(cParameterIndex(input))), { 1 },
                                                  sender.GetHandle()));
         rig.runtime.Drain();
         QVERIFY(safes.GetInputChannelFlags(11).IsFullySafe());
@@ -356,10 +356,10 @@ private slots:
             for (const int channel : { 0, declared.mChannels - 1 }) {
                 const auto colour = static_cast<UBYTE>(channel == 0 ? 7 : 0);
                 rig.runtime.Post(vxtest::MakeMessage(manager->GetHandle(),
-                                                     UWORD(PARAMETER_BASE + declared.ColourParameter(channel)),
+                                                     UWORD(MethodOf(cParameterIndex(declared.ColourParameter(channel)))),
                                                      { colour }, sender.GetHandle()));
                 rig.runtime.Post(vxtest::MakeMessage(manager->GetHandle(),
-                                                     UWORD(PARAMETER_BASE + declared.NameParameter(channel)),
+                                                     UWORD(MethodOf(cParameterIndex(declared.NameParameter(channel)))),
                                                      { 'N', 'a', 'm', UBYTE('0' + which % 10), 0 },
                                                      sender.GetHandle()));
                 rig.runtime.Drain();
@@ -374,14 +374,14 @@ private slots:
         sCoreRig rig;
         cRecordingProbe watcher("Watcher", 0x100);
         cNameColourManager* dcas = rig.core->GetNameColourManager(cAudioCoreDM::NAME_COLOUR_DCA);
-        rig.runtime.Subscribe(*dcas, PARAMETER_BASE + 16 + 2, watcher, PARAMETER_BASE + 16 + 2);
+        rig.runtime.Subscribe(*dcas, MethodOf(cParameterIndex(16)) + 2, watcher, MethodOf(cParameterIndex(16)) + 2);
         rig.core->SetChannelColour(STRIP_DCA, 2, 8);
         rig.core->SetChannelColour(STRIP_DCA, 2, 1);
         rig.runtime.Drain();
-        QCOMPARE(watcher.Count(PARAMETER_BASE + 16 + 2), 0);
+        QCOMPARE(watcher.Count(MethodOf(cParameterIndex(16)) + 2), 0);
         rig.core->SetChannelColour(STRIP_DCA, 2, 7);
         rig.runtime.Drain();
-        QCOMPARE(watcher.Count(PARAMETER_BASE + 16 + 2), 1);
+        QCOMPARE(watcher.Count(MethodOf(cParameterIndex(16)) + 2), 1);
         // FX sends below the mono count are the mono ones, the index passed on unchanged.
         rig.core->SetChannelName(STRIP_STEREO_FX_SEND, 2, "Verb");
         rig.core->SetChannelName(STRIP_MONO_FX_SEND, 5, "Delay");

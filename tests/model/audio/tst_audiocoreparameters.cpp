@@ -70,7 +70,7 @@ private slots:
         const UWORD sideChainBands = peq::NumberOfParameters(peq::kSideChainBands);
         const UWORD talkbackBands = peq::NumberOfParameters(peq::kTalkbackBands);
         const UWORD graphicEqParameters =
-            static_cast<UWORD>(sGraphicEqParameters::M_FIRST_USER_GAIN - PARAMETER_BASE + 4 * kGraphicEQBands);
+            static_cast<UWORD>(sGraphicEqParameters::M_FIRST_USER_GAIN - kFirstParameterMethod + 4 * kGraphicEQBands);
         CheckDeclaredObjects(rig, {
             { "Digital Attenuator Input Channel 01", sDigitalAttenuatorParameters::kNumberOfParameters,
               sDigitalAttenuatorParameters::Method(sDigitalAttenuatorParameters::P_MUTE), { 1 } },

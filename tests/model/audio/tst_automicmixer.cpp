@@ -13,7 +13,7 @@ constexpr SWORD kOff = static_cast<SWORD>(0x8001);
 
 UWORD Method(UWORD parameter)
 {
-    return static_cast<UWORD>(PARAMETER_BASE + parameter);
+    return static_cast<UWORD>(MethodOf(cParameterIndex(parameter)));
 }
 
 // Levels A and B of all 48 inputs (the same level for both), inputs not named off.

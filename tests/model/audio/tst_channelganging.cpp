@@ -93,7 +93,7 @@ private slots:
             scf08("SCF Comp, Input Channel 08", 16);
         cRecordingProbe comp04("Compressor, Input Channel 04", 16), comp02("Compressor, Input Channel 02", 16),
             comp08("Compressor, Input Channel 08", 16);
-        rig.Send(PARAMETER_BASE + 2, GangRecord(STRIP_INPUT, { 3, 1, 7 }, { sChannelGang::GANG_COMPRESSOR }));
+        rig.Send(MethodOf(cParameterIndex(2)), GangRecord(STRIP_INPUT, { 3, 1, 7 }, { sChannelGang::GANG_COMPRESSOR }));
 
         const std::initializer_list<int> compressor = { 8, 0, 1, 2, 3, 4, 6, 7, 9, 10, 11 };
         QCOMPARE(LinkRequests(comp04), Expected(comp02, compressor) + Expected(comp08, compressor));
@@ -111,7 +111,7 @@ private slots:
         sGangRig rig;
         cRecordingProbe delay01("Delay, Input Channel 01", 4), delay02("Delay, Input Channel 02", 4);
         // The compressors and side-chain filters of inputs 1 and 2 do not exist.
-        rig.Send(PARAMETER_BASE + 0,
+        rig.Send(MethodOf(cParameterIndex(0)),
                  GangRecord(STRIP_INPUT, { 0, 1 }, { sChannelGang::GANG_COMPRESSOR, sChannelGang::GANG_DELAY }));
         QVERIFY(!GetSystemBuilder()->IsBusy());
         QCOMPARE(LinkRequests(delay01), Expected(delay02, { 0, 1 }));
@@ -122,9 +122,9 @@ private slots:
         sGangRig rig;
         cRecordingProbe eq01("Parametric EQ, Mono Group Channel 01 ", 4), eq02("Parametric EQ, Mono Group Channel 02 ", 4);
         const std::vector<UBYTE> gang = GangRecord(STRIP_MONO_GROUP, { 0, 1 }, { sChannelGang::GANG_PARAMETRIC_EQ });
-        rig.Send(PARAMETER_BASE + 1, gang);
+        rig.Send(MethodOf(cParameterIndex(1)), gang);
         eq01.Clear();
-        rig.Send(PARAMETER_BASE + 1, gang);
+        rig.Send(MethodOf(cParameterIndex(1)), gang);
         const QString member = QString::number(eq02.GetHandle());
         QCOMPARE(LinkRequests(eq01), QStringList({ "-" + member + ":1000", "-" + member + ":1001", "-" + member + ":1002" })
                                          + Expected(eq02, { 0, 1, 2 }, 0));
@@ -136,7 +136,7 @@ private slots:
         rig.SendMix(MixMethod(cMixMixer::kFaderBase, 0), Level(-512));
         rig.SendMix(MixMethod(cMixMixer::kMuteBase, 0), { 1 });
         // Mono group 6 does not exist: group 1 (record 0) leads, group 2 (record 1) follows.
-        rig.Send(*rig.gangs, PARAMETER_BASE + 0,
+        rig.Send(*rig.gangs, MethodOf(cParameterIndex(0)),
                  GangRecord(STRIP_MONO_GROUP, { 5, 0, 1 }, { sChannelGang::GANG_FADER, sChannelGang::GANG_MUTE }));
         QCOMPARE(rig.Mix().GetMixAttributes(1).mFader.mCurrent, SWORD(-512));
         QCOMPARE(int(rig.Mix().GetMixAttributes(1).mMute), 1);
@@ -154,7 +154,7 @@ private slots:
         rig.Input().SetStageBoxMIDIManager(&midi);
         rig.Send(rig.Input(), cInputMixer::kFaderBase + 3, Level(-512));
         // Making the gang copies the leader's fader to the member.
-        rig.Send(*rig.gangs, PARAMETER_BASE + 4, GangRecord(STRIP_INPUT, { 3, 4 }, { sChannelGang::GANG_FADER }));
+        rig.Send(*rig.gangs, MethodOf(cParameterIndex(4)), GangRecord(STRIP_INPUT, { 3, 4 }, { sChannelGang::GANG_FADER }));
         QCOMPARE(rig.Input().GetInputAttributes(4).mFader.mCurrent, SWORD(-512));
         rig.Watch(rig.Input(), 0x1604);
         midi.mCalls.clear();
@@ -216,7 +216,7 @@ private slots:
         }
         const UWORD parameters = input ? cInputMixer::kNumberOfParameters : cMixMixer::kNumberOfParameters;
         for (UWORD index = 0; index < parameters; ++index)
-            rig.runtime.Subscribe(mixer, UWORD(PARAMETER_BASE + index), rig.watcher, UWORD(PARAMETER_BASE + index));
+            rig.runtime.Subscribe(mixer, UWORD(MethodOf(cParameterIndex(index))), rig.watcher, UWORD(MethodOf(cParameterIndex(index))));
         rig.watcher.Clear();
 
         const std::vector<UBYTE> gang = input ? GangRecord(STRIP_INPUT, { 0, 2 }, { sChannelGang::GANG_FADER,
@@ -225,7 +225,7 @@ private slots:
                                               : GangRecord(STRIP_MONO_GROUP, { 0, 1 }, { sChannelGang::GANG_FADER,
                                                            sChannelGang::GANG_MUTE, sChannelGang::GANG_PANS,
                                                            sChannelGang::GANG_ROUTING });
-        rig.Send(*rig.gangs, PARAMETER_BASE + 0, gang);
+        rig.Send(*rig.gangs, MethodOf(cParameterIndex(0)), gang);
         QVERIFY(input ? rig.gangs->IsInputChannelGanged(2) : rig.gangs->IsMixChannelGanged(1));
         // The input's crosspoint gains follow its fader, mute and pan: derived values, told at each
         // change, only the member's, ending with the gains it holds.
@@ -256,15 +256,15 @@ private slots:
         sGangRig rig;
         rig.links.mStereoLinks[2] = 1; // inputs 5 and 6
         cRecordingProbe watcher("Watcher", 16);
-        rig.runtime.Subscribe(*rig.gangs, PARAMETER_BASE + 0, watcher, PARAMETER_BASE + 0);
-        rig.runtime.Subscribe(*rig.gangs, PARAMETER_BASE + 1, watcher, PARAMETER_BASE + 1);
+        rig.runtime.Subscribe(*rig.gangs, MethodOf(cParameterIndex(0)), watcher, MethodOf(cParameterIndex(0)));
+        rig.runtime.Subscribe(*rig.gangs, MethodOf(cParameterIndex(1)), watcher, MethodOf(cParameterIndex(1)));
         // The writer subscribes too, as a linked copy does.
-        rig.runtime.Subscribe(*rig.gangs, PARAMETER_BASE + 0, rig.sender, PARAMETER_BASE + 0);
+        rig.runtime.Subscribe(*rig.gangs, MethodOf(cParameterIndex(0)), rig.sender, MethodOf(cParameterIndex(0)));
         rig.sender.Clear();
-        rig.Send(PARAMETER_BASE + 0, GangRecord(STRIP_INPUT, { 4, 5, 6 }, {}));
+        rig.Send(MethodOf(cParameterIndex(0)), GangRecord(STRIP_INPUT, { 4, 5, 6 }, {}));
         QCOMPARE(int(rig.gangs->GetGang(0)->mMembers[1]), 255);
         for (const cRecordingProbe* probe : { &watcher, &rig.sender }) {
-            const std::vector<cVXNetMessage> informed = probe->ReceivedWithMethod(PARAMETER_BASE + 0);
+            const std::vector<cVXNetMessage> informed = probe->ReceivedWithMethod(MethodOf(cParameterIndex(0)));
             QCOMPARE(int(informed.size()), 1);
             QCOMPARE(int(informed[0].GetUBYTE(2)), 255);
             QCOMPARE(int(informed[0].GetUBYTE(3)), 6);
@@ -273,19 +273,19 @@ private slots:
         // who hold it, nothing.
         watcher.Clear();
         rig.sender.Clear();
-        rig.Send(PARAMETER_BASE + 0, GangRecord(STRIP_INPUT, { 4, 5, 6 }, {}));
-        QCOMPARE(rig.sender.Count(PARAMETER_BASE + 0), 1);
-        QCOMPARE(watcher.Count(PARAMETER_BASE + 0), 0);
+        rig.Send(MethodOf(cParameterIndex(0)), GangRecord(STRIP_INPUT, { 4, 5, 6 }, {}));
+        QCOMPARE(rig.sender.Count(MethodOf(cParameterIndex(0))), 1);
+        QCOMPARE(watcher.Count(MethodOf(cParameterIndex(0))), 0);
 
         // Linking inputs 3 and 4 later takes input 4 out of a gang, which is informed.
-        rig.Send(PARAMETER_BASE + 1, GangRecord(STRIP_INPUT, { 2, 3 }, {}));
+        rig.Send(MethodOf(cParameterIndex(1)), GangRecord(STRIP_INPUT, { 2, 3 }, {}));
         watcher.Clear();
         rig.links.mStereoLinks[1] = 1;
         rig.gangs->InputConfigurationChanged();
         rig.runtime.Drain();
         QCOMPARE(int(rig.gangs->GetGang(1)->mMembers[1]), 255);
-        QCOMPARE(watcher.Count(PARAMETER_BASE + 1), 1);
-        QCOMPARE(watcher.Count(PARAMETER_BASE + 0), 0);
+        QCOMPARE(watcher.Count(MethodOf(cParameterIndex(1))), 1);
+        QCOMPARE(watcher.Count(MethodOf(cParameterIndex(0))), 0);
     }
 
     void whileSuspendedNothingIsGangedOrLinked()
@@ -293,7 +293,7 @@ private slots:
         sGangRig rig;
         cRecordingProbe hpf01("Highpass Filter Input Channel 01", 4), hpf02("Highpass Filter Input Channel 02", 4);
         rig.gangs->SetGangingSuspended(true);
-        rig.Send(PARAMETER_BASE + 3, GangRecord(STRIP_INPUT, { 0, 1 }, { sChannelGang::GANG_HIGH_PASS }));
+        rig.Send(MethodOf(cParameterIndex(3)), GangRecord(STRIP_INPUT, { 0, 1 }, { sChannelGang::GANG_HIGH_PASS }));
         QCOMPARE(int(rig.gangs->GetGang(3)->mChannelStripType), int(STRIP_INPUT));
         QVERIFY(!rig.gangs->IsInputChannelGanged(0));
         QVERIFY(LinkRequests(hpf01).isEmpty());
@@ -309,7 +309,7 @@ private slots:
         sGangRig rig;
         cRecordingProbe a1("Delay, Input Channel 01", 4), a2("Delay, Input Channel 02", 4);
         cRecordingProbe b3("Delay, Input Channel 03", 4), b4("Delay, Input Channel 04", 4);
-        rig.Send(PARAMETER_BASE + 0, GangRecord(STRIP_INPUT, { 0, 1 }, { sChannelGang::GANG_DELAY }));
+        rig.Send(MethodOf(cParameterIndex(0)), GangRecord(STRIP_INPUT, { 0, 1 }, { sChannelGang::GANG_DELAY }));
         rig.sender.Clear();
         rig.Send(M_ALL_GET_CURRENT_STORE, {});
         cVXNetMessage status = rig.sender.ReceivedWithMethod(M_REPLY_OK).at(0);
@@ -384,7 +384,7 @@ private slots:
             cChannelGangingMaster gangs(&sram, &configuration, &links);
             if (run == 0) {
                 cRecordingProbe sender("Sender");
-                runtime.Post(vxtest::MakeMessage(gangs.GetHandle(), PARAMETER_BASE + 6, gang, sender.GetHandle()));
+                runtime.Post(vxtest::MakeMessage(gangs.GetHandle(), MethodOf(cParameterIndex(6)), gang, sender.GetHandle()));
                 runtime.Drain();
                 continue;
             }

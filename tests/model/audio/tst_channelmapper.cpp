@@ -179,19 +179,19 @@ private slots:
         cChannelMapper& mapper = *rig.core->GetChannelMapper();
         const cAudioSourceTable& locals = mapper.GetTable(MAPPER_LOCAL_OUTPUTS);
         QVERIFY(locals.Get(11) == Source(SOURCE_MAIN_OUTPUTS, 3));
-        rig.Watch(mapper, PARAMETER_BASE + cChannelMapper::P_LOCAL_OUTPUTS);
+        rig.Watch(mapper, MethodOf(cParameterIndex(cChannelMapper::P_LOCAL_OUTPUTS)));
         cReportCapture reports;
 
         // Written back as read: nothing changes and nobody is told.
-        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_LOCAL_OUTPUTS, TableWith(mapper, MAPPER_LOCAL_OUTPUTS, {}));
+        rig.Send(mapper, MethodOf(cParameterIndex(cChannelMapper::P_LOCAL_OUTPUTS)), TableWith(mapper, MAPPER_LOCAL_OUTPUTS, {}));
         QCOMPARE(rig.watcher.Received().size(), std::size_t(0));
         // With one entry changed: taken whole and passed on.
         const std::vector<UBYTE> changed =
             TableWith(mapper, MAPPER_LOCAL_OUTPUTS, { { 13, Source(SOURCE_REMOTE_INPUTS, 7) } });
-        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_LOCAL_OUTPUTS, changed);
+        rig.Send(mapper, MethodOf(cParameterIndex(cChannelMapper::P_LOCAL_OUTPUTS)), changed);
         QVERIFY(locals.Get(13) == Source(SOURCE_REMOTE_INPUTS, 7));
         QVERIFY(locals.Get(11) == Source(SOURCE_MAIN_OUTPUTS, 3));
-        const auto told = rig.watcher.ReceivedWithMethod(PARAMETER_BASE + cChannelMapper::P_LOCAL_OUTPUTS);
+        const auto told = rig.watcher.ReceivedWithMethod(MethodOf(cParameterIndex(cChannelMapper::P_LOCAL_OUTPUTS)));
         QCOMPARE(told.size(), std::size_t(1));
         QCOMPARE(std::vector<UBYTE>(told[0].GetPayloadPointer(0), told[0].GetPayloadPointer(0) + told[0].GetLength()),
                  changed);
@@ -239,7 +239,7 @@ private slots:
         cChannelMapper& mapper = *rig.core->GetChannelMapper();
         cReportCapture reports;
         const sAudioSource source = Source(static_cast<eAudioSourceType>(type), UBYTE(number));
-        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_LOCAL_OUTPUTS,
+        rig.Send(mapper, MethodOf(cParameterIndex(cChannelMapper::P_LOCAL_OUTPUTS)),
                  TableWith(mapper, MAPPER_LOCAL_OUTPUTS, { { 0, source } }));
         QVERIFY(mapper.GetTable(MAPPER_LOCAL_OUTPUTS).Get(0) == source);
         const sPatchBayEntry entry = mapper.GetPatchBayEntry(3, 0);
@@ -267,7 +267,7 @@ private slots:
         QFETCH(int, parameter);
         sCoreRig rig;
         cChannelMapper& mapper = *rig.core->GetChannelMapper();
-        const UWORD method = UWORD(PARAMETER_BASE + parameter);
+        const UWORD method = UWORD(MethodOf(cParameterIndex(parameter)));
         rig.Watch(mapper, method);
         cReportCapture reports;
         rig.Send(mapper, method, { 2 });
@@ -303,7 +303,7 @@ private slots:
         sCoreRig rig;
         cChannelMapper& mapper = *rig.core->GetChannelMapper();
         rig.Ticks(6);
-        const UWORD method = UWORD(PARAMETER_BASE + parameter);
+        const UWORD method = UWORD(MethodOf(cParameterIndex(parameter)));
         // The value as a newly linked subscriber is sent it.
         rig.runtime.Subscribe(mapper, method, rig.watcher, method, 1);
         rig.runtime.Drain();
@@ -325,15 +325,15 @@ private slots:
         sCoreRig rig;
         cChannelMapper& mapper = *rig.core->GetChannelMapper();
         rig.Ticks(6);
-        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_TALKBACK_ASSIGNS + 2, { 1 });
-        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_TALKBACK_ON_FIRST, { 1 });
+        rig.Send(mapper, MethodOf(cParameterIndex(cChannelMapper::P_TALKBACK_ASSIGNS)) + 2, { 1 });
+        rig.Send(mapper, MethodOf(cParameterIndex(cChannelMapper::P_TALKBACK_ON_FIRST)), { 1 });
         rig.Ticks(6);
         QCOMPARE(mapper.GetBusState(2), cChannelMapper::BUS_IDLE);
-        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_TALKBACK_ASSIGNS + 2, { 1 });
+        rig.Send(mapper, MethodOf(cParameterIndex(cChannelMapper::P_TALKBACK_ASSIGNS)) + 2, { 1 });
         QCOMPARE(mapper.GetBusState(2), cChannelMapper::BUS_IDLE);
         QVERIFY(!mapper.IsRepatchPending());
         // Written off, it switches.
-        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_TALKBACK_ASSIGNS + 2, { 0 });
+        rig.Send(mapper, MethodOf(cParameterIndex(cChannelMapper::P_TALKBACK_ASSIGNS)) + 2, { 0 });
         QCOMPARE(mapper.GetBusState(2), cChannelMapper::BUS_SILENCING);
     }
 
@@ -341,18 +341,18 @@ private slots:
     {
         sCoreRig rig;
         cChannelMapper& mapper = *rig.core->GetChannelMapper();
-        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_SHOWN_BLOCK, { 20 });
+        rig.Send(mapper, MethodOf(cParameterIndex(cChannelMapper::P_SHOWN_BLOCK)), { 20 });
         QCOMPARE(int(mapper.GetShownBlock()), 20);
         cReportCapture reports;
-        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_SHOWN_BLOCK, { 32 });
+        rig.Send(mapper, MethodOf(cParameterIndex(cChannelMapper::P_SHOWN_BLOCK)), { 32 });
         QVERIFY(reports.HasError("value 32 for parameter 0x1000 outside 0 to 31; dropped"));
         QCOMPARE(int(mapper.GetShownBlock()), 20);
 
         // The shown block's entries take source blocks 0-36 and channels 0-15 only.
-        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_SHOWN_SOURCE_BLOCKS + 3, { 36 });
-        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_SHOWN_SOURCE_CHANNELS + 3, { 15 });
-        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_SHOWN_SOURCE_BLOCKS + 3, { 37 });
-        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_SHOWN_SOURCE_CHANNELS + 3, { 16, 0 });
+        rig.Send(mapper, MethodOf(cParameterIndex(cChannelMapper::P_SHOWN_SOURCE_BLOCKS)) + 3, { 36 });
+        rig.Send(mapper, MethodOf(cParameterIndex(cChannelMapper::P_SHOWN_SOURCE_CHANNELS)) + 3, { 15 });
+        rig.Send(mapper, MethodOf(cParameterIndex(cChannelMapper::P_SHOWN_SOURCE_BLOCKS)) + 3, { 37 });
+        rig.Send(mapper, MethodOf(cParameterIndex(cChannelMapper::P_SHOWN_SOURCE_CHANNELS)) + 3, { 16, 0 });
         QCOMPARE(int(mapper.GetPatchBayEntry(20, 3).mBlock), 36);
         QCOMPARE(int(mapper.GetPatchBayEntry(20, 3).mChannel), 15);
         QCOMPARE(reports.CountErrors("value 37 for parameter 0x1004 outside 0 to 36; dropped"), 1);
@@ -366,10 +366,10 @@ private slots:
         rig.Ticks(6); // construction marks every bus
         const UBYTE bus = 2;
         const ULONG own = rig.rack.Recorder().Y(6, 0x0418 + bus);
-        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_TALKBACK_ASSIGNS + bus, { 1 });
-        rig.Watch(mapper, PARAMETER_BASE + cChannelMapper::P_TALKBACK_STATUS);
-        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_TALKBACK_ON_SECOND, { 1 });
-        QCOMPARE(rig.watcher.ReceivedWithMethod(PARAMETER_BASE + cChannelMapper::P_TALKBACK_STATUS).size(),
+        rig.Send(mapper, MethodOf(cParameterIndex(cChannelMapper::P_TALKBACK_ASSIGNS)) + bus, { 1 });
+        rig.Watch(mapper, MethodOf(cParameterIndex(cChannelMapper::P_TALKBACK_STATUS)));
+        rig.Send(mapper, MethodOf(cParameterIndex(cChannelMapper::P_TALKBACK_ON_SECOND)), { 1 });
+        QCOMPARE(rig.watcher.ReceivedWithMethod(MethodOf(cParameterIndex(cChannelMapper::P_TALKBACK_STATUS))).size(),
                  std::size_t(1));
 
         rig.Ticks(1);
@@ -396,14 +396,14 @@ private slots:
         links.mStereoLinks[2] = 1; // inputs 4 and 5 (from 0)
         sCoreRig rig(vxaudiotest::ExampleConfiguration(), 0x80000, links);
         cChannelMapper& mapper = *rig.core->GetChannelMapper();
-        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_INPUT_INSERT_RETURNS,
+        rig.Send(mapper, MethodOf(cParameterIndex(cChannelMapper::P_INPUT_INSERT_RETURNS)),
                  TableWith(mapper, MAPPER_INPUT_INSERT_RETURNS, { { 20, Source(SOURCE_REMOTE_INPUTS, 5) } }));
         QVERIFY(mapper.GetInputChannelSource(5) == Source(SOURCE_MUTED_CHANNEL, 0));
         QVERIFY(mapper.GetInputChannelSource(4) == Source(SOURCE_MUTED_CHANNEL, 0));
         QVERIFY(mapper.GetInputChannelSource(6) == Source(SOURCE_REMOTE_INPUTS, 6));
         QVERIFY(rig.core->GetInputChannel(20)->GetInsert()->GetInsert()->IsAssigned());
         // Unpatched again: the insert is released.
-        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_INPUT_INSERT_RETURNS,
+        rig.Send(mapper, MethodOf(cParameterIndex(cChannelMapper::P_INPUT_INSERT_RETURNS)),
                  TableWith(mapper, MAPPER_INPUT_INSERT_RETURNS, { { 20, Source(SOURCE_MUTED_CHANNEL, 0) } }));
         QVERIFY(!rig.core->GetInputChannel(20)->GetInsert()->GetInsert()->IsAssigned());
     }
@@ -414,7 +414,7 @@ private slots:
         cChannelMapper& mapper = *rig.core->GetChannelMapper();
         rig.Ticks(6);
         // Stereo group 1 is mix buses 2 and 3.
-        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_MIX_EXTERNAL_INPUTS + 1,
+        rig.Send(mapper, MethodOf(cParameterIndex(cChannelMapper::P_MIX_EXTERNAL_INPUTS)) + 1,
                  TableWith(mapper, MAPPER_MIX_EXTERNAL_FIRST + 1, { { 0, Source(SOURCE_REMOTE_INPUTS, 10) } }));
         QCOMPARE(int(mapper.GetPatchBayEntry(28, 2).mChannel), 10);
         QCOMPARE(int(mapper.GetPatchBayEntry(28, 3).mChannel), 11);
@@ -435,7 +435,7 @@ private slots:
         constexpr UWORD kInput3Gain = cChannelSelector::kInputPreAmpGain + 2;
         cChannelMapper& mapper = *rig.core->GetChannelMapper();
         auto patch = [&](UBYTE remoteInput) {
-            rig.Send(mapper, PARAMETER_BASE + 33,
+            rig.Send(mapper, MethodOf(cParameterIndex(33)),
                      TableWith(mapper, MAPPER_INPUT_CHANNELS, { { 2, Source(SOURCE_REMOTE_INPUTS, remoteInput) } }));
             rig.runtime.Drain(1000);
             QVERIFY(mapper.GetInputChannelSource(2) == Source(SOURCE_REMOTE_INPUTS, remoteInput));
@@ -501,12 +501,12 @@ private slots:
         const UWORD mixGain = cChannelSelector::kMixPreAmpGain + bus;
         for (UBYTE feed : { UBYTE(socket + 20), UBYTE(socket) })
             rig.Send(
-                mapper, PARAMETER_BASE + cChannelMapper::P_INPUT_CHANNELS,
+                mapper, MethodOf(cParameterIndex(cChannelMapper::P_INPUT_CHANNELS)),
                 TableWith(mapper, MAPPER_INPUT_CHANNELS, { { UBYTE(socket), Source(SOURCE_REMOTE_INPUTS, feed) } }));
         rig.runtime.Drain(100000);
         QCOMPARE(selector->GetMirrorValue(inputGain), QByteArray("\x9B\x00", 2));
 
-        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_MIX_EXTERNAL_INPUTS + table,
+        rig.Send(mapper, MethodOf(cParameterIndex(cChannelMapper::P_MIX_EXTERNAL_INPUTS)) + table,
                  TableWith(mapper, MAPPER_MIX_EXTERNAL_FIRST + table,
                            { { UBYTE(entry), Source(SOURCE_REMOTE_INPUTS, UBYTE(socket)) } }));
         rig.runtime.Drain(100000);

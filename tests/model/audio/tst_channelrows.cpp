@@ -60,8 +60,8 @@ private slots:
         QCOMPARE(input->GetDSP(), gDSPTable[kInputDSP1]);
         cCompressor* compressor = input->GetCompressor()->GetCompressor();
         rig.rack.Recorder().ClearLog();
-        rig.Send(*compressor, PARAMETER_BASE + cCompressor::P_THRESHOLD, vxaudiotest::Level(-0x1400));
-        rig.Send(*compressor, PARAMETER_BASE + cCompressor::P_IN, { 1 }); // the path gains
+        rig.Send(*compressor, MethodOf(cParameterIndex(cCompressor::P_THRESHOLD)), vxaudiotest::Level(-0x1400));
+        rig.Send(*compressor, MethodOf(cParameterIndex(cCompressor::P_IN)), { 1 }); // the path gains
         const std::vector<UWORD> written = YWritesOn(rig, kInputDSP1);
         QVERIFY(!written.empty());
         bool block = false;
@@ -104,7 +104,7 @@ private slots:
         rig.rack.Recorder().ClearLog();
 
         // Mono group 7 is mix 6; local input 11 has no preamp.
-        rig.Send(*mapper, PARAMETER_BASE + cChannelMapper::P_MIX_INSERT_RETURNS,
+        rig.Send(*mapper, MethodOf(cParameterIndex(cChannelMapper::P_MIX_INSERT_RETURNS)),
                  TableWith(*mapper, MAPPER_MIX_INSERT_FIRST, 6, { SOURCE_LOCAL_INPUTS, 10 }));
         QCOMPARE(int(mix->GetInsert()->GetInsert()->IsAssigned()), 1);
         const ULONG hold = static_cast<ULONG>(cCoeffLookup::Shared().GetCoefficient(cInsertDriver::kHoldLevel))
@@ -119,7 +119,7 @@ private slots:
 
         // The insert cannot be assigned from the network.
         cReportCapture reports;
-        rig.Send(*mix->GetInsert()->GetInsert(), PARAMETER_BASE + cInsertNetObject::P_ASSIGNED, { 0 });
+        rig.Send(*mix->GetInsert()->GetInsert(), MethodOf(cParameterIndex(cInsertNetObject::P_ASSIGNED)), { 0 });
         QVERIFY(reports.HasError("Insert needs to be assigned via the channel mapper"));
         QCOMPARE(int(mix->GetInsert()->GetInsert()->IsAssigned()), 1);
     }
@@ -132,13 +132,13 @@ private slots:
                 QCOMPARE(int(rig.rack.Recorder().X(dsp, 0x1058 + bus)), 0xB0);
         // A new point reaches all six input DSPs.
         cSendSourceSelectDriver* select = rig.core->GetSendSourceSelect(3);
-        rig.Send(*select->GetBlock(), PARAMETER_BASE, { 1 }); // "Post HPF"
+        rig.Send(*select->GetBlock(), kFirstParameterMethod, { 1 }); // "Post HPF"
         for (UBYTE dsp = 0; dsp < 6; ++dsp)
             QCOMPARE(int(rig.rack.Recorder().X(dsp, 0x1058 + 3)), 0xD0);
         // A point past the last is refused when written; in a recalled record it is reported and
         // taken as "Post Delay".
         cReportCapture reports;
-        rig.Send(*select->GetBlock(), PARAMETER_BASE, { 9 });
+        rig.Send(*select->GetBlock(), kFirstParameterMethod, { 9 });
         QVERIFY(reports.HasError("value 9 for parameter 0x1000 outside 0 to 7; dropped"));
         QCOMPARE(int(rig.rack.Recorder().X(5, 0x1058 + 3)), 0xD0);
         rig.Send(*select->GetBlock(), M_ALL_SET_CURRENT_STORE, { cSendSourceSelect::kStatusVersion, 9 });
@@ -153,36 +153,36 @@ private slots:
         QCOMPARE(int(rig.rack.Recorder().X(kInputDSP1, 0x1020 + 2 * 2)), 0x98 + 2);
         rig.links.mStereoLinks[6] = 1; // inputs 12 and 13 (from 0)
         cSideChainSelect* key = rig.core->GetInputChannel(10)->GetCompressorSideChainSource()->GetSelect();
-        rig.Send(*key, PARAMETER_BASE, { 5, 1 });
+        rig.Send(*key, kFirstParameterMethod, { 5, 1 });
         QCOMPARE(int(key->GetSource()), 5);
         QCOMPARE(int(rig.rack.Recorder().X(kInputDSP1, 0x1020 + 2 * 2)), 0x98 + 4);
         QCOMPARE(int(rig.rack.Recorder().X(kInputDSP1, 0x1020 + 2 * 2 + 1)), 0x98 + 5);
         // Switch 0 takes "Post Ins Ret".
-        rig.Send(*key, PARAMETER_BASE, { 5, 0 });
+        rig.Send(*key, kFirstParameterMethod, { 5, 0 });
         QCOMPARE(int(rig.rack.Recorder().X(kInputDSP1, 0x1020 + 2 * 2)), 0xD8 + 4);
 
         // An index past the DSP's channels is reported and the routing kept.
         cReportCapture reports;
         rig.rack.Recorder().ClearLog();
-        rig.Send(*key, PARAMETER_BASE, { 9, 1 });
+        rig.Send(*key, kFirstParameterMethod, { 9, 1 });
         QVERIFY(reports.HasError("cSideChainSelect::RefreshSource: Out of range source index 9"));
         QVERIFY(rig.rack.Recorder().WritesOn(kInputDSP1).empty());
         QCOMPARE(int(key->GetSource()), 5);
         // The writer's control is told the kept source and switch (5, "Post Ins Ret") each time;
         // the others are not told the unchanged setting again and again.
-        rig.Watch(*key, PARAMETER_BASE);
-        rig.runtime.Subscribe(*key, PARAMETER_BASE, rig.sender, PARAMETER_BASE);
+        rig.Watch(*key, kFirstParameterMethod);
+        rig.runtime.Subscribe(*key, kFirstParameterMethod, rig.sender, kFirstParameterMethod);
         for (int round = 0; round < 2; ++round) {
             rig.sender.Clear();
             rig.watcher.Clear();
-            rig.Send(*key, PARAMETER_BASE, { 9, 1 });
-            QCOMPARE(rig.sender.Count(PARAMETER_BASE), 1);
-            QCOMPARE(vxtest::PayloadOf(rig.sender.ReceivedWithMethod(PARAMETER_BASE).front()), (std::vector<UBYTE> { 5, 0 }));
-            QCOMPARE(rig.watcher.Count(PARAMETER_BASE), round == 0 ? 1 : 0);
+            rig.Send(*key, kFirstParameterMethod, { 9, 1 });
+            QCOMPARE(rig.sender.Count(kFirstParameterMethod), 1);
+            QCOMPARE(vxtest::PayloadOf(rig.sender.ReceivedWithMethod(kFirstParameterMethod).front()), (std::vector<UBYTE> { 5, 0 }));
+            QCOMPARE(rig.watcher.Count(kFirstParameterMethod), round == 0 ? 1 : 0);
         }
 
         // 255 is the channel itself again.
-        rig.Send(*key, PARAMETER_BASE, { 255, 1 });
+        rig.Send(*key, kFirstParameterMethod, { 255, 1 });
         QCOMPARE(int(rig.rack.Recorder().X(kInputDSP1, 0x1020 + 2 * 2)), 0x98 + 2);
         QCOMPARE(int(rig.rack.Recorder().X(kInputDSP1, 0x1020 + 2 * 2 + 1)), 0x98 + 2);
     }

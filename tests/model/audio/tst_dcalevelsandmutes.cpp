@@ -16,7 +16,7 @@ using vxaudiotest::Word;
 using vxtest::cReportCapture;
 
 constexpr UWORD kZeroDB = 0x8000;
-constexpr UWORD kListenStatusMethod = PARAMETER_BASE + cDCALevelsAndMutes::kListenStatusParam;
+constexpr UWORD kListenStatusMethod = MethodOf(cParameterIndex(cDCALevelsAndMutes::kListenStatusParam));
 
 // The listen side of a mix mixer: one output-side listen flag (an aux) that can be suspended, and
 // one input-side listen flag (a group).
@@ -100,9 +100,9 @@ private slots:
             QVERIFY(dcas.IsOutputAFL());
             QVERIFY(!dcas.IsInputAFL());
             QVERIFY(!dcas.IsAdditive());
-            runtime.Post(vxtest::MakeMessage(dcas.GetHandle(), PARAMETER_BASE + 7, Level(-2560), sender.GetHandle()));
-            runtime.Post(vxtest::MakeMessage(dcas.GetHandle(), PARAMETER_BASE + 16 + 7, { 1 }, sender.GetHandle()));
-            runtime.Post(vxtest::MakeMessage(dcas.GetHandle(), PARAMETER_BASE + 54, { 0 }, sender.GetHandle()));
+            runtime.Post(vxtest::MakeMessage(dcas.GetHandle(), MethodOf(cParameterIndex(7)), Level(-2560), sender.GetHandle()));
+            runtime.Post(vxtest::MakeMessage(dcas.GetHandle(), MethodOf(cParameterIndex(16)) + 7, { 1 }, sender.GetHandle()));
+            runtime.Post(vxtest::MakeMessage(dcas.GetHandle(), MethodOf(cParameterIndex(54)), { 0 }, sender.GetHandle()));
             runtime.Drain();
         }
         cBatteryBackedSRAMManager sram(GetAudioCoreSRAMFile(), 0x1000, false);
@@ -170,12 +170,12 @@ private slots:
     void faderToZeroHoldsTheLevelAtZeroDB()
     {
         sMixerRig rig;
-        rig.Watch(*rig.dcas, PARAMETER_BASE + 2, true);
+        rig.Watch(*rig.dcas, MethodOf(cParameterIndex(2)), true);
         rig.SendDCA(2, Level(-2560));
         rig.SendDCA(cDCALevelsAndMutes::kFaderToZeroParam + 2, { 1 });
         QCOMPARE(rig.dcas->GetLevel(2), SWORD(0));
         QCOMPARE(rig.Mixer().GetDCALevel(2), SWORD(0));
-        QCOMPARE(rig.Informed(PARAMETER_BASE + 2).back(), kZeroDB);
+        QCOMPARE(rig.Informed(MethodOf(cParameterIndex(2))).back(), kZeroDB);
 
         // A new level is refused: the sender is told 0 dB, each time; the others are not told the
         // unchanged 0 dB again and again.
@@ -184,8 +184,8 @@ private slots:
             rig.watcher.Clear();
             rig.SendDCA(2, Level(-2560));
             QCOMPARE(rig.dcas->GetLevel(2), SWORD(0));
-            QCOMPARE(rig.sender.ReceivedWithMethod(PARAMETER_BASE + 2).size(), std::size_t(1));
-            QCOMPARE(vxaudiotest::FirstWord(rig.sender.ReceivedWithMethod(PARAMETER_BASE + 2)[0]), kZeroDB);
+            QCOMPARE(rig.sender.ReceivedWithMethod(MethodOf(cParameterIndex(2))).size(), std::size_t(1));
+            QCOMPARE(vxaudiotest::FirstWord(rig.sender.ReceivedWithMethod(MethodOf(cParameterIndex(2)))[0]), kZeroDB);
             if (round == 1)
                 QVERIFY(rig.watcher.Received().empty());
         }
@@ -201,11 +201,11 @@ private slots:
     void levelsAreClamped()
     {
         sMixerRig rig;
-        rig.Watch(*rig.dcas, PARAMETER_BASE + 5, true);
+        rig.Watch(*rig.dcas, MethodOf(cParameterIndex(5)), true);
         vxtest::cReportCapture reports;
         rig.SendDCA(5, Word(0xFFFF));
         QCOMPARE(rig.dcas->GetLevel(5), SWORD(2560));
-        QCOMPARE(rig.Informed(PARAMETER_BASE + 5).back(), UWORD(0x8A00));
+        QCOMPARE(rig.Informed(MethodOf(cParameterIndex(5))).back(), UWORD(0x8A00));
         QCOMPARE(reports.CountErrors(QStringLiteral("value 65535 for parameter 0x1005 outside 0 to 35328; set to 35328")), 1);
     }
 
@@ -229,7 +229,7 @@ private slots:
         QFETCH(int, parameter);
         QFETCH(bool, reported);
         sMixerRig rig;
-        vxaudiotest::ExpectFlagByteTwoIsOn(rig, *rig.dcas, UWORD(PARAMETER_BASE + parameter), reported,
+        vxaudiotest::ExpectFlagByteTwoIsOn(rig, *rig.dcas, MethodOf(cParameterIndex(UWORD(parameter))), reported,
                                            [&] { QCOMPARE(rig.dcas->IsMuted(5), parameter == 16 + 5); });
         QVERIFY(!rig.dcas->IsMuted(5));
     }
@@ -239,7 +239,7 @@ private slots:
         sMixerRig rig;
         // Scene safes in which DCA 4's level is safe.
         cSceneSafeManager safes("Test Scene Safes", nullptr, 0, 0, false);
-        rig.Send(safes, PARAMETER_BASE + cSceneSafeManager::kDCAParameters + 32 + 4, { 1 });
+        rig.Send(safes, MethodOf(cParameterIndex(cSceneSafeManager::kDCAParameters)) + 32 + 4, { 1 });
         QVERIFY(safes.GetDCAFlags(4).mLevel != 0);
         rig.dcas->SetSceneSafeManagers(&safes, nullptr);
         rig.SendDCA(cDCALevelsAndMutes::kFaderToZeroParam + 9, { 1 });
@@ -286,11 +286,11 @@ private slots:
         vxtest::cRecordingProbe sender("Sender");
         vxtest::cRecordingProbe watcher("Watcher", 8);
         cMainPAFLGains gains(nullptr);
-        runtime.Subscribe(gains, PARAMETER_BASE + 4, watcher, PARAMETER_BASE + 4);
-        runtime.Post(vxtest::MakeMessage(gains.GetHandle(), PARAMETER_BASE + 4, Word(0x7000), sender.GetHandle()));
+        runtime.Subscribe(gains, MethodOf(cParameterIndex(4)), watcher, MethodOf(cParameterIndex(4)));
+        runtime.Post(vxtest::MakeMessage(gains.GetHandle(), MethodOf(cParameterIndex(4)), Word(0x7000), sender.GetHandle()));
         runtime.Drain();
         QCOMPARE(gains.GetGain(4), UWORD(0x7000));
-        QCOMPARE(watcher.Count(PARAMETER_BASE + 4), 1);
+        QCOMPARE(watcher.Count(MethodOf(cParameterIndex(4))), 1);
 
         runtime.Post(vxtest::MakeMessage(gains.GetHandle(), M_ALL_GET_CURRENT_STORE, {}, sender.GetHandle()));
         runtime.Drain();
@@ -303,7 +303,7 @@ private slots:
         runtime.Drain();
         for (UBYTE parameter = 0; parameter < 6; ++parameter)
             QCOMPARE(gains.GetGain(parameter), UWORD(parameter / 3 + 1 + 2 * (parameter % 3)));
-        QCOMPARE(watcher.Count(PARAMETER_BASE + 4), 2);
+        QCOMPARE(watcher.Count(MethodOf(cParameterIndex(4))), 2);
     }
 };
 

@@ -56,7 +56,7 @@ struct sFXRig : sRouterRig
     ULONG ListenWord(UBYTE channel) { return rack.Recorder().Y(kSendDSP, kListenBase + channel); }
     void SendDCA(UWORD index, const std::vector<UBYTE>& payload)
     {
-        Send(*dcas, static_cast<UWORD>(PARAMETER_BASE + index), payload);
+        Send(*dcas, static_cast<UWORD>(MethodOf(cParameterIndex(index))), payload);
     }
 
     sMixerConfigurationSettings configuration = TestConfiguration();
@@ -346,7 +346,7 @@ private slots:
         // Scene safes with send 0's mute safe: method 14 leaves the mute, takes the level.
         cSceneSafeManager safes("Test Scene Safes", nullptr, 0, 0, false);
         // (Per send the all-items flag first, then level, mute ...: eight sends each.)
-        rig.Send(safes, PARAMETER_BASE + cSceneSafeManager::kFXSendParameters + 8 * 2 + 0, { 1 });
+        rig.Send(safes, MethodOf(cParameterIndex(cSceneSafeManager::kFXSendParameters)) + 8 * 2 + 0, { 1 });
         QVERIFY(safes.GetFXSendFlags(0).mMute != 0);
         rig.dcas->SetSceneSafeManagers(&safes, nullptr);
         rig.Watch(mixer, cFXSendMixer::kMuteParam);

@@ -36,20 +36,20 @@ std::vector<sExtent> Sorted(const tExtents& extents)
     return sorted;
 }
 
-// Empty when the blocks cover PARAMETER_BASE to PARAMETER_BASE + parameters exactly; otherwise
+// Empty when the blocks cover kFirstParameterMethod to MethodOf(cParameterIndex(parameters)) exactly; otherwise
 // where they do not.
 QString TilingFault(const std::vector<sExtent>& blocks, UWORD parameters)
 {
-    UWORD next = PARAMETER_BASE;
+    UWORD next = kFirstParameterMethod;
     for (const sExtent& block : blocks) {
         if (block.mBase != next)
             return QStringLiteral("block at 0x%1, expected 0x%2").arg(block.mBase, 0, 16).arg(next, 0, 16);
         next = static_cast<UWORD>(block.mBase + block.mCount);
     }
-    if (next != PARAMETER_BASE + parameters)
+    if (next != MethodOf(cParameterIndex(parameters)))
         return QStringLiteral("blocks end at 0x%1, the parameters at 0x%2")
             .arg(next, 0, 16)
-            .arg(PARAMETER_BASE + parameters, 0, 16);
+            .arg(MethodOf(cParameterIndex(parameters)), 0, 16);
     return {};
 }
 
@@ -111,7 +111,7 @@ private slots:
     {
         // The last declared parameter of each is the last the object has.
         QCOMPARE(sFXSendMixerParameters::kOption2Param + cFXSendMixer::kNumberOfSends,
-                 PARAMETER_BASE + cFXSendMixer::kNumberOfParameters);
+                 MethodOf(cParameterIndex(cFXSendMixer::kNumberOfParameters)));
         QCOMPARE(sDCALevelsAndMutesParameters::kFaderToZeroParam + cDCALevelsAndMutes::kNumberOfDCAs,
                  int(cDCALevelsAndMutes::kNumberOfParameters));
         QCOMPARE(sMonitorMixerParameters::TALKBACK_ACTIVE + 1, int(cMonitorMixer::kNumberOfParameters));

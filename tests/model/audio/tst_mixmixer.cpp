@@ -225,7 +225,7 @@ private slots:
     {
         sMixSideRig rig;
         // Main 1 into the left listen bus at -3 dB, taken over the link from "Main PAFL Gains".
-        rig.Send(*rig.mainPAFL, PARAMETER_BASE + 0, Level(-768));
+        rig.Send(*rig.mainPAFL, MethodOf(cParameterIndex(0)), Level(-768));
         rig.SendMix(MixMethod(cMixMixer::kFaderBase, 8), Level(-1536));
         rig.SendMix(MixMethod(cMixMixer::kBalanceBase, 8), Word(60));
         // Main left record 8: main-to-left gain + level + left balance gain (-3200 at 60).

@@ -256,7 +256,7 @@ private slots:
         for (int i = 3; i < 9; ++i)
             gang[std::size_t(i)] = 255;
         gang[9 + sChannelGang::GANG_ROUTING] = 1;
-        rig.Send(*rig.gangs, PARAMETER_BASE + 0, gang);
+        rig.Send(*rig.gangs, MethodOf(cParameterIndex(0)), gang);
         rig.Watch(rig.Mix(), SendMethod(M::kGroupSendOnBase, 1, 4));
         rig.SendMix(SendMethod(M::kGroupSendOnBase, 0, 4), { 0 });
         rig.SendMix(SendMethod(M::kGroupSendOnBase, 0, 4), { 1 });

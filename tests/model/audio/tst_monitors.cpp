@@ -74,10 +74,10 @@ struct sMonitorRig : sMixSideRig
         monitorMixer.reset();
         mapper.reset();
     }
-    void Select(const std::vector<UBYTE>& selection) { Send(*manager->GetMonitorManager(), PARAMETER_BASE, selection); }
+    void Select(const std::vector<UBYTE>& selection) { Send(*manager->GetMonitorManager(), kFirstParameterMethod, selection); }
     void SendMonitor(UWORD index, const std::vector<UBYTE>& payload)
     {
-        Send(*monitorMixer->GetMonitorMixer(), UWORD(PARAMETER_BASE + index), payload);
+        Send(*monitorMixer->GetMonitorMixer(), UWORD(MethodOf(cParameterIndex(index))), payload);
     }
     std::size_t SelectWrites(UBYTE dsp) { return rack.Recorder().WritesTo(dsp, eDSPMemory::X, kLeftSelect).size(); }
 
@@ -133,10 +133,10 @@ private slots:
         QVERIFY(heard != cCoeffLookup::kLevelOff);
         const QList<bool> none(10, false);
         QCOMPARE(ListenHeldOff(*rig.core), none);
-        rig.Send(*rig.core->GetMonitorManager(), PARAMETER_BASE, { 1, 0, 4, 5 });
+        rig.Send(*rig.core->GetMonitorManager(), kFirstParameterMethod, { 1, 0, 4, 5 });
         QCOMPARE(ListenHeldOff(*rig.core), QList<bool>(10, true));
         QCOMPARE(sends.GetListenGain(1), cCoeffLookup::kLevelOff);
-        rig.Send(*rig.core->GetMonitorManager(), PARAMETER_BASE, { 0 });
+        rig.Send(*rig.core->GetMonitorManager(), kFirstParameterMethod, { 0 });
         QCOMPARE(ListenHeldOff(*rig.core), none);
         QCOMPARE(sends.GetListenGain(1), heard);
     }
@@ -208,7 +208,7 @@ private slots:
         QFETCH(QList<int>, selection);
         QFETCH(QString, report);
         sMonitorRig rig;
-        rig.Watch(*rig.manager->GetMonitorManager(), PARAMETER_BASE);
+        rig.Watch(*rig.manager->GetMonitorManager(), kFirstParameterMethod);
         std::vector<UBYTE> payload;
         for (int byte : selection)
             payload.push_back(UBYTE(byte));
@@ -225,7 +225,7 @@ private slots:
     void aLongSelectionIsCutToItsType()
     {
         sMonitorRig rig;
-        rig.Watch(*rig.manager->GetMonitorManager(), PARAMETER_BASE);
+        rig.Watch(*rig.manager->GetMonitorManager(), kFirstParameterMethod);
         cReportCapture reports;
         rig.Select({ 1, 0, 3, 4, 0xFF, 0xFF });
         rig.Select({ 11, 3, 0xFF });
@@ -277,14 +277,14 @@ private slots:
         sMonitorRig rig;
         const cMonitorMixer& monitors = *rig.monitorMixer->GetMonitorMixer();
         rig.SendMonitor(cMonitorMixer::MONITOR_1_MUTE, { 1 });
-        rig.Watch(monitors, PARAMETER_BASE + cMonitorMixer::MONITOR_1_MUTE);
-        rig.Watch(monitors, PARAMETER_BASE + cMonitorMixer::MONITOR_2_MUTE);
+        rig.Watch(monitors, MethodOf(cParameterIndex(cMonitorMixer::MONITOR_1_MUTE)));
+        rig.Watch(monitors, MethodOf(cParameterIndex(cMonitorMixer::MONITOR_2_MUTE)));
         rig.SendMix(MixMethod(cMixMixer::kMonitorFollow1Base, 4), { 1 });
         rig.SendMix(MixMethod(cMixMixer::kListenBase, 4), { 1 });
         QVERIFY(!monitors.IsMonitorMuted(0));
         QVERIFY(monitors.IsMonitorMuted(1));
-        QCOMPARE(rig.Informed(PARAMETER_BASE + cMonitorMixer::MONITOR_1_MUTE, false), std::vector<UWORD> { 0 });
-        QCOMPARE(rig.Informed(PARAMETER_BASE + cMonitorMixer::MONITOR_2_MUTE, false), std::vector<UWORD> { 1 });
+        QCOMPARE(rig.Informed(MethodOf(cParameterIndex(cMonitorMixer::MONITOR_1_MUTE)), false), std::vector<UWORD> { 0 });
+        QCOMPARE(rig.Informed(MethodOf(cParameterIndex(cMonitorMixer::MONITOR_2_MUTE)), false), std::vector<UWORD> { 1 });
         QCOMPARE(rig.rack.Recorder().Y(11, kMonitor2), ULONG(0));
         // Neither flag: nothing changes.
         rig.SendMix(MixMethod(cMixMixer::kListenBase, 5), { 1 });

@@ -76,20 +76,20 @@ private slots:
     {
         sObjectRig rig;
         cNameColourManager dcas("DCA Channel Name Colour Manager", 16, 1, "", nullptr, 1);
-        rig.Watch(dcas, PARAMETER_BASE + 3);
-        rig.Send(dcas, PARAMETER_BASE + 3, Text("Backing Vox"));
+        rig.Watch(dcas, MethodOf(cParameterIndex(3)));
+        rig.Send(dcas, MethodOf(cParameterIndex(3)), Text("Backing Vox"));
         QCOMPARE(QByteArray(dcas.GetName(3)), QByteArray("Backing "));
-        const std::vector<cVXNetMessage> informed = rig.watcher.ReceivedWithMethod(PARAMETER_BASE + 3);
+        const std::vector<cVXNetMessage> informed = rig.watcher.ReceivedWithMethod(MethodOf(cParameterIndex(3)));
         QCOMPARE(int(informed.size()), 1);
         QCOMPARE(Payload(informed[0]), QByteArray("Backing \0", 9));
         // A name without its NUL, and one shorter than its buffer, end where the payload ends.
-        rig.Send(dcas, PARAMETER_BASE + 4, { 'V', 'o', 'x' });
+        rig.Send(dcas, MethodOf(cParameterIndex(4)), { 'V', 'o', 'x' });
         QCOMPARE(QByteArray(dcas.GetName(4)), QByteArray("Vox"));
         // Colours are bytes; an empty message is refused.
         cReportCapture reports;
-        rig.Send(dcas, PARAMETER_BASE + 16 + 4, {});
+        rig.Send(dcas, MethodOf(cParameterIndex(16)) + 4, {});
         QVERIFY(reports.HasError(QStringLiteral("empty message")));
-        rig.Send(dcas, PARAMETER_BASE + 16 + 4, { 5 });
+        rig.Send(dcas, MethodOf(cParameterIndex(16)) + 4, { 5 });
         QCOMPARE(int(dcas.GetColour(4)), 5);
     }
 
@@ -99,15 +99,15 @@ private slots:
     {
         sObjectRig rig;
         cNameColourManager dcas("DCA Channel Name Colour Manager", 16, 1, "", nullptr, 1);
-        rig.Watch(dcas, PARAMETER_BASE + 16 + 2);
+        rig.Watch(dcas, MethodOf(cParameterIndex(16)) + 2);
         cReportCapture reports;
         for (const UBYTE colour : { UBYTE(8), UBYTE(0xFF) })
-            rig.Send(dcas, PARAMETER_BASE + 16 + 2, { colour });
+            rig.Send(dcas, MethodOf(cParameterIndex(16)) + 2, { colour });
         QCOMPARE(reports.CountErrors(QStringLiteral("outside 0 to 7; dropped")), 2);
         rig.Send(dcas, M_ALL_SET_CURRENT_STORE, sObjectRig::Record(16, "Scene", 0xFF));
         QCOMPARE(reports.CountErrors(QStringLiteral("store record with 16 colours outside 0 to 7")), 1);
         QCOMPARE(int(dcas.GetColour(2)), 1);
-        QCOMPARE(rig.watcher.Count(PARAMETER_BASE + 16 + 2), 0);
+        QCOMPARE(rig.watcher.Count(MethodOf(cParameterIndex(16)) + 2), 0);
         QCOMPARE(QByteArray(dcas.GetName(2)), QByteArray("Scene"));
     }
 
@@ -129,31 +129,31 @@ private slots:
         QFETCH(QByteArray, name);
         sObjectRig rig;
         cNameColourManager inputs("Input Channel Name Colour Manager", 48, 2, "", nullptr, 1);
-        rig.Watch(inputs, PARAMETER_BASE + 5);
+        rig.Watch(inputs, MethodOf(cParameterIndex(5)));
         cReportCapture reports;
-        rig.Send(inputs, PARAMETER_BASE + 5, Text(name.constData()));
+        rig.Send(inputs, MethodOf(cParameterIndex(5)), Text(name.constData()));
         QCOMPARE(QByteArray(inputs.GetName(5)), QByteArray("6"));
         QVERIFY(!inputs.SetName(5, name.constData()));
         rig.Send(inputs, M_ALL_SET_CURRENT_STORE, sObjectRig::Record(48, name.constData(), 1));
         QCOMPARE(QByteArray(inputs.GetName(5)), QByteArray("6"));
-        QCOMPARE(rig.watcher.Count(PARAMETER_BASE + 5), 0);
+        QCOMPARE(rig.watcher.Count(MethodOf(cParameterIndex(5))), 0);
         QCOMPARE(reports.CountErrors(QStringLiteral("control character")), 3);
         // Latin-1 letters are names like any other.
-        rig.Send(inputs, PARAMETER_BASE + 5, Text("Ch\xe9ur"));
+        rig.Send(inputs, MethodOf(cParameterIndex(5)), Text("Ch\xe9ur"));
         QCOMPARE(QByteArray(inputs.GetName(5)), QByteArray("Ch\xe9ur"));
-        QCOMPARE(rig.watcher.Count(PARAMETER_BASE + 5), 1);
+        QCOMPARE(rig.watcher.Count(MethodOf(cParameterIndex(5))), 1);
     }
 
     void setNameInformsOnlyAChange()
     {
         sObjectRig rig;
         cNameColourManager monitors("Monitor Channel Name Colour Manager", 2, 1, "", nullptr, 1);
-        rig.Watch(monitors, PARAMETER_BASE + 0);
+        rig.Watch(monitors, MethodOf(cParameterIndex(0)));
         QVERIFY(monitors.SetName(0, "Wedge"));
         QVERIFY(!monitors.SetName(0, "Wedge"));
         QVERIFY(!monitors.SetName(2, "IEM"));
         rig.runtime.Drain();
-        QCOMPARE(rig.watcher.Count(PARAMETER_BASE + 0), 1);
+        QCOMPARE(rig.watcher.Count(MethodOf(cParameterIndex(0))), 1);
     }
 
     void aRecallHonoursTheFlagsOnlyWhenConditional()
@@ -163,18 +163,18 @@ private slots:
         inputs.SetSceneSafe(3, 1);
         inputs.SetRecallFilter(5, 1);
         inputs.SetSceneSafe(48, 1); // past the count: ignored
-        rig.Watch(inputs, PARAMETER_BASE + 3);
+        rig.Watch(inputs, MethodOf(cParameterIndex(3)));
         rig.Send(inputs, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, sObjectRig::Record(48, "Scene", 6));
         QCOMPARE(QByteArray(inputs.GetName(3)), QByteArray("4"));
         QCOMPARE(QByteArray(inputs.GetName(5)), QByteArray("6"));
         QCOMPARE(int(inputs.GetColour(3)), 2);
         QCOMPARE(QByteArray(inputs.GetName(4)), QByteArray("Scene"));
         QCOMPARE(int(inputs.GetColour(47)), 6);
-        QCOMPARE(rig.watcher.Count(PARAMETER_BASE + 3), 0);
+        QCOMPARE(rig.watcher.Count(MethodOf(cParameterIndex(3))), 0);
 
         rig.Send(inputs, M_ALL_SET_CURRENT_STORE, sObjectRig::Record(48, "Scene", 6));
         QCOMPARE(QByteArray(inputs.GetName(3)), QByteArray("Scene"));
-        QCOMPARE(rig.watcher.Count(PARAMETER_BASE + 3), 1);
+        QCOMPARE(rig.watcher.Count(MethodOf(cParameterIndex(3))), 1);
         QVERIFY(inputs.IsSceneSafe(3));
 
         // The store record round-trips.
@@ -203,10 +203,10 @@ private slots:
     {
         sObjectRig rig;
         cNameColourManager returns("FX Return Channel Name Colour Manager", 8, 2, "", nullptr, 1);
-        rig.runtime.Subscribe(returns, PARAMETER_BASE + 7, rig.watcher, PARAMETER_BASE + 7, 1);
-        rig.runtime.Subscribe(returns, PARAMETER_BASE + 8 + 7, rig.watcher, PARAMETER_BASE + 8 + 7, 1);
-        QCOMPARE(Payload(rig.watcher.ReceivedWithMethod(PARAMETER_BASE + 7).at(0)), QByteArray("8\0\0\0\0\0\0\0\0", 9));
-        QCOMPARE(Payload(rig.watcher.ReceivedWithMethod(PARAMETER_BASE + 15).at(0)), QByteArray(1, 2));
+        rig.runtime.Subscribe(returns, MethodOf(cParameterIndex(7)), rig.watcher, MethodOf(cParameterIndex(7)), 1);
+        rig.runtime.Subscribe(returns, MethodOf(cParameterIndex(8)) + 7, rig.watcher, MethodOf(cParameterIndex(8)) + 7, 1);
+        QCOMPARE(Payload(rig.watcher.ReceivedWithMethod(MethodOf(cParameterIndex(7))).at(0)), QByteArray("8\0\0\0\0\0\0\0\0", 9));
+        QCOMPARE(Payload(rig.watcher.ReceivedWithMethod(MethodOf(cParameterIndex(15))).at(0)), QByteArray(1, 2));
     }
 
     void theGlobalMeteringSourcesKeepTwoTypes()
@@ -218,21 +218,21 @@ private slots:
             cMeteringSourcesGlobal sources(&sram);
             QCOMPARE(int(sources.GetMeterType(0)), 5);
             QCOMPARE(int(sources.GetMeterType(1)), 18);
-            rig.Watch(sources, PARAMETER_BASE + 0);
-            rig.Watch(sources, PARAMETER_BASE + 1);
+            rig.Watch(sources, MethodOf(cParameterIndex(0)));
+            rig.Watch(sources, MethodOf(cParameterIndex(1)));
             rig.Send(sources, M_ALL_SET_CURRENT_STORE, { 1, 5, 18 });
-            QCOMPARE(rig.watcher.Count(PARAMETER_BASE + 0) + rig.watcher.Count(PARAMETER_BASE + 1), 0);
+            QCOMPARE(rig.watcher.Count(MethodOf(cParameterIndex(0))) + rig.watcher.Count(MethodOf(cParameterIndex(1))), 0);
             rig.Send(sources, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, { 1, 5, 20 });
-            QCOMPARE(rig.watcher.Count(PARAMETER_BASE + 0), 0);
-            QCOMPARE(rig.watcher.Count(PARAMETER_BASE + 1), 1);
+            QCOMPARE(rig.watcher.Count(MethodOf(cParameterIndex(0))), 0);
+            QCOMPARE(rig.watcher.Count(MethodOf(cParameterIndex(1))), 1);
             cReportCapture reports;
             rig.Send(sources, M_ALL_SET_CURRENT_STORE, { 2, 1, 1 });
             QVERIFY(reports.HasError(QStringLiteral("Metering sources global version mismatch")));
             rig.Send(sources, M_ALL_SET_CURRENT_STORE, { 1, 12, 20 });
-            rig.Send(sources, PARAMETER_BASE + 1, { 9 });
+            rig.Send(sources, MethodOf(cParameterIndex(1)), { 9 });
             QVERIFY(reports.HasError(QStringLiteral("value 12 at byte 1 of parameter 0xA outside 1 to 11; dropped")));
             QVERIFY(reports.HasError(QStringLiteral("value 9 for parameter 0x1001 outside 12 to 23; dropped")));
-            rig.Send(sources, PARAMETER_BASE + 0, { 2 });
+            rig.Send(sources, MethodOf(cParameterIndex(0)), { 2 });
         }
         // The types survive a restart.
         cBatteryBackedSRAMManager again(GetAudioCoreSRAMFile(), 0x100, false);

@@ -15,7 +15,7 @@ constexpr UBYTE kGeneratorDSP = 11;
 
 UWORD Method(UWORD parameter)
 {
-    return static_cast<UWORD>(PARAMETER_BASE + parameter);
+    return static_cast<UWORD>(MethodOf(cParameterIndex(parameter)));
 }
 
 ULONG Equate(UWORD index)

@@ -107,10 +107,10 @@ private slots:
         std::vector<UBYTE> status { 2 };
         for (int dca = 0; dca < 16; ++dca)
             status.insert(status.end(), { 0, 0, 0, 0 });
-        rig.Watch(*rig.dcas, PARAMETER_BASE + 0);
+        rig.Watch(*rig.dcas, MethodOf(cParameterIndex(0)));
         const cCrossfade fade(50);
         rig.Send(*rig.dcas, M_ALL_SET_CURRENT_STORE, status);
-        QCOMPARE(rig.Informed(PARAMETER_BASE + 0), std::vector<UWORD> { kZeroDB });
+        QCOMPARE(rig.Informed(MethodOf(cParameterIndex(0))), std::vector<UWORD> { kZeroDB });
         QCOMPARE(rig.dcas->GetLevel(0), SWORD(-18432));
 
         int steps = 0;
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(steps, 13);
         rig.Ticks(4);
         QVERIFY(!rig.dcas->IsRampRunning());
-        QCOMPARE(rig.Informed(PARAMETER_BASE + 0).size(), std::size_t(1));
+        QCOMPARE(rig.Informed(MethodOf(cParameterIndex(0))).size(), std::size_t(1));
     }
 
     void aMainPanFadesAndInformsEachStep()
@@ -191,7 +191,7 @@ private slots:
         sMixerRig rig;
         // A recall filter that guards the routing of input 5 (input flag 3).
         cSceneSafeManager filter("Test Recall Filter", nullptr, 0, 0, false);
-        rig.Send(filter, PARAMETER_BASE + cSceneSafeManager::kInputParameters + 9 * 48 + 5, { 1 });
+        rig.Send(filter, MethodOf(cParameterIndex(cSceneSafeManager::kInputParameters)) + 9 * 48 + 5, { 1 });
         QVERIFY(filter.GetInputChannelFlags(5).mRouting != 0);
         rig.dcas->SetSceneSafeManagers(nullptr, &filter);
         QByteArray status = StatusOf(rig);

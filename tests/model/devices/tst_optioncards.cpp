@@ -551,7 +551,7 @@ private slots:
         runtime.Drain();
         QCOMPARE(Payload(requester.ReceivedWithMethod(M_REPLY_OK).at(0)), record);
         cReportCapture reports;
-        runtime.Post(vxtest::MakeMessage(status.GetHandle(), PARAMETER_BASE + table::NUMBER_OF_PARAMETERS, { 1 }));
+        runtime.Post(vxtest::MakeMessage(status.GetHandle(), MethodOf(cParameterIndex(table::NUMBER_OF_PARAMETERS)), { 1 }));
         runtime.Drain();
         QVERIFY(reports.HasError(QStringLiteral("Unknown Method: 1006")));
     }
@@ -583,7 +583,7 @@ private slots:
         runtime.Subscribe(status, table::Method(table::P_MAC_ADDRESS), page, table::Method(table::P_MAC_ADDRESS), 1);
         QCOMPARE(Payload(page.ReceivedWithMethod(table::Method(table::P_MAC_ADDRESS)).at(0)).size(), 6);
         cReportCapture reports;
-        runtime.Post(vxtest::MakeMessage(status.GetHandle(), PARAMETER_BASE + table::NUMBER_OF_PARAMETERS, { 1 }));
+        runtime.Post(vxtest::MakeMessage(status.GetHandle(), MethodOf(cParameterIndex(table::NUMBER_OF_PARAMETERS)), { 1 }));
         runtime.Drain();
         QVERIFY(reports.HasError(QStringLiteral("Unknown Method: 1005")));
     }

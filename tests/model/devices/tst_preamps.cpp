@@ -97,9 +97,9 @@ private slots:
             QVERIFY(driver.GetAnalogueInput(UBYTE(index)) != nullptr);
             QCOMPARE(QByteArray(driver.GetAnalogueInput(UBYTE(index))->GetObjectName()), QByteArray(name));
         }
-        rig.Send(*input, PARAMETER_BASE + cAnalogueInput::P_GAIN, Word(SWORDToUWORD(0)));
-        rig.Send(*input, PARAMETER_BASE + cAnalogueInput::P_PAD, { 1 });
-        rig.Send(*input, PARAMETER_BASE + cAnalogueInput::P_PHANTOM_POWER, { 1 });
+        rig.Send(*input, MethodOf(cParameterIndex(cAnalogueInput::P_GAIN)), Word(SWORDToUWORD(0)));
+        rig.Send(*input, MethodOf(cParameterIndex(cAnalogueInput::P_PAD)), { 1 });
+        rig.Send(*input, MethodOf(cParameterIndex(cAnalogueInput::P_PHANTOM_POWER)), { 1 });
         QCOMPARE(int(driver.GetControlWord(2)), 0x0006);
         QVERIFY(driver.HasChanged());
         QCOMPARE(int(input->GetGain()), 0);
@@ -116,14 +116,14 @@ private slots:
         cKivSurfaceMicPreDriver driver(nullptr, nullptr);
         cAnalogueInput& input = *driver.GetAnalogueInput(0);
         for (UWORD p = 1; p <= 3; ++p)
-            rig.Watch(input, static_cast<UWORD>(PARAMETER_BASE + p));
+            rig.Watch(input, static_cast<UWORD>(MethodOf(cParameterIndex(p))));
 
         // Version 1, +27 dB, pad 0, phantom 0: the stored values, nothing informed.
         rig.Send(input, M_ALL_SET_CURRENT_STORE, { 1, 0x1B, 0x00, 0, 0 });
         QVERIFY(rig.watcher.Received().empty());
         // Only the pad changed.
         rig.Send(input, M_ALL_SET_CURRENT_STORE, { 1, 0x1B, 0x00, 1, 0 });
-        QCOMPARE(rig.InformedMethods(), std::vector<UWORD>({ PARAMETER_BASE + cAnalogueInput::P_PAD }));
+        QCOMPARE(rig.InformedMethods(), std::vector<UWORD>({ MethodOf(cParameterIndex(cAnalogueInput::P_PAD)) }));
         QCOMPARE(int(driver.GetControlWord(0)), 0x0814);
 
         cReportCapture reports;
@@ -139,9 +139,9 @@ private slots:
         rig.Send(input, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, { 1, 0x10, 0x00, 0, 1 });
         QVERIFY(rig.watcher.Received().empty());
         rig.Send(input, M_ALL_SET_CURRENT_STORE, { 1, 0x10, 0x00, 0, 1 });
-        QCOMPARE(rig.InformedMethods(), std::vector<UWORD>({ PARAMETER_BASE + cAnalogueInput::P_GAIN,
-                                                              PARAMETER_BASE + cAnalogueInput::P_PAD,
-                                                              PARAMETER_BASE + cAnalogueInput::P_PHANTOM_POWER }));
+        QCOMPARE(rig.InformedMethods(), std::vector<UWORD>({ MethodOf(cParameterIndex(cAnalogueInput::P_GAIN)),
+                                                              MethodOf(cParameterIndex(cAnalogueInput::P_PAD)),
+                                                              MethodOf(cParameterIndex(cAnalogueInput::P_PHANTOM_POWER)) }));
 
         // The reply to a status request carries what was set.
         rig.Send(input, M_ALL_GET_CURRENT_STORE, {});
@@ -154,9 +154,9 @@ private slots:
         rig.Send(input, M_ALL_SET_CURRENT_STORE, { 1, 0x1B, 0x00, 0, 0 });
         rig.watcher.Clear();
         rig.Send(input, M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {});
-        QCOMPARE(rig.InformedMethods(), std::vector<UWORD>({ PARAMETER_BASE + cAnalogueInput::P_GAIN,
-                                                              PARAMETER_BASE + cAnalogueInput::P_PAD,
-                                                              PARAMETER_BASE + cAnalogueInput::P_PHANTOM_POWER }));
+        QCOMPARE(rig.InformedMethods(), std::vector<UWORD>({ MethodOf(cParameterIndex(cAnalogueInput::P_GAIN)),
+                                                              MethodOf(cParameterIndex(cAnalogueInput::P_PAD)),
+                                                              MethodOf(cParameterIndex(cAnalogueInput::P_PHANTOM_POWER)) }));
     }
 
     void theZerodBMicPreHoldsItsValues()
@@ -164,39 +164,39 @@ private slots:
         sRig rig;
         cZerodBInput zero;
         for (UWORD p = 0; p < 4; ++p)
-            rig.Watch(zero, static_cast<UWORD>(PARAMETER_BASE + p));
+            rig.Watch(zero, static_cast<UWORD>(MethodOf(cParameterIndex(p))));
         // Phantom power 1 is answered with 0.
-        rig.Send(zero, PARAMETER_BASE + 1, { 1 });
-        auto informed = rig.watcher.ReceivedWithMethod(PARAMETER_BASE + 1);
+        rig.Send(zero, MethodOf(cParameterIndex(1)), { 1 });
+        auto informed = rig.watcher.ReceivedWithMethod(MethodOf(cParameterIndex(1)));
         QCOMPARE(informed.size(), std::size_t(1));
         QCOMPARE(int(informed[0].GetUBYTE(0)), 0);
         // Pad 1 is the fixed value: nothing is published.
         rig.watcher.Clear();
-        rig.Send(zero, PARAMETER_BASE + 2, { 1 });
+        rig.Send(zero, MethodOf(cParameterIndex(2)), { 1 });
         QVERIFY(rig.watcher.Received().empty());
         // Any gain but 0x9900 is answered with 0x9900, and a new subscriber gets 0x9900 too.
-        rig.Send(zero, PARAMETER_BASE + 0, Word(0x8000));
-        informed = rig.watcher.ReceivedWithMethod(PARAMETER_BASE + 0);
+        rig.Send(zero, MethodOf(cParameterIndex(0)), Word(0x8000));
+        informed = rig.watcher.ReceivedWithMethod(MethodOf(cParameterIndex(0)));
         QCOMPARE(informed.size(), std::size_t(1));
         QCOMPARE(int(informed[0].GetUWORD(0)), 0x9900);
         cRecordingProbe late("Late Subscriber");
-        rig.runtime.Subscribe(zero, PARAMETER_BASE + 0, late, PARAMETER_BASE + 0, 1);
-        QCOMPARE(late.ReceivedWithMethod(PARAMETER_BASE + 0).size(), std::size_t(1));
-        QCOMPARE(int(late.ReceivedWithMethod(PARAMETER_BASE + 0)[0].GetUWORD(0)), 0x9900);
+        rig.runtime.Subscribe(zero, MethodOf(cParameterIndex(0)), late, MethodOf(cParameterIndex(0)), 1);
+        QCOMPARE(late.ReceivedWithMethod(MethodOf(cParameterIndex(0))).size(), std::size_t(1));
+        QCOMPARE(int(late.ReceivedWithMethod(MethodOf(cParameterIndex(0)))[0].GetUWORD(0)), 0x9900);
         // A short message is dropped.
         rig.watcher.Clear();
-        rig.Send(zero, PARAMETER_BASE + 0, { 1 });
+        rig.Send(zero, MethodOf(cParameterIndex(0)), { 1 });
         QVERIFY(rig.watcher.Received().empty());
 
         // A writer that subscribes (a linked copy) is told the fixed value back each time; the
         // others are not told the unchanged value again and again.
-        rig.runtime.Subscribe(zero, PARAMETER_BASE + 1, rig.sender, PARAMETER_BASE + 1);
+        rig.runtime.Subscribe(zero, MethodOf(cParameterIndex(1)), rig.sender, MethodOf(cParameterIndex(1)));
         for (int round = 0; round < 3; ++round) {
             rig.watcher.Clear();
             rig.sender.Clear();
-            rig.Send(zero, PARAMETER_BASE + 1, { 1 });
-            QCOMPARE(rig.sender.ReceivedWithMethod(PARAMETER_BASE + 1).size(), std::size_t(1));
-            QCOMPARE(int(rig.sender.ReceivedWithMethod(PARAMETER_BASE + 1)[0].GetUBYTE(0)), 0);
+            rig.Send(zero, MethodOf(cParameterIndex(1)), { 1 });
+            QCOMPARE(rig.sender.ReceivedWithMethod(MethodOf(cParameterIndex(1))).size(), std::size_t(1));
+            QCOMPARE(int(rig.sender.ReceivedWithMethod(MethodOf(cParameterIndex(1)))[0].GetUBYTE(0)), 0);
             if (round > 0)
                 QVERIFY(rig.watcher.Received().empty());
         }
@@ -208,9 +208,9 @@ private slots:
     {
         QTest::addColumn<bool>("option");
         QTest::addColumn<int>("method");
-        QTest::newRow("pad") << false << int(PARAMETER_BASE + cAnalogueInput::P_PAD);
-        QTest::newRow("phantom power") << false << int(PARAMETER_BASE + cAnalogueInput::P_PHANTOM_POWER);
-        QTest::newRow("preamp option") << true << int(PARAMETER_BASE + 5);
+        QTest::newRow("pad") << false << int(MethodOf(cParameterIndex(cAnalogueInput::P_PAD)));
+        QTest::newRow("phantom power") << false << int(MethodOf(cParameterIndex(cAnalogueInput::P_PHANTOM_POWER)));
+        QTest::newRow("preamp option") << true << int(MethodOf(cParameterIndex(5)));
     }
 
     void aFlagIsOnForAnyByteButZero()
@@ -237,8 +237,8 @@ private slots:
         if (option)
             QCOMPARE(int(options.GetOption(5)), 1);
         else
-            QCOMPARE(int(driver.GetControlWord(1)) & (method == PARAMETER_BASE + cAnalogueInput::P_PAD ? 4 : 2),
-                     method == PARAMETER_BASE + cAnalogueInput::P_PAD ? 4 : 2);
+            QCOMPARE(int(driver.GetControlWord(1)) & (method == MethodOf(cParameterIndex(cAnalogueInput::P_PAD)) ? 4 : 2),
+                     method == MethodOf(cParameterIndex(cAnalogueInput::P_PAD)) ? 4 : 2);
 
         rig.Send(object, UWORD(method), { 0 });
         told = rig.watcher.ReceivedWithMethod(UWORD(method));
@@ -251,16 +251,16 @@ private slots:
         sRig rig;
         cPreAmpOptionManager options(nullptr);
         for (UWORD p = 0; p < cPreAmpOptionManager::kNumberOfParameters; ++p)
-            rig.Watch(options, static_cast<UWORD>(PARAMETER_BASE + p));
-        rig.Send(options, PARAMETER_BASE + 3, { 1 });
-        rig.Send(options, PARAMETER_BASE + 7, { 1 });
+            rig.Watch(options, static_cast<UWORD>(MethodOf(cParameterIndex(p))));
+        rig.Send(options, MethodOf(cParameterIndex(3)), { 1 });
+        rig.Send(options, MethodOf(cParameterIndex(7)), { 1 });
         rig.watcher.Clear();
 
         rig.Send(options, cPreAmpOptionManager::kAllToTrim, { 1 });
         const std::vector<UWORD> informed = rig.InformedMethods();
         QCOMPARE(informed.size(), std::size_t(46));
-        QVERIFY(std::find(informed.begin(), informed.end(), PARAMETER_BASE + 3) == informed.end());
-        QVERIFY(std::find(informed.begin(), informed.end(), PARAMETER_BASE + 7) == informed.end());
+        QVERIFY(std::find(informed.begin(), informed.end(), MethodOf(cParameterIndex(3))) == informed.end());
+        QVERIFY(std::find(informed.begin(), informed.end(), MethodOf(cParameterIndex(7))) == informed.end());
         for (UBYTE channel = 0; channel < 48; ++channel)
             QCOMPARE(int(options.GetOption(channel)), 1);
 
@@ -270,7 +270,7 @@ private slots:
 
         options.ClearPair(10);
         rig.runtime.Drain();
-        QCOMPARE(rig.InformedMethods(), std::vector<UWORD>({ PARAMETER_BASE + 10, PARAMETER_BASE + 11 }));
+        QCOMPARE(rig.InformedMethods(), std::vector<UWORD>({ MethodOf(cParameterIndex(10)), MethodOf(cParameterIndex(11)) }));
         QCOMPARE(int(options.GetOption(10)), 0);
         QCOMPARE(int(options.GetOption(11)), 0);
         QCOMPARE(int(options.GetOption(12)), 1);
@@ -281,9 +281,9 @@ private slots:
         options.SetOptionChangeObserver([&](UBYTE channel, bool before) {
             told.emplace_back(channel, before, options.GetOption(channel));
         });
-        rig.Send(options, PARAMETER_BASE + 12, { 1 });
+        rig.Send(options, MethodOf(cParameterIndex(12)), { 1 });
         QVERIFY(told.empty());
-        rig.Send(options, PARAMETER_BASE + 12, { 0 });
+        rig.Send(options, MethodOf(cParameterIndex(12)), { 0 });
         options.ClearPair(12);
         rig.runtime.Drain();
         QCOMPARE(told, (std::vector<std::tuple<int, bool, int>> { { 12, true, 1 }, { 12, false, 0 }, { 13, true, 1 },

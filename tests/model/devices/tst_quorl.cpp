@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(sizes.last().first, int(declared::P_LAST));
         cRecordingProbe late("Late", 12);
         for (const auto& [parameter, size] : sizes) {
-            const auto method = static_cast<UWORD>(PARAMETER_BASE + parameter);
+            const auto method = static_cast<UWORD>(MethodOf(cParameterIndex(parameter)));
             runtime.Subscribe(node, method, late, method, 1);
             QCOMPARE(late.ReceivedWithMethod(method).size(), std::size_t(1));
             QCOMPARE(int(late.ReceivedWithMethod(method).at(0).GetLength()), size);

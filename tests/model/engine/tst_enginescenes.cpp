@@ -111,11 +111,11 @@ private slots:
             runtime.Drain(100000);
         };
 
-        post(dcas, PARAMETER_BASE, { 0x80, 0x00 });
+        post(dcas, kFirstParameterMethod, { 0x80, 0x00 });
         post(box.GetPatchManager(), cPatchManager::M_PATCH_STORE, { 0, 1 });
         QCOMPARE(client.Count(M_REPLY_OK), 1);
         post(box.GetPatchManager(), cPatchManager::P_CROSSFADE_TIME, { 0, 1, 0x01, 0x00 });
-        post(dcas, PARAMETER_BASE, { 0x00, 0x00 });
+        post(dcas, kFirstParameterMethod, { 0x00, 0x00 });
         QCOMPARE(dcas->GetLevel(0), kLevelOff);
         post(box.GetPatchManager(), cPatchManager::P_RECALL, { 0, 1 });
 
@@ -151,7 +151,7 @@ private slots:
         };
         auto setLevels = [&](const cTorvBox& box, std::vector<UBYTE> level) {
             const cAudioCoreDM& core = *box.GetAudioCoreDM();
-            post(*core.GetDCALevelsAndMutes(), PARAMETER_BASE, level);
+            post(*core.GetDCALevelsAndMutes(), kFirstParameterMethod, level);
             post(*core.GetInputMixer(), cInputMixer::kFaderBase, level);
             post(*core.GetMixMixer(), cMixMixer::kFaderBase, level);
         };
@@ -208,7 +208,7 @@ private slots:
         post(box.GetPatchManager(), cPatchManager::M_PATCH_STORE, { 0, 1 });
         QCOMPARE(client.Count(M_REPLY_OK), 1);
         set(0x2000, true, true);
-        const UWORD preampSafe = PARAMETER_BASE + cSceneSafeManager::kPreampParameters;
+        const UWORD preampSafe = MethodOf(cParameterIndex(cSceneSafeManager::kPreampParameters));
         post(box.GetSceneSafeManagers()->GetSceneSafeManager(), UWORD(preampSafe + 5), { 1 });
         post(box.GetPatchManager(), cPatchManager::P_RECALL, { 0, 1 });
 

@@ -262,7 +262,7 @@ private slots:
             table.push_back(source.mSourceNumber);
         }
         vxtest::cRecordingProbe sender("Sender");
-        runtime.Post(vxtest::MakeMessage(mapper.GetHandle(), PARAMETER_BASE + cChannelMapper::P_REMOTE_OUTPUTS, table,
+        runtime.Post(vxtest::MakeMessage(mapper.GetHandle(), MethodOf(cParameterIndex(cChannelMapper::P_REMOTE_OUTPUTS)), table,
                                          sender.GetHandle()));
         runtime.Drain();
         core.SetChannelName(STRIP_INPUT, 4, "Kick Drum One");
@@ -505,19 +505,19 @@ private slots:
         QCOMPARE(QByteArray(manager->GetObjectName()), QByteArray("MIDI Manager"));
 
         // Mediator parameter 6 -> manager parameter 2; manager parameter 1 -> mediator parameter 7.
-        const std::vector<sInformListEntry>* toManager = mediator->InformList(6);
+        const std::vector<sInformListEntry>* toManager = mediator->InformList(cParameterIndex(6));
         QVERIFY(toManager);
         QCOMPARE(int(toManager->size()), 1);
         QCOMPARE(toManager->front().mHandle, manager->GetHandle());
         QCOMPARE(toManager->front().mMethod, UWORD(0x1002));
         QCOMPARE(toManager->front().mUDP, UBYTE(0));
-        const std::vector<sInformListEntry>* toMediator = manager->InformList(1);
+        const std::vector<sInformListEntry>* toMediator = manager->InformList(cParameterIndex(1));
         QVERIFY(toMediator);
         QCOMPARE(int(toMediator->size()), 1);
         QCOMPARE(toMediator->front().mHandle, mediator->GetHandle());
         QCOMPARE(toMediator->front().mMethod, UWORD(0x1007));
         // One way each: the mediator does not follow the manager's MIDI data.
-        for (const sInformListEntry& entry : *manager->InformList(2))
+        for (const sInformListEntry& entry : *manager->InformList(cParameterIndex(2)))
             QVERIFY(entry.mHandle != mediator->GetHandle());
     }
 

@@ -223,8 +223,8 @@ private slots:
         using mediatorParameters = sMIDIMMCMediatorParameters;
         QCOMPARE(int(mediator.GetNumberOfParameters()), int(mediatorParameters::P_LAST + 1));
         cRecordingProbe manager("Manager", 3);
-        runtime.Subscribe(mediator, PARAMETER_BASE + mediatorParameters::P_MMC_OUT, manager, 0x1002);
-        runtime.Post(vxtest::MakeMessage(mediator.GetHandle(), PARAMETER_BASE + mediatorParameters::P_CHANNEL, { 5 }));
+        runtime.Subscribe(mediator, MethodOf(cParameterIndex(mediatorParameters::P_MMC_OUT)), manager, 0x1002);
+        runtime.Post(vxtest::MakeMessage(mediator.GetHandle(), MethodOf(cParameterIndex(mediatorParameters::P_CHANNEL)), { 5 }));
         const struct
         {
             mediatorParameters::eParameter mSwitch;
@@ -239,7 +239,7 @@ private slots:
         };
         QList<QByteArray> expected;
         for (const auto& entry : switches) {
-            runtime.Post(vxtest::MakeMessage(mediator.GetHandle(), UWORD(PARAMETER_BASE + entry.mSwitch), { 1 }));
+            runtime.Post(vxtest::MakeMessage(mediator.GetHandle(), UWORD(MethodOf(cParameterIndex(entry.mSwitch))), { 1 }));
             expected.append(Hex(entry.mSent));
         }
         runtime.Drain();

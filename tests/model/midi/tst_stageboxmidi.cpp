@@ -141,8 +141,8 @@ private slots:
         cKivSurfaceMicPreDriver local(nullptr, nullptr);
         cStageBoxPreampPorts preamps(&remote, &local);
         cRecordingProbe watcher("Watcher", 2);
-        runtime.Subscribe(*local.GetAnalogueInput(1), PARAMETER_BASE + cAnalogueInput::P_GAIN, watcher,
-                          PARAMETER_BASE);
+        runtime.Subscribe(*local.GetAnalogueInput(1), MethodOf(cParameterIndex(cAnalogueInput::P_GAIN)), watcher,
+                          kFirstParameterMethod);
 
         preamps.SetPreampGain(49, 0x1000);
         preamps.SetPad(50, true);
@@ -150,7 +150,7 @@ private slots:
         preamps.SetPreampGain(52, 0x2000);
         runtime.Drain();
         QCOMPARE(local.GetAnalogueInput(1)->GetGain(), SWORD(0x1000));
-        QCOMPARE(watcher.Count(PARAMETER_BASE), 1);
+        QCOMPARE(watcher.Count(kFirstParameterMethod), 1);
         QVERIFY(preamps.GetPad(50) && local.GetAnalogueInput(2)->GetPad());
         QVERIFY(preamps.GetPhantomPower(10) && remote.GetAnalogueInput(10)->GetPhantomPower());
         QVERIFY(remote.GetPhantomPower(10));

@@ -111,7 +111,7 @@ private:
 // The method of parameter `parameter`.
 inline UWORD Method(UWORD parameter)
 {
-    return static_cast<UWORD>(PARAMETER_BASE + parameter);
+    return static_cast<UWORD>(MethodOf(cParameterIndex(parameter)));
 }
 
 // Asks a block for its status record on behalf of the probe (whose log is cleared first) and

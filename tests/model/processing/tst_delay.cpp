@@ -18,8 +18,8 @@ using vxtest::eDSPMemory;
 
 constexpr ULONG kLineBase = 0x1050;   // equate 239
 constexpr ULONG kMixGainBase = 0x428; // equate 137
-constexpr UWORD kTime = PARAMETER_BASE + cDelay::P_TIME;
-constexpr UWORD kBypass = PARAMETER_BASE + cDelay::P_BYPASS;
+constexpr UWORD kTime = MethodOf(cParameterIndex(cDelay::P_TIME));
+constexpr UWORD kBypass = MethodOf(cParameterIndex(cDelay::P_BYPASS));
 
 // Mix 5 sits on DSP 7, slot 1; its second line is slot 5.
 constexpr UBYTE kMix = 5;
@@ -167,13 +167,13 @@ private slots:
         cReportCapture reports;
         delays.mMix->SetSceneSafe(true);
         rig.Post(delays.Mix().GetHandle(), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, { 3, 0x01, 0x00, 0 });
-        rig.Post(delays.Mix().GetHandle(), PARAMETER_BASE + cDelay::P_LEGACY_TIME, Word(300));
+        rig.Post(delays.Mix().GetHandle(), MethodOf(cParameterIndex(cDelay::P_LEGACY_TIME)), Word(300));
         QCOMPARE(delays.Mix().GetTime(), UWORD(0));
         rig.Post(delays.Mix().GetHandle(), M_ALL_SET_CURRENT_STORE, { 3, 0x01, 0x00, 1 });
         QCOMPARE(delays.Mix().GetTime(), UWORD(256));
         QVERIFY(delays.Mix().GetBypass());
         delays.mMix->SetSceneSafe(false);
-        rig.Post(delays.Mix().GetHandle(), PARAMETER_BASE + cDelay::P_LEGACY_TIME, Word(300));
+        rig.Post(delays.Mix().GetHandle(), MethodOf(cParameterIndex(cDelay::P_LEGACY_TIME)), Word(300));
         QCOMPARE(delays.Mix().GetTime(), UWORD(300));
         // Version 2 is ignored without a report; 4 is reported.
         rig.Post(delays.Mix().GetHandle(), M_ALL_SET_CURRENT_STORE, { 2, 0x00, 0x10, 0 });

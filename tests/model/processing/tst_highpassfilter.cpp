@@ -104,9 +104,9 @@ private slots:
         rig.Drain();
         QCOMPARE(intermediate.GetFrequency(), kFrequency100);
         QVERIFY(intermediate.GetBypass());
-        rig.Post(intermediate.GetHandle(), PARAMETER_BASE + cHighPassFilterIntermediate::P_TYPE,
+        rig.Post(intermediate.GetHandle(), MethodOf(cParameterIndex(cHighPassFilterIntermediate::P_TYPE)),
                  { static_cast<UBYTE>(type) });
-        rig.Post(intermediate.GetHandle(), PARAMETER_BASE + cHighPassFilterIntermediate::P_BYPASS, { 0 });
+        rig.Post(intermediate.GetHandle(), MethodOf(cParameterIndex(cHighPassFilterIntermediate::P_BYPASS)), { 0 });
         QCOMPARE(filter.SectionA(), sectionA);
         QCOMPARE(filter.SectionB(), sectionB);
         QCOMPARE(int(filter.Filter().GetState().mBypass), 0);
@@ -120,7 +120,7 @@ private slots:
                                                  "Highpass Filter Input Channel 13", nullptr);
         rig.Drain();
         const UWORD frequency = FrequencyToUWORD(400.0);
-        rig.Post(intermediate.GetHandle(), PARAMETER_BASE + cHighPassFilterIntermediate::P_FREQUENCY, Word(frequency));
+        rig.Post(intermediate.GetHandle(), MethodOf(cParameterIndex(cHighPassFilterIntermediate::P_FREQUENCY)), Word(frequency));
         SLONG words[10];
         QVERIFY(cHighPassFilterIntermediate::ComputeWords(frequency, 0, true, words));
         QCOMPARE(filter.SectionA(), ToVector(words));
@@ -139,7 +139,7 @@ private slots:
         rig.Drain();
         cReportCapture reports;
         rig.mRecorder.ClearLog();
-        rig.Post(intermediate.GetHandle(), PARAMETER_BASE + cHighPassFilterIntermediate::P_TYPE, { 4 });
+        rig.Post(intermediate.GetHandle(), MethodOf(cParameterIndex(cHighPassFilterIntermediate::P_TYPE)), { 4 });
         QVERIFY(reports.HasError(QStringLiteral("value 4 for parameter 0x1003 outside 0 to 3; dropped")));
         QCOMPARE(reports.Errors().size(), 1);
         QVERIFY(rig.mRecorder.Writes().empty());
@@ -156,7 +156,7 @@ private slots:
         rig.Drain();
         cRecordingProbe page("Filter Page", 4);
         for (UWORD p = 1; p <= 3; ++p)
-            rig.Subscribe(intermediate, PARAMETER_BASE + p, page, PARAMETER_BASE + p);
+            rig.Subscribe(intermediate, MethodOf(cParameterIndex(p)), page, MethodOf(cParameterIndex(p)));
         page.Clear();
         // A recall of another frequency and bypass off, same type.
         std::vector<UBYTE> record(cHighPassFilter::kStatusLength, 0);
@@ -166,9 +166,9 @@ private slots:
         rig.Post(filter.Filter().GetHandle(), M_ALL_SET_CURRENT_STORE, record);
         std::vector<UWORD> methods;
         for (const cVXNetMessage& received : page.Received())
-            if (received.GetMethod() >= PARAMETER_BASE)
+            if (received.GetMethod() >= kFirstParameterMethod)
                 methods.push_back(received.GetMethod());
-        QCOMPARE(methods, (std::vector<UWORD> { PARAMETER_BASE + 2, PARAMETER_BASE + 1 }));
+        QCOMPARE(methods, (std::vector<UWORD> { MethodOf(cParameterIndex(2)), MethodOf(cParameterIndex(1)) }));
         QCOMPARE(intermediate.GetFrequency(), UWORD(30000));
         QVERIFY(!intermediate.GetBypass());
         // The record's zero words reached the DSP; nothing was recomputed.

@@ -86,17 +86,17 @@ private slots:
         QCOMPARE(rig.RecordWord(0), UWORD(0x5432));
         QCOMPARE(rig.RecordWord(7), UWORD(0x1122));
         const UWORD handle = attenuators.mInput->GetAttenuator()->GetHandle();
-        rig.Post(handle, PARAMETER_BASE + cDigitalAttenuator::P_POLARITY, { 5 });
+        rig.Post(handle, MethodOf(cParameterIndex(cDigitalAttenuator::P_POLARITY)), { 5 });
         QCOMPARE(rig.Y(0, kInputAttenuator), SLONG(-529284));
-        rig.Post(handle, PARAMETER_BASE + cDigitalAttenuator::P_MUTE, { 1 });
+        rig.Post(handle, MethodOf(cParameterIndex(cDigitalAttenuator::P_MUTE)), { 1 });
         QCOMPARE(rig.Y(0, kInputAttenuator), SLONG(0));
         // Changes while muted wait for the mute to go off.
-        rig.Post(handle, PARAMETER_BASE + cDigitalAttenuator::P_GAIN, Word(SWORDToUWORD(-1536)));
+        rig.Post(handle, MethodOf(cParameterIndex(cDigitalAttenuator::P_GAIN)), Word(SWORDToUWORD(-1536)));
         QCOMPARE(rig.Y(0, kInputAttenuator), SLONG(0));
-        rig.Post(handle, PARAMETER_BASE + cDigitalAttenuator::P_MUTE, { 0 });
+        rig.Post(handle, MethodOf(cParameterIndex(cDigitalAttenuator::P_MUTE)), { 0 });
         QCOMPARE(rig.Y(0, kInputAttenuator), -cCoeffLookup::Shared().GetCoefficient(-1536 - 6164));
         // A gain outside the trim range is clamped to its nearest end (-24 dB).
-        rig.Post(handle, PARAMETER_BASE + cDigitalAttenuator::P_GAIN, Word(SWORDToUWORD(3082 - 29686)));
+        rig.Post(handle, MethodOf(cParameterIndex(cDigitalAttenuator::P_GAIN)), Word(SWORDToUWORD(3082 - 29686)));
         QCOMPARE(attenuators.mInput->GetAttenuator()->GetGain(), SWORD(-6144));
         QCOMPARE(rig.Y(0, kInputAttenuator), -cCoeffLookup::Shared().GetCoefficient(-6144 - 6164));
         attenuators.mMix->SetTemporaryGain(-0x4000);
@@ -110,7 +110,7 @@ private slots:
         cProcessingRig rig;
         sAttenuators attenuators(rig);
         cDigitalAttenuator& attenuator = *attenuators.mInput->GetAttenuator();
-        rig.Post(attenuator.GetHandle(), PARAMETER_BASE + cDigitalAttenuator::P_MUTE, { 1 });
+        rig.Post(attenuator.GetHandle(), MethodOf(cParameterIndex(cDigitalAttenuator::P_MUTE)), { 1 });
         // Version 1 has no mute byte: mute off.
         rig.Post(attenuator.GetHandle(), M_ALL_SET_CURRENT_STORE, { 1, 0xFA, 0x00, 0 });
         QVERIFY(!attenuator.GetMute());
@@ -144,14 +144,14 @@ private slots:
         rig.Post(inputMixer.GetHandle(), sInputMixerParameters::kFaderBase + 9, Word(SWORDToUWORD(-2560)));
         rig.Post(inputMixer.GetHandle(), sInputMixerParameters::kMuteBase + 9, { 1 });
         QCOMPARE(rig.Y(1, kDirectOutputLevel + 1), SLONG(0));
-        rig.Post(block.GetHandle(), PARAMETER_BASE + cDirectOutput::P_FOLLOW_MUTE, { 0 });
+        rig.Post(block.GetHandle(), MethodOf(cParameterIndex(cDirectOutput::P_FOLLOW_MUTE)), { 0 });
         QCOMPARE(block.GetOutputLevel(), SWORD(-2560));
         QCOMPARE(rig.Y(1, kDirectOutputLevel + 1), cCoeffLookup::Shared().GetCoefficient(-2560 - 3072));
-        rig.Post(block.GetHandle(), PARAMETER_BASE + cDirectOutput::P_FOLLOW_FADER, { 0 });
+        rig.Post(block.GetHandle(), MethodOf(cParameterIndex(cDirectOutput::P_FOLLOW_FADER)), { 0 });
         QCOMPARE(block.GetOutputLevel(), SWORD(0));
         // A source point past the last is refused by the block; the driver, told one, takes the last.
         cReportCapture reports;
-        rig.Post(block.GetHandle(), PARAMETER_BASE + cDirectOutput::P_SOURCE, { 9 });
+        rig.Post(block.GetHandle(), MethodOf(cParameterIndex(cDirectOutput::P_SOURCE)), { 9 });
         QCOMPARE(rig.X(1, kDirectOutputSource + 1), SLONG(0xE0 + 1));
         QVERIFY(reports.HasError(QStringLiteral("value 9 for parameter 0x1000 outside 0 to 7; dropped")));
         output->SetSource(9);
@@ -166,17 +166,17 @@ private slots:
         rig.Drain();
         cDirectOutput& block = *output->GetDirectOutput();
         cRecordingProbe page("Direct Output Page", 5);
-        rig.Subscribe(block, PARAMETER_BASE + cDirectOutput::P_LEVEL, page, PARAMETER_BASE + cDirectOutput::P_LEVEL);
-        rig.Post(block.GetHandle(), PARAMETER_BASE + cDirectOutput::P_COMPENSATION, { 1 });
-        rig.Post(block.GetHandle(), PARAMETER_BASE + cDirectOutput::P_LEVEL, Word(SWORDToUWORD(2560)));
+        rig.Subscribe(block, MethodOf(cParameterIndex(cDirectOutput::P_LEVEL)), page, MethodOf(cParameterIndex(cDirectOutput::P_LEVEL)));
+        rig.Post(block.GetHandle(), MethodOf(cParameterIndex(cDirectOutput::P_COMPENSATION)), { 1 });
+        rig.Post(block.GetHandle(), MethodOf(cParameterIndex(cDirectOutput::P_LEVEL)), Word(SWORDToUWORD(2560)));
         page.Clear();
         // The first preamp value is only recorded.
         rig.Post(block.GetHandle(), cDirectOutput::M_PREAMP_GAIN, Word(SWORDToUWORD(0)));
-        QCOMPARE(page.Count(PARAMETER_BASE + cDirectOutput::P_LEVEL), 0);
+        QCOMPARE(page.Count(MethodOf(cParameterIndex(cDirectOutput::P_LEVEL))), 0);
         // Lowered by 6 dB: the level would rise to +16 dB, and stays at the +10 dB limit.
         rig.Post(block.GetHandle(), cDirectOutput::M_PREAMP_GAIN, Word(SWORDToUWORD(-1536)));
         QCOMPARE(block.GetLevel(), SWORD(2560));
-        QCOMPARE(Words(page, PARAMETER_BASE + cDirectOutput::P_LEVEL), std::vector<UWORD> { SWORDToUWORD(2560) });
+        QCOMPARE(Words(page, MethodOf(cParameterIndex(cDirectOutput::P_LEVEL))), std::vector<UWORD> { SWORDToUWORD(2560) });
         // Raised by 12 dB: 12 dB lower.
         rig.Post(block.GetHandle(), cDirectOutput::M_PREAMP_GAIN, Word(SWORDToUWORD(1536)));
         QCOMPARE(block.GetLevel(), SWORD(2560 - 3072));
@@ -221,14 +221,14 @@ private slots:
         rig.Post(inputMixer.GetHandle(), sInputMixerParameters::kFaderBase + 47, Word(SWORDToUWORD(-5120)));
         QCOMPARE(outputs[47]->GetDirectOutput()->GetOutputLevel(), SWORD(0));
         cRecordingProbe page("Direct Output Page", 4);
-        rig.Subscribe(global, PARAMETER_BASE + cDirectOutputGlobal::P_SOURCE, page, PARAMETER_BASE);
-        rig.Post(global.GetHandle(), PARAMETER_BASE + cDirectOutputGlobal::P_FOLLOW_FADER, { 1 });
+        rig.Subscribe(global, MethodOf(cParameterIndex(cDirectOutputGlobal::P_SOURCE)), page, kFirstParameterMethod);
+        rig.Post(global.GetHandle(), MethodOf(cParameterIndex(cDirectOutputGlobal::P_FOLLOW_FADER)), { 1 });
         QCOMPARE(outputs[47]->GetDirectOutput()->GetOutputLevel(), SWORD(-5120));
         rig.Post(global.GetHandle(), M_ALL_SET_CURRENT_STORE, { 2, 0, 1, 1 });
         QCOMPARE(rig.X(5, kDirectOutputSource + 7), SLONG(0x90 + 7));
-        QCOMPARE(Words(page, PARAMETER_BASE), std::vector<UWORD> { 0 });
+        QCOMPARE(Words(page, kFirstParameterMethod), std::vector<UWORD> { 0 });
         rig.Post(global.GetHandle(), M_ALL_SET_CURRENT_STORE, { 2, 0, 1, 1 });
-        QCOMPARE(page.Count(PARAMETER_BASE), 1); // nothing changed, nothing informed
+        QCOMPARE(page.Count(kFirstParameterMethod), 1); // nothing changed, nothing informed
         cReportCapture reports;
         rig.Post(global.GetHandle(), M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {});
         QVERIFY(reports.HasError(QStringLiteral("Unknown Method")));
@@ -240,9 +240,9 @@ private slots:
         cPolarityOwner owner;
         cOutputPolarity polarity(&owner, rig.SRAM());
         QCOMPARE(rig.RecordWord(0), UWORD(0x6725));
-        rig.Post(polarity.GetHandle(), PARAMETER_BASE + 3, { 1 });
-        rig.Post(polarity.GetHandle(), PARAMETER_BASE + 0x18 + 63, { 1 });
-        rig.Post(polarity.GetHandle(), PARAMETER_BASE + 0x58 + 1, { 1 });
+        rig.Post(polarity.GetHandle(), MethodOf(cParameterIndex(3)), { 1 });
+        rig.Post(polarity.GetHandle(), MethodOf(cParameterIndex(0x18)) + 63, { 1 });
+        rig.Post(polarity.GetHandle(), MethodOf(cParameterIndex(0x58)) + 1, { 1 });
         QCOMPARE(owner.mCalls, (QStringList { "local 3", "remote 63", "io 1" }));
         QVERIFY(polarity.IsRemoteInverted(63));
         owner.mCalls.clear();

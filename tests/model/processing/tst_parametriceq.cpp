@@ -123,14 +123,14 @@ private slots:
         std::vector<UBYTE> set { 4 };
         for (int i = 0; i < 28; ++i)
             set.push_back(static_cast<UBYTE>(i));
-        rig.Post(eq.EQ().GetHandle(), PARAMETER_BASE + cParametricEQ::P_BAND_SET, set);
+        rig.Post(eq.EQ().GetHandle(), MethodOf(cParameterIndex(cParametricEQ::P_BAND_SET)), set);
         QVERIFY(reports.HasError(QStringLiteral("Parametric EQ Band number out-of-range = 4")));
         set[0] = 3;
-        rig.Post(eq.EQ().GetHandle(), PARAMETER_BASE + cParametricEQ::P_BAND_SET, set);
+        rig.Post(eq.EQ().GetHandle(), MethodOf(cParameterIndex(cParametricEQ::P_BAND_SET)), set);
         QCOMPARE(eq.EQ().GetBand(3).mWords[0], SLONG(0x00010203));
         QCOMPARE(eq.DSPBand(3)[0], SLONG(0x010203)); // the low 24 bits reach the DSP
         rig.mRecorder.ClearLog();
-        rig.Post(eq.EQ().GetHandle(), PARAMETER_BASE + cParametricEQ::P_BYPASS, { 1 });
+        rig.Post(eq.EQ().GetHandle(), MethodOf(cParameterIndex(cParametricEQ::P_BYPASS)), { 1 });
         QCOMPARE(int(eq.EQ().GetBypass()), 1);
         QVERIFY(rig.mRecorder.Writes().empty());
     }
@@ -145,7 +145,7 @@ private slots:
         // Recall a record with band 2 changed: only that band is loaded, both lists are informed.
         SetDSPWord24(record, -5, 1 + 23 * 2);
         record.SetSWORD(512, 1 + 23 * 2 + 15);
-        rig.Subscribe(eq.EQ(), PARAMETER_BASE + cParametricEQ::P_ALL_BANDS, probe, PARAMETER_BASE + 1);
+        rig.Subscribe(eq.EQ(), MethodOf(cParameterIndex(cParametricEQ::P_ALL_BANDS)), probe, MethodOf(cParameterIndex(1)));
         rig.mRecorder.ClearLog();
         record.SetConnectionId(0);
         record.SetDestination(eq.EQ().GetHandle());
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(eq.EQ().GetBand(2).mWords[0], SLONG(-5));
         QCOMPARE(eq.EQ().GetBand(2).mGain, SWORD(512));
         QCOMPARE(int(rig.mRecorder.WritesTo(kDSP, vxtest::eDSPMemory::X, kMailbox).size()), 1);
-        QCOMPARE(probe.Count(PARAMETER_BASE + 1), 1);
+        QCOMPARE(probe.Count(MethodOf(cParameterIndex(1))), 1);
         cReportCapture reports;
         record.SetUBYTE(2, 0);
         rig.mRuntime.Post(record);
@@ -221,7 +221,7 @@ private slots:
         cRecordingProbe page("EQ Page", 40);
         rig.Subscribe(*eq.mIntermediate, eq.mIntermediate->BandMethod(tBand::BAND_FREQUENCY, 0), page, 0x1001);
         rig.Subscribe(*eq.mIntermediate, eq.mIntermediate->BandMethod(tBand::BAND_FREQUENCY_RANGE, 0), page, 0x1002);
-        rig.Post(eq.mAttributes->GetHandle(), PARAMETER_BASE, { 0 });
+        rig.Post(eq.mAttributes->GetHandle(), kFirstParameterMethod, { 0 });
         QVERIFY(!eq.mIntermediate->GetAllowFullRange());
         QCOMPARE(Words(page, 0x1001), std::vector<UWORD> { 26007 });
         const auto ranges = page.ReceivedWithMethod(0x1002);

@@ -66,7 +66,7 @@ private slots:
             std::vector<UWORD> methods { M_ALL_SET_CURRENT_STORE, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, 0x100, 0x101,
                                          0x102 };
             for (UWORD p = 0; p < object->GetNumberOfParameters(); ++p)
-                methods.push_back(static_cast<UWORD>(PARAMETER_BASE + p));
+                methods.push_back(static_cast<UWORD>(MethodOf(cParameterIndex(p))));
             // Every short length, and the lengths of the long records (PEQ status, polarity
             // status, graphic EQ status and long form).
             std::vector<int> lengths { 94, 153, 479, 618 };
@@ -78,7 +78,7 @@ private slots:
                     for (UBYTE& byte : payload)
                         byte = static_cast<UBYTE>(random.bounded(256));
                     // Versions the records accept, so the long paths run as well.
-                    if (!payload.empty() && method < PARAMETER_BASE)
+                    if (!payload.empty() && method < kFirstParameterMethod)
                         payload[0] = static_cast<UBYTE>(random.bounded(4));
                     rig.mRuntime.Post(MakeMessage(object->GetHandle(), method, payload));
                 }
@@ -100,10 +100,10 @@ private slots:
         QTest::addColumn<QString>("object");
         QTest::addColumn<int>("method");
         QTest::addColumn<bool>("reported");
-        QTest::newRow("compressor soft knee") << "C" << int(PARAMETER_BASE + cCompressor::P_SOFT_KNEE) << true;
-        QTest::newRow("compressor in") << "C" << int(PARAMETER_BASE + cCompressor::P_IN) << true;
-        QTest::newRow("compressor parallel") << "C" << int(PARAMETER_BASE + cCompressor::P_PARALLEL) << true;
-        QTest::newRow("gate in") << "G" << int(PARAMETER_BASE + cGate::P_IN) << true;
+        QTest::newRow("compressor soft knee") << "C" << int(MethodOf(cParameterIndex(cCompressor::P_SOFT_KNEE))) << true;
+        QTest::newRow("compressor in") << "C" << int(MethodOf(cParameterIndex(cCompressor::P_IN))) << true;
+        QTest::newRow("compressor parallel") << "C" << int(MethodOf(cParameterIndex(cCompressor::P_PARALLEL))) << true;
+        QTest::newRow("gate in") << "G" << int(MethodOf(cParameterIndex(cGate::P_IN))) << true;
         QTest::newRow("PEQ bypass") << "P" << 0x1002 << true;
         QTest::newRow("PEQ attributes full range") << "Input Type PEQ Attributes" << 0x1000 << false;
         QTest::newRow("output polarity") << "Output Socket Polarity" << 0x1003 << false;

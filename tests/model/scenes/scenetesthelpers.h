@@ -281,7 +281,7 @@ public:
     {
         QList<UWORD> list;
         for (const cVXNetMessage& m : mClient->Received()) {
-            if (m.GetMethod() >= PARAMETER_BASE)
+            if (m.GetMethod() >= kFirstParameterMethod)
                 list << m.GetMethod();
         }
         return list;

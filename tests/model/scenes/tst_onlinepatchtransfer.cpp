@@ -134,7 +134,7 @@ public:
     void AnnounceChange(UWORD patch, UWORD parameter = cPatchManager::P_CONTENT_CHANGED)
     {
         const QByteArray bytes = Word(patch);
-        cVXNetMessage& out = PrepareInform(mInformMessage, parameter, 2);
+        cVXNetMessage& out = PrepareInform(mInformMessage, cParameterMethod(parameter), 2);
         std::memcpy(out.GetPayloadPointer(0), bytes.constData(), 2);
         InformListMembers(out);
     }
@@ -325,7 +325,7 @@ private slots:
         cSceneSafeManager* page = rig.scenes.mSafes->GetScenesPageRecallFilterManager();
         rig.Settle(); // the load writes the filter back once, and that is copied too
         rig.master.mFilterUploads.clear();
-        rig.scenes.mRuntime.Post(vxtest::MakeMessage(page->GetHandle(), PARAMETER_BASE + 1318 + 3, { 1 }));
+        rig.scenes.mRuntime.Post(vxtest::MakeMessage(page->GetHandle(), MethodOf(cParameterIndex(1318)) + 3, { 1 }));
         rig.Settle();
         const QByteArray edited = StoredFilter(slave, 7);
         QCOMPARE(edited[1124 + 3], char(1));

@@ -146,7 +146,7 @@ private slots:
     {
         cSceneRig rig;
         QCOMPARE(int(rig.mManager->GetNumberOfParameters()),
-                 int(sPatchManagerParameters::P_LAST - PARAMETER_BASE + 1));
+                 int(sPatchManagerParameters::P_LAST - kFirstParameterMethod + 1));
     }
 
     void aRecallHandsEveryRecordBack()
@@ -671,7 +671,7 @@ private slots:
         cSceneSafeManager* page = rig.mSafes->GetScenesPageRecallFilterManager();
         rig.mRuntime.TickPass(); // the load marked changes pending: written back once
         rig.mClient->Clear();
-        rig.mRuntime.Post(vxtest::MakeMessage(page->GetHandle(), PARAMETER_BASE + 1318 + 3, { 1 }));
+        rig.mRuntime.Post(vxtest::MakeMessage(page->GetHandle(), MethodOf(cParameterIndex(1318)) + 3, { 1 }));
         rig.mRuntime.Drain();
         rig.mRuntime.TickPass();
         rig.mRuntime.TickPass();

@@ -43,7 +43,7 @@ QMap<UWORD, UBYTE> Informed(const cRecordingProbe& probe)
 {
     QMap<UWORD, UBYTE> values;
     for (const cVXNetMessage& m : probe.Received()) {
-        if (m.GetMethod() >= PARAMETER_BASE && m.GetLength() == 1)
+        if (m.GetMethod() >= kFirstParameterMethod && m.GetLength() == 1)
             values[m.GetMethod()] = m.GetUBYTE(0);
     }
     return values;
@@ -69,8 +69,8 @@ private slots:
             QCOMPARE(sram->GetAllocatedSize(), cSceneSafeManager::kSRAMSize);
             for (UWORD p = 0; p < cSceneSafeManager::kClearParameter; ++p)
                 QCOMPARE(manager.GetParameterValue(p), UBYTE(0));
-            runtime.Post(vxtest::MakeMessage(manager.GetHandle(), PARAMETER_BASE + 1196 + 11, { 1 }));
-            runtime.Post(vxtest::MakeMessage(manager.GetHandle(), PARAMETER_BASE + 1318 + 51, { 1 }));
+            runtime.Post(vxtest::MakeMessage(manager.GetHandle(), MethodOf(cParameterIndex(1196)) + 11, { 1 }));
+            runtime.Post(vxtest::MakeMessage(manager.GetHandle(), MethodOf(cParameterIndex(1318)) + 51, { 1 }));
             runtime.Drain();
         }
         auto sram = std::make_unique<cBatteryBackedSRAMManager>(file, 4096, false);
@@ -88,26 +88,26 @@ private slots:
         cSceneSafeManager manager("Scene safe manager", nullptr, 1, 0, false);
         cRecordingProbe probe("Safe Probe", 1);
         for (UWORD p : { 4, 5, 196, 197 })
-            runtime.Subscribe(manager, PARAMETER_BASE + p, probe, PARAMETER_BASE + p);
+            runtime.Subscribe(manager, MethodOf(cParameterIndex(p)), probe, MethodOf(cParameterIndex(p)));
 
-        runtime.Post(vxtest::MakeMessage(manager.GetHandle(), PARAMETER_BASE + 196, { 1 }));
+        runtime.Post(vxtest::MakeMessage(manager.GetHandle(), MethodOf(cParameterIndex(196)), { 1 }));
         runtime.Drain();
         QCOMPARE(manager.GetInputChannelFlags(4).mPEQ, UBYTE(1));
         QCOMPARE(manager.GetInputChannelFlags(5).mPEQ, UBYTE(1));
         QCOMPARE(engine.mAudio.mPushes, QStringList { QStringLiteral("InputSafe 4 0000000001000") });
-        QCOMPARE(Informed(probe), (QMap<UWORD, UBYTE> { { PARAMETER_BASE + 196, 1 } }));
+        QCOMPARE(Informed(probe), (QMap<UWORD, UBYTE> { { MethodOf(cParameterIndex(196)), 1 } }));
 
         // Setting the last clear item makes input 4 fully safe: parameters 4 and 5 say so.
         for (int item = 0; item < 13; ++item)
-            runtime.Post(vxtest::MakeMessage(manager.GetHandle(), PARAMETER_BASE + 48 + 48 * item + 4, { 1 }));
+            runtime.Post(vxtest::MakeMessage(manager.GetHandle(), MethodOf(cParameterIndex(48)) + 48 * item + 4, { 1 }));
         runtime.Drain();
-        QCOMPARE(Informed(probe).value(PARAMETER_BASE + 4), UBYTE(1));
-        QCOMPARE(Informed(probe).value(PARAMETER_BASE + 5), UBYTE(1));
+        QCOMPARE(Informed(probe).value(MethodOf(cParameterIndex(4))), UBYTE(1));
+        QCOMPARE(Informed(probe).value(MethodOf(cParameterIndex(5))), UBYTE(1));
         QCOMPARE(manager.GetParameterValue(5), UBYTE(1));
 
         // The all-items parameter of the second input of the pair sets only that input.
         engine.mAudio.mPushes.clear();
-        runtime.Post(vxtest::MakeMessage(manager.GetHandle(), PARAMETER_BASE + 5, { 0 }));
+        runtime.Post(vxtest::MakeMessage(manager.GetHandle(), MethodOf(cParameterIndex(5)), { 0 }));
         runtime.Drain();
         QCOMPARE(manager.GetParameterValue(5), UBYTE(0));
         QCOMPARE(manager.GetParameterValue(4), UBYTE(1));
@@ -125,7 +125,7 @@ private slots:
         cRecordingProbe probe("Safe Probe", 1);
         std::vector<UWORD> items;
         for (int item = 0; item < 13; ++item)
-            items.push_back(static_cast<UWORD>(PARAMETER_BASE + 48 + 48 * item + 7));
+            items.push_back(static_cast<UWORD>(MethodOf(cParameterIndex(48)) + 48 * item + 7));
         for (UWORD method : items)
             runtime.Subscribe(manager, method, probe, method);
         probe.Clear();
@@ -137,13 +137,13 @@ private slots:
         };
         for (int round = 0; round < 2; ++round) {
             probe.Clear();
-            runtime.Post(vxtest::MakeMessage(manager.GetHandle(), PARAMETER_BASE + 7, { 1 }));
+            runtime.Post(vxtest::MakeMessage(manager.GetHandle(), MethodOf(cParameterIndex(7)), { 1 }));
             runtime.Drain();
             QCOMPARE(manager.GetInputChannelFlags(7).mPEQ, UBYTE(1));
             QCOMPARE(itemsHeard(), round == 0 ? 13 : 0);
         }
         probe.Clear();
-        runtime.Post(vxtest::MakeMessage(manager.GetHandle(), PARAMETER_BASE + 7, { 0 }));
+        runtime.Post(vxtest::MakeMessage(manager.GetHandle(), MethodOf(cParameterIndex(7)), { 0 }));
         runtime.Drain();
         QCOMPARE(itemsHeard(), 13);
     }
@@ -155,13 +155,13 @@ private slots:
         cSceneSafeManager manager("Scene safe manager", nullptr, 1, 0, false);
         cRecordingProbe probe("Safe Probe", 1);
         for (UWORD p = 0; p < cSceneSafeManager::kClearParameter; ++p)
-            runtime.Subscribe(manager, PARAMETER_BASE + p, probe, PARAMETER_BASE + p);
+            runtime.Subscribe(manager, MethodOf(cParameterIndex(p)), probe, MethodOf(cParameterIndex(p)));
         manager.SetAllSafes(1);
         runtime.Drain();
         QCOMPARE(manager.GetParameterValue(1369), UBYTE(1));
         probe.Clear();
 
-        runtime.Post(vxtest::MakeMessage(manager.GetHandle(), PARAMETER_BASE + cSceneSafeManager::kClearParameter, { 7 }));
+        runtime.Post(vxtest::MakeMessage(manager.GetHandle(), MethodOf(cParameterIndex(cSceneSafeManager::kClearParameter)), { 7 }));
         runtime.Drain();
         const QMap<UWORD, UBYTE> informed = Informed(probe);
         QCOMPARE(informed.size(), int(cSceneSafeManager::kClearParameter));
@@ -179,8 +179,8 @@ private slots:
         cSceneSafeManager safes("Scene safe manager", nullptr, 1, 0, false);
         cSceneSafeManager filter("Recall Filter manager", nullptr, 0, 1, false);
         cRecordingProbe requester("Requester", 1);
-        runtime.Post(vxtest::MakeMessage(safes.GetHandle(), PARAMETER_BASE + 1318 + 50, { 1 }));
-        runtime.Post(vxtest::MakeMessage(safes.GetHandle(), PARAMETER_BASE + 856 + 2, { 1 }));
+        runtime.Post(vxtest::MakeMessage(safes.GetHandle(), MethodOf(cParameterIndex(1318)) + 50, { 1 }));
+        runtime.Post(vxtest::MakeMessage(safes.GetHandle(), MethodOf(cParameterIndex(856)) + 2, { 1 }));
         runtime.Post(vxtest::MakeMessage(safes.GetHandle(), M_ALL_GET_CURRENT_STORE, {}, requester.GetHandle()));
         runtime.Drain();
         const auto answers = requester.ReceivedWithMethod(M_REPLY_OK);
@@ -212,7 +212,7 @@ private slots:
         runtime.Drain();
         QCOMPARE(filter.GetPreampFlag(50), UBYTE(1));
         // A parameter without a value is dropped.
-        runtime.Post(vxtest::MakeMessage(filter.GetHandle(), PARAMETER_BASE + 1318 + 50, {}));
+        runtime.Post(vxtest::MakeMessage(filter.GetHandle(), MethodOf(cParameterIndex(1318)) + 50, {}));
         runtime.Drain();
         QCOMPARE(filter.GetPreampFlag(50), UBYTE(1));
     }
@@ -224,15 +224,15 @@ private slots:
         cRecordingSurface surface;
         cSceneSafeManager page("Scenes Page Recall Filter manager", nullptr, 0, 0, true);
         cSceneSafeManager safes("Scene safe manager", nullptr, 1, 0, false);
-        runtime.Post(vxtest::MakeMessage(page.GetHandle(), PARAMETER_BASE + 1196 + 5, { 1 }));
-        runtime.Post(vxtest::MakeMessage(page.GetHandle(), PARAMETER_BASE + 1208 + 3, { 1 }));
+        runtime.Post(vxtest::MakeMessage(page.GetHandle(), MethodOf(cParameterIndex(1196)) + 5, { 1 }));
+        runtime.Post(vxtest::MakeMessage(page.GetHandle(), MethodOf(cParameterIndex(1208)) + 3, { 1 }));
         runtime.Drain();
         QVERIFY(engine.mAudio.mPushes.isEmpty());
         QVERIFY(surface.mPushes.isEmpty());
 
-        runtime.Post(vxtest::MakeMessage(safes.GetHandle(), PARAMETER_BASE + 1196 + 5, { 1 }));
-        runtime.Post(vxtest::MakeMessage(safes.GetHandle(), PARAMETER_BASE + 1196 + 0, { 1 }));
-        runtime.Post(vxtest::MakeMessage(safes.GetHandle(), PARAMETER_BASE + 1222 + 32 + 7, { 1 }));
+        runtime.Post(vxtest::MakeMessage(safes.GetHandle(), MethodOf(cParameterIndex(1196)) + 5, { 1 }));
+        runtime.Post(vxtest::MakeMessage(safes.GetHandle(), MethodOf(cParameterIndex(1196)) + 0, { 1 }));
+        runtime.Post(vxtest::MakeMessage(safes.GetHandle(), MethodOf(cParameterIndex(1222)) + 32 + 7, { 1 }));
         runtime.Drain();
         QCOMPARE(surface.mPushes, (QStringList { QStringLiteral("BankSafe"), QStringLiteral("MIDISafe 7") }));
         QCOMPARE(engine.mAudio.mPushes, QStringList { QStringLiteral("GeneralSafe 0 100001000000") });

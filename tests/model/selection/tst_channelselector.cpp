@@ -44,7 +44,7 @@ public:
 
 bool Subscribed(const cNetObject& source, UWORD method, const cNetObject& subscriber, UWORD informMethod)
 {
-    const auto* list = source.InformList(static_cast<UWORD>(method - 0x1000));
+    const auto* list = source.InformList(cParameterIndex(static_cast<UWORD>(method - 0x1000)));
     if (!list)
         return false;
     return std::any_of(list->begin(), list->end(), [&](const sInformListEntry& entry) {
@@ -54,7 +54,7 @@ bool Subscribed(const cNetObject& source, UWORD method, const cNetObject& subscr
 
 int Subscriptions(const cNetObject& source, UWORD method)
 {
-    const auto* list = source.InformList(static_cast<UWORD>(method - 0x1000));
+    const auto* list = source.InformList(cParameterIndex(static_cast<UWORD>(method - 0x1000)));
     return list ? static_cast<int>(list->size()) : 0;
 }
 

@@ -187,7 +187,7 @@ struct sSurfaceRig
     }
     void Send(const cNetObject& to, UWORD index, const std::vector<UBYTE>& payload, UWORD source = 0)
     {
-        Deliver(to, static_cast<UWORD>(PARAMETER_BASE + index), payload, source);
+        Deliver(to, static_cast<UWORD>(MethodOf(cParameterIndex(index))), payload, source);
     }
 
     vxtest::cTestRuntime& mRuntime;

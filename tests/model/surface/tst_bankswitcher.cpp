@@ -69,7 +69,7 @@ private slots:
             sSurfaceRig rig(runtime);
             cBankSwitcher& left = rig.Bank(BANK_LEFT);
             QCOMPARE(left.GetObjectName(), "Channel Left Bank Switcher");
-            runtime.Subscribe(left, PARAMETER_BASE + cBankSwitcher::P_ASSIGNMENTS, probe, kInform, 1);
+            runtime.Subscribe(left, MethodOf(cParameterIndex(cBankSwitcher::P_ASSIGNMENTS)), probe, kInform, 1);
             const auto pairs = LastPairs(probe);
             QCOMPARE(pairs.size(), std::size_t(48));
             QCOMPARE(pairs[0], std::make_pair(1, 0));
@@ -176,7 +176,7 @@ private slots:
         cRecordingProbe visible("Visible Probe");
         sSurfaceRig rig(runtime);
         cBankSwitcher& left = rig.Bank(BANK_LEFT);
-        runtime.Subscribe(left, PARAMETER_BASE + cBankSwitcher::P_VISIBLE, visible, kInform);
+        runtime.Subscribe(left, MethodOf(cParameterIndex(cBankSwitcher::P_VISIBLE)), visible, kInform);
 
         // Strip 0 frozen on layer 0 keeps input 0 when switch 3 selects layer 2.
         rig.Send(left, cBankSwitcher::P_FROZEN + 0, { 1 });
@@ -210,11 +210,11 @@ private slots:
         cReportCapture reports;
         rig.Send(left, cBankSwitcher::P_LAYER, { 4 });
         QCOMPARE(left.GetLayer(), UBYTE(3));
-        const QString layerMethod = QString::number(PARAMETER_BASE + cBankSwitcher::P_LAYER, 16).toUpper();
+        const QString layerMethod = QString::number(MethodOf(cParameterIndex(cBankSwitcher::P_LAYER)), 16).toUpper();
         QVERIFY(reports.HasError(QStringLiteral("value 4 for parameter 0x%1 outside 0 to 3; dropped").arg(layerMethod)));
         // A long layer is taken and passed on as its one byte.
         cRecordingProbe layerProbe("Layer Probe");
-        runtime.Subscribe(left, PARAMETER_BASE + cBankSwitcher::P_LAYER, layerProbe, kInform);
+        runtime.Subscribe(left, MethodOf(cParameterIndex(cBankSwitcher::P_LAYER)), layerProbe, kInform);
         rig.Send(left, cBankSwitcher::P_LAYER, { 1, 9 });
         QCOMPARE(left.GetLayer(), UBYTE(1));
         QVERIFY(reports.HasError(QStringLiteral("parameter 0x%1 takes 1 bytes, got 2; cut").arg(layerMethod)));
@@ -231,8 +231,8 @@ private slots:
         sSurfaceRig rig(runtime);
         cBankSwitcher& right = rig.Bank(BANK_RIGHT);
         rig.Send(right, cBankSwitcher::P_FROZEN + 2, { 1 });
-        runtime.Subscribe(right, PARAMETER_BASE + cBankSwitcher::P_FROZEN + 2, frozen, kInform);
-        runtime.Subscribe(right, PARAMETER_BASE + cBankSwitcher::P_FROZEN + 3, frozen, kInform + 1);
+        runtime.Subscribe(right, MethodOf(cParameterIndex(cBankSwitcher::P_FROZEN)) + 2, frozen, kInform);
+        runtime.Subscribe(right, MethodOf(cParameterIndex(cBankSwitcher::P_FROZEN)) + 3, frozen, kInform + 1);
         cVXNetMessage status;
         right.GetStatus(status);
         QCOMPARE(status.GetLength(), UWORD(66));
@@ -259,7 +259,7 @@ private slots:
         cRecordingProbe visible("Visible Probe");
         sSurfaceRig rig(runtime);
         cBankSwitcher& middle = rig.Bank(BANK_MIDDLE);
-        runtime.Subscribe(middle, PARAMETER_BASE + cBankSwitcher::P_VISIBLE, visible, kInform);
+        runtime.Subscribe(middle, MethodOf(cParameterIndex(cBankSwitcher::P_VISIBLE)), visible, kInform);
         rig.Send(middle, cBankSwitcher::P_LAYER, { 2 });
         QCOMPARE(middle.GetVisibleControl(4), rig.mChannels.GetUnusedChannel());
         QCOMPARE(middle.GetAssignment(2, 4), (sChannelStripKey { STRIP_FX_RETURN, 0 }));
@@ -311,8 +311,8 @@ private slots:
         cRecordingProbe flip("Flip Probe");
         sSurfaceRig rig(runtime);
         cBankSwitcher& left = rig.Bank(BANK_LEFT);
-        runtime.Subscribe(left, PARAMETER_BASE + cBankSwitcher::P_SELECT + 1, select, kInform);
-        runtime.Subscribe(*rig.mManager, PARAMETER_BASE + cBankSwitcherManager::P_GEQ_FLIP_KEY, flip, kInform);
+        runtime.Subscribe(left, MethodOf(cParameterIndex(cBankSwitcher::P_SELECT)) + 1, select, kInform);
+        runtime.Subscribe(*rig.mManager, MethodOf(cParameterIndex(cBankSwitcherManager::P_GEQ_FLIP_KEY)), flip, kInform);
         rig.mDenied = { PERMISSION_SEL_KEYS, PERMISSION_GEQ };
         rig.Send(left, cBankSwitcher::P_SELECT + 1, { 1 });
         QCOMPARE(select.ReceivedWithMethod(kInform).back().GetUBYTE(0), UBYTE(0));
@@ -337,7 +337,7 @@ private slots:
         sSurfaceRig rig(runtime);
         cBankSwitcher& left = rig.Bank(BANK_LEFT);
         cBankSwitcher& right = rig.Bank(BANK_RIGHT);
-        runtime.Subscribe(left, PARAMETER_BASE + cBankSwitcher::P_GEQ_FLIP, flipState, kInform);
+        runtime.Subscribe(left, MethodOf(cParameterIndex(cBankSwitcher::P_GEQ_FLIP)), flipState, kInform);
 
         // An input has no GEQ: the key does nothing.
         rig.mManager->SelectChannel(rig.mChannels.Control(STRIP_INPUT, 4));
@@ -356,7 +356,7 @@ private slots:
         // A flipped fader at 0 sets band 0 to -12 dB on the channel selector's link.
         rig.Send(left, cBankSwitcher::P_FADER + 0, { 0, 0 });
         QCOMPARE(left.GetBandGain(0), UWORD(29696));
-        const auto received = selector.Received(UWORD(PARAMETER_BASE + 4151));
+        const auto received = selector.Received(UWORD(MethodOf(cParameterIndex(4151))));
         QVERIFY(!received.empty());
         QCOMPARE(received.back().GetUWORD(0), UWORD(29696));
         rig.Send(left, cBankSwitcher::P_FADER + 1, { 0, 255 });

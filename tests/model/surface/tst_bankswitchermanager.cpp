@@ -40,7 +40,7 @@ private slots:
         cRecordingProbe links("Links Probe");
         sSurfaceRig rig(runtime);
         cBankSwitcherManager& manager = *rig.mManager;
-        runtime.Subscribe(manager, PARAMETER_BASE + cBankSwitcherManager::P_LAYER_LINKS, links, kInform);
+        runtime.Subscribe(manager, MethodOf(cParameterIndex(cBankSwitcherManager::P_LAYER_LINKS)), links, kInform);
         rig.Send(manager, cBankSwitcherManager::P_ROTARY_FUNCTION, { 1 });
         rig.Send(manager, cBankSwitcherManager::P_LAYER_LINKS, { 0, 1, 1 });
         rig.Send(rig.Bank(BANK_RIGHT), cBankSwitcher::P_LAYER, { 2 });
@@ -80,7 +80,7 @@ private slots:
         cBankSwitcherManager& manager = *rig.mManager;
         QCOMPARE(QByteArray(manager.GetObjectName()), QByteArray(sBankSwitcherManagerParameters::kObjectName));
         QCOMPARE(manager.GetNumberOfParameters(), UWORD(sBankSwitcherManagerParameters::P_LAST + 1));
-        runtime.Subscribe(manager, PARAMETER_BASE + sBankSwitcherManagerParameters::P_LAST, last, kInform);
+        runtime.Subscribe(manager, MethodOf(cParameterIndex(sBankSwitcherManagerParameters::P_LAST)), last, kInform);
         const auto before = last.ReceivedWithMethod(kInform).size();
         rig.Send(manager, sBankSwitcherManagerParameters::P_LAST, { 1, 0, 1 });
         QCOMPARE(last.ReceivedWithMethod(kInform).size(), before + 1);
@@ -119,7 +119,7 @@ private slots:
         // A group is refused as a custom rotary's channel, yet the strips are told; subscribers are told
         // the setting kept, as is a mode out of range.
         cRecordingProbe rotary("Custom Rotary Probe");
-        runtime.Subscribe(manager, PARAMETER_BASE + cBankSwitcherManager::P_CUSTOM_ROTARY_1, rotary, kInform);
+        runtime.Subscribe(manager, MethodOf(cParameterIndex(cBankSwitcherManager::P_CUSTOM_ROTARY_1)), rotary, kInform);
         const auto lastInform = [&rotary] {
             const cVXNetMessage m = rotary.ReceivedWithMethod(kInform).back();
             std::vector<UBYTE> bytes;

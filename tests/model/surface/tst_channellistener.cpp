@@ -78,7 +78,7 @@ private slots:
         sSurfaceRig rig(runtime);
         cBankSwitcher& middle = rig.Bank(BANK_MIDDLE);
         cChannelListener& listener = *middle.GetListener(1);
-        runtime.Subscribe(middle, PARAMETER_BASE + cBankSwitcher::P_TEXT + 1, text, kInform, 1);
+        runtime.Subscribe(middle, MethodOf(cParameterIndex(cBankSwitcher::P_TEXT)) + 1, text, kInform, 1);
         QCOMPARE(text.ReceivedWithMethod(kInform).back().GetLength(), UWORD(listener.GetStripText().size() + 1));
 
         listener.SetTemporaryStripText("first", "one");
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(fresh.GetGainRangeUpper(), UWORD(0xFFFF));
         QCOMPARE(fresh.GetCustomRotaryRangeUpper(CUSTOM_ROTARY_2), UWORD(0));
         // A shown strip answers its gain range as pushed by the control (trim range without a preamp).
-        runtime.Subscribe(left, PARAMETER_BASE + cBankSwitcher::P_GAIN_RANGE + 3, probe, kInform, 1);
+        runtime.Subscribe(left, MethodOf(cParameterIndex(cBankSwitcher::P_GAIN_RANGE)) + 3, probe, kInform, 1);
         const cVXNetMessage range = probe.ReceivedWithMethod(kInform).back();
         QCOMPARE(range.GetLength(), UWORD(5));
         QCOMPARE(range.GetUWORD(0), UWORD(0x6800));
@@ -119,9 +119,9 @@ private slots:
         QCOMPARE(rig.Bank(BANK_MIDDLE).GetVisibleControl(0), dca);
         QCOMPARE(right.GetVisibleControl(0), dca);
         QCOMPARE(dca->GetListeners().size(), std::size_t(2));
-        runtime.Subscribe(right, PARAMETER_BASE + cBankSwitcher::P_MUTE, probe, kInform + 1);
-        runtime.Subscribe(rig.Bank(BANK_MIDDLE), PARAMETER_BASE + cBankSwitcher::P_MUTE, probe, kInform + 2);
-        runtime.Subscribe(*dca, PARAMETER_BASE + cChannelStripControl::P_MUTE, probe, kInform + 3);
+        runtime.Subscribe(right, MethodOf(cParameterIndex(cBankSwitcher::P_MUTE)), probe, kInform + 1);
+        runtime.Subscribe(rig.Bank(BANK_MIDDLE), MethodOf(cParameterIndex(cBankSwitcher::P_MUTE)), probe, kInform + 2);
+        runtime.Subscribe(*dca, MethodOf(cParameterIndex(cChannelStripControl::P_MUTE)), probe, kInform + 3);
         rig.Send(right, cBankSwitcher::P_MUTE, { 1 });
         QCOMPARE(probe.Count(kInform + 1), 0);
         QCOMPARE(probe.ReceivedWithMethod(kInform + 2).back().GetUBYTE(0), UBYTE(1));

@@ -443,7 +443,7 @@ private slots:
         const auto& out = f.mSurface->GetSwitchLEDDriver()->GetOutputImage();
         QCOMPARE(out[76] & 0x01, 0x01);
         cRecordingProbe watcher("TFT Watcher");
-        f.mRuntime.Subscribe(*rotary, PARAMETER_BASE, watcher, PARAMETER_BASE);
+        f.mRuntime.Subscribe(*rotary, kFirstParameterMethod, watcher, kFirstParameterMethod);
         f.mRuntime.TickPass();
         QCOMPARE(out[76] & 0x01, 0);
     }
@@ -461,7 +461,7 @@ private slots:
         QVERIFY(selector);
         QVERIFY(users);
         // Input 1 selected while nobody is logged in: no dynamics.
-        f.Deliver(*selector, PARAMETER_BASE + cChannelSelectorLite::P_CHANNEL, { STRIP_INPUT, 0, 0 });
+        f.Deliver(*selector, MethodOf(cParameterIndex(cChannelSelectorLite::P_CHANNEL)), { STRIP_INPUT, 0, 0 });
         QVERIFY(!compressor->IsEnabled());
         // Every profile needs a password, so nobody is logged in when they have arrived.
         for (int i = 0; i < 10; ++i)

@@ -93,7 +93,7 @@ void Patch(cChannelMapperDiscovery& mapper, UBYTE parameter, int entries, int en
 
 void Deliver(cNetObject& to, UWORD index, const std::vector<UBYTE>& payload)
 {
-    cVXNetMessage message = vxtest::MakeMessage(to.GetHandle(), UWORD(PARAMETER_BASE + index), payload);
+    cVXNetMessage message = vxtest::MakeMessage(to.GetHandle(), UWORD(MethodOf(cParameterIndex(index))), payload);
     to.EntrypointMessage(message);
 }
 
@@ -478,7 +478,7 @@ private slots:
             const std::vector<sParameterLinkingCommand> links = QueuedLinksOf(*strip);
             const auto meter = [&](UWORD index) -> int {
                 for (const sParameterLinkingCommand& c : links) {
-                    if (std::string(c.mSourcePath) == "Metering Repeater" && c.mDestinationMethod == PARAMETER_BASE + index)
+                    if (std::string(c.mSourcePath) == "Metering Repeater" && c.mDestinationMethod == MethodOf(cParameterIndex(index)))
                         return c.mSourceMethod;
                 }
                 return -1;
@@ -986,7 +986,7 @@ private slots:
         // Mode 2 on the aux's key: the group's send to it, following and moving it.
         auto setKey = [&](eChannelStripType type) {
             cVXNetMessage key = vxtest::MakeMessage(f.Manager().GetHandle(),
-                                                    UWORD(PARAMETER_BASE + cBankSwitcherManager::P_CUSTOM_ROTARY_2),
+                                                    UWORD(MethodOf(cParameterIndex(cBankSwitcherManager::P_CUSTOM_ROTARY_2))),
                                                     { CUSTOM_ROTARY_MODE_CHANNEL, UBYTE(type), 0 });
             f.Manager().EntrypointMessage(key);
             group.CustomRotaryModeChanged(CUSTOM_ROTARY_2);
@@ -1084,7 +1084,7 @@ private slots:
 
         // Mode 2 on the first mono aux: its send level, moved by the rotary.
         cVXNetMessage key = vxtest::MakeMessage(f.Manager().GetHandle(),
-                                                UWORD(PARAMETER_BASE + cBankSwitcherManager::P_CUSTOM_ROTARY_1),
+                                                UWORD(MethodOf(cParameterIndex(cBankSwitcherManager::P_CUSTOM_ROTARY_1))),
                                                 { CUSTOM_ROTARY_MODE_CHANNEL, STRIP_MONO_AUX, 0 });
         f.Manager().EntrypointMessage(key);
         input.CustomRotaryModeChanged(CUSTOM_ROTARY_1);
@@ -1290,7 +1290,7 @@ private slots:
 
         // Received send values land in their tables; a short payload is refused.
         auto deliver = [&](UWORD index, const std::vector<UBYTE>& payload) {
-            cVXNetMessage message = vxtest::MakeMessage(strip.GetHandle(), UWORD(PARAMETER_BASE + index), payload);
+            cVXNetMessage message = vxtest::MakeMessage(strip.GetHandle(), UWORD(MethodOf(cParameterIndex(index))), payload);
             strip.EntrypointMessage(message);
         };
         deliver(cMixStrip::P_SEND_LEVEL_FIRST + 19, { 0x12, 0x34 });

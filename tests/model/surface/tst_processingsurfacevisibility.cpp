@@ -69,7 +69,7 @@ struct sFixture
     void SetOption(UBYTE input, bool on)
     {
         cVXNetMessage message =
-            vxtest::MakeMessage(mOptions->GetHandle(), UWORD(PARAMETER_BASE + input), { UBYTE(on ? 1 : 0) });
+            vxtest::MakeMessage(mOptions->GetHandle(), UWORD(MethodOf(cParameterIndex(input))), { UBYTE(on ? 1 : 0) });
         mOptions->EntrypointMessage(message);
     }
 
@@ -197,7 +197,7 @@ private slots:
                                   f.mOptions.get());
         f.mRuntime.Drain(100000);
         auto toSelector = [&](UWORD parameter, const std::vector<UBYTE>& payload) {
-            f.mRuntime.Post(vxtest::MakeMessage(selector.GetHandle(), UWORD(PARAMETER_BASE + parameter), payload));
+            f.mRuntime.Post(vxtest::MakeMessage(selector.GetHandle(), UWORD(MethodOf(cParameterIndex(parameter))), payload));
             f.mRuntime.Drain(100000);
         };
         toSelector(4088, { 0x90, 0x00 });
@@ -205,10 +205,10 @@ private slots:
         QCOMPARE(lite.GetGain(), UWORD(0x9000));
         QVERIFY(lite.UsesPreampGain());
         cVXNetMessage rotary =
-            vxtest::MakeMessage(lite.GetHandle(), UWORD(PARAMETER_BASE + cChannelSelectorLite::P_ROTARY), { 0xA0, 0x00 });
+            vxtest::MakeMessage(lite.GetHandle(), UWORD(MethodOf(cParameterIndex(cChannelSelectorLite::P_ROTARY))), { 0xA0, 0x00 });
         lite.EntrypointMessage(rotary);
         f.mRuntime.Drain(100000);
-        const std::vector<cVXNetMessage> gains = selector.ReceivedWithMethod(UWORD(PARAMETER_BASE + 4088));
+        const std::vector<cVXNetMessage> gains = selector.ReceivedWithMethod(UWORD(MethodOf(cParameterIndex(4088))));
         QVERIFY(!gains.empty());
         QCOMPARE(gains.back().GetUWORD(0), UWORD(0xA000));
         // The selector took every subscription (the probe's one-word current value is short for the
@@ -226,14 +226,14 @@ private slots:
         cChannelSelectorLite lite("Test Selector Lite", std::move(owned), f.mMapper.get(), f.mOptions.get());
         vxtest::cRecordingProbe probe("Test Selector Probe", 3);
         for (UWORD p : { cChannelSelectorLite::P_ROTARY, cChannelSelectorLite::P_RANGE, cChannelSelectorLite::P_TRIM_LED })
-            f.mRuntime.Subscribe(lite, UWORD(PARAMETER_BASE + p), probe, UWORD(PARAMETER_BASE + p));
+            f.mRuntime.Subscribe(lite, UWORD(MethodOf(cParameterIndex(p))), probe, UWORD(MethodOf(cParameterIndex(p))));
         auto deliver = [&](UWORD index, const std::vector<UBYTE>& payload) {
-            cVXNetMessage message = vxtest::MakeMessage(lite.GetHandle(), UWORD(PARAMETER_BASE + index), payload);
+            cVXNetMessage message = vxtest::MakeMessage(lite.GetHandle(), UWORD(MethodOf(cParameterIndex(index))), payload);
             lite.EntrypointMessage(message);
             f.mRuntime.Drain();
         };
         auto last = [&](UWORD index) {
-            const std::vector<cVXNetMessage> got = probe.ReceivedWithMethod(UWORD(PARAMETER_BASE + index));
+            const std::vector<cVXNetMessage> got = probe.ReceivedWithMethod(UWORD(MethodOf(cParameterIndex(index))));
             return got.empty() ? cVXNetMessage() : got.back();
         };
         deliver(cChannelSelectorLite::P_GAIN, { 0x90, 0x00 });
@@ -260,7 +260,7 @@ private slots:
         probe.Clear();
         deliver(cChannelSelectorLite::P_GAIN, { 0xA0, 0x00 });
         QCOMPARE(lite.GetGain(), UWORD(0xA000));
-        QCOMPARE(probe.Count(UWORD(PARAMETER_BASE + cChannelSelectorLite::P_ROTARY)), 0);
+        QCOMPARE(probe.Count(UWORD(MethodOf(cParameterIndex(cChannelSelectorLite::P_ROTARY)))), 0);
         deliver(cChannelSelectorLite::P_ROTARY, { 0x72, 0x00 });
         QCOMPARE(lite.GetTrim(), UWORD(0x7200));
         QCOMPARE(lite.GetGain(), UWORD(0xA000));

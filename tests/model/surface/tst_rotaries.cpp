@@ -145,7 +145,7 @@ private slots:
         strip.GetChild(1)->NewValue(37);
         strip.GetChild(2)->NewValue(0x7000);
         strip.GetChild(3)->NewValue(0x6000);
-        cVXNetMessage select = vxtest::MakeMessage(strip.GetHandle(), PARAMETER_BASE, { 2 });
+        cVXNetMessage select = vxtest::MakeMessage(strip.GetHandle(), kFirstParameterMethod, { 2 });
         strip.EntrypointMessage(select);
         rotaries.AddRotaryDelta(cRotaryUSBDriver::GetStripRotary(0), 2);
         QCOMPARE(strip.GetChildValue(0), UWORD(0x7000));
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(strip.GetChildValue(2), UWORD(0x7000 + 2 * GetRotaryStep(0x5800, 0x8A00)));
         // No ring on the channel rotaries; a selection past the children moves nothing.
         QVERIFY(rotaries.mRings.empty());
-        cVXNetMessage none = vxtest::MakeMessage(strip.GetHandle(), PARAMETER_BASE, { 7 });
+        cVXNetMessage none = vxtest::MakeMessage(strip.GetHandle(), kFirstParameterMethod, { 7 });
         strip.EntrypointMessage(none);
         rotaries.AddRotaryDelta(cRotaryUSBDriver::GetStripRotary(0), 1);
         for (UBYTE c = 0; c < 4; ++c)
@@ -198,22 +198,22 @@ private slots:
         cContinuousController& controller = *tft.GetController();
         tft.NewValue(0x5000);
         vxtest::cRecordingProbe probe("Test TFT Probe", 3);
-        runtime.Subscribe(controller, cContinuousControllerWithDeltaAndInformWatch::M_WATCHED, probe, PARAMETER_BASE + 2);
+        runtime.Subscribe(controller, cContinuousControllerWithDeltaAndInformWatch::M_WATCHED, probe, MethodOf(cParameterIndex(2)));
         runtime.TickPass();
-        QCOMPARE(probe.Count(PARAMETER_BASE + 2), 0);
-        runtime.Subscribe(controller, M_CONTINUOUS_CONTROLLER_DELTA, probe, PARAMETER_BASE + 1);
+        QCOMPARE(probe.Count(MethodOf(cParameterIndex(2))), 0);
+        runtime.Subscribe(controller, M_CONTINUOUS_CONTROLLER_DELTA, probe, MethodOf(cParameterIndex(1)));
         runtime.TickPass();
         rotaries.AddRotaryDelta(cRotaryUSBDriver::ROTARY_TFT, 1);
         runtime.TickPass();
-        const auto deltas = probe.ReceivedWithMethod(PARAMETER_BASE + 1);
+        const auto deltas = probe.ReceivedWithMethod(MethodOf(cParameterIndex(1)));
         QCOMPARE(deltas.size(), std::size_t(1));
         QCOMPARE(deltas[0].GetSWORD(0), SWORD(1));
         QCOMPARE(controller.GetValue(), UWORD(0x5000 + GetRotaryStep(0x39A7, 0x7F77)));
         runtime.Post(vxtest::MakeSubscription(controller.GetHandle(), M_OBJECT_REMOVE_FROM_INFORM_LIST, 0,
-                                              probe.GetHandle(), PARAMETER_BASE + 1, M_CONTINUOUS_CONTROLLER_DELTA));
+                                              probe.GetHandle(), MethodOf(cParameterIndex(1)), M_CONTINUOUS_CONTROLLER_DELTA));
         runtime.Drain();
         runtime.TickPass();
-        const auto watched = probe.ReceivedWithMethod(PARAMETER_BASE + 2);
+        const auto watched = probe.ReceivedWithMethod(MethodOf(cParameterIndex(2)));
         QCOMPARE(watched.size(), std::size_t(2));
         QCOMPARE(int(watched[0].GetUBYTE(0)), 1);
         QCOMPARE(int(watched[1].GetUBYTE(0)), 0);
@@ -227,12 +227,12 @@ private slots:
         keys.SetPermissionCheck([&](eUserPermissions p) { return p != PERMISSION_ROTARY_FUNCTION_KEYS || allowed; });
         vxtest::cRecordingProbe probe("Test Key Probe", 1);
         const UWORD key2 = UWORD(cRotaryFnRadioSwitchMgr::kFirstSwitchMethod + 1);
-        runtime.Subscribe(keys, key2, probe, PARAMETER_BASE);
+        runtime.Subscribe(keys, key2, probe, kFirstParameterMethod);
         probe.Clear();
         runtime.Post(vxtest::MakeMessage(keys.GetHandle(), key2, { 1 }));
         runtime.Drain();
         QCOMPARE(int(keys.GetSelectedIndex()), 0);
-        const auto back = probe.ReceivedWithMethod(PARAMETER_BASE);
+        const auto back = probe.ReceivedWithMethod(kFirstParameterMethod);
         QCOMPARE(back.size(), std::size_t(1));
         QCOMPARE(int(back[0].GetUBYTE(0)), 0);
         allowed = true;
@@ -252,12 +252,12 @@ private slots:
         QCOMPARE(QByteArray(section.GetSelector().GetObjectName()), QByteArray(cChannelSelectorLite::kObjectName));
         // Selecting a DCA hides every processing group: the rotaries are disabled.
         section.SetPermissionCheck([](eUserPermissions) { return true; });
-        cVXNetMessage select = vxtest::MakeMessage(section.GetSelector().GetHandle(), PARAMETER_BASE,
+        cVXNetMessage select = vxtest::MakeMessage(section.GetSelector().GetHandle(), kFirstParameterMethod,
                                                    { STRIP_INPUT, 0, 0 });
         section.GetSelector().EntrypointMessage(select);
         QVERIFY(section.GetRotaryDriver().GetPEQGainRotary(1)->IsEnabled());
         QVERIFY(section.GetRotaryDriver().GetCompressorThresholdRotary()->IsEnabled());
-        cVXNetMessage dca = vxtest::MakeMessage(section.GetSelector().GetHandle(), PARAMETER_BASE, { STRIP_DCA, 0, 0 });
+        cVXNetMessage dca = vxtest::MakeMessage(section.GetSelector().GetHandle(), kFirstParameterMethod, { STRIP_DCA, 0, 0 });
         section.GetSelector().EntrypointMessage(dca);
         QVERIFY(!section.GetRotaryDriver().GetPEQGainRotary(1)->IsEnabled());
         QVERIFY(!section.GetRotaryDriver().GetCompressorThresholdRotary()->IsEnabled());

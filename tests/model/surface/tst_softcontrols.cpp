@@ -42,7 +42,7 @@ public:
     void EntrypointMessage(cVXNetMessage& message) override
     {
         cFakeModelObject::EntrypointMessage(message);
-        if (message.GetMethod() >= PARAMETER_BASE)
+        if (message.GetMethod() >= kFirstParameterMethod)
             InformListMembers(message);
     }
 };
@@ -189,7 +189,7 @@ private slots:
             runtime.Drain();
             runtime.Post(MakeMessage(manager.GetHandle(), firstSetting, { SOFT_MUTE, STRIP_MONO_AUX, 0 }));
             runtime.Drain();
-            QCOMPARE(probe.ReceivedWithMethod(PARAMETER_BASE).size(), std::size_t(1));
+            QCOMPARE(probe.ReceivedWithMethod(kFirstParameterMethod).size(), std::size_t(1));
             const cSoftControl* control = manager.GetControl(0);
             runtime.Post(MakeMessage(user1->GetHandle(), 0x1000, { 1 }));
             runtime.Post(MakeMessage(user1->GetHandle(), 0x1000, { 0 }));
@@ -199,7 +199,7 @@ private slots:
             runtime.Post(MakeMessage(manager.GetHandle(), firstSetting, { SOFT_MUTE, STRIP_MONO_AUX, 0 }));
             runtime.Drain();
             QCOMPARE(manager.GetControl(0), control);
-            QCOMPARE(probe.ReceivedWithMethod(PARAMETER_BASE).size(), std::size_t(1));
+            QCOMPARE(probe.ReceivedWithMethod(kFirstParameterMethod).size(), std::size_t(1));
         }
         // The manager took the shared lookups with it; the next one starts from the configuration
         // then in force.

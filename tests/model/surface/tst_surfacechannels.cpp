@@ -197,9 +197,9 @@ private slots:
         QFETCH(int, pan);
         sStripsFixture f;
         cChannelStripControl& strip = *f.mChannels->GetChannel(STRIP_INPUT, 4);
-        f.Deliver(strip, PARAMETER_BASE + cChannelStripControl::P_PAN, { 0, 0 });
+        f.Deliver(strip, MethodOf(cParameterIndex(cChannelStripControl::P_PAN)), { 0, 0 });
         cReportCapture reports;
-        f.Deliver(strip, UWORD(PARAMETER_BASE + parameter), written);
+        f.Deliver(strip, UWORD(MethodOf(cParameterIndex(parameter))), written);
         QCOMPARE(strip.IsMuted(), muted);
         QCOMPARE(strip.IsPAFL(), pafl);
         QCOMPARE(int(strip.GetPan()), pan);
@@ -216,8 +216,8 @@ private slots:
         strip.Connect(&a);
         strip.Connect(&b);
         cRecordingProbe mutes("Mute Probe", 1);
-        f.mRuntime.Subscribe(f.Left(), PARAMETER_BASE + cBankSwitcher::P_MUTE, mutes, kInform);
-        f.mRuntime.Subscribe(f.Left(), PARAMETER_BASE + cBankSwitcher::P_MUTE + 1, mutes, kInform + 1);
+        f.mRuntime.Subscribe(f.Left(), MethodOf(cParameterIndex(cBankSwitcher::P_MUTE)), mutes, kInform);
+        f.mRuntime.Subscribe(f.Left(), MethodOf(cParameterIndex(cBankSwitcher::P_MUTE)) + 1, mutes, kInform + 1);
         mutes.Clear();
 
         cFakeModelObject& inputMixer = f.Stub("Input Mixer");
@@ -238,7 +238,7 @@ private slots:
 
         // The gain needs the preamp permission; nothing travels without it.
         cRecordingProbe gains("Gain Probe", 1);
-        f.mRuntime.Subscribe(strip, PARAMETER_BASE + cChannelStripControl::P_GAIN, gains, kInform);
+        f.mRuntime.Subscribe(strip, MethodOf(cParameterIndex(cChannelStripControl::P_GAIN)), gains, kInform);
         f.mDenied.insert(PERMISSION_PREAMP);
         a.GainRotaryMoved(0x9000);
         f.mRuntime.Drain(100000);
@@ -268,7 +268,7 @@ private slots:
         QVERIFY(fifth->IsStereo());
         QCOMPARE(channels.GetAllStrips().size(), std::size_t(47 + 8 + 16 + 12 + 2));
         // The right meter now comes from the partner's meter point.
-        f.ModelSends("Metering Repeater", PARAMETER_BASE + 0x6D + 5, { 0x10, 0x00 });
+        f.ModelSends("Metering Repeater", MethodOf(cParameterIndex(0x6D)) + 5, { 0x10, 0x00 });
         QCOMPARE(fifth->GetMeter(), SWORD(0x1000));
 
         vxtest::SetDiscoveredConfiguration(f.mRuntime, FullMixer(), sInputConfigurationSettings {});
@@ -308,7 +308,7 @@ private slots:
             const UWORD bus = aux->GetChannelIndex();
             int sent = 0;
             for (UWORD i = 0; i < 48; ++i) {
-                const auto received = inputs.Received(UWORD(PARAMETER_BASE + 0xCC0 + 30 * i + bus));
+                const auto received = inputs.Received(UWORD(MethodOf(cParameterIndex(0xCC0)) + 30 * i + bus));
                 if (!routing) {
                     QVERIFY(received.empty());
                     continue;
@@ -319,11 +319,11 @@ private slots:
             }
             QCOMPARE(sent, routing ? 48 : 0);
             // FX return 1 (left channels 0 and 2 of mixer 01) and both groups (mono 0 and 1, stereo 2).
-            QCOMPARE(returns.Count(UWORD(PARAMETER_BASE + 0x110 + bus)), routing ? 1 : 0);
-            QCOMPARE(returns.Count(UWORD(PARAMETER_BASE + 0x110 + 60 + bus)), routing ? 1 : 0);
+            QCOMPARE(returns.Count(UWORD(MethodOf(cParameterIndex(0x110)) + bus)), routing ? 1 : 0);
+            QCOMPARE(returns.Count(UWORD(MethodOf(cParameterIndex(0x110)) + 60 + bus)), routing ? 1 : 0);
             const UWORD m = aux->GetMixNumber();
             for (UWORD g : { 0, 1, 2 })
-                QCOMPARE(mixes.Count(UWORD(PARAMETER_BASE + 0x2F8 + 20 * g + m)), routing ? 1 : 0);
+                QCOMPARE(mixes.Count(UWORD(MethodOf(cParameterIndex(0x2F8)) + 20 * g + m)), routing ? 1 : 0);
         }
     }
 
@@ -337,10 +337,10 @@ private slots:
         midi.Connect(&a);
         midi.Connect(&b);
         cRecordingProbe mutes("Mute Probe", 1);
-        f.mRuntime.Subscribe(f.Left(), PARAMETER_BASE + cBankSwitcher::P_MUTE, mutes, kInform);
+        f.mRuntime.Subscribe(f.Left(), MethodOf(cParameterIndex(cBankSwitcher::P_MUTE)), mutes, kInform);
         auto sent = [&] {
             std::vector<std::vector<UBYTE>> messages;
-            for (const cVXNetMessage& m : out.Received(PARAMETER_BASE + 3))
+            for (const cVXNetMessage& m : out.Received(MethodOf(cParameterIndex(3))))
                 messages.push_back(vxtest::PayloadOf(m));
             out.Clear();
             return messages;
@@ -360,7 +360,7 @@ private slots:
             QVERIFY(!midi.IsMuted());
         }
         // Latching: presses alternate 3F and 7F and the state follows.
-        f.Deliver(midi, PARAMETER_BASE + cStripMIDIController::P_KEY_MODE_FIRST, { 1 });
+        f.Deliver(midi, MethodOf(cParameterIndex(cStripMIDIController::P_KEY_MODE_FIRST)), { 1 });
         for (UBYTE state : { 0, 1, 0, 1 }) {
             a.MutePressed(state);
             f.mRuntime.Drain(100000);
@@ -370,26 +370,26 @@ private slots:
 
         // A matched fader value within the hold-off is dropped and not passed on.
         cRecordingProbe positions("Position Probe", 1);
-        f.mRuntime.Subscribe(midi, PARAMETER_BASE + cStripMIDIController::P_FADER_POSITION, positions, kInform);
+        f.mRuntime.Subscribe(midi, MethodOf(cParameterIndex(cStripMIDIController::P_FADER_POSITION)), positions, kInform);
         a.FaderPositionMoved(100);
         for (int tick = 0; tick < 13; ++tick)
             midi.ActionTick();
-        f.Deliver(midi, PARAMETER_BASE + cStripMIDIController::P_RECEIVED_FIRST, { 90 });
+        f.Deliver(midi, MethodOf(cParameterIndex(cStripMIDIController::P_RECEIVED_FIRST)), { 90 });
         QCOMPARE(midi.GetDefinition(cStripMIDIController::D_FADER).mValue, UBYTE(50));
         const int heard = positions.Count(kInform);
         midi.ActionTick();
-        f.Deliver(midi, PARAMETER_BASE + cStripMIDIController::P_RECEIVED_FIRST, { 90 });
+        f.Deliver(midi, MethodOf(cParameterIndex(cStripMIDIController::P_RECEIVED_FIRST)), { 90 });
         QCOMPARE(midi.GetDefinition(cStripMIDIController::D_FADER).mValue, UBYTE(90));
         QCOMPARE(positions.Count(kInform), heard + 1);
         QCOMPARE(positions.ReceivedWithMethod(kInform).back().GetUWORD(0), UWORD(180));
 
         // Velocity 0 leaves the mute, 40 turns it off, 100 on.
         for (auto [velocity, muted] : { std::pair { 100, true }, { 0, true }, { 40, false } }) {
-            f.Deliver(midi, PARAMETER_BASE + cStripMIDIController::P_RECEIVED_FIRST + 5, { UBYTE(velocity) });
+            f.Deliver(midi, MethodOf(cParameterIndex(cStripMIDIController::P_RECEIVED_FIRST)) + 5, { UBYTE(velocity) });
             QCOMPARE(midi.IsMuted(), muted);
         }
         // A reset sends every key off and the fader to 0; rotaries already at 0 send nothing.
-        f.Deliver(midi, PARAMETER_BASE + cStripMIDIController::P_MUTE_STATE, { 1 });
+        f.Deliver(midi, MethodOf(cParameterIndex(cStripMIDIController::P_MUTE_STATE)), { 1 });
         sent();
         f.Deliver(midi, M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {});
         QVERIFY(!midi.IsMuted());
@@ -410,7 +410,7 @@ private slots:
         QFETCH(int, key);
         sStripsFixture f;
         cStripMIDIController& midi = *f.mChannels->GetMIDIStrip(5);
-        const UWORD method = UWORD(PARAMETER_BASE + cStripMIDIController::P_MUTE_STATE + 2 * key);
+        const UWORD method = UWORD(MethodOf(cParameterIndex(cStripMIDIController::P_MUTE_STATE)) + 2 * key);
         cRecordingProbe states("State Probe", 1);
         f.mRuntime.Subscribe(midi, method, states, kInform);
         states.Clear();
@@ -442,13 +442,13 @@ private slots:
                 runtime.Post(vxtest::MakeMessage(midi.GetHandle(), method, payload, reply.GetHandle()));
                 runtime.Drain(10000);
             };
-            deliver(PARAMETER_BASE + cStripMIDIController::P_DEFINITION_FIRST, { 2, 0xC0, 0xFF });
+            deliver(MethodOf(cParameterIndex(cStripMIDIController::P_DEFINITION_FIRST)), { 2, 0xC0, 0xFF });
             cReportCapture reports;
             // Too long, and shorter than it says: refused, the definition kept.
             std::vector<UBYTE> tooLong(17, 0x90);
             tooLong[0] = 16;
-            deliver(PARAMETER_BASE + cStripMIDIController::P_DEFINITION_FIRST, tooLong);
-            deliver(PARAMETER_BASE + cStripMIDIController::P_DEFINITION_FIRST, { 5, 0x90 });
+            deliver(MethodOf(cParameterIndex(cStripMIDIController::P_DEFINITION_FIRST)), tooLong);
+            deliver(MethodOf(cParameterIndex(cStripMIDIController::P_DEFINITION_FIRST)), { 5, 0x90 });
             QCOMPARE(reports.Errors().size(), 2);
             QCOMPARE(midi.GetDefinition(0).mLength, UBYTE(2));
             // A status with a definition longer than 15 or running past the payload changes nothing.
@@ -502,8 +502,8 @@ private slots:
         // that no link gives back marks the old objects.
         cChannelStripControl* midi = channels.GetChannel(STRIP_MIDI, 0);
         cChannelStripControl* unused = channels.GetUnusedChannel();
-        f.Deliver(*channels.GetChannel(STRIP_INPUT, 0), PARAMETER_BASE + cChannelStripControl::P_DCA_MUTE, { 1 });
-        f.Deliver(*midi, PARAMETER_BASE + cChannelStripControl::P_DCA_MUTE, { 1 });
+        f.Deliver(*channels.GetChannel(STRIP_INPUT, 0), MethodOf(cParameterIndex(cChannelStripControl::P_DCA_MUTE)), { 1 });
+        f.Deliver(*midi, MethodOf(cParameterIndex(cChannelStripControl::P_DCA_MUTE)), { 1 });
         QVERIFY(channels.GetChannel(STRIP_INPUT, 0)->IsDCAMuted());
         int rebuilds = 0;
         f.mManager->MixerConfigurationChanged(false, [&] {

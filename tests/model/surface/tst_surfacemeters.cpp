@@ -201,7 +201,7 @@ private slots:
         }
         QVERIFY(brightness.HasWork());
         vxtest::cReportCapture reports;
-        runtime.Post(MakeMessage(object->GetHandle(), PARAMETER_BASE + table::NUMBER_OF_PARAMETERS, { 0, 40 }));
+        runtime.Post(MakeMessage(object->GetHandle(), MethodOf(cParameterIndex(table::NUMBER_OF_PARAMETERS)), { 0, 40 }));
         runtime.Drain();
         QVERIFY(!brightness.HasWork());
         QVERIFY(reports.HasError("Unknown Method: 1004"));

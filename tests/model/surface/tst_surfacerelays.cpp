@@ -103,8 +103,8 @@ private slots:
         {
             sSurfaceRig rig(runtime);
             cSendOnRotariesManager& sends = rig.mManager->GetSendOnRotariesManager();
-            runtime.Subscribe(sends, PARAMETER_BASE + 45, probe, kInform);
-            runtime.Subscribe(sends, PARAMETER_BASE + 65, probe, kInform + 1);
+            runtime.Subscribe(sends, MethodOf(cParameterIndex(45)), probe, kInform);
+            runtime.Subscribe(sends, MethodOf(cParameterIndex(65)), probe, kInform + 1);
             // Counts 30, 15, 20, 11 (too big), then the FX send groups.
             status = { 1, 30 };
             status.resize(2 + 30, 0);
@@ -166,8 +166,8 @@ private slots:
         sSurfaceRig rig(runtime);
         cSendOnRotariesManager& sends = rig.mManager->GetSendOnRotariesManager();
         cRecordingProbe probe("Sends Probe", 2);
-        runtime.Subscribe(sends, PARAMETER_BASE + 45, probe, kInform);
-        runtime.Subscribe(sends, PARAMETER_BASE + 46, probe, kInform + 1);
+        runtime.Subscribe(sends, MethodOf(cParameterIndex(45)), probe, kInform);
+        runtime.Subscribe(sends, MethodOf(cParameterIndex(46)), probe, kInform + 1);
         // Mono aux count 31 and stereo aux count 16: both skipped; then two mono matrix flags, 5 and 1.
         const std::vector<UBYTE> status = { 1, 31, 16, 2, 5, 1, 0, 0, 0 };
         cReportCapture reports;
@@ -187,11 +187,11 @@ private slots:
         cRecordingProbe probe("Scene Probe");
         cSceneSelectNetObject relay;
         QCOMPARE(relay.GetObjectName(), "Surface Scene Select");
-        runtime.Subscribe(relay, PARAMETER_BASE + 1, probe, kInform);
+        runtime.Subscribe(relay, MethodOf(cParameterIndex(1)), probe, kInform);
         // The keys send pulses without a payload; a payload is cut off before the pulse goes on.
         cReportCapture reports;
-        runtime.Post(MakeMessage(relay.GetHandle(), PARAMETER_BASE + 1, {}));
-        runtime.Post(MakeMessage(relay.GetHandle(), PARAMETER_BASE + 1, { 0, 7 }));
+        runtime.Post(MakeMessage(relay.GetHandle(), MethodOf(cParameterIndex(1)), {}));
+        runtime.Post(MakeMessage(relay.GetHandle(), MethodOf(cParameterIndex(1)), { 0, 7 }));
         runtime.Drain();
         QCOMPARE(probe.Count(kInform), 2);
         QCOMPARE(LastPayload(probe, kInform), std::vector<UBYTE> {});

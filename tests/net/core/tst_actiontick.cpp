@@ -86,7 +86,7 @@ private slots:
         cActionTickDriver driver(nullptr);
         runtime.Drain(); // the constructor's tick is done: none outstanding
         QCOMPARE(driver.OutstandingTicks(), 0);
-        const cVXNetMessage filler = vxtest::MakeMessage(0x1FFF, PARAMETER_BASE);
+        const cVXNetMessage filler = vxtest::MakeMessage(0x1FFF, kFirstParameterMethod);
         for (int i = 0; i < buffered; ++i)
             runtime.Post(filler);
         SetActionTicksEnabled(true);

@@ -26,7 +26,7 @@ cVXNetMessage MessageFrom(UWORD connectionId)
     return message;
 }
 
-constexpr UWORD kValue = PARAMETER_BASE;
+constexpr UWORD kValue = kFirstParameterMethod;
 
 // Keeps data that needs kPermission: takes a write of its parameter only when the rights allow it.
 class cKeeper : public cNetObject
@@ -90,7 +90,7 @@ public:
     // A change of the relay's own (no writer): told as the value it now keeps.
     void TellValue(const cVXNetMessage* cause = nullptr)
     {
-        cVXNetMessage& value = PrepareInform(mOwn, kValue, 2);
+        cVXNetMessage& value = PrepareInform(mOwn, cParameterMethod(kValue), 2);
         value.SetUWORD(mValue, 0);
         InformValue(value, cause);
     }

@@ -121,7 +121,7 @@ private slots:
         const std::vector<cVXNetMessage> received = listener.Received();
         std::vector<UWORD> methods;
         for (const cVXNetMessage& message : received)
-            if (message.GetMethod() >= PARAMETER_BASE)
+            if (message.GetMethod() >= kFirstParameterMethod)
                 methods.push_back(message.GetMethod());
         QCOMPARE(methods, (std::vector<UWORD> { 0x1000, 0x1001 }));
         const cVXNetMessage value = listener.ReceivedWithMethod(0x1000).front();
@@ -295,7 +295,7 @@ private slots:
 
         std::vector<UWORD> methods;
         for (const cVXNetMessage& message : listener.Received())
-            if (message.GetMethod() >= PARAMETER_BASE)
+            if (message.GetMethod() >= kFirstParameterMethod)
                 methods.push_back(message.GetMethod());
         QCOMPARE(methods, (std::vector<UWORD> { 0x1002, 0x1000 }));
         const cVXNetMessage range = listener.ReceivedWithMethod(0x1002).front();
@@ -407,7 +407,7 @@ private slots:
         runtime.TickPass();
         std::vector<UWORD> methods;
         for (const cVXNetMessage& message : other.Received())
-            if (message.GetMethod() >= PARAMETER_BASE)
+            if (message.GetMethod() >= kFirstParameterMethod)
                 methods.push_back(message.GetMethod());
         QCOMPARE(methods, (std::vector<UWORD> { 0x1004, 0x1000 }));
         QCOMPARE(other.ReceivedWithMethod(0x1004).front().GetSWORD(0), SWORD(-3));
@@ -441,38 +441,38 @@ private slots:
 
         // To: the model subscribes to the value and gets it at once; both directions also
         // subscribe the controller to the model.
-        control.LinkValueTo("Model Level", cParameterMethod(0x1000), 0, true);
+        control.LinkValueTo("Model Level", MethodOf(cParameterIndex(0)), 0, true);
         runtime.Drain();
         QCOMPARE(WordsReceived(model, 0x1000), (std::vector<UWORD> { 640 }));
         QCOMPARE(controller->GetNumberOfInformListItems(M_CONTINUOUS_CONTROLLER_VALUE), UWORD(1));
         QCOMPARE(model.GetNumberOfInformListItems(0x1000), UWORD(1));
-        QCOMPARE(model.InformList(0)->front().mHandle, controller->GetHandle());
-        QCOMPARE(model.InformList(0)->front().mMethod, UWORD(M_CONTINUOUS_CONTROLLER_VALUE));
+        QCOMPARE(model.InformList(cParameterIndex(0))->front().mHandle, controller->GetHandle());
+        QCOMPARE(model.InformList(cParameterIndex(0))->front().mMethod, UWORD(M_CONTINUOUS_CONTROLLER_VALUE));
 
         // Unlinking removes both subscriptions.
-        control.LinkValueTo("Model Level", cParameterMethod(0x1000), 1, true);
+        control.LinkValueTo("Model Level", MethodOf(cParameterIndex(0)), 1, true);
         runtime.Drain();
         QCOMPARE(controller->GetNumberOfInformListItems(M_CONTINUOUS_CONTROLLER_VALUE), UWORD(0));
         QCOMPARE(model.GetNumberOfInformListItems(0x1000), UWORD(0));
 
         // From: the controller subscribes to the model's value and takes its present value.
-        control.LinkValueFrom("Model Level", cParameterMethod(0x1000), 0, false);
+        control.LinkValueFrom("Model Level", MethodOf(cParameterIndex(0)), 0, false);
         runtime.Drain();
         QCOMPARE(model.UpdateRequests(), 1);
         QCOMPARE(control.mPosition, UWORD(0x0321));
         QCOMPARE(controller->GetNumberOfInformListItems(M_CONTINUOUS_CONTROLLER_VALUE), UWORD(0));
 
         // Ranges link one way.
-        control.LinkRangeTo("Model Level", cParameterMethod(0x1001), 0);
+        control.LinkRangeTo("Model Level", MethodOf(cParameterIndex(1)), 0);
         runtime.Drain();
         const std::vector<cVXNetMessage> range = model.ReceivedWithMethod(0x1001);
         QCOMPARE(range.size(), std::size_t(1));
         QCOMPARE(range.front().GetLength(), UWORD(5));
         QCOMPARE(model.GetNumberOfInformListItems(0x1001), UWORD(0));
-        control.LinkRangeFrom("Model Level", cParameterMethod(0x1001), 0);
+        control.LinkRangeFrom("Model Level", MethodOf(cParameterIndex(1)), 0);
         runtime.Drain();
         QCOMPARE(model.GetNumberOfInformListItems(0x1001), UWORD(1));
-        QCOMPARE(model.InformList(1)->front().mMethod, UWORD(M_CONTINUOUS_CONTROLLER_RANGE));
+        QCOMPARE(model.InformList(cParameterIndex(1))->front().mMethod, UWORD(M_CONTINUOUS_CONTROLLER_RANGE));
         QCOMPARE(controller->GetNumberOfInformListItems(M_CONTINUOUS_CONTROLLER_RANGE), UWORD(1));
     }
 
@@ -493,7 +493,7 @@ private slots:
             QVERIFY(!runtime.Router().FindObject("Bare Control"));
             const int added = GetSystemBuilder()->GetAddedCount();
             bare.PostValue(5);
-            bare.LinkValueTo("Anything", cParameterMethod(0x1000), 0, false);
+            bare.LinkValueTo("Anything", MethodOf(cParameterIndex(0)), 0, false);
             runtime.Drain();
             QCOMPARE(reports.Errors().size(), 2);
             QCOMPARE(GetSystemBuilder()->GetAddedCount(), added);

@@ -22,18 +22,18 @@ private slots:
         vxtest::cTestRuntime runtime;
         cRecordingProbe source("Source", 2, true);
         cRecordingProbe a("A"), b("B"), c("C");
-        runtime.Subscribe(source, PARAMETER_BASE, a, PARAMETER_BASE);
-        runtime.Subscribe(source, PARAMETER_BASE, b, PARAMETER_BASE);
-        runtime.Subscribe(source, PARAMETER_BASE, c, PARAMETER_BASE);
+        runtime.Subscribe(source, kFirstParameterMethod, a, kFirstParameterMethod);
+        runtime.Subscribe(source, kFirstParameterMethod, b, kFirstParameterMethod);
+        runtime.Subscribe(source, kFirstParameterMethod, c, kFirstParameterMethod);
         QCOMPARE(a.Count(M_OBJECT_ADD_TO_DELETE_LIST), 1);
 
         // A change from B reaches C and A, newest first, never back to B.
-        runtime.Post(MakeMessage(source.GetHandle(), PARAMETER_BASE, { 0x12, 0x34 }, b.GetHandle()));
+        runtime.Post(MakeMessage(source.GetHandle(), kFirstParameterMethod, { 0x12, 0x34 }, b.GetHandle()));
         runtime.Drain();
-        QCOMPARE(c.Count(PARAMETER_BASE), 1);
-        QCOMPARE(a.Count(PARAMETER_BASE), 1);
-        QCOMPARE(b.Count(PARAMETER_BASE), 0);
-        const cVXNetMessage informed = c.ReceivedWithMethod(PARAMETER_BASE).front();
+        QCOMPARE(c.Count(kFirstParameterMethod), 1);
+        QCOMPARE(a.Count(kFirstParameterMethod), 1);
+        QCOMPARE(b.Count(kFirstParameterMethod), 0);
+        const cVXNetMessage informed = c.ReceivedWithMethod(kFirstParameterMethod).front();
         QCOMPARE(informed.GetSource(), source.GetHandle());
         QCOMPARE(informed.GetUWORD(0), UWORD(0x1234));
 
@@ -43,17 +43,17 @@ private slots:
             ~cOrderProbe() override { Unregister(); }
             void EntrypointMessage(cVXNetMessage& m) override
             {
-                if (m.GetMethod() == PARAMETER_BASE) *mLog << GetObjectName(); else cNetObject::EntrypointMessage(m);
+                if (m.GetMethod() == kFirstParameterMethod) *mLog << GetObjectName(); else cNetObject::EntrypointMessage(m);
             }
             QList<QString>* mLog;
         };
         QList<QString> log;
         cRecordingProbe source2("Source 2", 1, true);
         cOrderProbe x("X", &log), y("Y", &log), z("Z", &log);
-        runtime.Subscribe(source2, PARAMETER_BASE, x, PARAMETER_BASE);
-        runtime.Subscribe(source2, PARAMETER_BASE, y, PARAMETER_BASE);
-        runtime.Subscribe(source2, PARAMETER_BASE, z, PARAMETER_BASE);
-        runtime.Post(MakeMessage(source2.GetHandle(), PARAMETER_BASE, { 0, 1 }, 0xFFFF, 0xFFFF));
+        runtime.Subscribe(source2, kFirstParameterMethod, x, kFirstParameterMethod);
+        runtime.Subscribe(source2, kFirstParameterMethod, y, kFirstParameterMethod);
+        runtime.Subscribe(source2, kFirstParameterMethod, z, kFirstParameterMethod);
+        runtime.Post(MakeMessage(source2.GetHandle(), kFirstParameterMethod, { 0, 1 }, 0xFFFF, 0xFFFF));
         runtime.Drain();
         QCOMPARE(log, (QList<QString> { "Z", "Y", "X" }));
     }
@@ -70,20 +70,20 @@ private slots:
             void EntrypointMessage(cVXNetMessage& m) override
             {
                 const UWORD method = m.GetMethod();
-                if (m.GetLength() < 1 || (method != PARAMETER_BASE && method != 0x101 && method != 0x102)) {
+                if (m.GetLength() < 1 || (method != kFirstParameterMethod && method != 0x101 && method != 0x102)) {
                     cNetObject::EntrypointMessage(m);
                     return;
                 }
                 mValue = std::min<UBYTE>(m.GetUBYTE(0), 10);
                 if (m.GetMethod() == 0x102) {
-                    m.SetMethod(PARAMETER_BASE);
+                    m.SetMethod(kFirstParameterMethod);
                     InformListMembers(m);
                     return;
                 }
                 cVXNetMessage value(1);
-                value.SetMethod(PARAMETER_BASE);
+                value.SetMethod(kFirstParameterMethod);
                 value.SetUBYTE(mValue, 0);
-                InformValue(value, m.GetMethod() == PARAMETER_BASE ? &m : nullptr);
+                InformValue(value, m.GetMethod() == kFirstParameterMethod ? &m : nullptr);
             }
             UBYTE mValue = 0;
         };
@@ -91,14 +91,14 @@ private slots:
         cClampedValue object;
         cRecordingProbe a("A"), b("B"), c("C");
         for (cRecordingProbe* probe : { &a, &b, &c })
-            runtime.Subscribe(object, PARAMETER_BASE, *probe, PARAMETER_BASE);
+            runtime.Subscribe(object, kFirstParameterMethod, *probe, kFirstParameterMethod);
         struct sStep
         {
             const char* what;
             cRecordingProbe* writer; // null: the object's own change (method 0x101)
             UBYTE written;
             std::vector<int> heard; // what A, B and C hear (-1: nothing)
-            UWORD method = PARAMETER_BASE;
+            UWORD method = kFirstParameterMethod;
         };
         const std::vector<sStep> steps = {
             { "A writes 5", &a, 5, { -1, 5, 5 } },
@@ -119,7 +119,7 @@ private slots:
             runtime.Drain();
             const cRecordingProbe* probes[] = { &a, &b, &c };
             for (int i = 0; i < 3; ++i) {
-                const auto heard = probes[i]->ReceivedWithMethod(PARAMETER_BASE);
+                const auto heard = probes[i]->ReceivedWithMethod(kFirstParameterMethod);
                 const int value = heard.empty() ? -1 : heard.back().GetUBYTE(0);
                 QVERIFY2(heard.size() <= 1, step.what);
                 QVERIFY2(value == step.heard[std::size_t(i)],
@@ -143,31 +143,31 @@ private slots:
             { 1500, &b, 0x1005 }, { 8, &a, 0x1006 }, { 1500, &c, 0x1007 }, { 6, &b, 0x1008 },
         };
         for (const auto& [index, probe, method] : subscriptions)
-            runtime.Subscribe(source, UWORD(PARAMETER_BASE + index), *probe, method);
-        runtime.Subscribe(source, PARAMETER_BASE + 1500, b, 0x1005); // already there
+            runtime.Subscribe(source, UWORD(MethodOf(cParameterIndex(index))), *probe, method);
+        runtime.Subscribe(source, MethodOf(cParameterIndex(1500)), b, 0x1005); // already there
         QCOMPARE(b.Count(M_OBJECT_ADD_TO_DELETE_LIST), 3);
 
         const std::vector<std::pair<UWORD, UWORD>> counts = { { 0, 1 }, { 1, 0 }, { 6, 1 }, { 7, 1 }, { 8, 1 },
                                                               { 9, 0 }, { 1499, 0 }, { 1500, 3 }, { 1501, 0 },
                                                               { 2998, 0 }, { 2999, 1 } };
         for (const auto& [index, count] : counts) {
-            QCOMPARE(source.GetNumberOfInformListItems(UWORD(PARAMETER_BASE + index)), count);
-            QVERIFY(source.InformList(index) != nullptr);
-            QCOMPARE(source.InformList(index)->size(), std::size_t(count));
+            QCOMPARE(source.GetNumberOfInformListItems(UWORD(MethodOf(cParameterIndex(index)))), count);
+            QVERIFY(source.InformList(cParameterIndex(index)) != nullptr);
+            QCOMPARE(source.InformList(cParameterIndex(index))->size(), std::size_t(count));
         }
-        QVERIFY(source.InformList(kParameters) == nullptr);
+        QVERIFY(source.InformList(cParameterIndex(kParameters)) == nullptr);
 
         // Every parameter with a subscriber, and a few without, changed once from outside.
         auto changeAll = [&] {
             for (UWORD index : { 0, 1, 6, 7, 8, 9, 1500, 2998, 2999 })
-                runtime.Post(MakeMessage(source.GetHandle(), UWORD(PARAMETER_BASE + index),
+                runtime.Post(MakeMessage(source.GetHandle(), UWORD(MethodOf(cParameterIndex(index))),
                                          { UBYTE(index >> 8), UBYTE(index) }, 0xFFFF, 0xFFFF));
             runtime.Drain();
         };
         auto heard = [](const cRecordingProbe& probe) {
             std::vector<std::pair<UWORD, UWORD>> methodAndIndex;
             for (const cVXNetMessage& m : probe.Received())
-                if (m.GetMethod() > PARAMETER_BASE && m.GetMethod() < 0x1010)
+                if (m.GetMethod() > kFirstParameterMethod && m.GetMethod() < 0x1010)
                     methodAndIndex.emplace_back(m.GetMethod(), m.GetUWORD(0));
             return methodAndIndex;
         };
@@ -180,16 +180,16 @@ private slots:
         // C leaves parameter 1500 and parameter 7 (its only list), A is deleted: the lists left
         // keep working, and an emptied one takes subscribers again.
         runtime.Post(MakeSubscription(source.GetHandle(), M_OBJECT_REMOVE_FROM_INFORM_LIST, 0, c.GetHandle(), 0x1007,
-                                      PARAMETER_BASE + 1500));
+                                      MethodOf(cParameterIndex(1500))));
         runtime.Post(MakeSubscription(source.GetHandle(), M_OBJECT_REMOVE_FROM_INFORM_LIST, 0, c.GetHandle(), 0x1004,
-                                      PARAMETER_BASE + 7));
+                                      MethodOf(cParameterIndex(7))));
         runtime.Post(MakeMessage(source.GetHandle(), M_OBJECT_DELETED, {}, a.GetHandle()));
         runtime.Drain();
         QCOMPARE(c.Count(M_OBJECT_REMOVE_FROM_DELETE_LIST), 2);
         for (const auto& [index, count] : std::vector<std::pair<UWORD, UWORD>> { { 7, 0 }, { 8, 0 }, { 1500, 1 }, { 2999, 0 } })
-            QCOMPARE(source.GetNumberOfInformListItems(UWORD(PARAMETER_BASE + index)), count);
-        runtime.Subscribe(source, PARAMETER_BASE + 7, a, 0x100A);
-        runtime.Subscribe(source, PARAMETER_BASE + 7, b, 0x100B);
+            QCOMPARE(source.GetNumberOfInformListItems(UWORD(MethodOf(cParameterIndex(index)))), count);
+        runtime.Subscribe(source, MethodOf(cParameterIndex(7)), a, 0x100A);
+        runtime.Subscribe(source, MethodOf(cParameterIndex(7)), b, 0x100B);
         for (cRecordingProbe* probe : { &a, &b, &c })
             probe->Clear();
         changeAll();
@@ -200,12 +200,12 @@ private slots:
         // A closed connection's entries go from every parameter; the local ones stay.
         for (UWORD index : { 3, 1500, 2999 })
             runtime.Post(MakeSubscription(source.GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, 5, 40, 0x1001,
-                                          UWORD(PARAMETER_BASE + index)));
+                                          UWORD(MethodOf(cParameterIndex(index)))));
         runtime.Drain();
-        QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE + 1500), UWORD(2));
+        QCOMPARE(source.GetNumberOfInformListItems(MethodOf(cParameterIndex(1500))), UWORD(2));
         source.RemoveConnection(5);
         for (const auto& [index, count] : std::vector<std::pair<UWORD, UWORD>> { { 3, 0 }, { 7, 2 }, { 1500, 1 }, { 2999, 0 } })
-            QCOMPARE(source.GetNumberOfInformListItems(UWORD(PARAMETER_BASE + index)), count);
+            QCOMPARE(source.GetNumberOfInformListItems(UWORD(MethodOf(cParameterIndex(index)))), count);
     }
 
     // A subscriber that leaves, or brings another in, on hearing a change: the change being told
@@ -224,9 +224,9 @@ private slots:
                     return;
                 reacted = true;
                 SendNetMessage(MakeSubscription(m.GetSource(), M_OBJECT_REMOVE_FROM_INFORM_LIST, 0, leaving, 0x1003,
-                                                PARAMETER_BASE + 3));
+                                                MethodOf(cParameterIndex(3))));
                 SendNetMessage(MakeSubscription(m.GetSource(), M_OBJECT_ADD_TO_INFORM_LIST, 0, joining, 0x1003,
-                                                PARAMETER_BASE + 3));
+                                                MethodOf(cParameterIndex(3))));
             }
             UWORD leaving = 0;
             UWORD joining = 0;
@@ -234,19 +234,19 @@ private slots:
         } c("C");
         c.leaving = a.GetHandle();
         c.joining = d.GetHandle();
-        runtime.Subscribe(source, PARAMETER_BASE + 3, a, 0x1003);
-        runtime.Subscribe(source, PARAMETER_BASE + 3, c, 0x1003);
+        runtime.Subscribe(source, MethodOf(cParameterIndex(3)), a, 0x1003);
+        runtime.Subscribe(source, MethodOf(cParameterIndex(3)), c, 0x1003);
 
-        runtime.Post(MakeMessage(source.GetHandle(), PARAMETER_BASE + 3, { 0, 1 }, 0xFFFF, 0xFFFF));
+        runtime.Post(MakeMessage(source.GetHandle(), MethodOf(cParameterIndex(3)), { 0, 1 }, 0xFFFF, 0xFFFF));
         runtime.Drain();
         QVERIFY(c.reacted);
         QCOMPARE(c.Count(0x1003), 1);
         QCOMPARE(a.Count(0x1003), 1);
         QCOMPARE(d.Count(0x1003), 0);
         QCOMPARE(a.Count(M_OBJECT_REMOVE_FROM_DELETE_LIST), 1);
-        QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE + 3), UWORD(2));
+        QCOMPARE(source.GetNumberOfInformListItems(MethodOf(cParameterIndex(3))), UWORD(2));
 
-        runtime.Post(MakeMessage(source.GetHandle(), PARAMETER_BASE + 3, { 0, 2 }, 0xFFFF, 0xFFFF));
+        runtime.Post(MakeMessage(source.GetHandle(), MethodOf(cParameterIndex(3)), { 0, 2 }, 0xFFFF, 0xFFFF));
         runtime.Drain();
         QCOMPARE(c.Count(0x1003), 2);
         QCOMPARE(a.Count(0x1003), 1);
@@ -260,14 +260,14 @@ private slots:
         vxtest::cTestRuntime runtime;
         cRecordingProbe a("A");
         auto source = std::make_unique<cRecordingProbe>("Source", 2, true);
-        runtime.Subscribe(*source, PARAMETER_BASE + 1, a, 0x1001);
+        runtime.Subscribe(*source, MethodOf(cParameterIndex(1)), a, 0x1001);
         source->Unregister();
-        cVXNetMessage change = MakeMessage(0, PARAMETER_BASE + 1, { 0, 9 }, 0xFFFF, 0xFFFF);
+        cVXNetMessage change = MakeMessage(0, MethodOf(cParameterIndex(1)), { 0, 9 }, 0xFFFF, 0xFFFF);
         source->InformListMembers(change);
         source->InformValue(change);
         runtime.Drain();
         QCOMPARE(a.Count(0x1001), 0);
-        QCOMPARE(source->GetNumberOfInformListItems(PARAMETER_BASE + 1), UWORD(0));
+        QCOMPARE(source->GetNumberOfInformListItems(MethodOf(cParameterIndex(1))), UWORD(0));
     }
 
     void duplicateAndSecondMethodSubscriptions()
@@ -275,13 +275,13 @@ private slots:
         vxtest::cTestRuntime runtime;
         cRecordingProbe source("Source", 1);
         cRecordingProbe subscriber("Subscriber", 2);
-        runtime.Subscribe(source, PARAMETER_BASE, subscriber, PARAMETER_BASE);
-        runtime.Subscribe(source, PARAMETER_BASE, subscriber, PARAMETER_BASE);
-        QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE), UWORD(1));
+        runtime.Subscribe(source, kFirstParameterMethod, subscriber, kFirstParameterMethod);
+        runtime.Subscribe(source, kFirstParameterMethod, subscriber, kFirstParameterMethod);
+        QCOMPARE(source.GetNumberOfInformListItems(kFirstParameterMethod), UWORD(1));
         QCOMPARE(subscriber.Count(M_OBJECT_ADD_TO_DELETE_LIST), 1);
 
-        runtime.Subscribe(source, PARAMETER_BASE, subscriber, PARAMETER_BASE + 1);
-        QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE), UWORD(2));
+        runtime.Subscribe(source, kFirstParameterMethod, subscriber, MethodOf(cParameterIndex(1)));
+        QCOMPARE(source.GetNumberOfInformListItems(kFirstParameterMethod), UWORD(2));
         QCOMPARE(subscriber.Count(M_OBJECT_ADD_TO_DELETE_LIST), 2);
         QCOMPARE(subscriber.DeleteList().size(), std::size_t(1));
         QCOMPARE(subscriber.DeleteList().front().mCount, UWORD(2));
@@ -294,7 +294,7 @@ private slots:
         cRecordingProbe source("Source", 1);
         source.SetValue(0x0BCD);
         cRecordingProbe subscriber("Subscriber");
-        runtime.Subscribe(source, PARAMETER_BASE, subscriber, 0x1005, 1);
+        runtime.Subscribe(source, kFirstParameterMethod, subscriber, 0x1005, 1);
         QCOMPARE(source.UpdateRequests(), 1);
         const auto values = subscriber.ReceivedWithMethod(0x1005);
         QCOMPARE(values.size(), std::size_t(1));
@@ -308,9 +308,9 @@ private slots:
         cRecordingProbe source("Source", 2);
         cRecordingProbe none("No Parameters", 0);
         cRecordingProbe subscriber("Subscriber");
-        runtime.Subscribe(source, 0x0FFF, subscriber, PARAMETER_BASE);
-        runtime.Subscribe(source, PARAMETER_BASE + 2, subscriber, PARAMETER_BASE);
-        runtime.Subscribe(none, PARAMETER_BASE, subscriber, PARAMETER_BASE);
+        runtime.Subscribe(source, 0x0FFF, subscriber, kFirstParameterMethod);
+        runtime.Subscribe(source, MethodOf(cParameterIndex(2)), subscriber, kFirstParameterMethod);
+        runtime.Subscribe(none, kFirstParameterMethod, subscriber, kFirstParameterMethod);
         QCOMPARE(capture.CountErrors("Add Parameter out of range Object Name: \"Source\" Parameter: -1, mNumberOfParameters: 2"), 1);
         QCOMPARE(capture.CountErrors("Add Parameter out of range Object Name: \"Source\" Parameter: 2, mNumberOfParameters: 2"), 1);
         QCOMPARE(capture.CountErrors("Add Parameter out of range Object Name: \"No Parameters\" Parameter: 0, mNumberOfParameters: 0"), 1);
@@ -319,7 +319,7 @@ private slots:
         // A subscription request cut short on the wire changes nothing.
         runtime.Post(MakeMessage(source.GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, { 0, 0, 0, 9, 0x10 }));
         runtime.Drain();
-        QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE), UWORD(0));
+        QCOMPARE(source.GetNumberOfInformListItems(kFirstParameterMethod), UWORD(0));
         QVERIFY(capture.HasError("short payload 5"));
 
         struct cPlain : cNetObject {
@@ -340,10 +340,10 @@ private slots:
         for (UWORD connection : { UWORD(3), UWORD(0) }) {
             for (UWORD handle = 1; handle <= 1025; ++handle)
                 runtime.Post(MakeSubscription(source.GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, connection, handle,
-                                              PARAMETER_BASE, PARAMETER_BASE));
+                                              kFirstParameterMethod, kFirstParameterMethod));
             runtime.Drain();
         }
-        QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE), UWORD(1024 + 1025));
+        QCOMPARE(source.GetNumberOfInformListItems(kFirstParameterMethod), UWORD(1024 + 1025));
         QCOMPARE(capture.CountErrors("Add to inform list refused: connection 3 already has 1024 subscribers"), 1);
     }
 
@@ -369,26 +369,26 @@ private slots:
         cRecordingProbe subscriber("Subscriber");
         // Removing what does not exist sends nothing.
         runtime.Post(MakeSubscription(source.GetHandle(), M_OBJECT_REMOVE_FROM_INFORM_LIST, 0, subscriber.GetHandle(),
-                                      PARAMETER_BASE, PARAMETER_BASE));
+                                      kFirstParameterMethod, kFirstParameterMethod));
         runtime.Drain();
         QCOMPARE(subscriber.Received().size(), std::size_t(0));
 
-        runtime.Subscribe(source, PARAMETER_BASE, subscriber, PARAMETER_BASE);
-        runtime.Subscribe(source, PARAMETER_BASE + 1, subscriber, PARAMETER_BASE);
+        runtime.Subscribe(source, kFirstParameterMethod, subscriber, kFirstParameterMethod);
+        runtime.Subscribe(source, MethodOf(cParameterIndex(1)), subscriber, kFirstParameterMethod);
         QCOMPARE(subscriber.DeleteList().front().mCount, UWORD(2));
         runtime.Post(MakeSubscription(source.GetHandle(), M_OBJECT_REMOVE_FROM_INFORM_LIST, 0, subscriber.GetHandle(),
-                                      PARAMETER_BASE, PARAMETER_BASE));
+                                      kFirstParameterMethod, kFirstParameterMethod));
         runtime.Drain();
-        QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE), UWORD(0));
+        QCOMPARE(source.GetNumberOfInformListItems(kFirstParameterMethod), UWORD(0));
         QCOMPARE(subscriber.Count(M_OBJECT_REMOVE_FROM_DELETE_LIST), 1);
         QCOMPARE(subscriber.DeleteList().front().mCount, UWORD(1));
 
         // M_OBJECT_DELETED from the subscriber removes it from every list at once.
-        runtime.Subscribe(source, PARAMETER_BASE, subscriber, 0x1009);
+        runtime.Subscribe(source, kFirstParameterMethod, subscriber, 0x1009);
         runtime.Post(MakeMessage(source.GetHandle(), M_OBJECT_DELETED, {}, subscriber.GetHandle()));
         runtime.Drain();
-        QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE), UWORD(0));
-        QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE + 1), UWORD(0));
+        QCOMPARE(source.GetNumberOfInformListItems(kFirstParameterMethod), UWORD(0));
+        QCOMPARE(source.GetNumberOfInformListItems(MethodOf(cParameterIndex(1))), UWORD(0));
     }
 
     void destroyedObjectTellsItsDeleteList()
@@ -397,10 +397,10 @@ private slots:
         cRecordingProbe subscriber("Subscriber");
         auto source = std::make_unique<cRecordingProbe>("Source", 1);
         const UWORD sourceHandle = source->GetHandle();
-        runtime.Subscribe(*source, PARAMETER_BASE, subscriber, PARAMETER_BASE);
+        runtime.Subscribe(*source, kFirstParameterMethod, subscriber, kFirstParameterMethod);
         // The source is on the subscriber's delete list; deleting the subscriber tells the source.
         auto other = std::make_unique<cRecordingProbe>("Other", 1);
-        runtime.Subscribe(subscriber, PARAMETER_BASE, *other, PARAMETER_BASE);
+        runtime.Subscribe(subscriber, kFirstParameterMethod, *other, kFirstParameterMethod);
         QCOMPARE(other->DeleteList().size(), std::size_t(1));
         source.reset();
         runtime.Drain();
@@ -423,12 +423,12 @@ private slots:
         cRecordingProbe source("Source", 1);
         for (UWORD connection : { 0, 3, 4 })
             runtime.Post(MakeSubscription(source.GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, connection, 20 + connection,
-                                          PARAMETER_BASE, PARAMETER_BASE));
+                                          kFirstParameterMethod, kFirstParameterMethod));
         runtime.Post(MakeMessage(source.GetHandle(), M_OBJECT_ADD_TO_DELETE_LIST, {}, 7, 3));
         runtime.Post(MakeMessage(source.GetHandle(), M_OBJECT_ADD_TO_DELETE_LIST, {}, 7, 4));
         runtime.Drain();
         source.RemoveConnection(3);
-        QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE), UWORD(2));
+        QCOMPARE(source.GetNumberOfInformListItems(kFirstParameterMethod), UWORD(2));
         QCOMPARE(source.DeleteList().size(), std::size_t(1));
         QCOMPARE(source.DeleteList().front().mConnectionId, UWORD(4));
     }

@@ -81,16 +81,16 @@ private slots:
             ~cSink() override { Unregister(); }
             void EntrypointMessage(cVXNetMessage& message) override
             {
-                if (message.GetMethod() == PARAMETER_BASE)
+                if (message.GetMethod() == kFirstParameterMethod)
                     InformListMembers(message);
                 else
                     cNetObject::EntrypointMessage(message);
             }
         } sink;
         runtime.Post(vxtest::MakeSubscription(sink.GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, 0, 0x1FFF,
-                                              PARAMETER_BASE, PARAMETER_BASE));
-        cVXNetMessage small = vxtest::MakeMessage(sink.GetHandle(), PARAMETER_BASE, { 1, 2 });
-        cVXNetMessage large = vxtest::MakeMessage(0x1FFF, PARAMETER_BASE, std::vector<UBYTE>(9000));
+                                              kFirstParameterMethod, kFirstParameterMethod));
+        cVXNetMessage small = vxtest::MakeMessage(sink.GetHandle(), kFirstParameterMethod, { 1, 2 });
+        cVXNetMessage large = vxtest::MakeMessage(0x1FFF, kFirstParameterMethod, std::vector<UBYTE>(9000));
         runtime.Post(small); // warm-up: the first post and delivery may set up lazily
         runtime.Post(large);
         runtime.Drain();

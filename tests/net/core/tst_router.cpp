@@ -52,14 +52,14 @@ public:
     {
         *mLog << QStringLiteral("tick ") + QLatin1String(GetObjectName());
         if (mTarget != kNoHandle) {
-            cVXNetMessage& message = PrepareReply(0, mTarget, PARAMETER_BASE, 0);
+            cVXNetMessage& message = PrepareReply(0, mTarget, kFirstParameterMethod, 0);
             SendNetMessage(message);
         }
     }
     void ActionTock() override { *mLog << QStringLiteral("tock ") + QLatin1String(GetObjectName()); }
     void EntrypointMessage(cVXNetMessage& message) override
     {
-        if (message.GetMethod() == PARAMETER_BASE)
+        if (message.GetMethod() == kFirstParameterMethod)
             *mLog << QStringLiteral("change ") + QLatin1String(GetObjectName());
         else
             cNetObject::EntrypointMessage(message);
@@ -167,7 +167,7 @@ private slots:
         QTest::addColumn<int>("connection");
         QTest::addColumn<bool>("counted");
         QTest::addColumn<bool>("noted");
-        const int parameter = PARAMETER_BASE + 3;
+        const int parameter = MethodOf(cParameterIndex(3));
         QTest::newRow("control to a stored object") << "Stored" << "Control" << parameter << 2 << 0 << true << true;
         QTest::newRow("no source") << "Stored" << "" << parameter << 2 << 0 << true << true;
         QTest::newRow("by suffix") << "EQ - Intermediate" << "Control" << parameter << 2 << 0 << true << true;
@@ -304,8 +304,8 @@ private slots:
         auto gone = std::make_unique<vxtest::cRecordingProbe>("Gone");
         const UWORD goneHandle = gone->GetHandle();
         gone.reset();
-        runtime.Post(vxtest::MakeMessage(0x1FF0, PARAMETER_BASE));
-        runtime.Post(vxtest::MakeMessage(goneHandle, PARAMETER_BASE));
+        runtime.Post(vxtest::MakeMessage(0x1FF0, kFirstParameterMethod));
+        runtime.Post(vxtest::MakeMessage(goneHandle, kFirstParameterMethod));
         runtime.Post(vxtest::MakeMessage(0, 0x777, {}, 3, 0));
         runtime.Drain();
         QCOMPARE(runtime.Router().GetNumberOfBufferedMessages(), UWORD(0));
@@ -328,7 +328,7 @@ private slots:
                 cVXNetMessage message(4);
                 message.SetConnectionId(0);
                 message.SetDestination(handle);
-                message.SetMethod(PARAMETER_BASE);
+                message.SetMethod(kFirstParameterMethod);
                 for (int i = 0; i < kPerThread; ++i) {
                     while (GetNumberOfBufferedMessages() > 40000)
                         QThread::yieldCurrentThread();
@@ -353,7 +353,7 @@ private slots:
     {
         vxtest::cTestRuntime runtime; // no pump: nothing is delivered
         vxtest::cReportCapture capture;
-        const cVXNetMessage message = vxtest::MakeMessage(5, PARAMETER_BASE, { 1, 2 });
+        const cVXNetMessage message = vxtest::MakeMessage(5, kFirstParameterMethod, { 1, 2 });
         for (int i = 0; i < 50000; ++i)
             runtime.Post(message);
         QVERIFY(capture.Errors().isEmpty());
@@ -364,7 +364,7 @@ private slots:
         QCOMPARE(capture.Errors(), QStringList { capture.Errors().value(0) });
         QVERIFY(capture.HasError("Message Pools Full, Message->GetLength() = 2"));
         // Large messages still have room.
-        runtime.Post(vxtest::MakeMessage(5, PARAMETER_BASE, std::vector<UBYTE>(300)));
+        runtime.Post(vxtest::MakeMessage(5, kFirstParameterMethod, std::vector<UBYTE>(300)));
         QCOMPARE(runtime.Router().GetNumberOfBufferedMessages(), UWORD(50001));
     }
 
@@ -373,17 +373,17 @@ private slots:
     {
         vxtest::cTestRuntime runtime; // no pump: nothing is delivered
         vxtest::cReportCapture capture;
-        const cVXNetMessage fromPeer = vxtest::MakeMessage(5, PARAMETER_BASE, { 1, 2 }, 7, 3);
+        const cVXNetMessage fromPeer = vxtest::MakeMessage(5, kFirstParameterMethod, { 1, 2 }, 7, 3);
         for (int i = 0; i < 50000; ++i)
             runtime.Post(fromPeer);
         QCOMPARE(runtime.Router().GetNumberOfBufferedMessages(), UWORD(40000));
         QCOMPARE(capture.CountErrors("Message Pools Full for connections, message from connection 3 dropped"), 1);
         for (int i = 0; i < 10000; ++i)
-            runtime.Post(vxtest::MakeMessage(5, PARAMETER_BASE, { 1, 2 }));
+            runtime.Post(vxtest::MakeMessage(5, kFirstParameterMethod, { 1, 2 }));
         QCOMPARE(runtime.Router().GetNumberOfBufferedMessages(), UWORD(50000));
         const std::vector<UBYTE> large(300);
         for (int i = 0; i < 50; ++i)
-            runtime.Post(vxtest::MakeMessage(5, PARAMETER_BASE, large, 7, 3));
+            runtime.Post(vxtest::MakeMessage(5, kFirstParameterMethod, large, 7, 3));
         QCOMPARE(runtime.Router().GetNumberOfBufferedMessages(), UWORD(50040));
     }
 
@@ -393,14 +393,14 @@ private slots:
         vxtest::cTestRuntime runtime;
         vxtest::cRecordingProbe probe("Probe");
         vxtest::cReportCapture capture;
-        const cVXNetMessage fromPeer = vxtest::MakeMessage(probe.GetHandle(), PARAMETER_BASE, { 1, 2 }, 7, 3);
+        const cVXNetMessage fromPeer = vxtest::MakeMessage(probe.GetHandle(), kFirstParameterMethod, { 1, 2 }, 7, 3);
         runtime.StartPump();
         for (int run = 0; run < 2; ++run) {
             runtime.Router().SetMessageDispatchEnabled(false);
             for (int i = 0; i < 40000 + 1000; ++i)
                 runtime.Post(fromPeer);
             runtime.Router().SetMessageDispatchEnabled(true);
-            runtime.Post(vxtest::MakeMessage(probe.GetHandle(), PARAMETER_BASE, { 1, 2 })); // wakes the pump
+            runtime.Post(vxtest::MakeMessage(probe.GetHandle(), kFirstParameterMethod, { 1, 2 })); // wakes the pump
             QVERIFY(runtime.WaitUntilIdle(20000));
         }
         runtime.Post(fromPeer);
@@ -415,7 +415,7 @@ private slots:
         vxtest::cRecordingProbe probe("Probe");
         runtime.StartPump();
         runtime.Router().SetMessageDispatchEnabled(false);
-        runtime.Post(vxtest::MakeMessage(probe.GetHandle(), PARAMETER_BASE));
+        runtime.Post(vxtest::MakeMessage(probe.GetHandle(), kFirstParameterMethod));
         QTest::qWait(50);
         QCOMPARE(runtime.Router().GetNumberOfBufferedMessages(), UWORD(1));
         QCOMPARE(probe.Received().size(), std::size_t(0));
@@ -488,12 +488,12 @@ private slots:
         vxtest::cRecordingProbe source("Source", 1);
         for (UWORD connection : { 0, 3, 4 })
             runtime.Post(vxtest::MakeSubscription(source.GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, connection, 50,
-                                                  PARAMETER_BASE, PARAMETER_BASE));
+                                                  kFirstParameterMethod, kFirstParameterMethod));
         runtime.Drain();
-        QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE), UWORD(3));
+        QCOMPARE(source.GetNumberOfInformListItems(kFirstParameterMethod), UWORD(3));
         runtime.Router().RemoveConnection(3);
-        QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE), UWORD(2));
-        for (const sInformListEntry& entry : *source.InformList(0))
+        QCOMPARE(source.GetNumberOfInformListItems(kFirstParameterMethod), UWORD(2));
+        for (const sInformListEntry& entry : *source.InformList(cParameterIndex(0)))
             QVERIFY(entry.mConnectionId != 3);
     }
 };

@@ -63,7 +63,7 @@ private slots:
         vxtest::cTestRuntime runtime;
         cRecordingProbe source("Fader", 2);
         cRecordingProbe destination("Channel", 3);
-        AddParameterLinkingCommand("Fader", cParameterMethod(0x1001), "Channel", cParameterMethod(0x1002), true, 0, 1);
+        AddParameterLinkingCommand("Fader", MethodOf(cParameterIndex(1)), "Channel", MethodOf(cParameterIndex(2)), true, 0, 1);
         runtime.Drain();
         const QString s = QString::number(source.GetHandle());
         const QString d = QString::number(destination.GetHandle());
@@ -82,9 +82,9 @@ private slots:
     {
         vxtest::cTestRuntime runtime;
         cRecordingProbe a("A", 1), b("B", 1), c("C", 1);
-        AddParameterLinkingCommand("A", cParameterMethod(0x1000), "B", cParameterMethod(0x1000), false, 0, 0);
-        AddParameterLinkingCommand("A", cParameterMethod(0x1000), "C", cParameterMethod(0x1000), false, 0, 0);
-        AddParameterLinkingCommand("A", cParameterMethod(0x1000), "B", cParameterMethod(0x1000), false, 1, 0);
+        AddParameterLinkingCommand("A", MethodOf(cParameterIndex(0)), "B", MethodOf(cParameterIndex(0)), false, 0, 0);
+        AddParameterLinkingCommand("A", MethodOf(cParameterIndex(0)), "C", MethodOf(cParameterIndex(0)), false, 0, 0);
+        AddParameterLinkingCommand("A", MethodOf(cParameterIndex(0)), "B", MethodOf(cParameterIndex(0)), false, 1, 0);
         QVERIFY(GetSystemBuilder()->IsBusy());
         runtime.Drain();
         const QString hb = QString::number(b.GetHandle());
@@ -179,7 +179,7 @@ private slots:
         runtime.StartPump();
         {
             cRegistryLocker locker;
-            AddParameterLinkingCommand("Source", cParameterMethod(0x1000), "Late Destination", cParameterMethod(0x1000),
+            AddParameterLinkingCommand("Source", MethodOf(cParameterIndex(0)), "Late Destination", MethodOf(cParameterIndex(0)),
                                        true, 0, 0);
         }
         QTest::qWait(3000);
@@ -204,11 +204,11 @@ private slots:
         vxtest::cTestRuntime runtime;
         cRecordingProbe a("A", 1), b("B", 1);
         gCallbackCalls = 0;
-        sParameterLinkingCommand command = CreateParameterLinkingCommand("Missing", cParameterMethod(0x1000), "B",
-                                                                         cParameterMethod(0x1000), false, 0, 0);
+        sParameterLinkingCommand command = CreateParameterLinkingCommand("Missing", MethodOf(cParameterIndex(0)), "B",
+                                                                         MethodOf(cParameterIndex(0)), false, 0, 0);
         command.mCallBackFunction = &NotFoundCallback;
         GetSystemBuilder()->AddLinkCommandToList(command, false);
-        AddParameterLinkingCommand("A", cParameterMethod(0x1000), "B", cParameterMethod(0x1000), false, 0, 0);
+        AddParameterLinkingCommand("A", MethodOf(cParameterIndex(0)), "B", MethodOf(cParameterIndex(0)), false, 0, 0);
         runtime.Drain();
         QCOMPARE(gCallbackCalls, 1);
         QCOMPARE(gCallbackSource, QStringLiteral("Missing"));
@@ -221,8 +221,8 @@ private slots:
     {
         vxtest::cTestRuntime runtime;
         cRecordingProbe a("A", 1), b("B", 1);
-        AddParameterLinkingCommand("A", cParameterMethod(0x1000), "Gone", cParameterMethod(0x1000), true, 1, 0);
-        AddParameterLinkingCommand("A", cParameterMethod(0x1000), "B", cParameterMethod(0x1000), false, 0, 0);
+        AddParameterLinkingCommand("A", MethodOf(cParameterIndex(0)), "Gone", MethodOf(cParameterIndex(0)), true, 1, 0);
+        AddParameterLinkingCommand("A", MethodOf(cParameterIndex(0)), "B", MethodOf(cParameterIndex(0)), false, 0, 0);
         runtime.Drain();
         QCOMPARE(a.GetNumberOfInformListItems(0x1000), UWORD(1));
         QCOMPARE(GetSystemBuilder()->GetProcessedCount(), 2);
@@ -237,10 +237,10 @@ private slots:
             // The first command is in hand (its source is being sought) when the group is dropped;
             // the second waits in the queue; the third belongs to no group.
             const cLinkingGroupScope group(7);
-            AddParameterLinkingCommand("A", cParameterMethod(0x1000), "Gone", cParameterMethod(0x1000), false, 0, 0);
-            AddParameterLinkingCommand("B", cParameterMethod(0x1000), "A", cParameterMethod(0x1000), false, 0, 0);
+            AddParameterLinkingCommand("A", MethodOf(cParameterIndex(0)), "Gone", MethodOf(cParameterIndex(0)), false, 0, 0);
+            AddParameterLinkingCommand("B", MethodOf(cParameterIndex(0)), "A", MethodOf(cParameterIndex(0)), false, 0, 0);
         }
-        AddParameterLinkingCommand("A", cParameterMethod(0x1000), "B", cParameterMethod(0x1000), false, 0, 0);
+        AddParameterLinkingCommand("A", MethodOf(cParameterIndex(0)), "B", MethodOf(cParameterIndex(0)), false, 0, 0);
         QCOMPARE(DropQueuedLinkingCommands(8), 0);
         QCOMPARE(DropQueuedLinkingCommands(7), 2);
         runtime.Drain();
@@ -280,12 +280,12 @@ private slots:
             cRegistryLocker locker;
             cell = std::make_unique<cRecordingProbe>("Cell", 1);
             if (!inHand)
-                AddParameterLinkingCommand("B", cParameterMethod(0x1000), "A", cParameterMethod(0x1000), false, 0, 0);
+                AddParameterLinkingCommand("B", MethodOf(cParameterIndex(0)), "A", MethodOf(cParameterIndex(0)), false, 0, 0);
             if (cellIsSource)
-                AddParameterLinkingCommand("Cell", cParameterMethod(0x1000), "A", cParameterMethod(0x1000), true, 0, 0);
+                AddParameterLinkingCommand("Cell", MethodOf(cParameterIndex(0)), "A", MethodOf(cParameterIndex(0)), true, 0, 0);
             else
-                AddParameterLinkingCommand("A", cParameterMethod(0x1000), "Cell", cParameterMethod(0x1000), true, 0, 0);
-            AddParameterLinkingCommand("A", cParameterMethod(0x1000), "B", cParameterMethod(0x1000), false, 0, 0);
+                AddParameterLinkingCommand("A", MethodOf(cParameterIndex(0)), "Cell", MethodOf(cParameterIndex(0)), true, 0, 0);
+            AddParameterLinkingCommand("A", MethodOf(cParameterIndex(0)), "B", MethodOf(cParameterIndex(0)), false, 0, 0);
             cell.reset();
             if (rebuilt)
                 cell = std::make_unique<cRecordingProbe>("Cell", 1);
@@ -315,9 +315,9 @@ private slots:
     {
         vxtest::cTestRuntime runtime;
         cRecordingProbe a("A", 1);
-        AddParameterLinkingCommand("A", cParameterMethod(0x1000), "Cell", cParameterMethod(0x1001), false, 0, 0);
+        AddParameterLinkingCommand("A", MethodOf(cParameterIndex(0)), "Cell", MethodOf(cParameterIndex(1)), false, 0, 0);
         auto cell = std::make_unique<cRecordingProbe>("Cell", 1);
-        AddParameterLinkingCommand("A", cParameterMethod(0x1000), "Cell", cParameterMethod(0x1002), false, 0, 0);
+        AddParameterLinkingCommand("A", MethodOf(cParameterIndex(0)), "Cell", MethodOf(cParameterIndex(2)), false, 0, 0);
         cell.reset();
         cell = std::make_unique<cRecordingProbe>("Cell", 1);
         runtime.Drain();
@@ -338,15 +338,15 @@ private slots:
         runtime.StartPump();
         {
             cRegistryLocker locker;
-            AddParameterLinkingCommand("A", cParameterMethod(0x1000), "Cell", cParameterMethod(0x1001), false, 0, 0);
-            AddParameterLinkingCommand("A", cParameterMethod(0x1000), "Later", cParameterMethod(0x1000), false, 0, 0);
+            AddParameterLinkingCommand("A", MethodOf(cParameterIndex(0)), "Cell", MethodOf(cParameterIndex(1)), false, 0, 0);
+            AddParameterLinkingCommand("A", MethodOf(cParameterIndex(0)), "Later", MethodOf(cParameterIndex(0)), false, 0, 0);
         }
         QTRY_COMPARE(GetSystemBuilder()->GetProcessedCount(), 1); // "Cell" is found, "Later" is sought
         {
             cRegistryLocker locker;
             cell.reset();
             cell = std::make_unique<cRecordingProbe>("Cell", 1);
-            AddParameterLinkingCommand("A", cParameterMethod(0x1000), "Cell", cParameterMethod(0x1002), false, 0, 0);
+            AddParameterLinkingCommand("A", MethodOf(cParameterIndex(0)), "Cell", MethodOf(cParameterIndex(2)), false, 0, 0);
             later = std::make_unique<cRecordingProbe>("Later", 1);
         }
         QTRY_VERIFY(!GetSystemBuilder()->IsBusy());
@@ -371,7 +371,7 @@ private slots:
         cSystemBuilder* builder = GetSystemBuilder();
         {
             cRegistryLocker locker;
-            AddParameterLinkingCommand("A", cParameterMethod(0x1000), "Missing", cParameterMethod(0x1000), false, 0, 0);
+            AddParameterLinkingCommand("A", MethodOf(cParameterIndex(0)), "Missing", MethodOf(cParameterIndex(0)), false, 0, 0);
         }
         QTest::qWait(50); // the builder keeps seeking "Missing"
         {
@@ -383,9 +383,9 @@ private slots:
         QCOMPARE(builder->GetListedCount(), 1);
         {
             cRegistryLocker locker;
-            AddParameterLinkingCommand("A", cParameterMethod(0x1000), "10.1.1.1/Missing 1", cParameterMethod(0x1000),
+            AddParameterLinkingCommand("A", MethodOf(cParameterIndex(0)), "10.1.1.1/Missing 1", MethodOf(cParameterIndex(0)),
                                        false, 0, 0);
-            AddParameterLinkingCommand("A", cParameterMethod(0x1000), "10.1.1.1/Missing 2", cParameterMethod(0x1000),
+            AddParameterLinkingCommand("A", MethodOf(cParameterIndex(0)), "10.1.1.1/Missing 2", MethodOf(cParameterIndex(0)),
                                        false, 0, 0);
             GetRegistryRouter()->RemoveConnection(4);
         }
@@ -401,7 +401,7 @@ private slots:
         QVERIFY(runtime.WaitUntilIdle()); // a stale answer of the dropped seek is ignored
         {
             cRegistryLocker locker;
-            AddParameterLinkingCommand("A", cParameterMethod(0x1000), "B", cParameterMethod(0x1000), false, 0, 0);
+            AddParameterLinkingCommand("A", MethodOf(cParameterIndex(0)), "B", MethodOf(cParameterIndex(0)), false, 0, 0);
         }
         QTRY_VERIFY(!builder->IsBusy());
         QVERIFY(runtime.WaitUntilIdle());
@@ -433,18 +433,18 @@ private slots:
         {
             // Nothing is delivered while the registry is locked: the seek of the unit's object is unanswered.
             cRegistryLocker locker;
-            AddParameterLinkingCommand("10.1.1.1/Show", cParameterMethod(0x1000), "Cell", cParameterMethod(0x1000),
+            AddParameterLinkingCommand("10.1.1.1/Show", MethodOf(cParameterIndex(0)), "Cell", MethodOf(cParameterIndex(0)),
                                        false, 0, 0);
             cell.reset();
             GetRegistryRouter()->RemoveConnection(3);
             QCOMPARE(builder->GetListedCount(), 0);
             if (!startedAgain)
-                AddParameterLinkingCommand("A", cParameterMethod(0x1000), "B", cParameterMethod(0x1000), false, 0, 0);
+                AddParameterLinkingCommand("A", MethodOf(cParameterIndex(0)), "B", MethodOf(cParameterIndex(0)), false, 0, 0);
         }
         if (startedAgain) {
             QVERIFY(runtime.WaitUntilIdle());
             cRegistryLocker locker;
-            AddParameterLinkingCommand("A", cParameterMethod(0x1000), "B", cParameterMethod(0x1000), false, 0, 0);
+            AddParameterLinkingCommand("A", MethodOf(cParameterIndex(0)), "B", MethodOf(cParameterIndex(0)), false, 0, 0);
         }
         QTRY_VERIFY(!builder->IsBusy());
         QVERIFY(runtime.WaitUntilIdle());
@@ -461,15 +461,15 @@ private slots:
         SetNetworkTransport(&transport);
         cRecordingProbe b("B", 1);
         gCallbackCalls = 0;
-        sParameterLinkingCommand command = CreateParameterLinkingCommand("10.1.1.1/A", cParameterMethod(0x1000), "B",
-                                                                         cParameterMethod(0x1000), false, 0, 0);
+        sParameterLinkingCommand command = CreateParameterLinkingCommand("10.1.1.1/A", MethodOf(cParameterIndex(0)), "B",
+                                                                         MethodOf(cParameterIndex(0)), false, 0, 0);
         command.mCallBackFunction = &NotFoundCallback;
         GetSystemBuilder()->AddLinkCommandToList(command, false);
         // The find for the unit's object fails (no such connection) and has a callback: given up.
         runtime.Drain();
         QCOMPARE(gCallbackCalls, 1);
 
-        command = CreateParameterLinkingCommand("B", cParameterMethod(0x1000), "10.1.1.1/A", cParameterMethod(0x1000),
+        command = CreateParameterLinkingCommand("B", MethodOf(cParameterIndex(0)), "10.1.1.1/A", MethodOf(cParameterIndex(0)),
                                                 false, 0, 0);
         command.mCallBackFunction = &NotFoundCallback;
         GetSystemBuilder()->AddLinkCommandToList(command, false);
@@ -487,13 +487,13 @@ private slots:
         vxtest::cTestRuntime runtime;
         vxtest::cReportCapture capture;
         const QByteArray path(128, 'p');
-        AddParameterLinkingCommand(path.constData(), cParameterMethod(0x1000), "B", cParameterMethod(0x1000), false, 0,
+        AddParameterLinkingCommand(path.constData(), MethodOf(cParameterIndex(0)), "B", MethodOf(cParameterIndex(0)), false, 0,
                                    0);
         QVERIFY(capture.HasError("Linking path too long"));
         QCOMPARE(GetSystemBuilder()->GetAddedCount(), 0);
         const QByteArray fits(127, 'p');
         const sParameterLinkingCommand command = CreateParameterLinkingCommand(
-            fits.constData(), cParameterMethod(0x1000), "B", cParameterMethod(0x1000), false, 0, 0);
+            fits.constData(), MethodOf(cParameterIndex(0)), "B", MethodOf(cParameterIndex(0)), false, 0, 0);
         QCOMPARE(QByteArray(command.mSourcePath), fits);
     }
 };

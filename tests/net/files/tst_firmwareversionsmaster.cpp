@@ -86,11 +86,11 @@ private slots:
         cRecordingProbe page("UI Firmware Versions", 4);
         for (UWORD i = 0; i < 4; ++i)
             runtime.Post(MakeSubscription(master.GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, 0, page.GetHandle(),
-                                          PARAMETER_BASE + i, PARAMETER_BASE + i, 0, 1));
+                                          MethodOf(cParameterIndex(i)), MethodOf(cParameterIndex(i)), 0, 1));
         runtime.Drain();
         for (UWORD i = 0; i < 4; ++i) {
             QCOMPARE(QString::fromLatin1(master.GetVersionText(i)), texts.at(i));
-            const auto received = page.ReceivedWithMethod(PARAMETER_BASE + i);
+            const auto received = page.ReceivedWithMethod(MethodOf(cParameterIndex(i)));
             QCOMPARE(received.size(), std::size_t(1));
             QCOMPARE(received.front().GetLength(), UWORD(30));
             char text[31] = {};
@@ -106,43 +106,43 @@ private slots:
         cRecordingProbe sender("Unit Versions", 4);
         cRecordingProbe page("Version Page", 4);
         runtime.Post(MakeSubscription(master.GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, 0, page.GetHandle(),
-                                      PARAMETER_BASE + 2, PARAMETER_BASE + 2));
+                                      MethodOf(cParameterIndex(2)), MethodOf(cParameterIndex(2))));
         runtime.Post(MakeSubscription(master.GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, 0, sender.GetHandle(),
-                                      PARAMETER_BASE + 2, PARAMETER_BASE + 2));
+                                      MethodOf(cParameterIndex(2)), MethodOf(cParameterIndex(2))));
         runtime.Drain();
         vxtest::cReportCapture reports;
 
         // A 30-byte payload with a short text and its NUL: stored whole, no report, passed on.
-        runtime.Post(MakeMessage(master.GetHandle(), PARAMETER_BASE + 2, TextPayload("DSP 3.1", 30), sender.GetHandle()));
+        runtime.Post(MakeMessage(master.GetHandle(), MethodOf(cParameterIndex(2)), TextPayload("DSP 3.1", 30), sender.GetHandle()));
         runtime.Drain();
         QCOMPARE(QString::fromLatin1(master.GetVersionText(2)), QStringLiteral("DSP 3.1"));
         QCOMPARE(reports.Errors().size(), 0);
-        QCOMPARE(page.Count(PARAMETER_BASE + 2), 1);
-        QCOMPARE(sender.Count(PARAMETER_BASE + 2), 0);
+        QCOMPARE(page.Count(MethodOf(cParameterIndex(2))), 1);
+        QCOMPARE(sender.Count(MethodOf(cParameterIndex(2))), 0);
 
         // A text without NUL that fills the payload: 29 characters kept, with a report.
         const QByteArray longText(40, 'L');
-        runtime.Post(MakeMessage(master.GetHandle(), PARAMETER_BASE + 2, TextPayload(longText, 40), sender.GetHandle()));
+        runtime.Post(MakeMessage(master.GetHandle(), MethodOf(cParameterIndex(2)), TextPayload(longText, 40), sender.GetHandle()));
         runtime.Drain();
         QCOMPARE(QByteArray(master.GetVersionText(2)), QByteArray(29, 'L'));
         QVERIFY(reports.HasError(QStringLiteral("Incoming version string is too long - it will be truncated.")));
-        QCOMPARE(page.Count(PARAMETER_BASE + 2), 2);
+        QCOMPARE(page.Count(MethodOf(cParameterIndex(2))), 2);
 
         // Exactly 29 characters without NUL: no report.
         reports.Clear();
-        runtime.Post(MakeMessage(master.GetHandle(), PARAMETER_BASE + 2, TextPayload(QByteArray(29, 'x'), 29)));
+        runtime.Post(MakeMessage(master.GetHandle(), MethodOf(cParameterIndex(2)), TextPayload(QByteArray(29, 'x'), 29)));
         runtime.Drain();
         QCOMPARE(QByteArray(master.GetVersionText(2)), QByteArray(29, 'x'));
         QCOMPARE(reports.Errors().size(), 0);
 
         // Parameter 0 cannot be changed; an empty payload is dropped.
-        runtime.Post(MakeMessage(master.GetHandle(), PARAMETER_BASE, TextPayload("hack", 5)));
-        runtime.Post(MakeMessage(master.GetHandle(), PARAMETER_BASE + 2, {}));
+        runtime.Post(MakeMessage(master.GetHandle(), kFirstParameterMethod, TextPayload("hack", 5)));
+        runtime.Post(MakeMessage(master.GetHandle(), MethodOf(cParameterIndex(2)), {}));
         runtime.Drain();
         QVERIFY(reports.HasError(QStringLiteral("M_UI_FIRMWARE_VERSION not implemented")));
         QCOMPARE(QString::fromLatin1(master.GetVersionText(0)), QStringLiteral("V1.0 - Rev. 1"));
         QCOMPARE(QByteArray(master.GetVersionText(2)), QByteArray(29, 'x'));
-        QCOMPARE(page.Count(PARAMETER_BASE + 2), 3);
+        QCOMPARE(page.Count(MethodOf(cParameterIndex(2))), 3);
     }
 };
 

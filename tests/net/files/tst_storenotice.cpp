@@ -84,7 +84,7 @@ private slots:
                 profile.ToMessage(message);
                 message.SetConnectionId(0);
                 message.SetDestination(profiles.GetHandle());
-                message.SetMethod(PARAMETER_BASE + 3);
+                message.SetMethod(MethodOf(cParameterIndex(3)));
                 runtime.Post(message);
                 runtime.Drain();
             };

@@ -170,9 +170,9 @@ private slots:
         cRecordingProbe sender("Profile Sender", 10);
         cRecordingProbe mirror("Profile Mirror", 10);
         runtime.Post(MakeSubscription(manager.GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, 0, mirror.GetHandle(),
-                                      PARAMETER_BASE, PARAMETER_BASE));
+                                      kFirstParameterMethod, kFirstParameterMethod));
         runtime.Post(MakeSubscription(manager.GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, 0, sender.GetHandle(),
-                                      PARAMETER_BASE, PARAMETER_BASE));
+                                      kFirstParameterMethod, kFirstParameterMethod));
         runtime.Drain();
 
         cUserProfile attempt;
@@ -183,7 +183,7 @@ private slots:
         attempt.SetPasswordHash(123456789);
         attempt.SetComment("changed\nby message");
         attempt.SetLoginScene(42);
-        runtime.Post(ProfileMessage(attempt, manager.GetHandle(), PARAMETER_BASE, sender.GetHandle()));
+        runtime.Post(ProfileMessage(attempt, manager.GetHandle(), kFirstParameterMethod, sender.GetHandle()));
         runtime.Drain();
 
         // Hash, login scene and comment are taken; the rest stays the administrator's. The
@@ -198,19 +198,19 @@ private slots:
 
         // The other subscribers hear the stored administrator; so does the sender, whose name,
         // activity and permissions were not taken (its page shows the kept ones).
-        QCOMPARE(mirror.Count(PARAMETER_BASE), 1);
-        QCOMPARE(sender.Count(PARAMETER_BASE), 1);
+        QCOMPARE(mirror.Count(kFirstParameterMethod), 1);
+        QCOMPARE(sender.Count(kFirstParameterMethod), 1);
         for (const cRecordingProbe* probe : { &mirror, &sender }) {
             cUserProfile heard;
-            QVERIFY(heard.FromMessage(probe->ReceivedWithMethod(PARAMETER_BASE).front()));
+            QVERIFY(heard.FromMessage(probe->ReceivedWithMethod(kFirstParameterMethod).front()));
             QVERIFY(heard == stored);
         }
         // The same attempt again changes nothing: the mirror hears nothing new, the sender the
         // kept administrator again.
-        runtime.Post(ProfileMessage(attempt, manager.GetHandle(), PARAMETER_BASE, sender.GetHandle()));
+        runtime.Post(ProfileMessage(attempt, manager.GetHandle(), kFirstParameterMethod, sender.GetHandle()));
         runtime.Drain();
-        QCOMPARE(mirror.Count(PARAMETER_BASE), 1);
-        QCOMPARE(sender.Count(PARAMETER_BASE), 2);
+        QCOMPARE(mirror.Count(kFirstParameterMethod), 1);
+        QCOMPARE(sender.Count(kFirstParameterMethod), 2);
     }
 
     void ordinaryUserIsReplacedWhole()
@@ -224,7 +224,7 @@ private slots:
         profile.SetPasswordHash(7);
         profile.SetComment("stage left");
         profile.SetLoginScene(65535);
-        runtime.Post(ProfileMessage(profile, manager.GetHandle(), PARAMETER_BASE + 3, 0));
+        runtime.Post(ProfileMessage(profile, manager.GetHandle(), MethodOf(cParameterIndex(3)), 0));
         runtime.Drain();
 
         QVERIFY(manager.GetUserProfile(3) == profile);
@@ -268,7 +268,7 @@ private slots:
         cUserProfile profile = manager.GetUserProfile(3);
         profile.SetActive(true);
         profile.SetPasswordHash(99);
-        cVXNetMessage message = ProfileMessage(profile, manager.GetHandle(), PARAMETER_BASE + 3, 0x44);
+        cVXNetMessage message = ProfileMessage(profile, manager.GetHandle(), MethodOf(cParameterIndex(3)), 0x44);
         message.SetConnectionId(kConnection);
         vxtest::cReportCapture reports;
         runtime.Post(message);
@@ -293,11 +293,11 @@ private slots:
         cUserProfileManager manager;
         cRecordingProbe subscriber("Profile Subscriber", 10);
         runtime.Post(MakeSubscription(manager.GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, 0, subscriber.GetHandle(),
-                                      PARAMETER_BASE + 7, PARAMETER_BASE + 3, 0, 1));
+                                      MethodOf(cParameterIndex(7)), MethodOf(cParameterIndex(3)), 0, 1));
         runtime.Drain();
-        QCOMPARE(subscriber.Count(PARAMETER_BASE + 7), 1);
+        QCOMPARE(subscriber.Count(MethodOf(cParameterIndex(7))), 1);
         cUserProfile received;
-        QVERIFY(received.FromMessage(subscriber.ReceivedWithMethod(PARAMETER_BASE + 7).front()));
+        QVERIFY(received.FromMessage(subscriber.ReceivedWithMethod(MethodOf(cParameterIndex(7))).front()));
         QVERIFY(received == manager.GetUserProfile(3));
         QCOMPARE(QString::fromLatin1(received.GetName()), QStringLiteral("User 4"));
     }
@@ -330,7 +330,7 @@ private slots:
         cUserProfileManager manager;
         cRecordingProbe mirror("Profile Mirror", 10);
         runtime.Post(MakeSubscription(manager.GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, 0, mirror.GetHandle(),
-                                      PARAMETER_BASE + 2, PARAMETER_BASE + 2));
+                                      MethodOf(cParameterIndex(2)), MethodOf(cParameterIndex(2))));
         runtime.Drain();
         const QString path = cUserProfileManager::GetUserProfileFileName(2);
         const QByteArray before = vxfilestest::ReadAll(path);
@@ -338,12 +338,12 @@ private slots:
 
         vxtest::cReportCapture reports;
         std::vector<UBYTE> bytes(payload.begin(), payload.end());
-        runtime.Post(MakeMessage(manager.GetHandle(), PARAMETER_BASE + 2, bytes));
+        runtime.Post(MakeMessage(manager.GetHandle(), MethodOf(cParameterIndex(2)), bytes));
         runtime.Drain();
         QVERIFY2(reports.HasError(report), qPrintable(reports.Errors().join(QLatin1Char('\n'))));
         QVERIFY(manager.GetUserProfile(2) == profileBefore);
         QCOMPARE(vxfilestest::ReadAll(path), before);
-        QCOMPARE(mirror.Count(PARAMETER_BASE + 2), 0);
+        QCOMPARE(mirror.Count(MethodOf(cParameterIndex(2))), 0);
     }
 
     void readingProfileFiles_data()
@@ -416,7 +416,7 @@ private slots:
         QVERIFY(manager.GetUserProfile(10) == cUserProfile());
 
         // Method 0x100A is no profile: the base class reports it.
-        runtime.Post(ProfileMessage(profile, manager.GetHandle(), PARAMETER_BASE + 10, 0));
+        runtime.Post(ProfileMessage(profile, manager.GetHandle(), MethodOf(cParameterIndex(10)), 0));
         runtime.Drain();
         QVERIFY(reports.HasError(QStringLiteral("Unknown Method: 100A")));
 

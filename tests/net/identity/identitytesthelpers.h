@@ -157,7 +157,7 @@ public:
 
     void EntrypointMessage(cVXNetMessage& message) override
     {
-        if (message.GetMethod() >= PARAMETER_BASE) {
+        if (message.GetMethod() >= kFirstParameterMethod) {
             mReceived.push_back(message);
             return;
         }
@@ -166,7 +166,7 @@ public:
 
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override
     {
-        cVXNetMessage value = Table(parameterMethod - PARAMETER_BASE);
+        cVXNetMessage value = Table(parameterMethod - kFirstParameterMethod);
         value.SetConnectionId(connectionId);
         value.SetDestination(handle);
         value.SetSource(GetHandle());
@@ -181,7 +181,7 @@ public:
         cVXNetMessage message = Table(parameter);
         message.SetConnectionId(kNoConnection);
         message.SetSource(GetHandle());
-        message.SetMethod(static_cast<UWORD>(PARAMETER_BASE + parameter));
+        message.SetMethod(static_cast<UWORD>(MethodOf(cParameterIndex(parameter))));
         InformListMembers(message);
     }
 

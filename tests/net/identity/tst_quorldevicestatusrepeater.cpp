@@ -105,7 +105,7 @@ private:
     {
         std::size_t count = 0;
         for (const cVXNetMessage& message : probe.Received())
-            if (message.GetMethod() >= PARAMETER_BASE)
+            if (message.GetMethod() >= kFirstParameterMethod)
                 ++count;
         return count;
     }

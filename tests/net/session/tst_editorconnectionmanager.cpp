@@ -90,12 +90,12 @@ private slots:
     {
         vxtest::cTestRuntime runtime;
         sUnit unit(runtime);
-        const auto* toManager = unit.mChannelMapper.InformList(76);
+        const auto* toManager = unit.mChannelMapper.InformList(cParameterIndex(76));
         QVERIFY(toManager);
         QCOMPARE(toManager->size(), std::size_t(1));
         QCOMPARE(toManager->front().mHandle, unit.mManager->GetHandle());
         QCOMPARE(toManager->front().mMethod, UWORD(0x1001));
-        const auto* toMapper = unit.mManager->InformList(1);
+        const auto* toMapper = unit.mManager->InformList(cParameterIndex(1));
         QVERIFY(toMapper);
         QCOMPARE(toMapper->size(), std::size_t(1));
         QCOMPARE(toMapper->front().mHandle, unit.mChannelMapper.GetHandle());

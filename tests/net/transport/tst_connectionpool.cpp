@@ -84,7 +84,7 @@ private slots:
         // Messages for ids without a connection go nowhere; only the good one arrives.
         cVXNetMessage change(2);
         change.SetDestination(peer.Handle(QStringLiteral("Peer Fader")));
-        change.SetMethod(PARAMETER_BASE);
+        change.SetMethod(kFirstParameterMethod);
         const std::pair<UWORD, UWORD> sends[] = { { 0xFFFF, 1 }, { 21, 2 }, { 20, 4 }, { 5, 3 } };
         for (const auto& [connection, value] : sends) {
             change.SetConnectionId(connection);

@@ -132,7 +132,7 @@ private slots:
         change.SetConnectionId(id);
         change.SetDestination(peer.Handle(QStringLiteral("Peer Fader")));
         change.SetSource(0);
-        change.SetMethod(PARAMETER_BASE);
+        change.SetMethod(kFirstParameterMethod);
         change.SetUWORD(777, 0);
         SendNetMessage(change);
         QVERIFY(peer.WaitForLine(QStringLiteral("VALUE Peer Fader=1000 777"), 5000));

@@ -87,30 +87,30 @@ private slots:
                                    MethodOf(cParameterIndex(0)), true, 0, 1);
         QVERIFY(WaitFor([&] { return GetSystemBuilder()->GetProcessedCount() == 1 && !GetSystemBuilder()->IsBusy(); },
                         10000));
-        QVERIFY(WaitFor([&] { return local.Count(PARAMETER_BASE) == 1; }, 5000));
+        QVERIFY(WaitFor([&] { return local.Count(kFirstParameterMethod) == 1; }, 5000));
 
         // A change made in the peer reaches the local object, stamped with the local id.
         peer.Command("set Peer Fader=1234");
-        QVERIFY(WaitFor([&] { return local.Count(PARAMETER_BASE) == 2; }, 5000));
-        const cVXNetMessage received = local.ReceivedWithMethod(PARAMETER_BASE).back();
+        QVERIFY(WaitFor([&] { return local.Count(kFirstParameterMethod) == 2; }, 5000));
+        const cVXNetMessage received = local.ReceivedWithMethod(kFirstParameterMethod).back();
         QCOMPARE(received.GetUWORD(0), UWORD(1234));
         QCOMPARE(received.GetConnectionId(), UWORD(1));
         QCOMPARE(received.GetSource(), peerFader);
         // On the wire the frame carries the peer's own id for the connection.
         QVERIFY(WaitFor([&] {
-            return tap.CountFrames(false, ObjectFrame(4, local.GetHandle(), peerFader, PARAMETER_BASE, Word(1234))) == 1;
+            return tap.CountFrames(false, ObjectFrame(4, local.GetHandle(), peerFader, kFirstParameterMethod, Word(1234))) == 1;
         }, 1000));
 
         // A local change goes back the other way and the peer stamps its id.
-        runtime.Runtime().Post(vxtest::MakeMessage(local.GetHandle(), PARAMETER_BASE, { 0x10, 0xE1 }));
+        runtime.Runtime().Post(vxtest::MakeMessage(local.GetHandle(), kFirstParameterMethod, { 0x10, 0xE1 }));
         QVERIFY(peer.WaitForLine(QStringLiteral("VALUE Peer Fader=1000 4321 4"), 5000));
         QVERIFY(WaitFor([&] {
-            return tap.CountFrames(true, ObjectFrame(1, peerFader, local.GetHandle(), PARAMETER_BASE, Word(4321))) == 1;
+            return tap.CountFrames(true, ObjectFrame(1, peerFader, local.GetHandle(), kFirstParameterMethod, Word(4321))) == 1;
         }, 1000));
         // The peer does not echo the change back to its sender (3: the link-time value, the
         // peer's change and the local change itself).
         vxtransporttest::Spin(300);
-        QCOMPARE(local.Count(PARAMETER_BASE), 3);
+        QCOMPARE(local.Count(kFirstParameterMethod), 3);
         QVERIFY2(reports.Errors().isEmpty(), qPrintable(reports.Errors().join('\n')));
     }
 

@@ -29,7 +29,7 @@ cVXNetMessage SendLimitBulkMessage(UWORD destination, UWORD source)
     message.SetConnectionId(1);
     message.SetDestination(destination);
     message.SetSource(source);
-    message.SetMethod(PARAMETER_BASE);
+    message.SetMethod(kFirstParameterMethod);
     for (UWORD i = 0; i < kSendLimitTestPayload; i += 2)
         message.SetUWORD(i, i);
     return message;
@@ -157,9 +157,9 @@ private slots:
             for (int i = 0; i < kPerRound; ++i)
                 runtime.Pool().SendMessage(message);
             runtime.Pool().SendMessage(countRequest);
-            QVERIFY2(WaitFor([&] { return asker.Count(PARAMETER_BASE) == round; }, 10000),
+            QVERIFY2(WaitFor([&] { return asker.Count(kFirstParameterMethod) == round; }, 10000),
                      qPrintable(QString::number(round)));
-            QCOMPARE(asker.ReceivedWithMethod(PARAMETER_BASE).back().GetULONG(0), ULONG(kPerRound));
+            QCOMPARE(asker.ReceivedWithMethod(kFirstParameterMethod).back().GetULONG(0), ULONG(kPerRound));
         }
         QCOMPARE(disconnected.count(), 0);
         QCOMPARE(runtime.Pool().GetConnectionIdForHost("127.0.0.1"), UWORD(1));

@@ -62,12 +62,12 @@ public:
     void EntrypointMessage(cVXNetMessage& message) override
     {
         const UWORD method = message.GetMethod();
-        if (method >= PARAMETER_BASE && method < PARAMETER_BASE + mValues.size()) {
+        if (method >= kFirstParameterMethod && method < MethodOf(cParameterIndex(mValues.size()))) {
             if (message.GetLength() < 2) {
                 VX_REPORT_ERROR("Short parameter message for \"%s\"", GetObjectName());
                 return;
             }
-            mValues[method - PARAMETER_BASE] = message.GetUWORD(0);
+            mValues[method - kFirstParameterMethod] = message.GetUWORD(0);
             PrintLine(QByteArray("VALUE ") + GetObjectName() + "=" + QByteArray::number(method, 16) + " "
                       + QByteArray::number(message.GetUWORD(0)) + " " + QByteArray::number(message.GetConnectionId()));
             InformListMembers(message);
@@ -78,7 +78,7 @@ public:
 
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override
     {
-        const std::size_t index = parameterMethod - PARAMETER_BASE;
+        const std::size_t index = parameterMethod - kFirstParameterMethod;
         cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 2);
         reply.SetUWORD(index < mValues.size() ? mValues[index] : 0, 0);
         SendNetMessage(reply);
@@ -91,7 +91,7 @@ public:
         change.SetConnectionId(kLocalConnection);
         change.SetDestination(GetHandle());
         change.SetSource(GetHandle());
-        change.SetMethod(PARAMETER_BASE);
+        change.SetMethod(kFirstParameterMethod);
         change.SetUWORD(value, 0);
         mValues[0] = value;
         InformListMembers(change);
@@ -114,12 +114,12 @@ public:
 
     void EntrypointMessage(cVXNetMessage& message) override
     {
-        if (message.GetMethod() >= PARAMETER_BASE) {
+        if (message.GetMethod() >= kFirstParameterMethod) {
             ++mCount;
             return;
         }
         if (message.GetMethod() == 0x100) {
-            cVXNetMessage& reply = PrepareReply(message.GetConnectionId(), message.GetSource(), PARAMETER_BASE, 4);
+            cVXNetMessage& reply = PrepareReply(message.GetConnectionId(), message.GetSource(), kFirstParameterMethod, 4);
             reply.SetULONG(mCount, 0);
             SendNetMessage(reply);
             mCount = 0;
@@ -144,7 +144,7 @@ public:
 
     void EntrypointMessage(cVXNetMessage& message) override
     {
-        if (message.GetMethod() >= PARAMETER_BASE) {
+        if (message.GetMethod() >= kFirstParameterMethod) {
             mEcho.CopyFrom(message);
             mEcho.SetDestination(message.GetSource());
             mEcho.SetSource(GetHandle());

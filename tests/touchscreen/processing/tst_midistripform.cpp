@@ -30,7 +30,7 @@ constexpr UWORD kStripParameters = 0x2E; // up to 0x102D
 // Whether `probe`'s parameter `method` informs `subscriber`.
 bool Informs(const cNetObject& probe, UWORD method, const cNetObject& subscriber)
 {
-    const std::vector<sInformListEntry>* list = probe.InformList(UWORD(method - 0x1000));
+    const std::vector<sInformListEntry>* list = probe.InformList(cParameterIndex(UWORD(method - 0x1000)));
     if (list == nullptr)
         return false;
     for (const sInformListEntry& entry : *list) {

@@ -103,8 +103,8 @@ private slots:
         cLEDWidgetDriver direct(&widget, "Strip 1 Mute LED");
         QCOMPARE(widget.objectName(), QStringLiteral("Strip 1 Mute LED"));
         QSignalSpy states(&signalling, &cLEDDriverQObject::StateChanged);
-        signalling.Link("Mute Lamp Source", cParameterMethod(0x1000), 0);
-        direct.Link("Mute Lamp Source", cParameterMethod(0x1000), 0);
+        signalling.Link("Mute Lamp Source", MethodOf(cParameterIndex(0)), 0);
+        direct.Link("Mute Lamp Source", MethodOf(cParameterIndex(0)), 0);
         runtime.Drain();
         QCOMPARE(states.count(), 1);
         model.Send(0x1000, { 1 });
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(signalling.GetLastState(), UBYTE(0x06));
 
         // Unlinked: nothing further arrives.
-        direct.Link("Mute Lamp Source", cParameterMethod(0x1000), 255);
+        direct.Link("Mute Lamp Source", MethodOf(cParameterIndex(0)), 255);
         runtime.Drain();
         model.Send(0x1000, { 0 });
         runtime.Drain();
@@ -135,7 +135,7 @@ private slots:
         QObject receiver;
         connect(&driver, &cStringDriverQObject::StringChanged, &receiver,
                 [&](const std::string& text) { received << QString::fromStdString(text); });
-        driver.Link("Channel 1 Name", cParameterMethod(0x1000), 0, 1);
+        driver.Link("Channel 1 Name", MethodOf(cParameterIndex(0)), 0, 1);
         runtime.Drain();
         model.Send(0x1000, { 'H', 'a', 't', 0 });
         runtime.Drain();
@@ -161,7 +161,7 @@ private slots:
         cFakeModelObject model(longName.substr(0, 63).c_str(), 1);
         model.SetValue(0x1000, { 'A', 0 });
         cStringDriverQObject driver("Short Text");
-        driver.Link(longName.c_str(), cParameterMethod(0x1000), 0, 1);
+        driver.Link(longName.c_str(), MethodOf(cParameterIndex(0)), 0, 1);
         runtime.Drain();
         QCOMPARE(driver.GetString(), std::string("A"));
     }

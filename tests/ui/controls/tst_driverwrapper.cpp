@@ -73,7 +73,7 @@ private slots:
         QVERIFY(!wrapper->GetValueInterpreter()->parent());
         QSignalSpy changed(wrapper->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged);
 
-        wrapper->Link("Channel 1 Level", cParameterMethod(0x1000), 0);
+        wrapper->Link("Channel 1 Level", MethodOf(cParameterIndex(0)), 0);
         runtime.Drain();
         QCOMPARE(control.GetPosition(), position);
         QTRY_COMPARE(int(wrapper->GetValueInterpreter()->GetInterpretedValue()), modelValue);
@@ -100,13 +100,13 @@ private slots:
         cTestControl control;
         cUserControlDriverWrapper wrapper(kCCFormatNone, &control, "Gain Control", 0, 100, 0, nullptr,
                                           eControlRepresentation::LINEAR);
-        wrapper.Link("Input 1 Gain", cParameterMethod(0x1000), 0);
+        wrapper.Link("Input 1 Gain", MethodOf(cParameterIndex(0)), 0);
         runtime.Drain();
         QCOMPARE(control.GetPosition(), 0.1f);
         runtime.TickPass();
 
-        wrapper.Link("Input 1 Gain", cParameterMethod(0x1000), 255);
-        wrapper.Link("Input 2 Gain", cParameterMethod(0x1000), 0);
+        wrapper.Link("Input 1 Gain", MethodOf(cParameterIndex(0)), 255);
+        wrapper.Link("Input 2 Gain", MethodOf(cParameterIndex(0)), 0);
         runtime.Drain();
         QCOMPARE(control.GetPosition(), 0.9f);
         first.Send(0x1000, Word(40));
@@ -135,8 +135,8 @@ private slots:
                                           eControlRepresentation::LINEAR);
         QCOMPARE(wrapper.GetMaximumValue(), UWORD(100));
         runtime.TickPass();
-        wrapper.LinkTo("Direct Output 2", cParameterMethod(0x1000), 0);
-        wrapper.LinkRange("Send Range", cParameterMethod(0x1000), 0);
+        wrapper.LinkTo("Direct Output 2", MethodOf(cParameterIndex(0)), 0);
+        wrapper.LinkRange("Send Range", MethodOf(cParameterIndex(0)), 0);
         runtime.Drain();
         QCOMPARE(WordsReceived(follower, 0x1000), std::vector<UWORD>({ 50 }));
         QCOMPARE(wrapper.GetMinimumValue(), UWORD(0));
@@ -155,7 +155,7 @@ private slots:
         cReportCapture reports;
         wrapper.PostContinuousControllerValue(5);
         wrapper.PostContinuousControllerRangeAndValue(0, 10, 5);
-        wrapper.LinkRange("Anything", cParameterMethod(0x1000), 0);
+        wrapper.LinkRange("Anything", MethodOf(cParameterIndex(0)), 0);
         runtime.Drain();
         QCOMPARE(reports.Errors().size(), 3);
         QCOMPARE(reports.CountErrors(QStringLiteral("PostContinuousControllerValue called for NON_LINEAR")), 1);
@@ -174,7 +174,7 @@ private slots:
         QVERIFY(!wrapper.GetValueInterpreter());
         QVERIFY(!wrapper.GetNetObject());
         QVERIFY(!runtime.Router().FindObject("Odd Control"));
-        wrapper.Link("Anything", cParameterMethod(0x1000), 0);
+        wrapper.Link("Anything", MethodOf(cParameterIndex(0)), 0);
         wrapper.PostContinuousControllerValue(3);
         QCOMPARE(wrapper.GetMaximumValue(), UWORD(0));
     }

@@ -133,7 +133,7 @@ private slots:
         cTestControl control;
         cUserControlCCDriverQObject driver(kCCFormatNone, &control, "Level Driver", 0x5800, 0x8A00, 0, nullptr);
         QSignalSpy interpreted(&driver, &cValueInterpreterQObject::ValueChanged);
-        driver.LinkValueFrom("Model Level", cParameterMethod(0x1000), 0, true);
+        driver.LinkValueFrom("Model Level", MethodOf(cParameterIndex(0)), 0, true);
         runtime.Drain();
         QCOMPARE(control.GetPosition(), 0.5f);
         runtime.TickPass();

@@ -222,13 +222,13 @@ private slots:
         cUserControlDriverWrapper wrapper(kCCFormatDbMinusInfOneDecimal, &widget, "Main Level Control", 0, 0x8A00, 1,
                                           nullptr, eControlRepresentation::LINEAR);
         widget.ConnectValueInterpreter(wrapper.GetValueInterpreter());
-        wrapper.Link("Main Level", cParameterMethod(0x1000), 0);
+        wrapper.Link("Main Level", MethodOf(cParameterIndex(0)), 0);
         runtime.Drain();
         QTRY_COMPARE(widget.GetTextDisplay()->GetText(), QStringLiteral("0.0"));
         QCOMPARE(widget.GetUnitsTextDisplay()->GetText().trimmed(), QStringLiteral("dB"));
         runtime.TickPass();
         AddParameterLinkingCommand("Main Level Control", M_CONTINUOUS_CONTROLLER_TOUCHED, "Main Level",
-                                   cParameterMethod(0x1001), false, 0, 0);
+                                   MethodOf(cParameterIndex(1)), false, 0, 0);
         runtime.Drain();
 
         const float start = widget.GetPosition();

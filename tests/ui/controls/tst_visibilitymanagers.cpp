@@ -67,8 +67,8 @@ private slots:
         manager.SetControl(control);
         cUserControlVisibilityDriver driver(&manager, "PEQ Low Shelf Visibility Manager");
         QCOMPARE(manager.objectName(), QStringLiteral("PEQ Low Shelf Visibility Manager"));
-        AddParameterLinkingCommand("PEQ Band 1 Type", cParameterMethod(0x1000), "PEQ Low Shelf Visibility Manager",
-                                   cParameterMethod(0x1000), false, 0, 1);
+        AddParameterLinkingCommand("PEQ Band 1 Type", MethodOf(cParameterIndex(0)), "PEQ Low Shelf Visibility Manager",
+                                   MethodOf(cParameterIndex(0)), false, 0, 1);
         runtime.Drain();
         for (int state : states.mid(1)) {
             band.Send(0x1000, { UBYTE(state) });

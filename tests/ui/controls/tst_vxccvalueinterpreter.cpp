@@ -38,7 +38,7 @@ public:
     void Set(UBYTE state)
     {
         mState = state;
-        cVXNetMessage message = vxtest::MakeMessage(GetHandle(), PARAMETER_BASE, { state });
+        cVXNetMessage message = vxtest::MakeMessage(GetHandle(), kFirstParameterMethod, { state });
         InformListMembers(message);
     }
 
@@ -171,7 +171,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(emitted.LastValue(), QStringLiteral("30")); // exponent 0 set by the constructor
 
-        switcher.Link("Preamp 1 Pad", cParameterMethod(PARAMETER_BASE), 0);
+        switcher.Link("Preamp 1 Pad", cParameterMethod(kFirstParameterMethod), 0);
         runtime.Drain();
         QCOMPARE(int(switcher.GetState()), 1);
         QCoreApplication::processEvents();
@@ -191,10 +191,10 @@ private slots:
 
         // An empty state message is refused; unlinking stops the updates.
         vxtest::cReportCapture capture;
-        runtime.Post(vxtest::MakeMessage(switcher.GetHandle(), PARAMETER_BASE));
+        runtime.Post(vxtest::MakeMessage(switcher.GetHandle(), kFirstParameterMethod));
         runtime.Drain();
         QCOMPARE(capture.CountErrors(QStringLiteral("state message without payload")), 1);
-        switcher.Link("Preamp 1 Pad", cParameterMethod(PARAMETER_BASE), 1);
+        switcher.Link("Preamp 1 Pad", cParameterMethod(kFirstParameterMethod), 1);
         runtime.Drain();
         pad.Set(1);
         runtime.Drain();
@@ -210,7 +210,7 @@ private slots:
         cPadSwitch pad("Preamp 2 Pad");
         cVXCCExponentSwitcher switcher("Preamp Overview Preamp Pad Exponent Switcher", interpreter, 0.0, -5120.0,
                                        nullptr);
-        switcher.Link("Preamp 2 Pad", cParameterMethod(PARAMETER_BASE), 0);
+        switcher.Link("Preamp 2 Pad", cParameterMethod(kFirstParameterMethod), 0);
         runtime.Drain();
         {
             cRegistryLocker locker;
@@ -232,7 +232,7 @@ private slots:
         controlstest::cTestExternalControllerManager manager(true);
         controlstest::cTestControl control;
         cVXCCValueInterpreterQObject interpreter(0, kCCFormatInteger, &control);
-        interpreter.SetExternalControl(&control, "Input 1 Gain CC", &manager, PARAMETER_BASE, PARAMETER_BASE + 2,
+        interpreter.SetExternalControl(&control, "Input 1 Gain CC", &manager, kFirstParameterMethod, MethodOf(cParameterIndex(2)),
                                        cExternalControllerManagerBase::CONTROL_TYPE_ABSOLUTE);
         QVERIFY(control.IsToggleConnectionOnPress());
         QSignalSpy changes(&control, &cUserControl::ConnectionChanged);
@@ -242,21 +242,21 @@ private slots:
         QCOMPARE(manager.GetConnectedWidget(), &control);
         // The driver's value is linked both ways with the rotary's value, its range one way.
         runtime.Drain();
-        QCOMPARE(driver.GetNumberOfInformListItems(PARAMETER_BASE), UWORD(1));
-        QCOMPARE(driver.GetNumberOfInformListItems(PARAMETER_BASE + 2), UWORD(1));
-        QCOMPARE(rotary.GetNumberOfInformListItems(PARAMETER_BASE), UWORD(1));
+        QCOMPARE(driver.GetNumberOfInformListItems(kFirstParameterMethod), UWORD(1));
+        QCOMPARE(driver.GetNumberOfInformListItems(MethodOf(cParameterIndex(2))), UWORD(1));
+        QCOMPARE(rotary.GetNumberOfInformListItems(kFirstParameterMethod), UWORD(1));
         control.PublicRequestConnection(); // already attached: nothing
         control.PublicToggleConnection();
         QVERIFY(!control.IsConnectedToExternalControl());
         QCOMPARE(manager.GetConnectedWidget(), nullptr);
         QCOMPARE(changes.count(), 2);
         runtime.Drain();
-        QCOMPARE(driver.GetNumberOfInformListItems(PARAMETER_BASE), UWORD(0));
-        QCOMPARE(rotary.GetNumberOfInformListItems(PARAMETER_BASE), UWORD(0));
+        QCOMPARE(driver.GetNumberOfInformListItems(kFirstParameterMethod), UWORD(0));
+        QCOMPARE(rotary.GetNumberOfInformListItems(kFirstParameterMethod), UWORD(0));
 
         // Without a manager the requests change nothing and a press adjusts.
         cVXCCValueInterpreterQObject unmanaged(0, kCCFormatInteger, nullptr);
-        unmanaged.SetExternalControl(&control, "Input 1 Gain CC", nullptr, PARAMETER_BASE, 0,
+        unmanaged.SetExternalControl(&control, "Input 1 Gain CC", nullptr, kFirstParameterMethod, 0,
                                      cExternalControllerManagerBase::CONTROL_TYPE_ABSOLUTE);
         QVERIFY(!control.IsToggleConnectionOnPress());
         unmanaged.ConnectionRequested();
@@ -274,7 +274,7 @@ private slots:
         controlstest::cTestControl control;
         {
             cVXCCValueInterpreterQObject interpreter(0, kCCFormatInteger, nullptr);
-            interpreter.SetExternalControl(&control, "Fader CC", &manager, PARAMETER_BASE, 0,
+            interpreter.SetExternalControl(&control, "Fader CC", &manager, kFirstParameterMethod, 0,
                                            cExternalControllerManagerBase::CONTROL_TYPE_ABSOLUTE);
             control.PublicRequestConnection();
             QCOMPARE(manager.GetConnectedWidget(), &control);

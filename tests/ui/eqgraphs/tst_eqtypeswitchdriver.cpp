@@ -41,7 +41,7 @@ struct sBoundSwitch
     {
         mModel.SetValue(0x1000, {position == 0 ? UBYTE(1) : UBYTE(2)});
         mWrapper = cEQTypeSwitchDriver::CreateWrapper(&mSwitch, "PEQ Low Shelf Switch", position);
-        mWrapper->Link("PEQ Band Type", cParameterMethod(0x1000), 0, 1);
+        mWrapper->Link("PEQ Band Type", MethodOf(cParameterIndex(0)), 0, 1);
         mRuntime.Drain();
         mRuntime.TickPass();
         mModel.Clear();

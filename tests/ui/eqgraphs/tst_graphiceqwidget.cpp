@@ -95,7 +95,7 @@ private slots:
             QCOMPARE(QByteArray(bank.mWidget.GetBandFaderNetObjectName(band)), name);
             const UWORD gain = gains[band % 6];
             model.SetValue(UWORD(0x1000 + band), {UBYTE(gain >> 8), UBYTE(gain)});
-            bank.mWidget.GetFaderDriver(band)->Link("Input 1 GEQ", cParameterMethod(0x1000 + band), 0);
+            bank.mWidget.GetFaderDriver(band)->Link("Input 1 GEQ", MethodOf(cParameterIndex(band)), 0);
         }
         bank.mRuntime.Drain();
         for (int band = 0; band < 28; ++band)

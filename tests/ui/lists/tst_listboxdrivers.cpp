@@ -208,7 +208,7 @@ private slots:
         model.SetValue(0x1003, std::vector<UBYTE>(payload.cbegin(), payload.cend()));
         sTextList list(5);
         auto* wrapper = new cListboxControlDriverWrapper(&list.mList, "Linked List", nullptr, representation);
-        wrapper->Link("Model Mode", cParameterMethod(0x1003), 0);
+        wrapper->Link("Model Mode", MethodOf(cParameterIndex(3)), 0);
         runtime.Drain();
         QCOMPARE(list.mList.GetSelectedIndex(), 2);
     }
@@ -220,7 +220,7 @@ private slots:
         auto* wrapper = new cListboxControlDriverWrapper(&list.mList, "Nothing", nullptr, 7);
         QCOMPARE(wrapper->GetSwitchDriver(), nullptr);
         QCOMPARE(wrapper->GetDeltaDriver(), nullptr);
-        wrapper->Link("Anything", cParameterMethod(0x1000), 0);
+        wrapper->Link("Anything", MethodOf(cParameterIndex(0)), 0);
         wrapper->PostValue(3);
         QCOMPARE(list.mList.GetSelectedIndex(), -1);
         QCOMPARE(runtime.Router().FindObject("Nothing"), nullptr);

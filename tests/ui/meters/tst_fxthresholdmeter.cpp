@@ -58,7 +58,7 @@ private slots:
     {
         vxtest::cTestRuntime runtime;
         cFXThresholdMeterWidget meter("Meter", -7300, 0);
-        meter.LinkToMeteringRepeater(cParameterMethod(0x1234), 0);
+        meter.LinkToMeteringRepeater(MethodOf(cParameterIndex(564)), 0);
         QVERIFY(!meter.IsUnlinked());
         QCOMPARE(meter.GetLitHeight(), 0);
         meter.NewMeterValue(-7300);
@@ -72,7 +72,7 @@ private slots:
         meter.NewMeterValue(-100);
         QCOMPARE(int(meter.GetLevel()), -100);
         // Unlinking resets: the next level shows at once.
-        meter.LinkToMeteringRepeater(cParameterMethod(0x1234), 1);
+        meter.LinkToMeteringRepeater(MethodOf(cParameterIndex(564)), 1);
         QVERIFY(meter.IsUnlinked());
         QCOMPARE(int(meter.GetLevel()), -32767);
         meter.NewMeterValue(-3650);

@@ -66,11 +66,11 @@ private slots:
         cFakeModelObject source("Metering Repeater", 0x400);
         cReportCapture reports;
         cHistogramWidget histogram;
-        histogram.Link("Metering Repeater", cParameterMethod(0x118D), 0);
+        histogram.Link("Metering Repeater", MethodOf(cParameterIndex(397)), 0);
         QVERIFY(reports.HasError(QStringLiteral("Don't attempt to Link() before Setup()")));
         QVERIFY(!histogram.IsLinked());
         histogram.Setup("Gate GR Histogram", -6400, 0);
-        histogram.Link("Metering Repeater", cParameterMethod(0x118D), 0);
+        histogram.Link("Metering Repeater", MethodOf(cParameterIndex(397)), 0);
         runtime.Drain();
         QVERIFY(!histogram.GetInnerWidget()->mShowUnlitOnly);
         source.Send(0x118D, Level(-3200));

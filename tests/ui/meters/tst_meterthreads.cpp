@@ -63,8 +63,8 @@ private slots:
         }
         strip->SetReleaseStep(kMeterMinusInfinity);
         cFakeModelObject repeater("Metering Repeater", 4);
-        peak->Link("Metering Repeater", cParameterMethod(0x1000), 0);
-        led->Link("Metering Repeater", cParameterMethod(0x1000), 0);
+        peak->Link("Metering Repeater", MethodOf(cParameterIndex(0)), 0);
+        led->Link("Metering Repeater", MethodOf(cParameterIndex(0)), 0);
         runtime.Drain();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

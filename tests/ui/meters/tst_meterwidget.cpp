@@ -27,7 +27,7 @@ struct sLinkedMeter
     {
         mMeter.resize(5, barLength);
         mMeter.Setup("Test Meter", minGain, maxGain, type, nullptr, attack, release);
-        mMeter.Link("Metering Repeater", cParameterMethod(0x100D), 0);
+        mMeter.Link("Metering Repeater", MethodOf(cParameterIndex(13)), 0);
         runtime.Drain();
     }
     int Send(GAIN level)
@@ -150,7 +150,7 @@ private slots:
         sLinkedMeter linked(runtime, 120, -12288, 0, 0x7FFF, kMeterMinusInfinity);
         QVERIFY(!linked.mMeter.GetInnerMeter()->mShowUnlitOnly);
         QCOMPARE(linked.Send(-6144), 60);
-        linked.mMeter.Link("Metering Repeater", cParameterMethod(0x100D), 0xFF);
+        linked.mMeter.Link("Metering Repeater", MethodOf(cParameterIndex(13)), 0xFF);
         QVERIFY(linked.mMeter.GetInnerMeter()->mShowUnlitOnly);
         QCOMPARE(linked.mMeter.GetLevel(), int(kMeterMinusInfinity));
         QCOMPARE(linked.mMeter.GetInnerMeter()->GetLevelInPixels(), 0);
@@ -165,7 +165,7 @@ private slots:
         cTestRuntime runtime;
         cReportCapture reports;
         cMeterWidget meter;
-        meter.Link("Metering Repeater", cParameterMethod(0x100D), 0);
+        meter.Link("Metering Repeater", MethodOf(cParameterIndex(13)), 0);
         QVERIFY(reports.HasError(QStringLiteral("Don't attempt to Link() before Setup()")));
         meter.SetStereoRole(0);
         QVERIFY(reports.HasError(QStringLiteral("SetScale() on cMeterWidget before Setup() (did you call SetStereo()?)")));

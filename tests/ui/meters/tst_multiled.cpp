@@ -73,7 +73,7 @@ private slots:
         cMultiLEDWidget led;
         led.Setup("Lamp", &set, true);
         QCOMPARE(led.size(), QSize(6, 6));
-        led.Link("Metering Repeater", cParameterMethod(0x13AD), 0);
+        led.Link("Metering Repeater", MethodOf(cParameterIndex(941)), 0);
         runtime.Drain();
         repeater.Send(0x13AD, Level(GAIN(level)));
         runtime.Drain();
@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(QColor(led.grab().toImage().pixel(3, 3)), QColor(kColours[step]));
 
         // Unlinked: image 0 at once.
-        led.Link("Metering Repeater", cParameterMethod(0x13AD), 0xFF);
+        led.Link("Metering Repeater", MethodOf(cParameterIndex(941)), 0xFF);
         QCOMPARE(int(led.GetStep()), 0);
         QCOMPARE(led.GetLevel(), -25600);
         QCOMPARE(QColor(led.grab().toImage().pixel(3, 3)), QColor(Qt::black));
@@ -98,7 +98,7 @@ private slots:
         led.Setup("Lamp", &set, true);
         led.show();
         QVERIFY(QTest::qWaitForWindowExposed(&led));
-        led.Link("Metering Repeater", cParameterMethod(0x13AD), 0);
+        led.Link("Metering Repeater", MethodOf(cParameterIndex(941)), 0);
         runtime.Drain();
         cPaintCounter counter;
         led.installEventFilter(&counter);
@@ -128,7 +128,7 @@ private slots:
         led.Setup("No Set", nullptr, false);
         led.Setup("Empty Set", &empty, false);
         QCOMPARE(reports.CountErrors(QStringLiteral("without an image set")), 2);
-        led.Link("Metering Repeater", cParameterMethod(0x13AD), 0);
+        led.Link("Metering Repeater", MethodOf(cParameterIndex(941)), 0);
         QVERIFY(reports.HasError(QStringLiteral("Don't attempt to Link() before Setup()")));
     }
 

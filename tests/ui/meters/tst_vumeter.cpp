@@ -262,7 +262,7 @@ private slots:
         };
         // Not linked: values are ignored.
         QCOMPARE(send(0), 0);
-        led.Link("Metering Repeater", cParameterMethod(0x1331), 0);
+        led.Link("Metering Repeater", MethodOf(cParameterIndex(817)), 0);
         runtime.Drain();
         QCOMPARE(send(-12001), 0);
         QCOMPARE(led.GetLevel(), -12000);

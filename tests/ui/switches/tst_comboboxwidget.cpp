@@ -33,7 +33,7 @@ struct sComboFixture
         for (int i = 0; i < count; ++i)
             mCombo.addItem(QStringLiteral("Entry %1").arg(i));
         mDriver = new cComboBoxSwitchDriverQObject(&mCombo, "Stub Combo", manager);
-        mDriver->LinkFrom("Stub Model", cParameterMethod(0x1000), 0, 1);
+        mDriver->LinkFrom("Stub Model", MethodOf(cParameterIndex(0)), 0, 1);
         mRuntime.Drain();
     }
     ~sComboFixture() { delete mDriver; }

@@ -50,7 +50,7 @@ private slots:
         QVERIFY(wrapper->GetNetObject());
         QCOMPARE(runtime.Router().FindObject("Copy Key"), wrapper->GetNetObject());
 
-        wrapper->Link("Control Surface Copy Switch", cParameterMethod(0x1000), 0, 1);
+        wrapper->Link("Control Surface Copy Switch", MethodOf(cParameterIndex(0)), 0, 1);
         runtime.Drain();
         QCOMPARE(widget.GetState(), UBYTE(1));
         runtime.TickPass();
@@ -132,7 +132,7 @@ private slots:
         }
         QSignalSpy pressed(driver, &cSwitchWidgetDriver::Pressed);
         QSignalSpy changed(driver, &cSwitchWidgetDriver::StateChanged);
-        driver->LinkFrom("Control Surface Reset Switch", cParameterMethod(0x1000), 0, 0);
+        driver->LinkFrom("Control Surface Reset Switch", MethodOf(cParameterIndex(0)), 0, 0);
         runtime.Drain();
         runtime.TickPass();
         model.Send(0x1000, { 1 });
@@ -171,7 +171,7 @@ private slots:
         }
         cSwitchControlDriverWrapper wrapper(&group, "Bank Buttons");
         QCOMPARE(group.objectName(), QStringLiteral("Bank Buttons"));
-        wrapper.Link("Bank Select", cParameterMethod(0x1000), 0, 1);
+        wrapper.Link("Bank Select", MethodOf(cParameterIndex(0)), 0, 1);
         runtime.Drain();
         QCOMPARE(group.GetSelectedButton(), &buttons[2]);
         runtime.TickPass();

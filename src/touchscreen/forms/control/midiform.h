@@ -34,9 +34,9 @@ class cMIDIForm : public cFormBase, public cNetObject
 
 public:
     static constexpr char kObjectName[] = "MIDI Form Driver";
-    static constexpr cParameterMethod kFieldChannelMethod = cParameterMethod(0x1000);
-    static constexpr cParameterMethod kManagerChannelMethod = cParameterMethod(0x1001);
-    static constexpr cParameterMethod kOffNodeMethod = cParameterMethod(0x1002);
+    static constexpr cParameterMethod kFieldChannelMethod = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod kManagerChannelMethod = MethodOf(cParameterIndex(1));
+    static constexpr cParameterMethod kOffNodeMethod = MethodOf(cParameterIndex(2));
     static constexpr int kNumberOfTransportButtons = 6;
 
     explicit cMIDIForm(QWidget* parent = nullptr);

@@ -49,7 +49,7 @@ public:
     using BuilderIdleCheck = std::function<bool()>;
 
     static constexpr cParameterMethod kBankSwitcherLayerMethod = MethodOf(sBankSwitcherParameters::P_LAYER);
-    static constexpr cParameterMethod kLayerGroupStateMethod = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kLayerGroupStateMethod = MethodOf(cParameterIndex(0));
     static constexpr char kLayerRadioName[] = "Strip Assigns Layer Radio";
     static constexpr int kNumberOfLayers = 4;
     static constexpr int kNoBank = 3;

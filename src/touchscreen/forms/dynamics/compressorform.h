@@ -169,7 +169,7 @@ class cCompressorForm : public cFormBase, public cNetObject
 public:
     static constexpr char kNetObjectName[] = "Comp Form NetObject";
     // Its one parameter: the compressor type of the shown channel.
-    static constexpr cParameterMethod kCompTypeMethod = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kCompTypeMethod = MethodOf(cParameterIndex(0));
     static constexpr QRect kSideChainPanelGeometry { 10, 55, 230, 325 };
 
     // `users` defaults to the UI manager holder's user-profile manager.

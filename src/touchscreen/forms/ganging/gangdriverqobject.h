@@ -28,7 +28,7 @@ public:
     static constexpr int kNumberOfMembers = 8;
     static constexpr int kNumberOfAttributes = 13;
     static constexpr UWORD kPayloadLength = 1 + kNumberOfMembers + kNumberOfAttributes;
-    static constexpr cParameterMethod kGangMethod = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kGangMethod = MethodOf(cParameterIndex(0));
     static constexpr UBYTE kEmptySlot = 0xFF;
     using tAttributes = std::array<UBYTE, kNumberOfAttributes>;
 

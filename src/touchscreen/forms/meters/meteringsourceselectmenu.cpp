@@ -127,7 +127,7 @@ void cMeteringSourceSelectMenu::SendType(UWORD method, eMeterType type)
 {
     cRegistryLocker lock;
     cVXNetMessage message(1);
-    PrepareInform(message, method, 1);
+    PrepareInform(message, cParameterMethod(method), 1);
     message.SetUBYTE(UBYTE(type), 0);
     InformListMembers(message);
 }

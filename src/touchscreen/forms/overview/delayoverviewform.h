@@ -28,8 +28,8 @@ class cDelayOverviewFormDriver : public cNetObject
 {
 public:
     // Its parameters, linked from the delay settings: the temperature and the delay units.
-    static constexpr cParameterMethod kTemperatureMethod = cParameterMethod(0x1000);
-    static constexpr cParameterMethod kUnitsMethod = cParameterMethod(0x1001);
+    static constexpr cParameterMethod kTemperatureMethod = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod kUnitsMethod = MethodOf(cParameterIndex(1));
 
     cDelayOverviewFormDriver(const char* name, cDelayOverviewForm* tile);
     ~cDelayOverviewFormDriver() override;

@@ -54,7 +54,7 @@ void cGlobablPreAmpNetObject::ActionTick()
 
 void cGlobablPreAmpNetObject::Send(UWORD method)
 {
-    PrepareInform(mInformMessage, method, 1);
+    PrepareInform(mInformMessage, cParameterMethod(method), 1);
     mInformMessage.SetUBYTE(1, 0);
     InformListMembers(mInformMessage);
 }

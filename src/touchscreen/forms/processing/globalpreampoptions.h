@@ -22,8 +22,8 @@ class cGlobablPreAmpNetObject : public cNetObject
 {
 public:
     // Its parameters, each linked to the preamp option manager's request of the same kind.
-    static constexpr cParameterMethod kTrimOnSurfaceMethod = cParameterMethod(0x1000);
-    static constexpr cParameterMethod kPreampOnSurfaceMethod = cParameterMethod(0x1001);
+    static constexpr cParameterMethod kTrimOnSurfaceMethod = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod kPreampOnSurfaceMethod = MethodOf(cParameterIndex(1));
 
     cGlobablPreAmpNetObject();
     ~cGlobablPreAmpNetObject() override;

@@ -129,7 +129,7 @@ void cMIDIStripNetObject::MIDISettingsChanged()
     mEditor->GetMIDIString(bytes, kMaxMessageLength);
     const UWORD count = UWORD(bytes.size());
     cRegistryLocker locker;
-    PrepareInform(mOutgoing, kMessageParameter, UWORD(count + 1));
+    PrepareInform(mOutgoing, cParameterMethod(kMessageParameter), UWORD(count + 1));
     mOutgoing.SetUBYTE(UBYTE(count), 0);
     for (UWORD i = 0; i < count; ++i)
         mOutgoing.SetUBYTE(bytes[i], UWORD(i + 1));
@@ -141,7 +141,7 @@ void cMIDIStripNetObject::MIDIIsLocalChanged(UBYTE state)
     if (mFollowingStrip)
         return;
     cRegistryLocker locker;
-    PrepareInform(mOutgoing, kLocalParameter, 1);
+    PrepareInform(mOutgoing, cParameterMethod(kLocalParameter), 1);
     mOutgoing.SetUBYTE(state != 0 ? 1 : 0, 0);
     InformListMembers(mOutgoing);
 }

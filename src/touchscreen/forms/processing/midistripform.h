@@ -34,8 +34,8 @@ public:
     // The longest message a control sends.
     static constexpr int kMaxMessageLength = 15;
     // Its parameters: the message (count N, then N bytes) and the "Local" flag.
-    static constexpr cParameterMethod kMessageMethod = cParameterMethod(0x1000);
-    static constexpr cParameterMethod kLocalMethod = cParameterMethod(0x1001);
+    static constexpr cParameterMethod kMessageMethod = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod kLocalMethod = MethodOf(cParameterIndex(1));
     static constexpr UWORD kNumberOfParameters = 2;
 
     // `editor` is also the Qt parent; `localSwitch` may be null.

@@ -60,7 +60,7 @@ void SendVersion(sManagers& managers, UWORD index, const QByteArray& text)
     QVERIFY(versions != nullptr);
     std::vector<UBYTE> payload(text.begin(), text.end());
     payload.push_back(0);
-    managers.mManagers.mRuntime.Post(vxtest::MakeMessage(versions->GetHandle(), UWORD(PARAMETER_BASE + index), payload));
+    managers.mManagers.mRuntime.Post(vxtest::MakeMessage(versions->GetHandle(), UWORD(MethodOf(cParameterIndex(index))), payload));
     managers.Deliver();
 }
 
