@@ -325,7 +325,6 @@ void tst_SlaveConnectAsks::scenesFromTheUnitNeverMakeTheSlaveConnectAsk()
     QVERIFY(unit.Start({}));
     QVERIFY(StoreSceneOnUnit(unit, kUnitScene));
     cInProcessEditor editor(unit, QString());
-    editor.mRunLimitMs = 60000;
     QStringList questions;
     bool noIsDefault = false;
     AnswerWarnings(editor, questions, noIsDefault, [] { return QMessageBox::No; });

@@ -345,7 +345,6 @@ void tst_TouchScreenKept::everyRebuildKeepsTheOtherPages()
     vxunittest::cUnitProcess unit;
     QVERIFY(unit.Start({}));
     cInProcessEditor editor(unit, QString());
-    editor.mRunLimitMs = 60000;
 
     // Offline: input 3 selected with its Sel key, the window opened with the page's TFT key and
     // moved, the page's tabs (or FX unit) picked.
