@@ -22,6 +22,7 @@
 #include "editor/surfacesim/simchannelstripwidget.h"
 #include "editor/surfacesim/tftbuttonsimform.h"
 #include "editor/surfacesim/touchscreensimformwindow.h"
+#include "net/core/systembuilder.h"
 #include "support/mixerconfigurations.h"
 #include "support/temporarydatatree.h"
 #include "support/testregistry.h"
@@ -69,6 +70,10 @@ cSwitchWidget* ReadyThirdSelKey(const cEditorGUIDialog* surface)
     if (!surface || !surface->GetTouchScreenWindow())
         return nullptr;
     cSwitchWidget* sel = ThirdSelKey(surface);
+    // The keys reach the surface model through links the start makes: on a loaded machine a key
+    // is drawn (and enabled) before the last of them is made, and a press then goes nowhere.
+    if (GetSystemBuilder()->IsBusy())
+        return nullptr;
     return sel && sel->isEnabled() ? sel : nullptr;
 }
 
