@@ -135,7 +135,9 @@ void tst_SceneRenameShown::renamedCurrentSceneKeepsItsNameUntilTheNextRecall()
             step = 3;
             return false;
         case 3:
-            if (!renameHandled)
+            // The recall carries the name the intermediate holds: wait until it holds the new one
+            // (a signal of the first naming can still be on its way when this one is connected).
+            if (!renameHandled || patches->GetPatchName(1) != QStringLiteral("Opening"))
                 return false;
             afterRename = CurrentSceneShown();
             patches->RecallPatch(1);
