@@ -434,6 +434,8 @@ private slots:
             auto* wrapper = holder->findChild<cFaderWidget*>()->findChild<cUserControlDriverWrapper*>();
             wrapper->GetValueInterpreter()->ThreadSafeSetValue(UWORD(0x8000 - 127 * 256));
             QTRY_COMPARE(texts->GetFirstDisplay()->GetText(), QStringLiteral("-127.0"));
+            // The new text asks for a layout with a posted request; the widths are read after it.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             for (cTextDisplay* display : { texts->GetFirstDisplay(), texts->GetSecondDisplay() }) {
                 const QFont font = display->GetFontAndColour()->GetFont();
                 QVERIFY2(texts->rect().contains(display->geometry()), qPrintable(display->GetText()));
