@@ -54,7 +54,7 @@ void cTalkbackSettings::EntrypointMessage(cVXNetMessage& message)
         return;
     mStore->mLatching = message.GetUBYTE(0);
     SetTalkBackSwitchLatchingState();
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 void cTalkbackSettings::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)

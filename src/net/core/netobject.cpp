@@ -51,6 +51,28 @@ std::uint32_t DeleteListKey(UWORD connectionId, UWORD handle)
     return (std::uint32_t(connectionId) << 16) | handle;
 }
 
+// The answer an object gives a new subscriber while its UpdateNewObject runs: the messages sent to
+// that subscriber under its inform method (one is the present value; none or several: unknown).
+struct sSubscriberAnswer
+{
+    UWORD mConnectionId;
+    UWORD mHandle;
+    UWORD mMethod;
+    int mCount = 0;
+    std::vector<UBYTE> mPayload;
+};
+thread_local sSubscriberAnswer* tSubscriberAnswer = nullptr;
+
+void NoteSubscriberAnswer(const cVXNetMessage& message)
+{
+    sSubscriberAnswer* answer = tSubscriberAnswer;
+    if (!answer || message.GetConnectionId() != answer->mConnectionId || message.GetDestination() != answer->mHandle
+        || message.GetMethod() != answer->mMethod)
+        return;
+    if (++answer->mCount == 1)
+        answer->mPayload.assign(message.GetPayloadPointer(0), message.GetPayloadPointer(0) + message.GetLength());
+}
+
 } // namespace
 
 const char* GenericMethodName(UWORD method)
@@ -70,6 +92,7 @@ cNetworkTransport* GetNetworkTransport()
 
 void SendNetMessage(const cVXNetMessage& message)
 {
+    NoteSubscriberAnswer(message);
     if (message.GetConnectionId() == kLocalConnection) {
         if (cRegistryRouter* router = GetRegistryRouter())
             router->PostNetMessage(message);
@@ -82,6 +105,7 @@ void SendNetMessage(const cVXNetMessage& message)
 
 void SendNetMessageUDP(const cVXNetMessage& message)
 {
+    NoteSubscriberAnswer(message);
     if (message.GetConnectionId() == kLocalConnection) {
         if (cRegistryRouter* router = GetRegistryRouter())
             router->PostNetMessage(message);
@@ -259,14 +283,29 @@ void cNetObject::AddObjectToInformList(const cVXNetMessage& message)
                         connectionId, static_cast<unsigned>(fromConnection), mObjectName, index);
         return;
     }
+    const bool firstSubscriber = !listed || listed->empty();
     MakeInformList(index).push_back({ connectionId, handle, informMethod, udp });
-    mLastTold.erase(static_cast<UWORD>(index));
 
     cVXNetMessage& reply = PrepareReply(connectionId, handle, M_OBJECT_ADD_TO_DELETE_LIST, 0);
     SendNetMessage(reply);
 
-    if (sendCurrent)
-        UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
+    if (!sendCurrent) {
+        mLastTold.erase(static_cast<UWORD>(index));
+        return;
+    }
+    // What the subscribers were last told stays known when the new one is answered with that same
+    // payload (or is the only one): an unchanged value is then told nobody, the new subscriber
+    // included. Any other answer, or none while UpdateNewObject runs, leaves it unknown.
+    sSubscriberAnswer answer { connectionId, handle, informMethod };
+    sSubscriberAnswer* const outer = tSubscriberAnswer;
+    tSubscriberAnswer = &answer;
+    UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
+    tSubscriberAnswer = outer;
+    const auto told = mLastTold.find(static_cast<UWORD>(index));
+    if (answer.mCount == 1 && firstSubscriber)
+        mLastTold.insert_or_assign(static_cast<UWORD>(index), std::move(answer.mPayload));
+    else if (told != mLastTold.end() && (answer.mCount != 1 || told->second != answer.mPayload))
+        mLastTold.erase(told);
 }
 
 void cNetObject::RemoveObjectFromInformList(const cVXNetMessage& message)

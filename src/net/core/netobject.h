@@ -123,9 +123,10 @@ private:
     static constexpr UWORD kNoInformList = 0xFFFF;
     std::vector<std::vector<sInformListEntry>> mInformLists;
     std::unique_ptr<UWORD[]> mInformListOf;
-    // The payload last told on a parameter, kept for the parameters InformValue has told (by
-    // parameter index); InformListMembers keeps an entry current. A new subscriber drops the entry,
-    // since it was sent the present value rather than the one last told.
+    // The payload the subscribers of a parameter were last told, by parameter index: kept by
+    // InformValue, and from the answer to a parameter's first subscriber; InformListMembers keeps an
+    // entry current. A later subscriber answered with another payload (or not answered at once)
+    // drops the entry, since the others may hold what they were told before.
     std::unordered_map<UWORD, std::vector<UBYTE>> mLastTold;
     UWORD mHandle = kNoHandle;
     std::uint64_t mRegistrationStamp = 0;

@@ -96,7 +96,7 @@ private slots:
                                        << QStringLiteral("value 65535 for parameter 0x1000 outside 0 to 35328; set to 35328");
         QTest::newRow("monitor PFL trim") << monitor << 0x1004 << QByteArray("9000") << QByteArray("8000") << QByteArray("7000")
                                           << QStringLiteral("value 36864 for parameter 0x1004 outside 26624 to 32768; set to 32768");
-        QTest::newRow("monitor mute 5") << monitor << 0x1003 << QByteArray("05") << QByteArray() << QByteArray("00")
+        QTest::newRow("monitor mute 5") << monitor << 0x1003 << QByteArray("05") << QByteArray() << QByteArray("01")
                                         << QStringLiteral("value 5 for parameter 0x1003 outside 0 to 1; dropped");
         QTest::newRow("main PAFL gain") << QByteArray("Main PAFL Gains") << 0x1001 << QByteArray("ffff") << QByteArray("8000")
                                         << QByteArray("7000")
@@ -136,7 +136,7 @@ private slots:
                                                 << QStringLiteral("value 9 for parameter 0x1000 outside 0 to 7; dropped");
         // Effects: the wet/dry mix the tap tempo period, the unit switches.
         QTest::newRow("FX unit switch 2") << QByteArray("FX Channels Types Name") << 0x1000 << QByteArray("02")
-                                          << QByteArray() << QByteArray("01")
+                                          << QByteArray() << QByteArray("00")
                                           << QStringLiteral("value 2 for parameter 0x1000 outside 0 to 1; dropped");
         const QByteArray amm = "AutoMicMixer";
         QTest::newRow("mic mixer depth") << amm << 0x1061 << QByteArray("ffff") << QByteArray("7600") << QByteArray("7000")
@@ -181,9 +181,9 @@ private slots:
             << geqFace << 0x1004 << QByteArray("02") << QByteArray("01") << QByteArray("00")
             << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2");
         QTest::newRow("clock source 2") << QByteArray("Audio Clock Source") << 0x1000 << QByteArray("02") << QByteArray()
-                                        << QByteArray("00") << QStringLiteral("value 2 for parameter 0x1000 outside 0 to 1; dropped");
+                                        << QByteArray("01") << QStringLiteral("value 2 for parameter 0x1000 outside 0 to 1; dropped");
         QTest::newRow("meter source type 48") << QByteArray("Global Metering Sources") << 0x1000 << QByteArray("30")
-                                              << QByteArray() << QByteArray("05")
+                                              << QByteArray() << QByteArray("04")
                                               << QStringLiteral("value 48 for parameter 0x1000 outside 1 to 11; dropped");
         const QByteArray masterNode = "Quorl Master Node";
         QTest::newRow("remote link mask long") << masterNode << 0x1000 << QByteArray("5a0000") << QByteArray("5a")
@@ -263,7 +263,7 @@ private slots:
                                     << QStringLiteral("Bank Switcher Manager: parameter 0x1000 takes 1 bytes, got 2; cut");
         QTest::newRow("display mode 3") << banks << 0x1007 << QByteArray("03") << QByteArray() << QByteArray("01")
                                         << QStringLiteral("value 3 for parameter 0x1007 outside 0 to 2; dropped");
-        QTest::newRow("current mix type 40") << banks << 0x1006 << QByteArray("280000") << QByteArray() << QByteArray("090000")
+        QTest::newRow("current mix type 40") << banks << 0x1006 << QByteArray("280000") << QByteArray() << QByteArray("080000")
                                              << QStringLiteral("value 40 at byte 0 of parameter 0x1006 outside 0 to 16; dropped");
         QTest::newRow("tap period") << QByteArray("FX Global Tap Tempo") << 0x1000 << QByteArray("0000") << QByteArray("0005")
                                     << QByteArray("0190") << QStringLiteral("value 0 for parameter 0x1000 outside 5 to 2700; set to 5");
@@ -437,7 +437,8 @@ private slots:
 
 private:
     // Writes `written` and then `following` from the peer, and checks what a subscriber of the
-    // unit's own saw after the write: `passedOn` (unless empty: refused), then `following`.
+    // unit's own saw after the write: `passedOn` (unless empty: refused; or the value it held
+    // already, which nobody is told), then `following`.
     void ExpectSeen(const QByteArray& object, int method, const QByteArray& written, const QByteArray& passedOn,
                     const QByteArray& following)
     {
@@ -451,6 +452,10 @@ private:
             QVERIFY(mUnit.WaitForLine(echo, kWaitMs));
         }
         const int known = mUnit.CountLines(echo);
+        // What the subscriber holds: a write that leaves it so tells it nothing (the bus's rule).
+        const QByteArray current = mUnit.LinesWith(echo).last().mid(echo.size()).section(QLatin1Char(' '), 0, 0).toLatin1();
+        const QByteArray held = passedOn.isEmpty() ? current : passedOn;
+        QVERIFY2(following != held, "the following value changes the parameter, so that it is told");
 
         mPeer->Send(handle, UWORD(method), QByteArray::fromHex(written));
         mPeer->Send(handle, UWORD(method), QByteArray::fromHex(following));
@@ -461,7 +466,7 @@ private:
         QStringList seen = mUnit.LinesWith(echo).mid(known);
         seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
         QStringList expected;
-        if (!passedOn.isEmpty())
+        if (!passedOn.isEmpty() && passedOn != current)
             expected << echo + passedOn;
         expected << echo + following;
         QCOMPARE(seen.size(), expected.size());

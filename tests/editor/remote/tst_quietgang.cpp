@@ -8,6 +8,7 @@
 #include "editor/unit/unitprocess.h"
 #include "net/core/systembuilder.h"
 #include "net/core/wiretally.h"
+#include "support/temporarydatatree.h"
 #include "support/testregistry.h"
 
 #include <QElapsedTimer>
@@ -37,6 +38,9 @@ private slots:
         // Inputs 1 and 3 ganged with every attribute; both sides start with fresh inputs.
         const sLinkRow gang = LinkRows().front();
         QCOMPARE(QByteArray(gang.mObject), QByteArray("Channel Ganging"));
+        // The editor's own data (its battery-backed state among them) fresh for each row: the row
+        // before would otherwise leave the gang in place, and the write would change nothing.
+        vxtest::cTemporaryDataTree data;
         vxunittest::cUnitProcess unit;
         QVERIFY(unit.Start({ "--admin-password", "secret", "--mixer-config", kMixerConfiguration }));
         unit.Command("watch " + UnitName(gang.mObject) + ' ' + QByteArray::number(gang.mMethod, 16));
