@@ -458,6 +458,9 @@ void cKivApplication::ShowRecalled()
 
 void cKivApplication::DoReconnectTask()
 {
+    // A restart made offline recalls its settings and stays offline: there is no unit to go back to.
+    if (!GetRestartRecord().IsReconnectRequired())
+        return;
     WhenSystemBuilderIdle(this, "reconnecting after the restart", kSystemBuilderWaitLimitMs, [this](bool idle) {
         if (!idle)
             return;

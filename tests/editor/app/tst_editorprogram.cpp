@@ -9,6 +9,7 @@
 #include "editor/app/kivapplication.h"
 #include "editor/app/preferencesdialog.h"
 #include "editor/app/restartrecord.h"
+#include "net/core/systembuilder.h"
 #include "net/discovery/findtexts.h"
 #include "net/discovery/multiunitfinder.h"
 #include "net/discovery/unitfinder.h"
@@ -653,23 +654,30 @@ void tst_EditorProgram::restartForUnitMixerConfigurationReconnectsAsSlave()
 
 void tst_EditorProgram::restartTasksRecallFirstThenReconnect_data()
 {
+    QTest::addColumn<bool>("connected");
     QTest::addColumn<bool>("patchZero");
     QTest::addColumn<bool>("show");
     QTest::addColumn<bool>("recallSucceeds");
     QTest::addColumn<QStringList>("expected");
     const QString reconnect = QStringLiteral("ReconnectAfterRestart Unit 10.0.0.9 master");
-    QTest::newRow("patch zero, then reconnect") << true << false << true
+    QTest::newRow("patch zero, then reconnect") << true << true << false << true
                                                 << QStringList({ QStringLiteral("RecallPatchZero"), reconnect });
-    QTest::newRow("patch zero wins over the show") << true << true << true
+    QTest::newRow("patch zero wins over the show") << true << true << true << true
                                                    << QStringList({ QStringLiteral("RecallPatchZero"), reconnect });
-    QTest::newRow("show, then reconnect") << false << true << true
+    QTest::newRow("show, then reconnect") << true << false << true << true
                                           << QStringList({ QStringLiteral("RecallShow Gig"), reconnect });
-    QTest::newRow("recall cannot start: reconnect all the same") << true << false << false
+    QTest::newRow("recall cannot start: reconnect all the same") << true << true << false << false
                                                               << QStringList({ QStringLiteral("RecallPatchZero"), reconnect });
+    // Restarted offline: the recall, and no connection to an empty address afterwards.
+    QTest::newRow("offline: patch zero only") << false << true << false << true
+                                              << QStringList({ QStringLiteral("RecallPatchZero") });
+    QTest::newRow("offline: show only") << false << false << true << true
+                                        << QStringList({ QStringLiteral("RecallShow Gig") });
 }
 
 void tst_EditorProgram::restartTasksRecallFirstThenReconnect()
 {
+    QFETCH(bool, connected);
     QFETCH(bool, patchZero);
     QFETCH(bool, show);
     QFETCH(bool, recallSucceeds);
@@ -682,7 +690,8 @@ void tst_EditorProgram::restartTasksRecallFirstThenReconnect()
             Later(20, [&] {
                 cRestartRecord& record = GetRestartRecord();
                 record.Reset();
-                record.SetReconnect("Unit", "10.0.0.9", true);
+                if (connected)
+                    record.SetReconnect("Unit", "10.0.0.9", true);
                 record.SetRecallPatchZero(patchZero);
                 if (show)
                     record.SetShowRecall(sRestartShow { QFileInfo(QStringLiteral("/shows/Gig.tar.bz2")), 1 });
@@ -693,8 +702,9 @@ void tst_EditorProgram::restartTasksRecallFirstThenReconnect()
             return;
         }
         mSeams->ClearCalls();
-        When([&] { return RestartTasks(mSeams->Calls()).size() >= expected.size(); },
-             [&program] { program.GetMainWindow()->close(); });
+        // Offline, the window stays a while after the recall, for a reconnection that must not come.
+        When([&] { return RestartTasks(mSeams->Calls()).size() >= expected.size() && !GetSystemBuilder()->IsBusy(); },
+             [&program, connected] { Later(connected ? 0 : 300, [&program] { program.GetMainWindow()->close(); }); });
     });
 
     QCOMPARE(result, 0);
