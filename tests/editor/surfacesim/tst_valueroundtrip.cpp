@@ -3,9 +3,10 @@
 // a new subscriber with a value: not an event, a request or a command). Each value read is written
 // back unchanged by a subscriber, as the unit's own link passes on what it is told: no error line,
 // nothing changed, nobody told (neither the writer nor any other subscriber). Then each scalar
-// value gets one neighbouring value, which it holds afterwards or keeps the old value; and in the
-// state those leave the unchanged round trip holds again. The outcome is a table with a row per
-// class.
+// value gets one neighbouring value: held afterwards, it is told to each other subscriber once and
+// never to its writer; not held, the writer may be told the stored value once and the others are
+// told it once if it changed, else nothing. In the state those leave the unchanged round trip holds
+// again. The outcome is a table with a row per class.
 #include "editor/surfacesim/editorruntesthelpers.h"
 #include "editor/surfacesim/wholemodelprobes.h"
 #include "model/engine/torvidentification.h"
@@ -49,6 +50,7 @@ struct sRoundTrip
         cRegistryLocker locker;
         mWriter = std::make_unique<cTellProbe>("Round Trip Writer");
         mOthers.push_back(std::make_unique<cTellProbe>("Round Trip Subscriber"));
+        mOthers.push_back(std::make_unique<cTellProbe>("Round Trip Second Subscriber"));
         mReader = std::make_unique<cTellProbe>("Round Trip Reader");
     }
     ~sRoundTrip()
@@ -195,6 +197,7 @@ struct sClassRow
     int mTaken = 0;
     QStringList mFaults;
     QStringList mKnown; // faults of the known tables
+    unsigned mTellFaults = 0; // the kinds of tell faults seen
 };
 
 // A neighbouring value of a scalar (one byte or a big-endian word): one up, or one down from the
@@ -308,6 +311,81 @@ constexpr const char* kKnownEchoes[] = { "cAnalogueInput",
                                          "cTorvIdentification",
                                          "cUIUserProfileManager" };
 
+// How the tells of a changed write can go wrong.
+enum eTellFault : unsigned
+{
+    kToldWriter = 1,      // the writer told a value it holds as written, or more than the stored value once
+    kChangeUntold = 2,    // another subscriber not told a value that changed
+    kUnchangedTold = 4,   // another subscriber told a value left as it was
+    kChangeToldAgain = 8, // another subscriber told a change more than once
+};
+const char* TellFaultName(unsigned kind)
+{
+    switch (kind) {
+    case kToldWriter: return "tells the writer";
+    case kChangeUntold: return "leaves a change untold";
+    case kUnchangedTold: return "tells an unchanged value";
+    case kChangeToldAgain: return "tells a change again";
+    default: return "?";
+    }
+}
+constexpr unsigned kTellFaults[] = { kToldWriter, kChangeUntold, kUnchangedTold, kChangeToldAgain };
+
+// Classes whose tells of a neighbouring value break the rule, left to be fixed with each class as
+// the known echoes are, with the kinds each shows (a kind no longer seen is said; a kind beyond its
+// row is a fault). Told to the writer: a change told through a walk of the class's own or passed on
+// with the object as its source (the mixers' all-inputs flags, the scene safe flags, the FX return
+// mixer's and the insert's switches), or told once per step of what the write sets off (the radio
+// switch managers, the bank switcher, the selectors, the controllers, the compressor, the channel
+// mapper's and the DCAs' group flags). A change left untold: a value stored and answered to a new
+// subscriber but told nobody (the bank switcher manager's, the LED brightness, the soft controls',
+// the stage-box discovery's, some of the FX return mixer's and the direct output's). An unchanged
+// value told: a refused or clamped write told to everybody rather than to its writer alone (the
+// side-chain source, the automatic mic mixer, the DCA levels and mutes, the channel mapper). A change
+// told again: the same steps told to every subscriber (the graphic EQ intermediate's, in one or
+// another configuration of a run as the steps of its linked EQ fall).
+struct sKnownTellFaults
+{
+    const char* mClass;
+    unsigned mKinds;
+};
+constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
+    { "cAutoMicMixer", kToldWriter | kUnchangedTold },
+    { "cBankSwitcher", kToldWriter | kChangeUntold | kUnchangedTold | kChangeToldAgain },
+    { "cBankSwitcherManager", kChangeUntold },
+    { "cChannelMapper", kToldWriter | kUnchangedTold | kChangeToldAgain },
+    { "cChannelSelectorLite", kToldWriter | kUnchangedTold | kChangeToldAgain },
+    { "cCompressor", kToldWriter | kChangeToldAgain },
+    { "cCompressorIntermediate", kChangeToldAgain },
+    { "cContinuousController", kToldWriter | kChangeToldAgain },
+    { "cContinuousControllerWithDeltaAndInformWatch", kToldWriter | kUnchangedTold },
+    { "cDCALevelsAndMutes", kToldWriter | kUnchangedTold | kChangeToldAgain },
+    { "cDirectOutput", kToldWriter | kChangeUntold | kUnchangedTold },
+    { "cFXChannelsTypes", kToldWriter | kChangeToldAgain },
+    { "cFXMixer", kToldWriter | kChangeUntold },
+    { "cFXSendMixer", kToldWriter | kUnchangedTold | kChangeToldAgain },
+    { "cGraphicEqIntermediate", kToldWriter | kUnchangedTold | kChangeToldAgain },
+    { "cInputMixer", kToldWriter },
+    { "cInsertIntermediate", kToldWriter | kUnchangedTold | kChangeToldAgain },
+    { "cInsertNetObject", kToldWriter | kUnchangedTold | kChangeToldAgain },
+    { "cLEDBrightnessNetObject", kChangeUntold },
+    { "cMixMixer", kToldWriter },
+    { "cRadioSwitchManager", kToldWriter | kUnchangedTold | kChangeToldAgain },
+    { "cRotaryFnRadioSwitchMgr", kToldWriter | kUnchangedTold | kChangeToldAgain },
+    { "cSceneSafeManager", kToldWriter },
+    { "cSideChainSelect", kUnchangedTold },
+    { "cSurfaceSoftControlManager", kChangeUntold },
+    { "cUnitStageBoxDiscoveryObject", kChangeUntold },
+};
+
+unsigned KnownTellFaults(const QByteArray& className)
+{
+    for (const sKnownTellFaults& known : kKnownNeighbourFaults)
+        if (className == known.mClass)
+            return known.mKinds;
+    return 0;
+}
+
 QByteArray NamedOrNone(const QByteArray& className)
 {
     return className.isEmpty() ? QByteArray("(no object named)") : className;
@@ -375,9 +453,47 @@ void WriteBackUnchanged(sRoundTrip& trip, vxtest::cReportCapture& reports, std::
     }
 }
 
+// What a subscriber was told of a parameter, or nothing.
+const std::vector<tBytes>& ToldOf(const std::map<std::size_t, std::vector<tBytes>>& told, std::size_t index)
+{
+    static const std::vector<tBytes> kNothing;
+    const auto found = told.find(index);
+    return found == told.end() ? kNothing : found->second;
+}
+
+// What is wrong with the tells of one changed write, by kind: `stored` is what the parameter holds
+// afterwards, `old` what it held before. Held as written, the writer is told nothing and every other
+// subscriber is told it once; not held, the writer may be told the stored value once, and the others
+// are told the stored value once if it changed, else nothing.
+std::vector<std::pair<unsigned, QString>> TellFaults(const tBytes& old, const tBytes& written, const tBytes& stored,
+                                                     const std::vector<tBytes>& writer,
+                                                     const std::vector<const std::vector<tBytes>*>& others)
+{
+    std::vector<std::pair<unsigned, QString>> faults;
+    const bool held = stored == written;
+    if (held ? !writer.empty() : writer.size() > 1 || (writer.size() == 1 && writer.front() != stored))
+        faults.emplace_back(kToldWriter,
+                            QStringLiteral("told its writer %1 (%2 times)").arg(Hex(writer.back())).arg(writer.size()));
+    const bool changed = stored != old;
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        const std::vector<tBytes>& told = *others[i];
+        unsigned kind = 0;
+        if (!changed)
+            kind = told.empty() ? 0 : kUnchangedTold;
+        else if (told.size() != 1)
+            kind = told.empty() ? kChangeUntold : kChangeToldAgain;
+        if (kind != 0)
+            faults.emplace_back(kind, QStringLiteral("told subscriber %1 %2 (%3 times)")
+                                          .arg(i + 1)
+                                          .arg(told.empty() ? QStringLiteral("nothing") : Hex(told.back()))
+                                          .arg(told.size()));
+    }
+    return faults;
+}
+
 // Writes a neighbouring value to each scalar value and reads it back, counting those held (the
 // others are read-only or derived values, or the neighbour lies outside the range and is clamped or
-// refused). Returns the values as they were, to put back.
+// refused), and checks who was told of each. Returns the values as they were, to put back.
 std::map<std::size_t, tBytes> WriteNeighbours(sRoundTrip& trip, std::map<QByteArray, sClassRow>& rows)
 {
     const std::vector<std::size_t> values = trip.ValueParameters();
@@ -386,13 +502,34 @@ std::map<std::size_t, tBytes> WriteNeighbours(sRoundTrip& trip, std::map<QByteAr
     for (const auto& [index, value] : before)
         if (const std::optional<tBytes> neighbour = Neighbour(value))
             writes[index] = *neighbour;
-    trip.Write(writes);
+    const sRoundTrip::sTold told = trip.Write(writes);
     const std::map<std::size_t, tBytes> after = trip.Read(values);
     for (const auto& [index, written] : writes) {
         sClassRow& row = rows[trip.mTable[index].mClass];
         const auto now = after.find(index);
-        if (now != after.end() && now->second == written)
+        if (now == after.end() || trip.mLive.contains(index))
+            continue;
+        if (now->second == written)
             ++row.mTaken;
+        // Told last a value other than the one it holds: changed again by a write that followed
+        // (a value derived from others), left out here; that what is told is what is held is checked
+        // by the forwarded-payload test.
+        std::vector<const std::vector<tBytes>*> others;
+        for (const auto& other : told.mOthers)
+            others.push_back(&ToldOf(other, index));
+        if (std::any_of(others.begin(), others.end(),
+                        [&](const std::vector<tBytes>* got) { return !got->empty() && got->back() != now->second; }))
+            continue;
+        const unsigned known = KnownTellFaults(trip.mTable[index].mClass);
+        for (const auto& [kind, fault] :
+             TellFaults(before.at(index), written, now->second, ToldOf(told.mWriter, index), others)) {
+            row.mTellFaults |= kind;
+            ((known & kind) != 0 ? row.mKnown : row.mFaults)
+                << QStringLiteral("neighbour %1 of %2: \"%3\" 0x%4 %5")
+                       .arg(Hex(written), Hex(before.at(index)), QString::fromLatin1(trip.mTable[index].mObjectName))
+                       .arg(trip.mTable[index].mMethod, 0, 16)
+                       .arg(fault);
+        }
     }
     return before;
 }
@@ -517,6 +654,11 @@ void tst_ValueRoundTrip::everyValueWrittenBackChangesNothing()
     for (const char* name : kKnownEchoes)
         if (rows.contains(QByteArray(name)) && rows.at(QByteArray(name)).mKnown.isEmpty())
             qInfo("%s: no longer echoes here", name);
+    for (const sKnownTellFaults& known : kKnownNeighbourFaults)
+        if (const auto row = rows.find(QByteArray(known.mClass)); row != rows.end())
+            for (const unsigned kind : kTellFaults)
+                if ((known.mKinds & kind) != 0 && (row->second.mTellFaults & kind) == 0)
+                    qInfo("%s: no longer %s here", known.mClass, TellFaultName(kind));
     qInfo("%d classes, %d values, %d neighbours held, %d classes with known faults", int(rows.size()), values, taken,
           known);
     QVERIFY(taken > 0);
