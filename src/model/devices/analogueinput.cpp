@@ -75,16 +75,16 @@ void cAnalogueInput::StorePhantomPower(bool on)
         mDriver->SetPhantomPower(mPort, on);
 }
 
-void cAnalogueInput::InformGain()
+void cAnalogueInput::InformGain(const cVXNetMessage* cause)
 {
     PrepareInform(mScratch, MethodOf(P_GAIN), 2).SetUWORD(SWORDToUWORD(GetGain()), 0);
-    InformListMembers(mScratch);
+    InformValue(mScratch, cause);
 }
 
-void cAnalogueInput::InformFlag(UWORD parameter, bool value)
+void cAnalogueInput::InformFlag(cParameterIndex parameter, bool value, const cVXNetMessage* cause)
 {
-    PrepareInform(mScratch, MethodOf(cParameterIndex(parameter)), 1).SetUBYTE(BoolToUBYTE(value), 0);
-    InformListMembers(mScratch);
+    PrepareInform(mScratch, MethodOf(parameter), 1).SetUBYTE(BoolToUBYTE(value), 0);
+    InformValue(mScratch, cause);
 }
 
 void cAnalogueInput::SetGain(SWORD gain)
@@ -125,13 +125,16 @@ void cAnalogueInput::EntrypointMessage(cVXNetMessage& message)
         const bool gain = method == MethodOf(P_GAIN);
         if (!CheckParameterPayload(mObjectName, message, gain ? kGainRange : sParameterRange::Bool()))
             return;
-        if (gain)
+        if (gain) {
             StoreGain(static_cast<SWORD>(message.GetUWORD(0) - 0x8000));
-        else if (method == MethodOf(P_PHANTOM_POWER))
+            InformGain(&message);
+        } else if (method == MethodOf(P_PHANTOM_POWER)) {
             StorePhantomPower(message.GetUBYTE(0) != 0);
-        else
+            InformFlag(P_PHANTOM_POWER, GetPhantomPower(), &message);
+        } else {
             StorePad(message.GetUBYTE(0) != 0);
-        InformListMembers(message);
+            InformFlag(P_PAD, GetPad(), &message);
+        }
         return;
     }
     case M_ALL_SET_CURRENT_STORE:

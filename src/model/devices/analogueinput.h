@@ -11,7 +11,7 @@
 //   0x1004  not used
 // Store methods: 10 applies a status, 14 too unless the preamp is scene safe or recall filtered,
 // 11 answers M_REPLY_OK with the status (version 1, gain big-endian signed, pad, phantom power),
-// 12 loads the first-use values (+27 dB, pad and phantom power off) and informs all three.
+// 12 loads the first-use values (+27 dB, pad and phantom power off) and tells those that changed.
 #pragma once
 
 #include "model/devices/analogueinputparameters.h"
@@ -53,11 +53,11 @@ public:
     bool GetPhantomPower() const;
     UBYTE GetPort() const { return mPort; }
 
-    // Store the setting, pass it to the driver and inform every subscriber.
+    // Store the setting, pass it to the driver and tell the subscribers (when it changed).
     void SetGain(SWORD gain);
     void SetPad(bool pad);
     void SetPhantomPower(bool on);
-    // The first-use values, passed to the driver and informed whether or not they changed.
+    // The first-use values, passed to the driver; a setting that changed is told.
     void LoadDefaults();
 
     void SetSceneSafe(bool safe) { mSceneSafe = safe; }
@@ -71,8 +71,9 @@ private:
     void StoreGain(SWORD gain);
     void StorePad(bool pad);
     void StorePhantomPower(bool on);
-    void InformGain();
-    void InformFlag(UWORD parameter, bool value);
+    // Tell the stored setting by the bus rule; `cause` is the write that led to it.
+    void InformGain(const cVXNetMessage* cause = nullptr);
+    void InformFlag(cParameterIndex parameter, bool value, const cVXNetMessage* cause = nullptr);
 
     cAnalogueInputDriverBase* mDriver;
     UBYTE mPort;

@@ -43,7 +43,7 @@ void cClockSourceSelector::EntrypointMessage(cVXNetMessage& message)
         if (!CheckParameterPayload(mObjectName, message, kSourceRange))
             return;
         StoreSource(message.GetUBYTE(0));
-        InformListMembers(message);
+        InformAll(kFirstParameterMethod, { static_cast<UBYTE>(GetClockSource()) }, &message);
         break;
     case M_ALL_SET_CURRENT_STORE: {
         if (!CheckRecordPayload(mObjectName, message, 2, { { 1, kSourceRange } }))

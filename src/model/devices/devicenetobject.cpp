@@ -18,22 +18,36 @@ bool cDeviceNetObject::HasPayload(const cVXNetMessage& message, UWORD length) co
     return false;
 }
 
-void cDeviceNetObject::InformAll(UWORD method, const UBYTE* bytes, UWORD length)
+void cDeviceNetObject::InformAll(cParameterMethod method, const UBYTE* bytes, UWORD length, const cVXNetMessage* cause)
 {
-    PrepareInform(mValueMessage, cParameterMethod(method), length);
+    PrepareInform(mValueMessage, method, length);
+    if (length > 0)
+        std::memcpy(mValueMessage.GetPayloadPointer(0), bytes, length);
+    InformValue(mValueMessage, cause);
+}
+
+void cDeviceNetObject::InformAll(cParameterMethod method, std::initializer_list<UBYTE> bytes,
+                                 const cVXNetMessage* cause)
+{
+    InformAll(method, bytes.begin(), static_cast<UWORD>(bytes.size()), cause);
+}
+
+void cDeviceNetObject::InformWord(cParameterMethod method, UWORD value, const cVXNetMessage* cause)
+{
+    InformAll(method, { static_cast<UBYTE>(value >> 8), static_cast<UBYTE>(value & 0xFF) }, cause);
+}
+
+void cDeviceNetObject::InformEvent(cParameterMethod method, const UBYTE* bytes, UWORD length)
+{
+    PrepareInform(mValueMessage, method, length);
     if (length > 0)
         std::memcpy(mValueMessage.GetPayloadPointer(0), bytes, length);
     InformListMembers(mValueMessage);
 }
 
-void cDeviceNetObject::InformAll(UWORD method, std::initializer_list<UBYTE> bytes)
+void cDeviceNetObject::InformEvent(cParameterMethod method, std::initializer_list<UBYTE> bytes)
 {
-    InformAll(method, bytes.begin(), static_cast<UWORD>(bytes.size()));
-}
-
-void cDeviceNetObject::InformWord(UWORD method, UWORD value)
-{
-    InformAll(method, { static_cast<UBYTE>(value >> 8), static_cast<UBYTE>(value & 0xFF) });
+    InformEvent(method, bytes.begin(), static_cast<UWORD>(bytes.size()));
 }
 
 void cDeviceNetObject::SendTo(UWORD connectionId, UWORD handle, UWORD method, const UBYTE* bytes, UWORD length)

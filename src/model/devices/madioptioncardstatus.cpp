@@ -160,7 +160,8 @@ void cMADIOptionCardStatus::ActionTick()
     if (!StatusIsDue(kStatusPeriod) || !mDriver)
         return;
     const std::array<UBYTE, 3> status = mDriver->GetStatus();
-    InformAll(Method(P_CARD_STATUS), { kStatusVersion, status[0], status[1], status[2] });
+    // Published each period whether or not it changed: no subscriber is answered with it.
+    InformEvent(Method(P_CARD_STATUS), { kStatusVersion, status[0], status[1], status[2] });
 }
 
 void cMADIOptionCardStatus::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,

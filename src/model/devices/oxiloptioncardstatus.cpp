@@ -167,7 +167,8 @@ void cOXILOptionCardStatus::ActionTick()
                                               static_cast<UBYTE>(status.s6 >> 16),
                                               static_cast<UBYTE>(status.s6 >> 8),
                                               static_cast<UBYTE>(status.s6) };
-    InformAll(Method(P_CARD_STATUS), block, kStatusBlockLength);
+    // Published each period whether or not it changed: no subscriber is answered with it.
+    InformEvent(Method(P_CARD_STATUS), block, kStatusBlockLength);
 }
 
 void cOXILOptionCardStatus::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,

@@ -75,7 +75,7 @@ std::array<UBYTE, cQuorlMasterNode::kDeviceStatusLength> cQuorlMasterNode::Devic
 void cQuorlMasterNode::InformMAC(int port)
 {
     const std::array<UBYTE, 6> mac = mDriver ? mDriver->GetPortMACAddress(port) : std::array<UBYTE, 6> {};
-    InformAll(static_cast<UWORD>(MethodOf(P_QUORL_PORT_MAC) + port), mac.data(), 6);
+    InformAll(MethodOf(P_QUORL_PORT_MAC) + port, mac.data(), 6);
 }
 
 void cQuorlMasterNode::EntrypointMessage(cVXNetMessage& message)
@@ -87,12 +87,10 @@ void cQuorlMasterNode::EntrypointMessage(cVXNetMessage& message)
     case MethodOf(P_LINK_MASK_FIRST) + 2: {
         if (!CheckParameterPayload(kObjectName, message, kMaskRange))
             return;
-        const std::size_t index = method - kFirstParameterMethod - P_LINK_MASK_FIRST;
-        const bool changed = mRegion.Get<UBYTE>(index) != message.GetUBYTE(0);
+        const std::size_t index = IndexOf(cParameterMethod(method)) - P_LINK_MASK_FIRST;
         mRegion.Set<UBYTE>(index, message.GetUBYTE(0));
         PushAll();
-        if (changed)
-            InformListMembers(message);
+        InformAll(cParameterMethod(method), { GetMaskByte(static_cast<int>(index)) }, &message);
         break;
     }
     case MethodOf(P_CONFIGURATION):
@@ -101,7 +99,7 @@ void cQuorlMasterNode::EntrypointMessage(cVXNetMessage& message)
         mRegion.Set<UBYTE>(3, message.GetUBYTE(0));
         if (mDriver)
             mDriver->SetLinkConfigurationByte(message.GetUBYTE(0));
-        InformListMembers(message);
+        InformAll(MethodOf(P_CONFIGURATION), { GetConfigurationByte() }, &message);
         break;
     case MethodOf(P_QUORL_PORT_MAC):
     case MethodOf(P_EXPANDER_PORT_MAC): {
@@ -111,8 +109,9 @@ void cQuorlMasterNode::EntrypointMessage(cVXNetMessage& message)
         for (int i = 0; i < 6; ++i)
             mac[i] = message.GetUBYTE(static_cast<UWORD>(5 - i));
         if (mDriver)
-            mDriver->SetPortMACAddress(method - kFirstParameterMethod - P_QUORL_PORT_MAC, mac);
-        InformListMembers(message);
+            mDriver->SetPortMACAddress(IndexOf(cParameterMethod(method)) - P_QUORL_PORT_MAC, mac);
+        // The others are told the address in the order it was written.
+        InformValue(message, &message);
         break;
     }
     case M_ALL_GET_CURRENT_STORE:
@@ -176,7 +175,7 @@ void cQuorlMasterNode::ActionTick()
     for (int slot = 0; slot < 4; ++slot) {
         if (mDeviceChanged[static_cast<std::size_t>(slot)].exchange(false)) {
             const auto bytes = DeviceStatusBytes(slot);
-            InformAll(static_cast<UWORD>(MethodOf(P_DEVICE_STATUS_FIRST) + slot), bytes.data(), kDeviceStatusLength);
+            InformAll(MethodOf(P_DEVICE_STATUS_FIRST) + slot, bytes.data(), kDeviceStatusLength);
         }
     }
     if (mLinkStatesChanged.exchange(false)) {
@@ -191,7 +190,7 @@ void cQuorlMasterNode::ActionTick()
 
 void cQuorlMasterNode::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    const int parameter = parameterMethod - kFirstParameterMethod;
+    const int parameter = IndexOf(cParameterMethod(parameterMethod));
     if (parameter >= P_LINK_MASK_FIRST && parameter <= P_CONFIGURATION) {
         SendTo(connectionId, handle, informMethod, { mRegion.Get<UBYTE>(static_cast<std::size_t>(parameter)) });
     } else if (parameter == P_QUORL_PORT_MAC || parameter == P_EXPANDER_PORT_MAC) {

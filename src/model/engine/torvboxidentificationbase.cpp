@@ -73,10 +73,10 @@ void cTorvBoxIdentificationBase::PeerByteMessage(const cVXNetMessage& message)
         return;
     }
     mPeerByte = message.GetUBYTE(0);
-    InformParameter(M_PEER_BYTE, &mPeerByte, 1, message.GetConnectionId(), message.GetSource());
+    InformParameter(M_PEER_BYTE, &mPeerByte, 1, &message);
 }
 
-void cTorvBoxIdentificationBase::NameMessage(const cVXNetMessage& message)
+void cTorvBoxIdentificationBase::NameMessage(cVXNetMessage& message)
 {
     const UWORD length = message.GetLength();
     if (length < 1) {
@@ -86,9 +86,17 @@ void cTorvBoxIdentificationBase::NameMessage(const cVXNetMessage& message)
     const int count = length < kNameLength ? length : kNameLength;
     if (!SetName(reinterpret_cast<const char*>(message.GetPayloadPointer(0)), count))
         return;
-    UBYTE bytes[kNameLength];
-    std::memcpy(bytes, mName, kNameLength);
-    InformParameter(M_NAME, bytes, kNameLength, message.GetConnectionId(), message.GetSource());
+    // The name is taken as written when only blanks follow it up to the text's end (a NUL or the
+    // payload's end); the written field then reads as the stored one. A longer name was cut, and
+    // its writer is told the stored name.
+    bool cut = false;
+    for (UWORD i = static_cast<UWORD>(std::strlen(mName)); i < length && message.GetUBYTE(i) != 0; ++i)
+        cut = cut || message.GetUBYTE(i) != ' ';
+    if (!cut) {
+        message.SetLength(kNameLength);
+        std::memcpy(message.GetPayloadPointer(0), mName, kNameLength);
+    }
+    InformParameter(M_NAME, reinterpret_cast<const UBYTE*>(mName), kNameLength, &message);
 }
 
 void cTorvBoxIdentificationBase::ActionTick()
@@ -186,17 +194,13 @@ void cTorvBoxIdentificationBase::SaveName()
     manager->ReleaseFile(file, this);
 }
 
-void cTorvBoxIdentificationBase::InformParameter(UWORD method, const UBYTE* bytes, UWORD length,
-                                                 UWORD senderConnection, UWORD senderHandle)
+void cTorvBoxIdentificationBase::InformParameter(cParameterMethod method, const UBYTE* bytes, UWORD length,
+                                                 const cVXNetMessage* cause)
 {
-    mParameterMessage.SetLength(length);
+    PrepareInform(mParameterMessage, method, length);
     for (UWORD i = 0; i < length; ++i)
         mParameterMessage.SetUBYTE(bytes[i], i);
-    mParameterMessage.SetMethod(method);
-    mParameterMessage.SetConnectionId(senderConnection);
-    mParameterMessage.SetSource(senderHandle);
-    mParameterMessage.SetDestination(GetHandle());
-    InformListMembers(mParameterMessage);
+    InformValue(mParameterMessage, cause);
 }
 
 void cTorvBoxIdentificationBase::SendToSubscriber(UWORD connectionId, UWORD handle, UWORD method,

@@ -36,9 +36,9 @@ public:
 
     static constexpr UWORD M_SEND_STATUS = 0x100;
     static constexpr UWORD M_GET_BOX_TYPE = 0x101;
-    static constexpr UWORD M_PEER_BYTE = MethodOf(cParameterIndex(0));
-    static constexpr UWORD M_CONNECTIONS = MethodOf(cParameterIndex(1));
-    static constexpr UWORD M_NAME = MethodOf(cParameterIndex(2));
+    static constexpr cParameterMethod M_PEER_BYTE = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod M_CONNECTIONS = MethodOf(cParameterIndex(1));
+    static constexpr cParameterMethod M_NAME = MethodOf(cParameterIndex(2));
 
     // How the object learns the number of network connections in use; the application installs
     // the connection pool's count. Without one the count is 0.
@@ -69,17 +69,17 @@ public:
     cTorvBox* GetOwner() const { return mOwner; }
 
 protected:
-    // Informs the subscribers of a parameter with `length` bytes. The subscriber that sent the
-    // change (its connection and handle) is skipped; 0xFFFF for both reaches every subscriber.
-    void InformParameter(UWORD method, const UBYTE* bytes, UWORD length, UWORD senderConnection = kNoConnection,
-                         UWORD senderHandle = kNoHandle);
+    // Tells the subscribers of a parameter the `length` bytes it now holds by the bus rule
+    // (InformValue): `cause` is the write that led to it, null for a change of the object's own.
+    void InformParameter(cParameterMethod method, const UBYTE* bytes, UWORD length,
+                         const cVXNetMessage* cause = nullptr);
     // Sends `length` bytes to a subscriber under its method.
     void SendToSubscriber(UWORD connectionId, UWORD handle, UWORD method, const UBYTE* bytes, UWORD length);
 
 private:
     void LoadName();
     void SaveName();
-    void NameMessage(const cVXNetMessage& message);
+    void NameMessage(cVXNetMessage& message);
     void PeerByteMessage(const cVXNetMessage& message);
 
     static std::atomic<tConnectionCounter> sConnectionCounter;

@@ -182,9 +182,9 @@ void cTorvIdentification::MixerConfigurationMessage(const cVXNetMessage& message
 
     UBYTE bytes[kMixerConfigurationMessageLength];
     PackMixerConfiguration(bytes, flag);
-    // Every subscriber hears of it, the sender too: the sender learns from this report that the
-    // configuration is in force (the mixer configuration page and the connection's watcher wait
-    // for it).
+    // A change of the object's own (the command is no write of this parameter): every subscriber
+    // hears of it, the sender too, which learns from it that the configuration is in force (the
+    // mixer configuration page and the connection's watcher wait for it).
     InformParameter(M_MIXER_CONFIGURATION, bytes, kMixerConfigurationMessageLength);
     if (mAudioCoreDM)
         mAudioCoreDM->ApplyMixerConfigurationChange(old);
@@ -203,8 +203,11 @@ void cTorvIdentification::StereoLinkMessage(const cVXNetMessage& message)
     const sInputConfigurationSettings old = *mInputConfiguration;
     for (UWORD pair = 0; pair < kLength; ++pair)
         mInputConfiguration->mStereoLinks[pair] = message.GetUBYTE(pair);
-    InformParameter(M_STEREO_LINKS, mInputConfiguration->mStereoLinks, kLength, message.GetConnectionId(),
-                    message.GetSource());
+    // The command writes the table: its sender is the table's writer, not told back what it wrote.
+    cVXNetMessage written(message);
+    written.SetMethod(M_STEREO_LINKS);
+    written.SetLength(kLength);
+    InformParameter(M_STEREO_LINKS, mInputConfiguration->mStereoLinks, kLength, &written);
     if (mAudioCoreDM)
         mAudioCoreDM->ApplyStereoLinkChange(old);
 }

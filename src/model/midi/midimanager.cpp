@@ -265,7 +265,8 @@ bool cMIDIManager::ProgramChange(UBYTE program)
 {
     const int scene = mBank * 128 + program + 1;
     if (scene <= kHighestScene)
-        InformWord(kSceneMethod, static_cast<UWORD>(scene));
+        // A program change recalls each time it comes, the same scene again too.
+        InformEvent(kSceneMethod, { static_cast<UBYTE>(scene >> 8), static_cast<UBYTE>(scene & 0xFF) });
     return true;
 }
 
@@ -318,7 +319,7 @@ void cMIDIManager::SendMIDIBytes(const UBYTE* bytes, UWORD length)
 void cMIDIManager::TransmitAndInform(const UBYTE* bytes, UWORD length)
 {
     SendMIDIBytes(bytes, length);
-    InformAll(kMIDIDataMethod, bytes, length);
+    InformEvent(kMIDIDataMethod, bytes, length);
 }
 
 // --- Scenes ----------------------------------------------------------------------------------

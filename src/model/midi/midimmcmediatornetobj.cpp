@@ -67,5 +67,5 @@ void cMIDIMMCMediatorNetObj::SetMIDIChannelNumber(UBYTE channel)
 
 void cMIDIMMCMediatorNetObj::SendMMCCommand(UBYTE command)
 {
-    InformAll(M_MIDI_MMC_MEDIATOR_OFF_NODE_MESSAGE, { 0xF0, 0x7F, mDeviceId, 0x06, command, 0xF7 });
+    InformEvent(cParameterMethod(M_MIDI_MMC_MEDIATOR_OFF_NODE_MESSAGE), { 0xF0, 0x7F, mDeviceId, 0x06, command, 0xF7 });
 }

@@ -96,7 +96,7 @@ void cMIDIStripMatcher::MIDIMatchTriggered(int identifier, const std::vector<UBY
         return;
     }
     const UBYTE value = (index >= 0 && static_cast<std::size_t>(index) < bytes.size()) ? bytes[index] : 0;
-    InformAll(static_cast<UWORD>(kMatchedValueMethod + identifier), &value, 1);
+    InformEvent(kMatchedValueMethod + identifier, &value, 1);
 }
 
 int cMIDIStripMatcher::GetWildcardIndex(int identifier) const

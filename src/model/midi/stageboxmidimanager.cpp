@@ -431,7 +431,7 @@ void cStageBoxMIDIManager::ClockTick()
     mTempo = static_cast<UWORD>(std::min(std::floor(60000.0 / double(elapsed) + 0.5), 65535.0));
     if (mTargets.mTapTempo)
         mTargets.mTapTempo->SetTempoFromMIDI(mTempo);
-    InformWord(kTempoMethod, mTempo);
+    InformWord(cParameterMethod(kTempoMethod), mTempo);
 }
 
 bool cStageBoxMIDIManager::SystemExclusive()

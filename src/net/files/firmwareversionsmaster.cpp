@@ -56,6 +56,8 @@ void cFirmwareVersionsMaster::EntrypointMessage(cVXNetMessage& message)
     const UWORD method = message.GetMethod();
     if (method == M_UI_FIRMWARE_VERSION) {
         VX_REPORT_ERROR("M_UI_FIRMWARE_VERSION not implemented");
+        // A writer of another text learns the one this editor runs.
+        InformText(IndexOf(M_UI_FIRMWARE_VERSION), &message);
         return;
     }
     if (method > M_UI_FIRMWARE_VERSION && method < MethodOf(cParameterIndex(kNumberOfVersions))) {
@@ -63,17 +65,26 @@ void cFirmwareVersionsMaster::EntrypointMessage(cVXNetMessage& message)
             VX_REPORT_ERROR("Empty version message for parameter 0x%X dropped", static_cast<unsigned>(method));
             return;
         }
-        NewVersionReceived(message, mVersions[method - kFirstParameterMethod]);
-        // The others are told the text as stored, in its field of 30 bytes.
-        message.SetLength(kTextSize);
-        std::memcpy(message.GetPayloadPointer(0), mVersions[method - kFirstParameterMethod], kTextSize);
-        InformListMembers(message);
+        const cParameterIndex index = IndexOf(cParameterMethod(method));
+        if (NewVersionReceived(message, mVersions[index])) {
+            // Taken as written: the text as stored, in its field of 30 bytes, is the write.
+            message.SetLength(kTextSize);
+            std::memcpy(message.GetPayloadPointer(0), mVersions[index], kTextSize);
+        }
+        InformText(index, &message);
         return;
     }
     cNetObject::EntrypointMessage(message);
 }
 
-void cFirmwareVersionsMaster::NewVersionReceived(cVXNetMessage& message, char* text)
+void cFirmwareVersionsMaster::InformText(cParameterIndex index, const cVXNetMessage* cause)
+{
+    PrepareInform(mTextMessage, MethodOf(index), kTextSize);
+    std::memcpy(mTextMessage.GetPayloadPointer(0), mVersions[index], kTextSize);
+    InformValue(mTextMessage, cause);
+}
+
+bool cFirmwareVersionsMaster::NewVersionReceived(const cVXNetMessage& message, char* text)
 {
     // The text ends at its NUL or at the payload end; bytes after the NUL do not count.
     const std::size_t length = message.StringLength(0);
@@ -83,6 +94,7 @@ void cFirmwareVersionsMaster::NewVersionReceived(cVXNetMessage& message, char* t
     std::memset(text, 0, kMaxTextLength);
     if (copied > 0)
         std::memcpy(text, message.GetPayloadPointer(0), copied);
+    return copied == length;
 }
 
 void cFirmwareVersionsMaster::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
@@ -93,6 +105,6 @@ void cFirmwareVersionsMaster::UpdateNewObject(UWORD connectionId, UWORD handle, 
         return;
     }
     cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, kTextSize);
-    std::memcpy(reply.GetPayloadPointer(0), mVersions[parameterMethod - kFirstParameterMethod], kTextSize);
+    std::memcpy(reply.GetPayloadPointer(0), mVersions[IndexOf(cParameterMethod(parameterMethod))], kTextSize);
     SendNetMessage(reply);
 }

@@ -2,8 +2,8 @@
 // editor's whole version-and-revision text, "V1.0 - Rev. 1"), the surface's processing board, the engine box and the surface's
 // motor-fader board, as four text parameters (0x1000 to 0x1003). A new subscriber receives the
 // current text at once, as a 30-byte payload; texts that arrive for parameters 1 to 3 replace the
-// stored ones (cut to 29 characters) and go on to the other subscribers. Parameter 0 cannot be
-// changed from outside.
+// stored ones (cut to 29 characters) and a changed one is told to the other subscribers (and to a
+// writer whose text was cut). Parameter 0 cannot be changed from outside.
 //
 // The engine box and the surface model are reached through the two small interfaces below; the
 // application hands over what it has (either may be null, giving "Unavailable").
@@ -42,7 +42,7 @@ public:
     static constexpr int kTextSize = 30;
     static constexpr int kMaxTextLength = kTextSize - 1;
     static constexpr int kDeviceVersionLength = 11;
-    static constexpr UWORD M_UI_FIRMWARE_VERSION = kFirstParameterMethod;
+    static constexpr cParameterMethod M_UI_FIRMWARE_VERSION = kFirstParameterMethod;
 
     // Either source may be null.
     cFirmwareVersionsMaster(const cEngineBoxVersionSource* engineBox, const cSurfaceVersionSource* surface);
@@ -56,9 +56,12 @@ public:
 
 private:
     // Stores the incoming text (up to its NUL or the payload end) into `text`, cut to 29
-    // characters with a report.
-    void NewVersionReceived(cVXNetMessage& message, char* text);
+    // characters with a report; false when it was cut.
+    bool NewVersionReceived(const cVXNetMessage& message, char* text);
+    // Tells the stored text of parameter `index` by the bus rule; `cause` is the write that led to it.
+    void InformText(cParameterIndex index, const cVXNetMessage* cause);
     static void CopyText(char* text, const char* source, int maxLength);
 
     char mVersions[kNumberOfVersions][kTextSize] {};
+    cVXNetMessage mTextMessage;
 };

@@ -130,7 +130,8 @@ void cChannelMapperDiscovery::SourceTableMessage(UBYTE parameter, const cVXNetMe
         table.mEntries[i] = received;
         HaveChangedSource(table.mSet, table.mEntries.data(), index, table.mStripType);
     }
-    InformListMembers(message);
+    // The table as stored is the message (cut to its entries): a changed one goes to the others.
+    InformValue(message, &message);
 }
 
 void cChannelMapperDiscovery::AboutToChangeSource(UBYTE, const sAudioSource*, UBYTE, eChannelStripType)
@@ -240,15 +241,12 @@ void cChannelMapperDiscovery::SetInputSource(UBYTE index, const sAudioSource& so
     std::vector<sAudioSource>& inputs = mTables[0].mEntries;
     inputs[index] = source;
     cVXNetMessage message(static_cast<UWORD>(2 * inputs.size()));
-    message.SetConnectionId(kNoConnection);
-    message.SetDestination(kNoHandle);
-    message.SetSource(GetHandle());
-    message.SetMethod(kFirstParameterMethod);
+    PrepareInform(message, kFirstParameterMethod, static_cast<UWORD>(2 * inputs.size()));
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         message.SetUBYTE(static_cast<UBYTE>(inputs[i].mSourceType), static_cast<UWORD>(2 * i));
         message.SetUBYTE(inputs[i].mSourceNumber, static_cast<UWORD>(2 * i + 1));
     }
-    InformListMembers(message);
+    InformValue(message);
 }
 
 const std::vector<sAudioSource>& cChannelMapperDiscovery::GetSourceTable(UBYTE parameter) const

@@ -55,8 +55,8 @@ public:
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
 
     // Compares a table message with the stored table, calling the hooks for every changed entry,
-    // and informs the other subscribers. A subclass that refreshes after a table change calls this
-    // first.
+    // and tells a changed table to the other subscribers. A subclass that refreshes after a table
+    // change calls this first.
     virtual void SourceTableMessage(UBYTE parameter, const cVXNetMessage& message);
     // Called before and after an entry changes: set, the table, the entry index and the strip type
     // of a mix table (STRIP_NONE for the other tables). Nothing happens here.
@@ -67,7 +67,7 @@ public:
     bool HasSource(int kind, UBYTE number) const;
     // Whether that source is a preamp: local analogue input 0 to 3 or remote analogue input 0 to 47.
     bool IsSourceValid(int kind, UBYTE number) const;
-    // Stores the source of an input channel and informs parameter 0 with all 48 entries.
+    // Stores the source of an input channel and tells parameter 0 (all 48 entries) when it changed.
     void SetInputSource(UBYTE index, const sAudioSource& source);
 
     // The source of input channel 0 to 47; a higher channel reports and gives type 16.

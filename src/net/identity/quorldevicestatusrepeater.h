@@ -3,7 +3,7 @@
 // and adds a description made of the link port and the device type, such as "Quorl (QN5307)".
 //
 // | method      | payload  | meaning                                                       |
-// | 0x1000 + d  | 20 bytes | the status message (input; informed on, changed or not)        |
+// | 0x1000 + d  | 20 bytes | the status message (input; passed on when it changed)          |
 // | 0x1004 + d  | 1 byte   | connected                                                     |
 // | 0x1008 + d  | 1 byte   | link type (0 no link, 1 Quorl port, 2 expander port)          |
 // | 0x100C + d  | 1 byte   | device position                                               |
@@ -13,8 +13,7 @@
 // | 0x101C + d  | none     | M_DEVICE_QOS_ERROR: a quality-of-service flag came on         |
 // | 0x1020 + d  | 21 bytes | the description, at most 20 characters and a zero byte        |
 //
-// The first message of a device informs every value; later ones only what changed, and the
-// description only when the board id, link type or position changed.
+// Every value is told when it changed from what the subscribers were last told (or answered).
 #pragma once
 
 #include "net/core/parameteraddress.h"
@@ -40,7 +39,7 @@ public:
     static constexpr cParameterMethod kBoardIdMethod = MethodOf(cParameterIndex(16));
     static constexpr cParameterMethod kAudioSyncLockMethod = MethodOf(cParameterIndex(20));
     static constexpr cParameterMethod kFirmwareUpdateStateMethod = MethodOf(cParameterIndex(24));
-    static constexpr UWORD M_DEVICE_QOS_ERROR = 0x101C;
+    static constexpr cParameterMethod M_DEVICE_QOS_ERROR = MethodOf(cParameterIndex(28));
     static constexpr cParameterMethod kDescriptionMethod = MethodOf(cParameterIndex(32));
 
     static constexpr auto& kMasterNodeName = sQuorlMasterNodeParameters::kObjectName;
@@ -69,10 +68,10 @@ public:
 
 private:
     void HandleStatusMessage(const cVXNetMessage& message, UBYTE device);
-    // Tells every subscriber one value taken from a status, or a quality-of-service event. The
-    // status handling decides what is due (a first message tells everything, a moved device its
-    // description again), so the values are not held back as told before.
-    void InformStatusPart(UWORD method, const UBYTE* data, UWORD length);
+    // Tells one value taken from a status by the bus rule: a value the subscribers were last told
+    // is not told again (a first message of a device, or a moved device's description, may repeat
+    // one).
+    void InformStatusPart(cParameterMethod method, const UBYTE* data, UWORD length);
     // The description as sent: Latin-1, cut to 20 characters (reported).
     QByteArray DescriptionBytes(UBYTE device) const;
 

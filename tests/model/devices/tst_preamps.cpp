@@ -150,13 +150,18 @@ private slots:
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(replies[0].GetPayloadPointer(0)), replies[0].GetLength()),
                  QByteArray("\x01\x10\x00\x00\x01", 5));
 
-        // Reset informs all three even where nothing changes.
-        rig.Send(input, M_ALL_SET_CURRENT_STORE, { 1, 0x1B, 0x00, 0, 0 });
+        // Reset tells the settings it changed (here the gain and phantom power, the pad is off
+        // already), and a second reset nothing.
+        rig.Send(input, M_ALL_SET_CURRENT_STORE, { 1, 0x10, 0x00, 0, 1 });
         rig.watcher.Clear();
         rig.Send(input, M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {});
-        QCOMPARE(rig.InformedMethods(), std::vector<UWORD>({ MethodOf(cParameterIndex(cAnalogueInput::P_GAIN)),
-                                                              MethodOf(cParameterIndex(cAnalogueInput::P_PAD)),
-                                                              MethodOf(cParameterIndex(cAnalogueInput::P_PHANTOM_POWER)) }));
+        QCOMPARE(rig.InformedMethods(),
+                 std::vector<UWORD>({ MethodOf(cParameterIndex(cAnalogueInput::P_GAIN)),
+                                      MethodOf(cParameterIndex(cAnalogueInput::P_PHANTOM_POWER)) }));
+        QCOMPARE(input.GetGain(), cAnalogueInput::kDefaultGain);
+        rig.watcher.Clear();
+        rig.Send(input, M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {});
+        QVERIFY(rig.watcher.Received().empty());
     }
 
     void theZerodBMicPreHoldsItsValues()

@@ -243,6 +243,42 @@ private slots:
         }
     }
 
+    // A report of the hardware that repeats the state the page holds tells it nothing.
+    void aRepeatedReportIsNotToldAgain_data()
+    {
+        QTest::addColumn<int>("report");
+        QTest::addColumn<int>("parameter");
+        QTest::newRow("device status") << 0 << int(sQuorlMasterNodeParameters::P_DEVICE_STATUS_FIRST + 1);
+        QTest::newRow("link states") << 1 << int(sQuorlMasterNodeParameters::P_LINK_STATES);
+        QTest::newRow("Quorl port MAC") << 2 << int(sQuorlMasterNodeParameters::P_QUORL_PORT_MAC);
+        QTest::newRow("expander port MAC") << 2 << int(sQuorlMasterNodeParameters::P_EXPANDER_PORT_MAC);
+    }
+
+    void aRepeatedReportIsNotToldAgain()
+    {
+        QFETCH(int, report);
+        QFETCH(int, parameter);
+        vxtest::cTestRuntime runtime;
+        cScriptedUSBPort* port = nullptr;
+        auto manager = cScriptedUSBPort::MakeManager("/dev/vx_usb_dsp", &port);
+        cQuorlMasterNodeDriver driver(manager.get(), nullptr);
+        cQuorlMasterNode& node = *driver.GetMasterNode();
+        cRecordingProbe page("Page", 12);
+        const auto method = static_cast<UWORD>(MethodOf(cParameterIndex(parameter)));
+        runtime.Subscribe(node, method, page, method, 1);
+        QCOMPARE(page.Count(method), 1);
+        for (int pass = 0; pass < 2; ++pass) {
+            if (report == 0)
+                node.MarkDeviceChanged(1);
+            else if (report == 1)
+                node.MarkLinkStatesChanged();
+            else
+                node.MarkMACsChanged();
+            runtime.TickPass();
+        }
+        QCOMPARE(page.Count(method), 1);
+    }
+
     void theMasterNodeStoresItsSettings()
     {
         vxtest::cTestRuntime runtime;

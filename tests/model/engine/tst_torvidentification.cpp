@@ -186,29 +186,40 @@ private slots:
     {
         QTest::addColumn<QByteArray>("payload");
         QTest::addColumn<QByteArray>("name");
-        QTest::newRow("five letters, eleven blanks") << QByteArray("Abcde           ") << QByteArray("Abcde");
-        QTest::newRow("sixteen characters") << QByteArray("Stage_Box-Left01") << QByteArray("Stage_Box-Left01");
-        QTest::newRow("padded with a terminator") << QByteArray("FOH Rack        \0", 17) << QByteArray("FOH Rack");
-        QTest::newRow("short and terminated") << QByteArray("Bob\0", 4) << QByteArray("Bob");
-        QTest::newRow("longer than sixteen") << QByteArray("ABCDEFGHIJKLMNOPQRS") << QByteArray("ABCDEFGHIJKLMNOP");
-        QTest::newRow("inner blanks kept") << QByteArray("Mon  Rack  ") << QByteArray("Mon  Rack");
+        // Whether the name was cut: its sender is then told the name as stored.
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("five letters, eleven blanks") << QByteArray("Abcde           ") << QByteArray("Abcde") << false;
+        QTest::newRow("sixteen characters")
+            << QByteArray("Stage_Box-Left01") << QByteArray("Stage_Box-Left01") << false;
+        QTest::newRow("padded with a terminator")
+            << QByteArray("FOH Rack        \0", 17) << QByteArray("FOH Rack") << false;
+        QTest::newRow("short and terminated") << QByteArray("Bob\0", 4) << QByteArray("Bob") << false;
+        QTest::newRow("longer than sixteen")
+            << QByteArray("ABCDEFGHIJKLMNOPQRS") << QByteArray("ABCDEFGHIJKLMNOP") << true;
+        QTest::newRow("inner blanks kept") << QByteArray("Mon  Rack  ") << QByteArray("Mon  Rack") << false;
     }
 
     void namesAreTrimmedStoredAndInformed()
     {
         QFETCH(QByteArray, payload);
         QFETCH(QByteArray, name);
+        QFETCH(bool, cut);
         sIdentificationRig rig;
         rig.Watch(cTorvIdentification::M_NAME, true);
         rig.Send(cTorvIdentification::M_NAME, std::vector<UBYTE>(payload.begin(), payload.end()));
 
         QCOMPARE(QByteArray(rig.identification->GetName()), name);
         QCOMPARE(vxenginetest::ReadAll(GetUnitNameFile()), name);
-        // The sender is not told its own change; the watcher gets the stored name.
-        QCOMPARE(rig.sender->Count(cTorvIdentification::M_NAME), 0);
+        // The sender is not told its own change unless its name was cut; the watcher gets the
+        // stored name.
+        const QByteArray stored = name + QByteArray(16 - name.size(), '\0');
+        const std::vector<cVXNetMessage> told = rig.sender->ReceivedWithMethod(cTorvIdentification::M_NAME);
+        QCOMPARE(int(told.size()), cut ? 1 : 0);
+        if (cut)
+            QCOMPARE(Payload(told.front()), stored);
         const std::vector<cVXNetMessage> informs = rig.watcher->ReceivedWithMethod(cTorvIdentification::M_NAME);
         QCOMPARE(int(informs.size()), 1);
-        QCOMPARE(Payload(informs.front()), name + QByteArray(16 - name.size(), '\0'));
+        QCOMPARE(Payload(informs.front()), stored);
 
         // The next start takes the saved name.
         rig.Rebuild();
@@ -354,12 +365,13 @@ private slots:
         QTest::addColumn<UWORD>("parameter");
         QTest::addColumn<QString>("error");
         QTest::newRow("configuration of 9 bytes")
-            << cTorvIdentification::M_SET_MIXER_CONFIGURATION << 9 << cTorvIdentification::M_MIXER_CONFIGURATION
+            << cTorvIdentification::M_SET_MIXER_CONFIGURATION << 9 << UWORD(cTorvIdentification::M_MIXER_CONFIGURATION)
             << QStringLiteral("mixer configuration message of 9 bytes dropped");
-        QTest::newRow("links of 23 bytes") << cTorvIdentification::M_SET_STEREO_LINKS << 23
-                                           << cTorvIdentification::M_STEREO_LINKS
-                                           << QStringLiteral("stereo-link message of 23 bytes dropped");
-        QTest::newRow("empty peer byte") << cTorvIdentification::M_PEER_BYTE << 0 << cTorvIdentification::M_PEER_BYTE
+        QTest::newRow("links of 23 bytes")
+            << cTorvIdentification::M_SET_STEREO_LINKS << 23 << UWORD(cTorvIdentification::M_STEREO_LINKS)
+            << QStringLiteral("stereo-link message of 23 bytes dropped");
+        QTest::newRow("empty peer byte") << UWORD(cTorvIdentification::M_PEER_BYTE) << 0
+                                         << UWORD(cTorvIdentification::M_PEER_BYTE)
                                          << QStringLiteral("empty parameter 0 message dropped");
     }
 
@@ -390,11 +402,13 @@ private slots:
         sIdentificationRig rig;
         cFakeAudioCore audioCore;
         rig.identification->SetAudioCoreDM(&audioCore);
-        rig.Watch(cTorvIdentification::M_STEREO_LINKS);
+        rig.Watch(cTorvIdentification::M_STEREO_LINKS, true);
         std::vector<UBYTE> links(24, 0);
         links[0] = 1;
         links[5] = 1;
         rig.Send(cTorvIdentification::M_SET_STEREO_LINKS, links);
+        // The sender of the command is not told back the table it sent.
+        QCOMPARE(rig.sender->Count(cTorvIdentification::M_STEREO_LINKS), 0);
 
         QVERIFY(rig.identification->IsInputPairLinked(0));
         QVERIFY(rig.identification->IsInputPairLinked(5));
@@ -406,6 +420,12 @@ private slots:
         QCOMPARE(Payload(informs.front()), expected);
         QCOMPARE(int(audioCore.mOldLinks.size()), 1);
         QVERIFY(audioCore.mOldLinks.front() == cTorvIdentification::DefaultInputConfiguration());
+
+        // The same table again tells nobody.
+        rig.watcher->Clear();
+        rig.Send(cTorvIdentification::M_SET_STEREO_LINKS, links);
+        QCOMPARE(rig.watcher->Count(cTorvIdentification::M_STEREO_LINKS), 0);
+        QCOMPARE(rig.sender->Count(cTorvIdentification::M_STEREO_LINKS), 0);
     }
 
     void newSubscribersGetTheCurrentValues()

@@ -145,22 +145,22 @@ private slots:
         QCOMPARE(widget.ReceivedWithMethod(0x1019).at(0).GetUBYTE(0), UBYTE(2));
         QCOMPARE(Informed(widget), std::size_t(8));
 
-        // An identical second message informs only the status itself.
+        // An identical second message tells nobody anything, the status itself included.
         widget.Clear();
         master.Publish(1, StageBoxOnQuorlPort(1));
         runtime.Drain();
-        QCOMPARE(Informed(widget), std::size_t(1));
-        QCOMPARE(widget.Count(0x1001), 1);
+        QCOMPARE(Informed(widget), std::size_t(0));
 
-        // Only the position changed: the position and the (unchanged) description.
+        // Only the position changed: the position and the status; the description reads as before.
         widget.Clear();
         tStatusBytes moved = StageBoxOnQuorlPort(1);
         moved[11] = 1;
         master.Publish(1, moved);
         runtime.Drain();
-        QCOMPARE(Informed(widget), std::size_t(3));
+        QCOMPARE(Informed(widget), std::size_t(2));
         QCOMPARE(widget.ReceivedWithMethod(0x100D).at(0).GetUBYTE(0), UBYTE(1));
-        QCOMPARE(Text(widget.ReceivedWithMethod(0x1021).at(0)), QStringLiteral("Quorl (QN5307)"));
+        QCOMPARE(widget.ReceivedWithMethod(0x1001).at(0).GetUBYTE(11), UBYTE(1));
+        QCOMPARE(widget.Count(0x1021), 0);
         QVERIFY(capture.Errors().isEmpty());
     }
 
