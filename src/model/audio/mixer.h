@@ -318,8 +318,9 @@ protected:
     {
         mChanges.Position(method, position256, cause);
     }
-    // Values the mixer changed of its own (a gang member following its leader, a stage-box MIDI
-    // setting), told only when they differ from the record's old value, by the bus's rule.
+    // Tells the values above, and with its Changed forms the values the mixer changed of its own (a
+    // gang member following its leader, a stage-box MIDI setting) only when they differ from the
+    // record's old value, by the bus's rule.
     cParameterInformer mChanges { *this };
     void InformListen(UBYTE input);
     // The level the crosspoints of an input are computed from: the left side's for a right side.
