@@ -22,52 +22,80 @@ void InformEverySubscriber(cNetObject& object, cVXNetMessage& message, UWORD met
     object.InformListMembers(message);
 }
 
-void InformStoredValue(cNetObject& object, UWORD method, const UBYTE* bytes, UWORD length, const cVXNetMessage* cause)
+void InformStoredValue(cNetObject& object, cParameterMethod method, const UBYTE* bytes, UWORD length,
+                       const cVXNetMessage* cause)
 {
-    cVXNetMessage message(length);
-    message.SetMethod(method);
-    for (UWORD i = 0; i < length; ++i)
-        message.SetUBYTE(bytes[i], i);
-    object.InformValue(message, cause);
+    const std::vector<sInformListEntry>* subscribers = object.InformList(IndexOf(method));
+    if (!subscribers || subscribers->empty())
+        return;
+    // InformValue copies the message before it sends, so a value told meanwhile (a subscriber of
+    // this thread answering at once) may build in the same scratch.
+    thread_local cVXNetMessage scratch;
+    scratch.SetLength(length);
+    scratch.SetMethod(method);
+    if (length)
+        std::memcpy(scratch.GetPayloadPointer(0), bytes, length);
+    object.InformValue(scratch, cause);
 }
 
-void cParameterInformer::StoredByte(UWORD method, UBYTE value, const cVXNetMessage* cause)
+bool IsLevelParameter(const sParameterRange& range)
 {
-    InformStoredValue(mObject, method, &value, 1, cause);
+    const auto same = [&range](const sParameterRange& level) {
+        return range.mKind == level.mKind && range.mBytes == level.mBytes && range.mLowest == level.mLowest
+               && range.mHighest == level.mHighest && range.mClamp == level.mClamp;
+    };
+    return same(kLevelParameter) || same(kCrosspointParameter);
 }
 
-void cParameterInformer::StoredWord(UWORD method, UWORD value, const cVXNetMessage* cause)
+bool HeldAsOff(const cVXNetMessage& message, const sParameterRange& range)
 {
-    const UBYTE bytes[2] = { static_cast<UBYTE>(value >> 8), static_cast<UBYTE>(value) };
-    InformStoredValue(mObject, method, bytes, 2, cause);
+    return IsLevelParameter(range) && message.GetLength() == 2 && message.GetUWORD(0) == 1;
 }
 
-void cParameterInformer::ChangedByte(UWORD method, UBYTE before, UBYTE value)
+void InformWrite(cNetObject& object, const cVXNetMessage& message, const sParameterRange& range)
+{
+    if (HeldAsOff(message, range)) {
+        const UBYTE off[2] = { 0, 0 };
+        InformStoredValue(object, cParameterMethod(message.GetMethod()), off, 2, &message);
+        return;
+    }
+    object.InformValue(message, &message);
+}
+
+void cParameterInformer::HeldValue(cParameterMethod method, const cVXNetMessage& received, const sParameterRange& range)
+{
+    if (HeldAsOff(received, range))
+        Word(method, 0);
+    else
+        Bytes(method, received.GetPayloadPointer(0), received.GetLength());
+}
+
+void cParameterInformer::ChangedByte(cParameterMethod method, UBYTE before, UBYTE value)
 {
     if (before != value)
-        StoredByte(method, value);
+        Byte(method, value);
 }
 
-void cParameterInformer::ChangedWord(UWORD method, UWORD before, UWORD value)
+void cParameterInformer::ChangedWord(cParameterMethod method, UWORD before, UWORD value)
 {
     if (before != value)
-        StoredWord(method, value);
+        Word(method, value);
 }
 
-void cParameterInformer::ChangedLevel(UWORD method, SWORD before, SWORD value)
+void cParameterInformer::ChangedLevel(cParameterMethod method, SWORD before, SWORD value)
 {
     ChangedWord(method, SWORDToUWORD(before), SWORDToUWORD(value));
 }
 
-void cParameterInformer::Word(UWORD method, UWORD value)
+void cParameterInformer::Word(cParameterMethod method, UWORD value, const cVXNetMessage* cause)
 {
     const UBYTE bytes[2] = { static_cast<UBYTE>(value >> 8), static_cast<UBYTE>(value) };
-    Bytes(method, bytes, 2);
+    Bytes(method, bytes, 2, cause);
 }
 
-void cParameterInformer::Level(UWORD method, SWORD level)
+void cParameterInformer::Level(cParameterMethod method, SWORD level, const cVXNetMessage* cause)
 {
-    Word(method, SWORDToUWORD(level));
+    Word(method, SWORDToUWORD(level), cause);
 }
 
 SWORD SumLevels(int a, int b)

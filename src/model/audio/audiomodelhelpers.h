@@ -3,6 +3,7 @@
 
 #include "model/audio/levelramp.h"
 #include "model/audio/panlookup.h"
+#include "net/core/parameteraddress.h"
 #include "net/core/parametercheck.h"
 #include "net/core/vxnetmessage.h"
 #include "net/core/vxtypes.h"
@@ -39,13 +40,25 @@ void InformEverySubscriber(cNetObject& object, cVXNetMessage& message, UWORD met
 
 // Tells the subscribers of `method` of `object` the `length` bytes it now holds, by the bus's rule
 // (cNetObject::InformValue): not back to the writer of `cause`, to nobody when they are the bytes
-// last told, to a writer whose value was not taken the stored one alone.
-void InformStoredValue(cNetObject& object, UWORD method, const UBYTE* bytes, UWORD length,
+// last told, to a writer whose value was not taken the stored one alone. The message is built in a
+// scratch of the calling thread, and a parameter nobody subscribes to is passed by at once: a pass
+// over every parameter of a large object allocates nothing.
+void InformStoredValue(cNetObject& object, cParameterMethod method, const UBYTE* bytes, UWORD length,
                        const cVXNetMessage* cause = nullptr);
 
-// Informs of one object's parameters, built in a scratch message of its own and sent to every
-// subscriber: flags as one byte 0/1, levels as offset-binary words, pan positions (kept x 256) as
-// the word 0-74.
+// A level parameter (kLevelParameter, kCrosspointParameter): its word 1 reads as off, as 0 does, and
+// is held, answered and told as 0.
+bool IsLevelParameter(const sParameterRange& range);
+// True when the write `message`, checked against `range`, is a level held as off (0) but written as 1.
+bool HeldAsOff(const cVXNetMessage& message, const sParameterRange& range);
+// Tells the write `message` of a parameter checked against `range` (CheckParameterPayload) as the
+// object now holds it, by the bus's rule: to the other subscribers when it changed, and to its
+// writer only when it was not held as written (a level written as 1 is held as off, 0).
+void InformWrite(cNetObject& object, const cVXNetMessage& message, const sParameterRange& range);
+
+// Tells one object's values by the bus's rule (InformStoredValue): flags as one byte 0/1, levels
+// as offset-binary words, pan positions (kept x 256) as the word 0-74. `cause` is the write that
+// led to the value (from a peer, a page or a linked object), null for a change of the object's own.
 class cParameterInformer
 {
 public:
@@ -54,36 +67,45 @@ public:
     {
     }
 
-    void Bytes(UWORD method, const UBYTE* bytes, UWORD length)
+    void Bytes(cParameterMethod method, const UBYTE* bytes, UWORD length, const cVXNetMessage* cause = nullptr)
     {
-        InformEverySubscriber(mObject, mMessage, method, bytes, length);
+        InformStoredValue(mObject, method, bytes, length, cause);
     }
-    void Byte(UWORD method, UBYTE value) { Bytes(method, &value, 1); }
-    // A value the object holds, told by the bus's rule (cNetObject::InformValue): not back to the
-    // writer of `cause`, to nobody when it is the value last told, to a writer whose value was
-    // not taken the stored one alone.
-    void StoredByte(UWORD method, UBYTE value, const cVXNetMessage* cause = nullptr);
-    void StoredWord(UWORD method, UWORD value, const cVXNetMessage* cause = nullptr);
+    void Byte(cParameterMethod method, UBYTE value, const cVXNetMessage* cause = nullptr)
+    {
+        Bytes(method, &value, 1, cause);
+    }
+    void Flag(cParameterMethod method, bool value, const cVXNetMessage* cause = nullptr)
+    {
+        Byte(method, value ? 1 : 0, cause);
+    }
+    void Word(cParameterMethod method, UWORD value, const cVXNetMessage* cause = nullptr);
+    void Level(cParameterMethod method, SWORD level, const cVXNetMessage* cause = nullptr);
+    void Position(cParameterMethod method, UWORD position256, const cVXNetMessage* cause = nullptr)
+    {
+        Word(method, static_cast<UWORD>(position256 >> 8), cause);
+    }
+    // The value the write `received` (checked against `range`) leaves held, told for `method` as a
+    // change of the object's own: a gang member following the member written.
+    void HeldValue(cParameterMethod method, const cVXNetMessage& received, const sParameterRange& range);
     // A value the object changed of its own from `before` (a gang member following its leader, a
     // stage-box MIDI setting): nobody is told when it is the value it held, else it is told by the
     // bus's rule. The record's old value decides, since the rule's memory holds only values told.
-    void ChangedByte(UWORD method, UBYTE before, UBYTE value);
-    void ChangedWord(UWORD method, UWORD before, UWORD value);
-    void ChangedFlag(UWORD method, bool before, bool value) { ChangedByte(method, before ? 1 : 0, value ? 1 : 0); }
-    void ChangedLevel(UWORD method, SWORD before, SWORD value);
+    void ChangedByte(cParameterMethod method, UBYTE before, UBYTE value);
+    void ChangedWord(cParameterMethod method, UWORD before, UWORD value);
+    void ChangedFlag(cParameterMethod method, bool before, bool value)
+    {
+        ChangedByte(method, before ? 1 : 0, value ? 1 : 0);
+    }
+    void ChangedLevel(cParameterMethod method, SWORD before, SWORD value);
     // Positions kept x 256, told as the word 0-74.
-    void ChangedPosition(UWORD method, UWORD before256, UWORD value256)
+    void ChangedPosition(cParameterMethod method, UWORD before256, UWORD value256)
     {
         ChangedWord(method, static_cast<UWORD>(before256 >> 8), static_cast<UWORD>(value256 >> 8));
     }
-    void Flag(UWORD method, bool value) { Byte(method, value ? 1 : 0); }
-    void Word(UWORD method, UWORD value);
-    void Level(UWORD method, SWORD level);
-    void Position(UWORD method, UWORD position256) { Word(method, static_cast<UWORD>(position256 >> 8)); }
 
 private:
     cNetObject& mObject;
-    cVXNetMessage mMessage;
 };
 
 // A sum of levels (1/256 dB): off when either is off, never below off, never past the top.

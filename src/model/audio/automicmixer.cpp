@@ -36,13 +36,10 @@ constexpr std::size_t kAmmMutes = 213;
 constexpr std::size_t kAmmFaderLevels = 261;
 constexpr std::size_t kAmmRecordBytes = 357;
 
-constexpr UWORD kAmmInputMixerMute = 1680;
-constexpr UWORD kAmmInputMixerFader = 1536;
-constexpr UWORD kAmmInputMixerTrim = 10026;
-
 constexpr UWORD kAmmSideChainFilterEquate = 180;
 constexpr UWORD kAmmDetectorGainEquate = 252;
 constexpr UWORD kAmmDetectorConstantEquate = 251;
+constexpr UWORD kAmmSetPointZero = 0x8000;
 constexpr SWORD kAmmMutedDetector = -24576;
 constexpr SWORD kAmmFaderOff = static_cast<SWORD>(0xA000);
 constexpr double kAmmLowPassFloor = 40.0;
@@ -51,11 +48,6 @@ constexpr double kAmmFilterNormalisation = 2.0;
 constexpr SWORD kAmmChairThresholdTable[cAutoMicMixer::kChairThresholds] = {
     16384, -5120, -6400, -7680, -8704, -10240, -11520, -12800, -15360, -16384, -18432,
 };
-
-cParameterMethod AmmMethod(UWORD index)
-{
-    return MethodOf(cParameterIndex(index));
-}
 
 SWORD AmmClampLevel(int level)
 {
@@ -92,6 +84,7 @@ cAutoMicMixer::cAutoMicMixer(cBatteryBackedSRAMManager* sram, ULONG transferAddr
     , mDetectorGainBase(cOstraneDSPs::GetEquateValue(kAmmDetectorGainEquate))
     , mDetectorConstantBase(cOstraneDSPs::GetEquateValue(kAmmDetectorConstantEquate))
 {
+    mSetPoints.fill(kAmmSetPointZero);
     bool fresh = false;
     mRecords = AllocateMarkedRecords(sram, kAmmRecordBytes, kStartMarker, kEndMarker, mOwnRecords, fresh);
     if (fresh) {
@@ -121,8 +114,8 @@ cAutoMicMixer::cAutoMicMixer(cBatteryBackedSRAMManager* sram, ULONG transferAddr
         WriteDetectorGain(i);
     }
     for (int i = 0; i < kInputs; ++i) {
-        AddModelParameterLinkingCommand(kObjectName, AmmMethod(static_cast<UWORD>(P_GAINS + i)), kInputMixerName,
-                                   AmmMethod(static_cast<UWORD>(kAmmInputMixerTrim + i)), true, 0, 1);
+        AddModelParameterLinkingCommand(kObjectName, MethodOf(P_GAINS) + i, kInputMixerName,
+                                        sInputMixerParameters::kTrimBase + i, true, 0, 1);
         LinkMuteAndFader(i, false);
     }
 }
@@ -159,19 +152,19 @@ bool cAutoMicMixer::IsInputLinked(int input) const
 
 void cAutoMicMixer::LinkMuteAndFader(int input, bool bothWays)
 {
-    const cParameterMethod mute = AmmMethod(static_cast<UWORD>(kAmmInputMixerMute + input));
-    const cParameterMethod fader = AmmMethod(static_cast<UWORD>(kAmmInputMixerFader + input));
-    AddModelParameterLinkingCommand(kInputMixerName, mute, kObjectName, AmmMethod(static_cast<UWORD>(P_MUTES + input)),
-                               bothWays, 0, 1);
-    AddModelParameterLinkingCommand(kInputMixerName, fader, kObjectName,
-                               AmmMethod(static_cast<UWORD>(P_FADER_LEVELS + input)), bothWays, 0, 1);
+    const cParameterMethod mute = sInputMixerParameters::kMuteBase + input;
+    const cParameterMethod fader = sInputMixerParameters::kFaderBase + input;
+    AddModelParameterLinkingCommand(kInputMixerName, mute, kObjectName, MethodOf(P_MUTES) + input, bothWays, 0, 1);
+    AddModelParameterLinkingCommand(kInputMixerName, fader, kObjectName, MethodOf(P_FADER_LEVELS) + input, bothWays, 0,
+                                    1);
 }
 
 void cAutoMicMixer::LinkFader(int input)
 {
-    const cParameterMethod setPoint = AmmMethod(static_cast<UWORD>(P_FADER_SET_POINTS + input));
-    const cParameterMethod fader = AmmMethod(static_cast<UWORD>(kAmmInputMixerFader + input));
+    const cParameterMethod setPoint = MethodOf(P_FADER_SET_POINTS) + input;
+    const cParameterMethod fader = sInputMixerParameters::kFaderBase + input;
     // The fader takes 0 dB at once, then follows the set point both ways.
+    mSetPoints[static_cast<std::size_t>(input)] = kAmmSetPointZero;
     AddModelParameterLinkingCommand(kObjectName, setPoint, kInputMixerName, fader, false, 0, 1);
     AddModelParameterLinkingCommand(kObjectName, setPoint, kInputMixerName, fader, true, 0, 1);
 }
@@ -275,7 +268,7 @@ void cAutoMicMixer::ReportGains()
         if (!IsOn(i) || mGains[k] == mReportedGains[k])
             continue;
         mReportedGains[k] = mGains[k];
-        mInformer.Level(AmmMethod(static_cast<UWORD>(P_GAINS + i)), mGains[k]);
+        mInformer.Level(MethodOf(P_GAINS) + i, mGains[k]);
     }
 }
 
@@ -455,14 +448,14 @@ void cAutoMicMixer::SetOn(int input, bool on)
     mOnCount = std::max(mOnCount - 1, 0);
     mGains[k] = 0;
     mReportedGains[k] = 0;
-    mInformer.Level(AmmMethod(static_cast<UWORD>(P_GAINS + input)), 0);
+    mInformer.Level(MethodOf(P_GAINS) + input, 0);
     if (Byte(kAmmChairs + k) != 0) {
         SetByte(kAmmChairs + k, 0);
-        mInformer.Byte(AmmMethod(static_cast<UWORD>(P_CHAIR + input)), 0);
+        mInformer.Byte(MethodOf(P_CHAIR) + input, 0);
     }
     if (Word(kAmmSolo) == input) {
         SetWord(kAmmSolo, -1);
-        mInformer.Byte(AmmMethod(static_cast<UWORD>(P_SOLO + input)), 0);
+        mInformer.Byte(MethodOf(P_SOLO) + input, 0);
     }
 }
 
@@ -472,7 +465,7 @@ void cAutoMicMixer::SetSolo(int input, bool on)
     if (on) {
         SetWord(kAmmSolo, static_cast<SWORD>(input));
         if (previous >= 0 && previous < kInputs && previous != input)
-            mInformer.Byte(AmmMethod(static_cast<UWORD>(P_SOLO + previous)), 0);
+            mInformer.Byte(MethodOf(P_SOLO) + previous, 0);
     } else if (previous == input) {
         SetWord(kAmmSolo, -1);
     }
@@ -488,10 +481,10 @@ void cAutoMicMixer::StereoLinksChanged()
     for (int i = 0; i < kInputs; ++i) {
         if (IsOn(i) && IsInputLinked(i)) {
             SetOn(i, false);
-            mInformer.Byte(AmmMethod(static_cast<UWORD>(P_ON + i)), 0);
+            mInformer.Byte(MethodOf(P_ON) + i, 0);
         }
     }
-    mInformer.StoredByte(AmmMethod(P_ON_COUNT), static_cast<UBYTE>(mOnCount));
+    mInformer.Byte(MethodOf(P_ON_COUNT), static_cast<UBYTE>(mOnCount));
     for (int i = 0; i < kInputs; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
         if (IsOn(i))
@@ -559,16 +552,16 @@ void cAutoMicMixer::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    Parameter(static_cast<UWORD>(method - kFirstParameterMethod), message);
+    Parameter(IndexOf(cParameterMethod(method)), message);
 }
 
-void cAutoMicMixer::Parameter(UWORD index, cVXNetMessage& message)
+void cAutoMicMixer::Parameter(cParameterIndex index, cVXNetMessage& message)
 {
     if (!CheckParameterPayload(mObjectName, message, ParameterRange(index))) {
         // A refused chair threshold: the sender is told the threshold kept.
         if (index == P_CHAIR_THRESHOLD)
-            mInformer.StoredWord(message.GetMethod(), static_cast<UWORD>(0x8000 + 16 * GetChairThresholdIndex()),
-                                 &message);
+            mInformer.Word(cParameterMethod(message.GetMethod()),
+                           static_cast<UWORD>(0x8000 + 16 * GetChairThresholdIndex()), &message);
         return;
     }
     const UWORD width = ParameterRange(index).mBytes;
@@ -582,15 +575,18 @@ void cAutoMicMixer::Parameter(UWORD index, cVXNetMessage& message)
         const int input = index - P_ON;
         const bool on = UBYTEToBool(byte);
         if (on && IsInputLinked(input)) {
-            mInformer.StoredByte(message.GetMethod(), 0, &message);
+            mInformer.Byte(cParameterMethod(message.GetMethod()), 0, &message);
             return;
         }
         SetOn(input, on);
-        mInformer.StoredByte(AmmMethod(P_ON_COUNT), static_cast<UBYTE>(mOnCount));
+        mInformer.Byte(MethodOf(P_ON_COUNT), static_cast<UBYTE>(mOnCount));
     } else if (index == P_DEPTH) {
         SetWord(kAmmDepth, UWORDToSWORD(word));
     } else if (index == P_HOLD) {
+        // Kept in steps of 4: the hold as kept is told, to its writer too when it wrote another.
         SetWord(kAmmHold, static_cast<SWORD>(word / 4));
+        mInformer.Word(cParameterMethod(message.GetMethod()), static_cast<UWORD>(Word(kAmmHold) * 4), &message);
+        return;
     } else if (index == P_NOM_ATTENUATION) {
         SetByte(kAmmNOMAttenuation, byte);
     } else if (index < P_NOM_MODE) {
@@ -606,7 +602,7 @@ void cAutoMicMixer::Parameter(UWORD index, cVXNetMessage& message)
         const int input = index - (solo ? P_SOLO : P_CHAIR);
         const bool on = UBYTEToBool(byte);
         if (on && !IsOn(input)) {
-            mInformer.StoredByte(message.GetMethod(), 0, &message);
+            mInformer.Byte(cParameterMethod(message.GetMethod()), 0, &message);
             return;
         }
         if (solo)
@@ -618,7 +614,11 @@ void cAutoMicMixer::Parameter(UWORD index, cVXNetMessage& message)
     } else if (index == P_BEST_MIC_ON) {
         SetByte(kAmmBestMicOn, BoolToUBYTE(UBYTEToBool(byte)));
     } else if (index == P_CHAIR_THRESHOLD) {
+        // Kept as a step of the table: the step kept is told, to its writer too when it wrote another.
         StoreChairThreshold((static_cast<int>(word) - 0x8000) / 16);
+        mInformer.Word(cParameterMethod(message.GetMethod()),
+                       static_cast<UWORD>(0x8000 + 16 * GetChairThresholdIndex()), &message);
+        return;
     } else if (index == P_GLOBAL_BYPASS) {
         SetByte(kAmmGlobalBypass, BoolToUBYTE(UBYTEToBool(byte)));
         GlobalBypassRule();
@@ -633,14 +633,17 @@ void cAutoMicMixer::Parameter(UWORD index, cVXNetMessage& message)
         const SWORD level = UWORDToSWORD(word);
         SetWord(kAmmFaderLevels + 2u * (index - P_FADER_LEVELS), level == cCoeffLookup::kLevelOff ? kAmmFaderOff : level);
         WriteDetectorGain(index - P_FADER_LEVELS);
+    } else if (index >= P_FADER_SET_POINTS && index < P_CHAIR_THRESHOLD) {
+        mSetPoints[static_cast<std::size_t>(index - P_FADER_SET_POINTS)] = word;
     } else if (index == P_ON_COUNT) {
-        // Read only: a write changes nothing here and is passed on to the other subscribers (the
-        // unit's count reaches the editor's pages); never answered, so two linked counts that
-        // differ for a moment do not argue.
+        // Read only, counted from the inputs on (which travel themselves): a write changes nothing
+        // and is told nobody, neither passed on as a count this object does not hold nor answered,
+        // so two linked counts that differ for a moment do not argue.
+        return;
     }
-    // 250-297 (the set points) are read only: ignored, but passed on (the fader they are linked
+    // 250-297 (the set points) take no part here: kept and passed on (the fader they are linked
     // to checks the level itself).
-    InformValue(message, &message);
+    InformWrite(*this, message, ParameterRange(index));
 }
 
 void cAutoMicMixer::SetStatus(const cVXNetMessage& message)
@@ -702,7 +705,7 @@ void cAutoMicMixer::SetStatus(const cVXNetMessage& message)
         } else {
             mGains[k] = 0;
             mReportedGains[k] = 0;
-            mInformer.Level(AmmMethod(static_cast<UWORD>(P_GAINS + i)), 0);
+            mInformer.Level(MethodOf(P_GAINS) + i, 0);
             SetByte(kAmmChairs + k, 0);
             if (Word(kAmmSolo) == i)
                 SetWord(kAmmSolo, -1);
@@ -722,30 +725,29 @@ void cAutoMicMixer::SetStatus(const cVXNetMessage& message)
 void cAutoMicMixer::InformSettings()
 {
     for (int i = 0; i < kInputs; ++i)
-        mInformer.Flag(AmmMethod(static_cast<UWORD>(P_ON + i)), IsOn(i));
+        mInformer.Flag(MethodOf(P_ON) + i, IsOn(i));
     for (int i = 0; i < kInputs; ++i)
-        mInformer.Flag(AmmMethod(static_cast<UWORD>(P_SOLO + i)), Word(kAmmSolo) == i);
-    mInformer.Byte(AmmMethod(P_NOM_MODE), Byte(kAmmNOMMode));
-    mInformer.Word(AmmMethod(P_HIGH_PASS), static_cast<UWORD>(Word(kAmmHighPass)));
-    mInformer.Word(AmmMethod(P_LOW_PASS), static_cast<UWORD>(Word(kAmmLowPass)));
-    mInformer.Level(AmmMethod(P_DEPTH), Word(kAmmDepth));
-    mInformer.Word(AmmMethod(P_HOLD), static_cast<UWORD>(Word(kAmmHold) * 4));
-    mInformer.Byte(AmmMethod(P_NOM_ATTENUATION), Byte(kAmmNOMAttenuation));
+        mInformer.Flag(MethodOf(P_SOLO) + i, Word(kAmmSolo) == i);
+    mInformer.Byte(MethodOf(P_NOM_MODE), Byte(kAmmNOMMode));
+    mInformer.Word(MethodOf(P_HIGH_PASS), static_cast<UWORD>(Word(kAmmHighPass)));
+    mInformer.Word(MethodOf(P_LOW_PASS), static_cast<UWORD>(Word(kAmmLowPass)));
+    mInformer.Level(MethodOf(P_DEPTH), Word(kAmmDepth));
+    mInformer.Word(MethodOf(P_HOLD), static_cast<UWORD>(Word(kAmmHold) * 4));
+    mInformer.Byte(MethodOf(P_NOM_ATTENUATION), Byte(kAmmNOMAttenuation));
     for (int i = 0; i < kInputs; ++i)
-        mInformer.Level(AmmMethod(static_cast<UWORD>(P_PRIORITIES + i)), Word(kAmmPriorities + 2u * static_cast<std::size_t>(i)));
+        mInformer.Level(MethodOf(P_PRIORITIES) + i, Word(kAmmPriorities + 2u * static_cast<std::size_t>(i)));
     for (int i = 0; i < kInputs; ++i)
-        mInformer.Byte(AmmMethod(static_cast<UWORD>(P_CHAIR + i)), Byte(kAmmChairs + static_cast<std::size_t>(i)));
-    mInformer.Level(AmmMethod(P_CHAIR_OVERRIDE), Word(kAmmChairOverride));
-    mInformer.Byte(AmmMethod(P_BEST_MIC_ON), Byte(kAmmBestMicOn));
-    mInformer.Word(AmmMethod(P_CHAIR_THRESHOLD), static_cast<UWORD>(0x8000 + 16 * GetChairThresholdIndex()));
-    mInformer.StoredByte(AmmMethod(P_ON_COUNT), static_cast<UBYTE>(mOnCount));
-    mInformer.Byte(AmmMethod(P_GLOBAL_BYPASS), Byte(kAmmGlobalBypass));
-    mInformer.Byte(AmmMethod(P_FOLLOW_FADER), Byte(kAmmFollowFader));
+        mInformer.Byte(MethodOf(P_CHAIR) + i, Byte(kAmmChairs + static_cast<std::size_t>(i)));
+    mInformer.Level(MethodOf(P_CHAIR_OVERRIDE), Word(kAmmChairOverride));
+    mInformer.Byte(MethodOf(P_BEST_MIC_ON), Byte(kAmmBestMicOn));
+    mInformer.Word(MethodOf(P_CHAIR_THRESHOLD), static_cast<UWORD>(0x8000 + 16 * GetChairThresholdIndex()));
+    mInformer.Byte(MethodOf(P_ON_COUNT), static_cast<UBYTE>(mOnCount));
+    mInformer.Byte(MethodOf(P_GLOBAL_BYPASS), Byte(kAmmGlobalBypass));
+    mInformer.Byte(MethodOf(P_FOLLOW_FADER), Byte(kAmmFollowFader));
     for (int i = 0; i < kInputs; ++i)
-        mInformer.Byte(AmmMethod(static_cast<UWORD>(P_MUTES + i)), Byte(kAmmMutes + static_cast<std::size_t>(i)));
+        mInformer.Byte(MethodOf(P_MUTES) + i, Byte(kAmmMutes + static_cast<std::size_t>(i)));
     for (int i = 0; i < kInputs; ++i)
-        mInformer.Level(AmmMethod(static_cast<UWORD>(P_FADER_LEVELS + i)),
-                        Word(kAmmFaderLevels + 2u * static_cast<std::size_t>(i)));
+        mInformer.Level(MethodOf(P_FADER_LEVELS) + i, Word(kAmmFaderLevels + 2u * static_cast<std::size_t>(i)));
 }
 
 void cAutoMicMixer::GetStatus(const cVXNetMessage& request)
@@ -776,7 +778,7 @@ void cAutoMicMixer::GetStatus(const cVXNetMessage& request)
 
 void cAutoMicMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    const int index = static_cast<int>(parameterMethod) - kFirstParameterMethod;
+    const cParameterIndex index = IndexOf(cParameterMethod(parameterMethod));
     if (index < P_GAINS || index >= P_FADER_LEVELS) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
@@ -790,7 +792,7 @@ void cAutoMicMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD info
         SendNetMessage(mReplyMessage);
     };
     if (index < P_ON)
-        sendWord(SWORDToUWORD(mGains[static_cast<std::size_t>(index - P_GAINS)]));
+        sendWord(SWORDToUWORD(mReportedGains[static_cast<std::size_t>(index - P_GAINS)]));
     else if (index < P_DEPTH)
         sendByte(BoolToUBYTE(IsOn(index - P_ON)));
     else if (index == P_DEPTH)
@@ -816,7 +818,7 @@ void cAutoMicMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD info
     else if (index == P_BEST_MIC_ON)
         sendByte(Byte(kAmmBestMicOn));
     else if (index < P_CHAIR_THRESHOLD)
-        sendWord(0x8000);
+        sendWord(mSetPoints[static_cast<std::size_t>(index - P_FADER_SET_POINTS)]);
     else if (index == P_CHAIR_THRESHOLD)
         sendWord(static_cast<UWORD>(0x8000 + 16 * GetChairThresholdIndex()));
     else if (index == P_GLOBAL_BYPASS)

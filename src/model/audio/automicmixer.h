@@ -90,7 +90,7 @@ public:
     const std::array<SLONG, 10>& GetSideChainWords() const { return mSideChainWords; }
 
 private:
-    void Parameter(UWORD index, cVXNetMessage& message);
+    void Parameter(cParameterIndex index, cVXNetMessage& message);
     void SetOn(int input, bool on);
     void SetSolo(int input, bool on);
     void SetChair(int input, bool on);
@@ -138,6 +138,8 @@ private:
     std::array<bool, kInputs> mOpen {};
     std::array<SWORD, kInputs> mGains {};
     std::array<SWORD, kInputs> mReportedGains {};
+    // The fader set points as last passed on (0 dB when a fader is linked to its set point).
+    std::array<UWORD, kInputs> mSetPoints {};
     int mOpenChairs = 0;
     bool mSharingPhase = false;
     std::array<SLONG, 10> mSideChainWords {};

@@ -462,7 +462,8 @@ void cChannelGangingBase::InformGang(UBYTE gang, const cVXNetMessage* cause)
 {
     UBYTE bytes[kGangRecordSize];
     WriteGang(mGangs[gang], bytes);
-    InformStoredValue(*this, sChannelGangingParameters::GangMethod(gang), bytes, kGangRecordSize, cause);
+    InformStoredValue(*this, cParameterMethod(sChannelGangingParameters::GangMethod(gang)), bytes, kGangRecordSize,
+                      cause);
 }
 
 bool cChannelGangingBase::SetGang(UBYTE gang, const sChannelGang& record, const cVXNetMessage* cause)

@@ -154,19 +154,6 @@ void cDCALevelsAndMutes::RefreshMixers()
     UpdatePAFLStatus(0, 0, 0);
 }
 
-// --- Informs -----------------------------------------------------------------------------------
-
-void cDCALevelsAndMutes::InformBytes(UWORD method, const UBYTE* bytes, UWORD length)
-{
-    InformEverySubscriber(*this, mInformBuild, method, bytes, length);
-}
-
-void cDCALevelsAndMutes::InformWord(UWORD method, UWORD value)
-{
-    const UBYTE bytes[2] = { static_cast<UBYTE>(value >> 8), static_cast<UBYTE>(value) };
-    InformBytes(method, bytes, 2);
-}
-
 // --- Messages ------------------------------------------------------------------------------------
 
 void cDCALevelsAndMutes::EntrypointMessage(cVXNetMessage& message)
@@ -189,7 +176,7 @@ void cDCALevelsAndMutes::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    const UWORD index = method - kFirstParameterMethod;
+    const cParameterIndex index = IndexOf(cParameterMethod(method));
     if (index == kListenStatusParam || index == kOutputListenParam || index == kAnyListenParam) {
         // Written by this object only.
         cNetObject::EntrypointMessage(message);
@@ -224,6 +211,7 @@ void cDCALevelsAndMutes::EntrypointMessage(cVXNetMessage& message)
             ClearAllPAFL();
             UpdatePAFLStatus(0, 0, 0);
         }
+        // A command, not a value: told each time it comes.
         InformListMembers(message);
     } else if (index == kInputAFLParam) {
         mState->mInputAFL = message.GetUBYTE(0) != 0 ? 1 : 0;
@@ -245,17 +233,14 @@ void cDCALevelsAndMutes::LevelMessage(const cVXNetMessage& message, UBYTE dca)
     const UWORD level = message.GetUWORD(0);
     if (mState->mFaderToZero[dca] != 0) {
         // The DCA works as a mute group: the sender's control snaps back to 0 dB.
-        const UBYTE zero[2] = { static_cast<UBYTE>(kDCAZeroDB >> 8), static_cast<UBYTE>(kDCAZeroDB & 0xFF) };
-        if (level != kDCAZeroDB)
-            InformStoredValue(*this, static_cast<UWORD>(MethodOf(cParameterIndex(kLevelParam)) + dca), zero, 2,
-                              &message);
+        mInformer.Word(MethodOf(kLevelParam) + dca, kDCAZeroDB, &message);
         return;
     }
     mState->mLevels[dca].Set(UWORDToSWORD(level));
     PushLevel(dca);
     if (mMIDIManager)
         mMIDIManager->SendDCALevel(dca, level);
-    InformValue(message, &message);
+    InformWrite(*this, message, kLevelParameter);
 }
 
 void cDCALevelsAndMutes::ListenMessage(const cVXNetMessage& message, UBYTE dca)
@@ -281,16 +266,16 @@ void cDCALevelsAndMutes::FaderToZeroMessage(const cVXNetMessage& message, UBYTE 
         PushLevel(dca);
         if (mMIDIManager)
             mMIDIManager->SendDCALevel(dca, kDCAZeroDB);
-        InformWord(static_cast<UWORD>(MethodOf(cParameterIndex(kLevelParam)) + dca), kDCAZeroDB);
+        mInformer.Word(MethodOf(kLevelParam) + dca, kDCAZeroDB);
     }
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 void cDCALevelsAndMutes::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
                                          UWORD parameterMethod)
 {
-    const int index = static_cast<int>(parameterMethod) - kFirstParameterMethod;
-    if (index < 0 || index >= kNumberOfParameters || index == kClearListensParam) {
+    const cParameterIndex index = IndexOf(cParameterMethod(parameterMethod));
+    if (index >= kNumberOfParameters || index == kClearListensParam) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }
@@ -338,7 +323,7 @@ void cDCALevelsAndMutes::SetDCALevel(UBYTE dca, UWORD level)
         return;
     mState->mLevels[dca].Set(UWORDToSWORD(level));
     PushLevel(dca);
-    InformWord(static_cast<UWORD>(MethodOf(cParameterIndex(kLevelParam)) + dca), level);
+    mInformer.Word(MethodOf(kLevelParam) + dca, level);
 }
 
 void cDCALevelsAndMutes::SetDCAMute(UBYTE dca, UBYTE mute)
@@ -347,7 +332,7 @@ void cDCALevelsAndMutes::SetDCAMute(UBYTE dca, UBYTE mute)
         return;
     mState->mMutes[dca] = mute != 0 ? 1 : 0;
     PushMute(dca);
-    InformByte(static_cast<UWORD>(MethodOf(cParameterIndex(kMuteParam)) + dca), mute != 0 ? 1 : 0);
+    mInformer.Byte(MethodOf(kMuteParam) + dca, mute != 0 ? 1 : 0);
 }
 
 // --- Listen logic --------------------------------------------------------------------------------
@@ -382,7 +367,7 @@ void cDCALevelsAndMutes::ClearAllPAFL()
         if (mState->mListens[dca] == 0)
             continue;
         mState->mListens[dca] = 0;
-        InformByte(static_cast<UWORD>(MethodOf(cParameterIndex(kListenParam)) + dca), 0);
+        mInformer.Byte(MethodOf(kListenParam) + dca, 0);
     }
     if (mInputMixer)
         mInputMixer->ClearAllListens();
@@ -424,9 +409,9 @@ void cDCALevelsAndMutes::UpdatePAFLStatus(UBYTE a, UBYTE b, UBYTE c)
     mInputSideActive = inputSide;
     mOutputSideActive = outputSide;
     const UBYTE status[kDCAListenStatusLength] = { static_cast<UBYTE>(inputSide ? 1 : 0), a, b, c };
-    InformBytes(MethodOf(cParameterIndex(kListenStatusParam)), status, kDCAListenStatusLength);
-    InformByte(MethodOf(cParameterIndex(kOutputListenParam)), outputSide ? 1 : 0);
-    InformByte(MethodOf(cParameterIndex(kAnyListenParam)), (inputSide || outputSide) ? 1 : 0);
+    mInformer.Bytes(MethodOf(kListenStatusParam), status, kDCAListenStatusLength);
+    mInformer.Byte(MethodOf(kOutputListenParam), outputSide ? 1 : 0);
+    mInformer.Byte(MethodOf(kAnyListenParam), (inputSide || outputSide) ? 1 : 0);
     if (mMixMixer)
         mMixMixer->SetNoListenActive(!(inputSide || outputSide));
     RefreshPFLTrim();
@@ -531,13 +516,13 @@ void cDCALevelsAndMutes::SetStatus(const cVXNetMessage& message, bool unconditio
         if (flags.mMute == 0 && mute != (mState->mMutes[dca] != 0)) {
             mState->mMutes[dca] = mute ? 1 : 0;
             PushMute(dca);
-            InformByte(static_cast<UWORD>(MethodOf(cParameterIndex(kMuteParam)) + dca), mute ? 1 : 0);
+            mInformer.Byte(MethodOf(kMuteParam) + dca, mute ? 1 : 0);
         }
         if (flags.mLevel != 0)
             continue;
         if (faderToZero != (mState->mFaderToZero[dca] != 0)) {
             mState->mFaderToZero[dca] = faderToZero ? 1 : 0;
-            InformByte(static_cast<UWORD>(MethodOf(cParameterIndex(kFaderToZeroParam)) + dca), faderToZero ? 1 : 0);
+            mInformer.Byte(MethodOf(kFaderToZeroParam) + dca, faderToZero ? 1 : 0);
         }
         sLevelRamp& ramp = mState->mLevels[dca];
         if (level != ramp.mTarget) {
@@ -549,7 +534,7 @@ void cDCALevelsAndMutes::SetStatus(const cVXNetMessage& message, bool unconditio
                 ramp.mCurrent = level;
                 PushLevel(dca);
             }
-            InformWord(static_cast<UWORD>(MethodOf(cParameterIndex(kLevelParam)) + dca), SWORDToUWORD(level));
+            mInformer.Word(MethodOf(kLevelParam) + dca, SWORDToUWORD(level));
         }
     }
 }

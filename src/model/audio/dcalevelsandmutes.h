@@ -30,6 +30,7 @@
 // Everything runs on the message pump (or under the registry lock while the model is built).
 #pragma once
 
+#include "model/audio/audiomodelhelpers.h"
 #include "model/audio/dcamixers.h"
 #include "model/audio/levelramp.h"
 #include "model/audio/mixersafeflags.h"
@@ -147,10 +148,6 @@ private:
     void PushOutputAFL();
     void RefreshPFLTrim();
 
-    void InformBytes(UWORD method, const UBYTE* bytes, UWORD length);
-    void InformByte(UWORD method, UBYTE value) { InformBytes(method, &value, 1); }
-    void InformWord(UWORD method, UWORD value);
-
     sState* mState = nullptr;
     std::unique_ptr<sState> mOwnState;
 
@@ -168,7 +165,8 @@ private:
     bool mSuspended = false;
     bool mRampRunning = false;
     int mRampCountdown = kRampTickDivider;
-    cVXNetMessage mInformBuild;
+    // Every value is told by the bus's rule.
+    cParameterInformer mInformer { *this };
 };
 
 static_assert(sizeof(cDCALevelsAndMutes::sState) == 151, "the battery-backed record");

@@ -114,41 +114,41 @@ void cFXMixer::ApplyInputConfiguration()
 
 void cFXMixer::InformMute(UBYTE input)
 {
-    InformFlag(static_cast<UWORD>(kMuteBase + input), IsChannelMuted(input));
+    InformFlag(kMuteBase + input, IsChannelMuted(input));
 }
 
 void cFXMixer::InformDCAMuted(UBYTE input, bool muted)
 {
-    InformFlag(static_cast<UWORD>(kDCAMutedBase + input), muted);
+    InformFlag(kDCAMutedBase + input, muted);
 }
 
 void cFXMixer::InformCrosspointGain(UBYTE input, UBYTE row)
 {
-    InformLevel(static_cast<UWORD>(kCrosspointBase + 32 * input + row), GetCrosspoint(input, row));
+    InformLevel(kCrosspointBase + 32 * input + row, GetCrosspoint(input, row));
 }
 
 void cFXMixer::InformAll()
 {
     for (UBYTE input = 0; input < kNumberOfInputs; ++input) {
         const sInputAttributes& r = Record(input);
-        InformLevel(static_cast<UWORD>(kFaderBase + input), r.mFader.mCurrent);
-        InformFlag(static_cast<UWORD>(kMainAssignBase + input), r.mMainAssign != 0);
-        InformFlag(static_cast<UWORD>(kMainMonoAssignBase + input), r.mMainMonoAssign != 0);
-        InformFlag(static_cast<UWORD>(kMuteBase + input), r.mMute != 0);
-        InformFlag(static_cast<UWORD>(kDCAMutedBase + input), IsChannelDCAMuted(input));
-        InformPosition(static_cast<UWORD>(kMainPanBase + input), r.mMainPan.mCurrent);
-        InformFlag(static_cast<UWORD>(kListenBase + input), r.mListen != 0);
+        InformLevel(kFaderBase + input, r.mFader.mCurrent);
+        InformFlag(kMainAssignBase + input, r.mMainAssign != 0);
+        InformFlag(kMainMonoAssignBase + input, r.mMainMonoAssign != 0);
+        InformFlag(kMuteBase + input, r.mMute != 0);
+        InformFlag(kDCAMutedBase + input, IsChannelDCAMuted(input));
+        InformPosition(kMainPanBase + input, r.mMainPan.mCurrent);
+        InformFlag(kListenBase + input, r.mListen != 0);
         const UWORD rowBase = static_cast<UWORD>(input * kNumberOfBusRows);
         for (UBYTE row = 0; row < kNumberOfBusRows; ++row)
-            InformFlag(static_cast<UWORD>(kBusAssignBase + rowBase + row), r.mBusAssign[row] != 0);
+            InformFlag(kBusAssignBase + rowBase + row, r.mBusAssign[row] != 0);
         for (UBYTE row = 0; row < kNumberOfBusRows; ++row) {
-            InformFlag(static_cast<UWORD>(kSendOnBase + rowBase + row), r.mSendOn[row] != 0);
-            InformFlag(static_cast<UWORD>(kPreFadeBase + rowBase + row), r.mSendPreFade[row] != 0);
-            InformLevel(static_cast<UWORD>(kSendLevelBase + rowBase + row), r.mSendLevel[row].mCurrent);
-            InformPosition(static_cast<UWORD>(kSendPanBase + rowBase + row), r.mSendPan[row].mCurrent);
+            InformFlag(kSendOnBase + rowBase + row, r.mSendOn[row] != 0);
+            InformFlag(kPreFadeBase + rowBase + row, r.mSendPreFade[row] != 0);
+            InformLevel(kSendLevelBase + rowBase + row, r.mSendLevel[row].mCurrent);
+            InformPosition(kSendPanBase + rowBase + row, r.mSendPan[row].mCurrent);
         }
         for (UBYTE dca = 0; dca < kNumberOfDCAs; ++dca)
-            InformFlag(static_cast<UWORD>(kDCAAssignBase + input * kNumberOfDCAs + dca), r.mDCAAssign[dca] != 0);
+            InformFlag(kDCAAssignBase + input * kNumberOfDCAs + dca, r.mDCAAssign[dca] != 0);
     }
 }
 
@@ -231,16 +231,18 @@ void cFXMixer::EntrypointMessage(cVXNetMessage& message)
         cMixer::EntrypointMessage(message);
         return;
     }
-    if (HandleParameter(message))
-        InformValue(message, &message);
+    sParameterRange range;
+    if (HandleParameter(message, range))
+        InformWrite(*this, message, range);
 }
 
-bool cFXMixer::HandleParameter(cVXNetMessage& message)
+bool cFXMixer::HandleParameter(cVXNetMessage& message, sParameterRange& range)
 {
     const sParameterPlace place = FindParameterBlock(message, kFXMixerBlocks, std::size(kFXMixerBlocks));
     const sParameterBlock* block = place.mBlock;
     if (!block)
         return false;
+    range = block->mRange;
     const UBYTE input = place.mInput;
     const UBYTE item = place.mItem;
     const UWORD word = place.mWord;
@@ -265,19 +267,11 @@ bool cFXMixer::HandleParameter(cVXNetMessage& message)
     case kMainMonoAssignBase:
         SetMainMonoAssignment(input, flag());
         return true;
-    case kMuteBase: {
-        const bool mute = message.GetUBYTE(0) != 0;
-        const bool changed = IsChannelMuted(input) != mute;
-        SetChannelMute(input, mute);
-        if (changed) {
-            // The mute as it is now, not back to its writer.
-            const UBYTE muted = BoolToUBYTE(IsChannelMuted(input));
-            InformStoredValue(*this, static_cast<UWORD>(kMuteBase + input), &muted, 1, &message);
-        }
+    case kMuteBase:
+        SetChannelMute(input, flag());
         if (mMIDIReporter)
-            mMIDIReporter->SendFXReturnMute(Strip(input), mute);
-        return false; // informed above, only when it changed
-    }
+            mMIDIReporter->SendFXReturnMute(Strip(input), flag());
+        return true;
     case kMainPanBase:
         SetMainPan(input, static_cast<UWORD>(word << 8), true);
         UpdateChannelCrosspoints(input);
@@ -315,9 +309,9 @@ bool cFXMixer::HandleParameter(cVXNetMessage& message)
         return true;
     default: {
         // Bus `item` of every input: each input that differs is set and its own parameter informed.
-        const UWORD own = block->mBase == kAllBusAssignBase ? kBusAssignBase
-                          : block->mBase == kAllSendOnBase  ? kSendOnBase
-                                                            : kPreFadeBase;
+        const cParameterMethod own = block->mBase == kAllBusAssignBase ? kBusAssignBase
+                                     : block->mBase == kAllSendOnBase  ? kSendOnBase
+                                                                       : kPreFadeBase;
         for (UBYTE i = 0; i < kNumberOfInputs; ++i) {
             const sInputAttributes& r = Record(i);
             const UBYTE current = own == kBusAssignBase ? r.mBusAssign[item]
@@ -331,7 +325,7 @@ bool cFXMixer::HandleParameter(cVXNetMessage& message)
                 SetSendOn(i, item, flag());
             else
                 SetSendPreFade(i, item, flag());
-            InformFlag(static_cast<UWORD>(own + kNumberOfBusRows * i + item), flag());
+            InformFlag(own + kNumberOfBusRows * i + item, flag());
         }
         return true;
     }

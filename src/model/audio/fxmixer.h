@@ -69,20 +69,20 @@ public:
     void InformMute(UBYTE input) override;
     void InformDCAMuted(UBYTE input, bool muted) override;
     void InformCrosspointGain(UBYTE input, UBYTE row) override;
-    UWORD GetListenParamBase() const override { return kListenBase; }
-    UWORD GetBusAssignParamBase() const override { return kBusAssignBase; }
-    UWORD GetSendOnParamBase() const override { return kSendOnBase; }
-    UWORD GetPreFadeParamBase() const override { return kPreFadeBase; }
-    UWORD GetSendLevelParamBase() const override { return kSendLevelBase; }
-    UWORD GetSendPanParamBase() const override { return kSendPanBase; }
-    UWORD GetMainAssignParamBase() const override { return kMainAssignBase; }
-    UWORD GetMainMonoAssignParamBase() const override { return kMainMonoAssignBase; }
-    UWORD GetMuteParamBase() const override { return kMuteBase; }
-    UWORD GetFaderParamBase() const override { return kFaderBase; }
-    UWORD GetMainPanParamBase() const override { return kMainPanBase; }
-    UWORD GetMonitorFollow1ParamBase() const override { return kFlagABase; }
-    UWORD GetMonitorFollow2ParamBase() const override { return kFlagBBase; }
-    UWORD GetDCAAssignParamBase() const override { return kDCAAssignBase; }
+    cParameterMethod GetListenParamBase() const override { return kListenBase; }
+    cParameterMethod GetBusAssignParamBase() const override { return kBusAssignBase; }
+    cParameterMethod GetSendOnParamBase() const override { return kSendOnBase; }
+    cParameterMethod GetPreFadeParamBase() const override { return kPreFadeBase; }
+    cParameterMethod GetSendLevelParamBase() const override { return kSendLevelBase; }
+    cParameterMethod GetSendPanParamBase() const override { return kSendPanBase; }
+    cParameterMethod GetMainAssignParamBase() const override { return kMainAssignBase; }
+    cParameterMethod GetMainMonoAssignParamBase() const override { return kMainMonoAssignBase; }
+    cParameterMethod GetMuteParamBase() const override { return kMuteBase; }
+    cParameterMethod GetFaderParamBase() const override { return kFaderBase; }
+    cParameterMethod GetMainPanParamBase() const override { return kMainPanBase; }
+    cParameterMethod GetMonitorFollow1ParamBase() const override { return kFlagABase; }
+    cParameterMethod GetMonitorFollow2ParamBase() const override { return kFlagBBase; }
+    cParameterMethod GetDCAAssignParamBase() const override { return kDCAAssignBase; }
     void InformAll() override;
     sInputChannelSafeFlags GetStoreFlags(UBYTE input) const override;
     sInputChannelSafeFlags GetRecallFlags(UBYTE input) const override;
@@ -99,7 +99,8 @@ public:
     }
 
 private:
-    bool HandleParameter(cVXNetMessage& message);
+    // Applies a checked write; true when it is to be told (as held, InformWrite against `range`).
+    bool HandleParameter(cVXNetMessage& message, sParameterRange& range);
     UBYTE Strip(UBYTE input) const { return static_cast<UBYTE>(2 * mIndex + input / 2); }
 
     cMixerMIDIReporter* mMIDIReporter = nullptr;

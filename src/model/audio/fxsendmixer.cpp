@@ -215,20 +215,9 @@ void cFXSendMixer::UpdateGains(UBYTE send, bool listenAlways)
 
 // --- Setters -------------------------------------------------------------------------------------------
 
-void cFXSendMixer::Inform(UWORD method, UWORD value, UWORD length)
-{
-    const UBYTE bytes[2] = { static_cast<UBYTE>(length == 1 ? value : value >> 8), static_cast<UBYTE>(value) };
-    InformEverySubscriber(*this, mInformBuild, method, bytes, length);
-}
-
 void cFXSendMixer::InformDCAMuted(UBYTE send)
 {
-    Inform(static_cast<UWORD>(kDCAMutedParam + send), IsMutedByDCA(send) ? 1 : 0, 1);
-}
-
-void cFXSendMixer::InformReceived(const cVXNetMessage& message)
-{
-    InformValue(message, &message);
+    mInformer.Flag(kDCAMutedParam + send, IsMutedByDCA(send));
 }
 
 void cFXSendMixer::SetLevel(UBYTE send, SWORD level)
@@ -274,7 +263,7 @@ void cFXSendMixer::SetLevelAndInform(UBYTE send, UWORD level)
     if (send >= kNumberOfSends)
         return;
     SetLevel(send, UWORDToSWORD(level));
-    Inform(static_cast<UWORD>(kLevelParam + send), level, 2);
+    mInformer.Word(kLevelParam + send, level);
 }
 
 void cFXSendMixer::SetMuteAndInform(UBYTE send, bool mute)
@@ -282,7 +271,7 @@ void cFXSendMixer::SetMuteAndInform(UBYTE send, bool mute)
     if (send >= kNumberOfSends)
         return;
     SetMute(send, mute, true);
-    Inform(static_cast<UWORD>(kMuteParam + send), mute ? 1 : 0, 1);
+    mInformer.Byte(kMuteParam + send, mute ? 1 : 0);
 }
 
 void cFXSendMixer::SetDCAAssignmentAndInform(UBYTE dca, UBYTE send, bool member)
@@ -290,7 +279,7 @@ void cFXSendMixer::SetDCAAssignmentAndInform(UBYTE dca, UBYTE send, bool member)
     if (send >= kNumberOfSends || dca >= kNumberOfDCAs)
         return;
     SetDCAMembership(dca, send, member);
-    Inform(static_cast<UWORD>(kDCAParam + 2 * dca + send), member ? 1 : 0, 1);
+    mInformer.Byte(kDCAParam + 2 * dca + send, member ? 1 : 0);
 }
 
 // --- The DCA object ------------------------------------------------------------------------------------
@@ -348,7 +337,7 @@ void cFXSendMixer::SuspendPAFL()
         if (!mSavedListens[send])
             continue;
         mState->mListens[send] = 0;
-        Inform(static_cast<UWORD>(kListenParam + send), 0, 1);
+        mInformer.Byte(kListenParam + send, 0);
         UpdateListenGain(send);
     }
 }
@@ -361,7 +350,7 @@ void cFXSendMixer::RestorePAFL()
             continue;
         if (mDCAs)
             mDCAs->UpdateMonitorPAFL(mState->mOption1[send] != 0, mState->mOption2[send] != 0);
-        Inform(static_cast<UWORD>(kListenParam + send), 1, 1);
+        mInformer.Byte(kListenParam + send, 1);
         UpdateListenGain(send);
     }
 }
@@ -372,7 +361,7 @@ void cFXSendMixer::ClearAllListens()
     for (UBYTE send = 0; send < kNumberOfSends; ++send) {
         if (IsListened(send)) {
             mState->mListens[send] = 0;
-            Inform(static_cast<UWORD>(kListenParam + send), 0, 1);
+            mInformer.Byte(kListenParam + send, 0);
         }
         UpdateListenGain(send);
     }
@@ -413,9 +402,10 @@ void cFXSendMixer::EntrypointMessage(cVXNetMessage& message)
     // Levels, flags read as bools, and the options (on for any byte but 0); a flag or an option is
     // kept and passed on as 0 or 1.
     const bool option = method >= kOption1Param;
-    if (!CheckParameterPayload(mObjectName, message,
-                               method < kMuteParam ? kLevelParameter
-                                                   : (option ? sParameterRange::AnyFlag() : sParameterRange::Bool())))
+    const sParameterRange range = method < kMuteParam ? kLevelParameter
+                                  : option            ? sParameterRange::AnyFlag()
+                                                      : sParameterRange::Bool();
+    if (!CheckParameterPayload(mObjectName, message, range))
         return;
     if (method < kMuteParam) {
         const UBYTE send = static_cast<UBYTE>(method - kLevelParam);
@@ -439,7 +429,7 @@ void cFXSendMixer::EntrypointMessage(cVXNetMessage& message)
     } else {
         mState->mOption2[method - kOption2Param] = message.GetUBYTE(0) != 0 ? 1 : 0;
     }
-    InformReceived(message);
+    InformWrite(*this, message, range);
 }
 
 void cFXSendMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
@@ -462,7 +452,7 @@ void cFXSendMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD infor
     else if (m >= kDCAParam && m < kDCAMutedParam)
         reply(IsDCAMember(static_cast<UBYTE>((m - kDCAParam) % 2), static_cast<UBYTE>((m - kDCAParam) / 2)) ? 1 : 0, 1);
     else if (m >= kDCAMutedParam && m < kOption1Param)
-        InformDCAMuted(static_cast<UBYTE>(m - kDCAMutedParam)); // every subscriber, the new one among them
+        reply(IsMutedByDCA(static_cast<UBYTE>(m - kDCAMutedParam)) ? 1 : 0, 1);
     else if (m >= kOption1Param && m < kOption2Param)
         reply(mState->mOption1[m - kOption1Param], 1);
     else if (m >= kOption2Param && m < kOption2Param + kNumberOfSends)
@@ -538,29 +528,29 @@ void cFXSendMixer::SetStatus(const cVXNetMessage& message, bool unconditional)
                 ramp.Set(level);
             }
             mState->mLevels[send] = ramp;
-            Inform(static_cast<UWORD>(kLevelParam + send), SWORDToUWORD(level), 2);
+            mInformer.Word(kLevelParam + send, SWORDToUWORD(level));
         }
         const UBYTE mute = message.GetUBYTE(static_cast<UWORD>(base + 2)) != 0 ? 1 : 0;
         if (mute != mState->mMutes[send] && !flags.mMute) {
             mState->mMutes[send] = mute;
-            Inform(static_cast<UWORD>(kMuteParam + send), mute, 1);
+            mInformer.Byte(kMuteParam + send, mute);
         }
         const UBYTE option1 = message.GetUBYTE(static_cast<UWORD>(base + 3)) != 0 ? 1 : 0;
         if (option1 != mState->mOption1[send] && !flags.mRouting) {
             mState->mOption1[send] = option1;
-            Inform(static_cast<UWORD>(kOption1Param + send), option1, 1);
+            mInformer.Byte(kOption1Param + send, option1);
         }
         const UBYTE option2 = message.GetUBYTE(static_cast<UWORD>(base + 4)) != 0 ? 1 : 0;
         if (option2 != mState->mOption2[send] && !flags.mRouting) {
             mState->mOption2[send] = option2;
-            Inform(static_cast<UWORD>(kOption2Param + send), option2, 1);
+            mInformer.Byte(kOption2Param + send, option2);
         }
         for (UBYTE dca = 0; dca < kNumberOfDCAs; ++dca) {
             const UBYTE member = message.GetUBYTE(static_cast<UWORD>(base + 5 + dca)) != 0 ? 1 : 0;
             if (member == mState->mDCAs[send][dca] || flags.mDCA || guards.mDCAs[dca].mAssigns)
                 continue;
             mState->mDCAs[send][dca] = member;
-            Inform(static_cast<UWORD>(kDCAParam + 2 * dca + send), member, 1);
+            mInformer.Byte(kDCAParam + 2 * dca + send, member);
             InformDCAMuted(send);
         }
         UpdateSendGain(send);

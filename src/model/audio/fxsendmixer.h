@@ -15,6 +15,7 @@
 // on the message pump (the DCA object, the monitor manager and the MIDI manager call in from it).
 #pragma once
 
+#include "model/audio/audiomodelhelpers.h"
 #include "model/audio/dcamixers.h"
 #include "model/audio/levelramp.h"
 #include "net/core/audiodriver.h"
@@ -150,9 +151,7 @@ private:
     bool IsSendListened(UBYTE send) const;
     void GetStatus(const cVXNetMessage& request);
     void SetStatus(const cVXNetMessage& message, bool unconditional);
-    void Inform(UWORD method, UWORD value, UWORD length);
     void InformDCAMuted(UBYTE send);
-    void InformReceived(const cVXNetMessage& message);
 
     cMixerMIDIReporter* mMIDIReporter = nullptr;
     UBYTE mIndex;
@@ -168,5 +167,6 @@ private:
     bool mListenSuppressed = false;
     bool mRamping = false;
     UBYTE mTickDivider = kRampTickDivider;
-    cVXNetMessage mInformBuild;
+    // Every value is told by the bus's rule.
+    cParameterInformer mInformer { *this };
 };

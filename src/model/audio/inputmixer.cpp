@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr UWORD kInputMixerNoHandle = 0xFFFF;
 constexpr UBYTE kInputMixerRowsPerInput = 32;
 
 } // namespace
@@ -147,54 +146,42 @@ void cInputMixer::ReapplyInputConfiguration()
 
 void cInputMixer::InformMute(UBYTE input)
 {
-    InformFlag(static_cast<UWORD>(kMuteBase + input), IsChannelMuted(input));
+    InformFlag(kMuteBase + input, IsChannelMuted(input));
 }
 
 void cInputMixer::InformDCAMuted(UBYTE input, bool muted)
 {
-    InformFlag(static_cast<UWORD>(kDCAMutedBase + input), muted);
+    InformFlag(kDCAMutedBase + input, muted);
 }
 
 void cInputMixer::InformCrosspointGain(UBYTE input, UBYTE row)
 {
-    InformLevel(static_cast<UWORD>(kCrosspointBase + kInputMixerRowsPerInput * input + row), GetCrosspoint(input, row));
+    InformLevel(kCrosspointBase + kInputMixerRowsPerInput * input + row, GetCrosspoint(input, row));
 }
 
 void cInputMixer::InformAll()
 {
     for (UBYTE input = 0; input < kNumberOfInputs; ++input) {
         const sInputAttributes& r = Record(input);
-        InformLevel(static_cast<UWORD>(kFaderBase + input), r.mFader.mCurrent);
-        InformFlag(static_cast<UWORD>(kMainAssignBase + input), r.mMainAssign != 0);
-        InformFlag(static_cast<UWORD>(kMainMonoAssignBase + input), r.mMainMonoAssign != 0);
-        InformFlag(static_cast<UWORD>(kMuteBase + input), r.mMute != 0);
-        InformFlag(static_cast<UWORD>(kDCAMutedBase + input), IsChannelDCAMuted(input) && r.mMute == 0);
-        InformPosition(static_cast<UWORD>(kMainPanBase + input), r.mMainPan.mCurrent);
-        InformFlag(static_cast<UWORD>(kListenBase + input), r.mListen != 0);
+        InformLevel(kFaderBase + input, r.mFader.mCurrent);
+        InformFlag(kMainAssignBase + input, r.mMainAssign != 0);
+        InformFlag(kMainMonoAssignBase + input, r.mMainMonoAssign != 0);
+        InformFlag(kMuteBase + input, r.mMute != 0);
+        InformFlag(kDCAMutedBase + input, IsChannelDCAMuted(input) && r.mMute == 0);
+        InformPosition(kMainPanBase + input, r.mMainPan.mCurrent);
+        InformFlag(kListenBase + input, r.mListen != 0);
         const UWORD rowBase = static_cast<UWORD>(input * kNumberOfBusRows);
         for (UBYTE row = 0; row < kNumberOfBusRows; ++row)
-            InformFlag(static_cast<UWORD>(kBusAssignBase + rowBase + row), r.mBusAssign[row] != 0);
+            InformFlag(kBusAssignBase + rowBase + row, r.mBusAssign[row] != 0);
         for (UBYTE row = 0; row < kNumberOfBusRows; ++row) {
-            InformFlag(static_cast<UWORD>(kSendOnBase + rowBase + row), r.mSendOn[row] != 0);
-            InformFlag(static_cast<UWORD>(kPreFadeBase + rowBase + row), r.mSendPreFade[row] != 0);
-            InformLevel(static_cast<UWORD>(kSendLevelBase + rowBase + row), r.mSendLevel[row].mCurrent);
-            InformPosition(static_cast<UWORD>(kSendPanBase + rowBase + row), r.mSendPan[row].mCurrent);
+            InformFlag(kSendOnBase + rowBase + row, r.mSendOn[row] != 0);
+            InformFlag(kPreFadeBase + rowBase + row, r.mSendPreFade[row] != 0);
+            InformLevel(kSendLevelBase + rowBase + row, r.mSendLevel[row].mCurrent);
+            InformPosition(kSendPanBase + rowBase + row, r.mSendPan[row].mCurrent);
         }
         for (UBYTE dca = 0; dca < kNumberOfDCAs; ++dca)
-            InformFlag(static_cast<UWORD>(kDCAAssignBase + input * kNumberOfDCAs + dca), r.mDCAAssign[dca] != 0);
+            InformFlag(kDCAAssignBase + input * kNumberOfDCAs + dca, r.mDCAAssign[dca] != 0);
     }
-}
-
-void cInputMixer::InformWithPayload(UWORD method, const cVXNetMessage& received)
-{
-    mMemberInform.CopyFrom(received);
-    mMemberInform.SetConnectionId(kInputMixerNoHandle);
-    mMemberInform.SetDestination(kInputMixerNoHandle);
-    mMemberInform.SetSource(kInputMixerNoHandle);
-    mMemberInform.SetMethod(method);
-    // A gang member follows the written value, an own change told by the bus's rule: its
-    // subscribers hear nothing when they were told that value already (a linked copy's gang sent it).
-    InformValue(mMemberInform, nullptr);
 }
 
 // --- Safe flags ----------------------------------------------------------------------------------
@@ -252,8 +239,9 @@ void cInputMixer::EntrypointMessage(cVXNetMessage& message)
         cMixer::EntrypointMessage(message);
         return;
     }
-    if (HandleParameter(message))
-        InformValue(message, &message);
+    sParameterRange range;
+    if (HandleParameter(message, range))
+        InformWrite(*this, message, range);
 }
 
 template <typename tApply>
@@ -283,20 +271,19 @@ std::vector<cMixer::sParameterExtent> cInputMixer::ParameterExtents()
     return ExtentsOf(kInputMixerBlocks, std::size(kInputMixerBlocks), kNumberOfInputs);
 }
 
-bool cInputMixer::HandleParameter(cVXNetMessage& message)
+bool cInputMixer::HandleParameter(cVXNetMessage& message, sParameterRange& range)
 {
     const sParameterPlace place = FindParameterBlock(message, kInputMixerBlocks, std::size(kInputMixerBlocks));
     const sParameterBlock* block = place.mBlock;
     if (!block)
         return false;
+    range = block->mRange;
     const UBYTE input = place.mInput;
     const UBYTE item = place.mItem;
     const UWORD word = place.mWord;
     const UBYTE byte = message.GetUBYTE(0);
-    const UWORD base = block->mBase;
-    auto memberMethod = [&](UBYTE member) {
-        return static_cast<UWORD>(base + member * block->mPerInput + item);
-    };
+    const cParameterMethod base = block->mBase;
+    auto memberMethod = [&](UBYTE member) { return base + member * block->mPerInput + item; };
     auto flag = [byte]() { return UBYTEToBool(byte); };
 
     switch (base) {
@@ -308,7 +295,7 @@ bool cInputMixer::HandleParameter(cVXNetMessage& message)
         SetChannelLevel(input, level);
         ForEachGangMember(input, GANG_KIND_FADER, [&](UBYTE member) {
             SetChannelLevel(member, level);
-            InformWithPayload(memberMethod(member), message);
+            mChanges.HeldValue(memberMethod(member), message, block->mRange);
         });
         if (mMIDIManager)
             mMIDIManager->SendInputLevel(input, word);
@@ -319,7 +306,7 @@ bool cInputMixer::HandleParameter(cVXNetMessage& message)
         SetMainAssignment(input, value);
         ForEachGangMember(input, GANG_KIND_ROUTING, [&](UBYTE member) {
             SetMainAssignment(member, value);
-            InformWithPayload(memberMethod(member), message);
+            mChanges.HeldValue(memberMethod(member), message, block->mRange);
         });
         if (mMIDIManager)
             mMIDIManager->SendInputMainAssign(input, value);
@@ -330,7 +317,7 @@ bool cInputMixer::HandleParameter(cVXNetMessage& message)
         SetMainMonoAssignment(input, value);
         ForEachGangMember(input, GANG_KIND_ROUTING, [&](UBYTE member) {
             SetMainMonoAssignment(member, value);
-            InformWithPayload(memberMethod(member), message);
+            mChanges.HeldValue(memberMethod(member), message, block->mRange);
         });
         return true;
     }
@@ -352,7 +339,7 @@ bool cInputMixer::HandleParameter(cVXNetMessage& message)
         ForEachGangMember(input, GANG_KIND_PANS, [&](UBYTE member) {
             SetMainPan(member, position256, true);
             UpdateChannelCrosspoints(member);
-            InformWithPayload(memberMethod(member), message);
+            mChanges.HeldValue(memberMethod(member), message, block->mRange);
         });
         return true;
     }
@@ -374,7 +361,7 @@ bool cInputMixer::HandleParameter(cVXNetMessage& message)
         set(input);
         ForEachGangMember(input, GANG_KIND_ROUTING, [&](UBYTE member) {
             set(member);
-            InformWithPayload(memberMethod(member), message);
+            mChanges.HeldValue(memberMethod(member), message, block->mRange);
         });
         return true;
     }
@@ -383,7 +370,7 @@ bool cInputMixer::HandleParameter(cVXNetMessage& message)
         SetSendLevel(input, item, level);
         ForEachGangMember(input, GANG_KIND_ROUTING, [&](UBYTE member) {
             SetSendLevel(member, item, level);
-            InformWithPayload(memberMethod(member), message);
+            mChanges.HeldValue(memberMethod(member), message, block->mRange);
         });
         if (mMIDIManager)
             mMIDIManager->SendInputSendLevel(input, item, word);
@@ -394,7 +381,7 @@ bool cInputMixer::HandleParameter(cVXNetMessage& message)
         SetSendPan(input, item, position256, true);
         ForEachGangMember(input, GANG_KIND_PANS, [&](UBYTE member) {
             SetSendPan(member, item, position256, true);
-            InformWithPayload(memberMethod(member), message);
+            mChanges.HeldValue(memberMethod(member), message, block->mRange);
         });
         return true;
     }
@@ -403,7 +390,7 @@ bool cInputMixer::HandleParameter(cVXNetMessage& message)
         SetChannelDCAAssignment(item, input, value);
         ForEachGangMember(input, GANG_KIND_ROUTING, [&](UBYTE member) {
             SetChannelDCAAssignment(item, member, value);
-            InformWithPayload(memberMethod(member), message);
+            mChanges.HeldValue(memberMethod(member), message, block->mRange);
         });
         if (mMIDIManager)
             mMIDIManager->SendInputDCAAssign(input, item, value);
@@ -430,7 +417,7 @@ bool cInputMixer::HandleParameter(cVXNetMessage& message)
     }
 }
 
-void cInputMixer::SetRowForAllInputs(UWORD allBase, UBYTE row, bool value)
+void cInputMixer::SetRowForAllInputs(cParameterMethod allBase, UBYTE row, bool value)
 {
     for (UBYTE input = 0; input < kNumberOfInputs; ++input) {
         const sInputAttributes& r = Record(input);
@@ -439,17 +426,17 @@ void cInputMixer::SetRowForAllInputs(UWORD allBase, UBYTE row, bool value)
             if ((r.mBusAssign[row] != 0) == value)
                 continue;
             SetBusAssignment(input, row, value);
-            InformFlag(static_cast<UWORD>(kBusAssignBase + rowIndex), value);
+            InformFlag(kBusAssignBase + rowIndex, value);
         } else if (allBase == kAllSendOnBase) {
             if ((r.mSendOn[row] != 0) == value)
                 continue;
             SetSendOn(input, row, value);
-            InformFlag(static_cast<UWORD>(kSendOnBase + rowIndex), value);
+            InformFlag(kSendOnBase + rowIndex, value);
         } else {
             if ((r.mSendPreFade[row] != 0) == value)
                 continue;
             SetSendPreFade(input, row, value);
-            InformFlag(static_cast<UWORD>(kPreFadeBase + rowIndex), value);
+            InformFlag(kPreFadeBase + rowIndex, value);
         }
     }
 }
@@ -542,7 +529,7 @@ void cInputMixer::CopyChannelLevel(UBYTE from, UBYTE to)
     const SWORD before = Record(to).mFader.mCurrent;
     const SWORD level = Record(from).mFader.mCurrent;
     SetChannelLevel(to, level);
-    mChanges.ChangedLevel(static_cast<UWORD>(kFaderBase + to), before, level);
+    mChanges.ChangedLevel(kFaderBase + to, before, level);
 }
 
 void cInputMixer::CopyMute(UBYTE from, UBYTE to)
@@ -551,7 +538,7 @@ void cInputMixer::CopyMute(UBYTE from, UBYTE to)
         return;
     const bool before = IsChannelMuted(to);
     SetChannelMute(to, Record(from).mMute != 0);
-    mChanges.ChangedFlag(static_cast<UWORD>(kMuteBase + to), before, IsChannelMuted(to));
+    mChanges.ChangedFlag(kMuteBase + to, before, IsChannelMuted(to));
 }
 
 void cInputMixer::CopyMainPan(UBYTE from, UBYTE to)
@@ -562,7 +549,7 @@ void cInputMixer::CopyMainPan(UBYTE from, UBYTE to)
     const UWORD position256 = Record(from).mMainPan.mCurrent;
     SetMainPan(to, position256, true);
     UpdateChannelCrosspoints(to);
-    mChanges.ChangedPosition(static_cast<UWORD>(kMainPanBase + to), before, position256);
+    mChanges.ChangedPosition(kMainPanBase + to, before, position256);
 }
 
 void cInputMixer::CopySendPans(UBYTE from, UBYTE to)
@@ -573,7 +560,7 @@ void cInputMixer::CopySendPans(UBYTE from, UBYTE to)
         const UWORD before = Record(to).mSendPan[row].mCurrent;
         const UWORD position256 = Record(from).mSendPan[row].mCurrent;
         SetSendPan(to, row, position256, true);
-        mChanges.ChangedPosition(static_cast<UWORD>(kSendPanBase + to * kNumberOfBusRows + row), before, position256);
+        mChanges.ChangedPosition(kSendPanBase + to * kNumberOfBusRows + row, before, position256);
     }
 }
 
@@ -584,34 +571,31 @@ void cInputMixer::CopyRouting(UBYTE from, UBYTE to)
     const sInputAttributes& leader = Record(from);
     const sInputAttributes before = Record(to);
     SetMainAssignment(to, leader.mMainAssign != 0);
-    mChanges.ChangedFlag(static_cast<UWORD>(kMainAssignBase + to), before.mMainAssign != 0, leader.mMainAssign != 0);
+    mChanges.ChangedFlag(kMainAssignBase + to, before.mMainAssign != 0, leader.mMainAssign != 0);
     SetMainMonoAssignment(to, leader.mMainMonoAssign != 0);
-    mChanges.ChangedFlag(static_cast<UWORD>(kMainMonoAssignBase + to), before.mMainMonoAssign != 0,
-                         leader.mMainMonoAssign != 0);
+    mChanges.ChangedFlag(kMainMonoAssignBase + to, before.mMainMonoAssign != 0, leader.mMainMonoAssign != 0);
     const UWORD rowBase = static_cast<UWORD>(to * kNumberOfBusRows);
     for (UBYTE row = 0; row < kNumberOfBusRows; ++row) {
         SetBusAssignment(to, row, leader.mBusAssign[row] != 0);
-        mChanges.ChangedFlag(static_cast<UWORD>(kBusAssignBase + rowBase + row), before.mBusAssign[row] != 0,
-                             leader.mBusAssign[row] != 0);
+        mChanges.ChangedFlag(kBusAssignBase + rowBase + row, before.mBusAssign[row] != 0, leader.mBusAssign[row] != 0);
     }
     for (UBYTE row = 0; row < kNumberOfBusRows; ++row) {
         SetSendOn(to, row, leader.mSendOn[row] != 0);
-        mChanges.ChangedFlag(static_cast<UWORD>(kSendOnBase + rowBase + row), before.mSendOn[row] != 0,
-                             leader.mSendOn[row] != 0);
+        mChanges.ChangedFlag(kSendOnBase + rowBase + row, before.mSendOn[row] != 0, leader.mSendOn[row] != 0);
     }
     for (UBYTE row = 0; row < kNumberOfBusRows; ++row) {
         SetSendPreFade(to, row, leader.mSendPreFade[row] != 0);
-        mChanges.ChangedFlag(static_cast<UWORD>(kPreFadeBase + rowBase + row), before.mSendPreFade[row] != 0,
+        mChanges.ChangedFlag(kPreFadeBase + rowBase + row, before.mSendPreFade[row] != 0,
                              leader.mSendPreFade[row] != 0);
     }
     for (UBYTE row = 0; row < kNumberOfBusRows; ++row) {
         const SWORD level = leader.mSendLevel[row].mCurrent;
         SetSendLevel(to, row, level);
-        mChanges.ChangedLevel(static_cast<UWORD>(kSendLevelBase + rowBase + row), before.mSendLevel[row].mCurrent, level);
+        mChanges.ChangedLevel(kSendLevelBase + rowBase + row, before.mSendLevel[row].mCurrent, level);
     }
     for (UBYTE dca = 0; dca < kNumberOfDCAs; ++dca) {
         SetChannelDCAAssignment(dca, to, leader.mDCAAssign[dca] != 0);
-        mChanges.ChangedFlag(static_cast<UWORD>(kDCAAssignBase + to * kNumberOfDCAs + dca), before.mDCAAssign[dca] != 0,
+        mChanges.ChangedFlag(kDCAAssignBase + to * kNumberOfDCAs + dca, before.mDCAAssign[dca] != 0,
                              leader.mDCAAssign[dca] != 0);
     }
 }

@@ -82,20 +82,20 @@ public:
     void InformMute(UBYTE input) override;
     void InformDCAMuted(UBYTE input, bool muted) override;
     void InformCrosspointGain(UBYTE input, UBYTE row) override;
-    UWORD GetListenParamBase() const override { return kListenBase; }
-    UWORD GetBusAssignParamBase() const override { return kBusAssignBase; }
-    UWORD GetSendOnParamBase() const override { return kSendOnBase; }
-    UWORD GetPreFadeParamBase() const override { return kPreFadeBase; }
-    UWORD GetSendLevelParamBase() const override { return kSendLevelBase; }
-    UWORD GetSendPanParamBase() const override { return kSendPanBase; }
-    UWORD GetMainAssignParamBase() const override { return kMainAssignBase; }
-    UWORD GetMainMonoAssignParamBase() const override { return kMainMonoAssignBase; }
-    UWORD GetMuteParamBase() const override { return kMuteBase; }
-    UWORD GetFaderParamBase() const override { return kFaderBase; }
-    UWORD GetMainPanParamBase() const override { return kMainPanBase; }
-    UWORD GetMonitorFollow1ParamBase() const override { return kMonitorFollow1Base; }
-    UWORD GetMonitorFollow2ParamBase() const override { return kMonitorFollow2Base; }
-    UWORD GetDCAAssignParamBase() const override { return kDCAAssignBase; }
+    cParameterMethod GetListenParamBase() const override { return kListenBase; }
+    cParameterMethod GetBusAssignParamBase() const override { return kBusAssignBase; }
+    cParameterMethod GetSendOnParamBase() const override { return kSendOnBase; }
+    cParameterMethod GetPreFadeParamBase() const override { return kPreFadeBase; }
+    cParameterMethod GetSendLevelParamBase() const override { return kSendLevelBase; }
+    cParameterMethod GetSendPanParamBase() const override { return kSendPanBase; }
+    cParameterMethod GetMainAssignParamBase() const override { return kMainAssignBase; }
+    cParameterMethod GetMainMonoAssignParamBase() const override { return kMainMonoAssignBase; }
+    cParameterMethod GetMuteParamBase() const override { return kMuteBase; }
+    cParameterMethod GetFaderParamBase() const override { return kFaderBase; }
+    cParameterMethod GetMainPanParamBase() const override { return kMainPanBase; }
+    cParameterMethod GetMonitorFollow1ParamBase() const override { return kMonitorFollow1Base; }
+    cParameterMethod GetMonitorFollow2ParamBase() const override { return kMonitorFollow2Base; }
+    cParameterMethod GetDCAAssignParamBase() const override { return kDCAAssignBase; }
     void InformAll() override;
     sInputChannelSafeFlags GetStoreFlags(UBYTE input) const override;
     sInputChannelSafeFlags GetRecallFlags(UBYTE input) const override;
@@ -118,17 +118,16 @@ private:
     // The kinds of parameter write that move gang members too.
     enum eGangKind { GANG_KIND_NONE, GANG_KIND_FADER, GANG_KIND_MUTE, GANG_KIND_PANS, GANG_KIND_ROUTING };
 
-    bool HandleParameter(cVXNetMessage& message);
+    // Applies a checked write; true when it is to be told (as held, InformWrite against `range`).
+    bool HandleParameter(cVXNetMessage& message, sParameterRange& range);
     // The write-only parameters that set one row's flag of every input (bus assignment, send on or
     // pre-fade, by the block's base); only inputs whose flag differs are changed and informed.
-    void SetRowForAllInputs(UWORD allBase, UBYTE row, bool value);
+    void SetRowForAllInputs(cParameterMethod allBase, UBYTE row, bool value);
     // Applies `apply` to every other member of the input's gang when the gang moves `kind`.
     template <typename tApply>
     void ForEachGangMember(UBYTE input, eGangKind kind, tApply apply);
-    void InformWithPayload(UWORD method, const cVXNetMessage& received);
 
     const sInputConfigurationSettings* mStereoLinks;
     cChannelGangingInterface* mGangs;
     cMixerMIDIReporter* mMIDIManager = nullptr;
-    cVXNetMessage mMemberInform;
 };

@@ -889,21 +889,9 @@ void cMixer::SetListenBusesDisabled(bool disabled)
 
 // --- Informs -----------------------------------------------------------------------------------
 
-void cMixer::InformOwnValue(UWORD method, UWORD value, UWORD length)
-{
-    const UBYTE word[2] = { static_cast<UBYTE>(value >> 8), static_cast<UBYTE>(value) };
-    const UBYTE byte = static_cast<UBYTE>(value);
-    InformEverySubscriber(*this, mInformBuild, method, length == 1 ? &byte : word, length == 1 ? 1 : 2);
-}
-
-void cMixer::InformLevel(UWORD method, SWORD level)
-{
-    InformOwnValue(method, SWORDToUWORD(level), 2);
-}
-
 void cMixer::InformListen(UBYTE input)
 {
-    InformFlag(static_cast<UWORD>(GetListenParamBase() + input), mRecords[input].mListen != 0);
+    InformFlag(GetListenParamBase() + input, mRecords[input].mListen != 0);
 }
 
 // --- New configuration ---------------------------------------------------------------------------
@@ -959,7 +947,7 @@ bool cMixer::RampPass()
             if (partner)
                 partner->mMainPan.mCurrent = r.mMainPan.mCurrent;
             SetImageControlGains(input, partner != nullptr);
-            InformPosition(static_cast<UWORD>(GetMainPanParamBase() + input), r.mMainPan.mCurrent);
+            InformPosition(GetMainPanParamBase() + input, r.mMainPan.mCurrent);
             moved = true;
         }
         for (UBYTE row = 0; row < kNumberOfBusRows; ++row) {
@@ -985,8 +973,7 @@ bool cMixer::RampPass()
                     if (partner)
                         partner->mSendPan[row].mCurrent = r.mSendPan[row].mCurrent;
                     ApplySendPan(input, row, partner != nullptr);
-                    InformPosition(static_cast<UWORD>(GetSendPanParamBase() + input * kNumberOfBusRows + row),
-                                   r.mSendPan[row].mCurrent);
+                    InformPosition(GetSendPanParamBase() + input * kNumberOfBusRows + row, r.mSendPan[row].mCurrent);
                     moved = true;
                 }
             }
@@ -1123,15 +1110,15 @@ void cMixer::ApplyInputStatus(UBYTE input, const cVXNetMessage& message, int& of
     sInputAttributes& r = mRecords[input];
     sInputAttributes* partner = Partner(input);
     const sMixerStatusRows own(mConfiguration);
-    const UWORD sendLevelBase = GetSendLevelParamBase();
-    auto rowMethod = [&](UWORD base, int row) { return static_cast<UWORD>(base + input * kNumberOfBusRows + row); };
+    const cParameterMethod sendLevelBase = GetSendLevelParamBase();
+    auto rowMethod = [&](cParameterMethod base, int row) { return base + input * kNumberOfBusRows + row; };
     auto mixBus = [&](eChannelStripType type, int number) -> const sMixChannelSafeFlags* {
         const UBYTE bus = mConfiguration.GetNumberOfMixChannel(type, static_cast<UBYTE>(number));
         return bus < sMixerRecallGuards::kNumberOfMixBuses ? &guards.mMixBuses[bus] : nullptr;
     };
 
     // Flags of one or two rows; the inform names the first row.
-    auto setRowFlag = [&](UBYTE* own, UBYTE* other, UWORD base, int row, bool stereo, bool value) {
+    auto setRowFlag = [&](UBYTE* own, UBYTE* other, cParameterMethod base, int row, bool stereo, bool value) {
         if ((own[row] != 0) == value)
             return;
         for (UBYTE* f : { own, other }) {
@@ -1247,13 +1234,13 @@ void cMixer::ApplyInputStatus(UBYTE input, const cVXNetMessage& message, int& of
             for (sInputAttributes* record : { &r, partner })
                 if (record)
                     record->mMainAssign = mainAssign ? 1 : 0;
-            InformFlag(static_cast<UWORD>(GetMainAssignParamBase() + input), mainAssign);
+            InformFlag(GetMainAssignParamBase() + input, mainAssign);
         }
         if ((r.mMainMonoAssign != 0) != mainMono) {
             for (sInputAttributes* record : { &r, partner })
                 if (record)
                     record->mMainMonoAssign = mainMono ? 1 : 0;
-            InformFlag(static_cast<UWORD>(GetMainMonoAssignParamBase() + input), mainMono);
+            InformFlag(GetMainMonoAssignParamBase() + input, mainMono);
         }
     }
 
@@ -1278,7 +1265,7 @@ void cMixer::ApplyInputStatus(UBYTE input, const cVXNetMessage& message, int& of
             r.mFader.Start(fade);
             mRampRunning = true;
         }
-        InformLevel(static_cast<UWORD>(GetFaderParamBase() + input), fader);
+        InformLevel(GetFaderParamBase() + input, fader);
     }
     const UBYTE mainPan = readByte();
     if (apply && flags.mPan == 0) {
@@ -1288,7 +1275,7 @@ void cMixer::ApplyInputStatus(UBYTE input, const cVXNetMessage& message, int& of
             const UWORD position256 = static_cast<UWORD>(mainPan << 8);
             SetMainPan(input, position256, fade == 0);
             if (fade == 0)
-                InformPosition(static_cast<UWORD>(GetMainPanParamBase() + input), position256);
+                InformPosition(GetMainPanParamBase() + input, position256);
         }
     }
 
@@ -1298,11 +1285,11 @@ void cMixer::ApplyInputStatus(UBYTE input, const cVXNetMessage& message, int& of
     if (routing) {
         if ((r.mMonitorFollow1 != 0) != follow1) {
             SetMonitorFollow1(input, follow1);
-            InformFlag(static_cast<UWORD>(GetMonitorFollow1ParamBase() + input), follow1);
+            InformFlag(GetMonitorFollow1ParamBase() + input, follow1);
         }
         if ((r.mMonitorFollow2 != 0) != follow2) {
             SetMonitorFollow2(input, follow2);
-            InformFlag(static_cast<UWORD>(GetMonitorFollow2ParamBase() + input), follow2);
+            InformFlag(GetMonitorFollow2ParamBase() + input, follow2);
         }
     }
 
@@ -1315,7 +1302,7 @@ void cMixer::ApplyInputStatus(UBYTE input, const cVXNetMessage& message, int& of
         for (sInputAttributes* record : { &r, partner })
             if (record)
                 record->mDCAAssign[d] = member ? 1 : 0;
-        InformFlag(static_cast<UWORD>(GetDCAAssignParamBase() + input * kNumberOfDCAs + d), member);
+        InformFlag(GetDCAAssignParamBase() + input * kNumberOfDCAs + d, member);
         dcaChanged = true;
     }
     if (dcaChanged) {
@@ -1339,7 +1326,7 @@ void cMixer::SetChannelLevelFromRemote(UBYTE input, UWORD level)
     input = LeftOfPair(input);
     const SWORD before = mRecords[input].mFader.mCurrent;
     SetChannelLevel(input, UWORDToSWORD(level));
-    mChanges.ChangedWord(static_cast<UWORD>(GetFaderParamBase() + input), SWORDToUWORD(before), level);
+    mChanges.ChangedWord(GetFaderParamBase() + input, SWORDToUWORD(before), level);
 }
 
 void cMixer::SetMuteFromRemote(UBYTE input, bool mute)
@@ -1360,7 +1347,7 @@ void cMixer::SetMainAssignmentFromRemote(UBYTE input, bool assigned)
     input = LeftOfPair(input);
     const bool before = mRecords[input].mMainAssign != 0;
     SetMainAssignment(input, assigned);
-    mChanges.ChangedFlag(static_cast<UWORD>(GetMainAssignParamBase() + input), before, assigned);
+    mChanges.ChangedFlag(GetMainAssignParamBase() + input, before, assigned);
 }
 
 void cMixer::SetSendLevelFromRemote(UBYTE input, UBYTE row, UWORD level)
@@ -1370,8 +1357,7 @@ void cMixer::SetSendLevelFromRemote(UBYTE input, UBYTE row, UWORD level)
     input = LeftOfPair(input);
     const SWORD before = mRecords[input].mSendLevel[row].mCurrent;
     SetSendLevel(input, row, UWORDToSWORD(level));
-    mChanges.ChangedWord(static_cast<UWORD>(GetSendLevelParamBase() + input * kNumberOfBusRows + row),
-                         SWORDToUWORD(before), level);
+    mChanges.ChangedWord(GetSendLevelParamBase() + input * kNumberOfBusRows + row, SWORDToUWORD(before), level);
 }
 
 void cMixer::SetDCAAssignmentFromRemote(UBYTE dca, UBYTE input, bool member)
@@ -1380,5 +1366,5 @@ void cMixer::SetDCAAssignmentFromRemote(UBYTE dca, UBYTE input, bool member)
         return;
     const bool before = mRecords[input].mDCAAssign[dca] != 0;
     SetChannelDCAAssignment(dca, input, member);
-    mChanges.ChangedFlag(static_cast<UWORD>(GetDCAAssignParamBase() + input * kNumberOfDCAs + dca), before, member);
+    mChanges.ChangedFlag(GetDCAAssignParamBase() + input * kNumberOfDCAs + dca, before, member);
 }

@@ -25,6 +25,7 @@
 #include "model/audio/mixersafeflags.h"
 #include "net/core/audiodriver.h"
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 #include "net/records/mixerconfigurationsettings.h"
 
@@ -143,20 +144,20 @@ public:
     virtual void InformMute(UBYTE input) = 0;
     virtual void InformDCAMuted(UBYTE input, bool muted) = 0;
     virtual void InformCrosspointGain(UBYTE input, UBYTE row) = 0;
-    virtual UWORD GetListenParamBase() const = 0;
-    virtual UWORD GetBusAssignParamBase() const = 0;
-    virtual UWORD GetSendOnParamBase() const = 0;
-    virtual UWORD GetPreFadeParamBase() const = 0;
-    virtual UWORD GetSendLevelParamBase() const = 0;
-    virtual UWORD GetSendPanParamBase() const = 0;
-    virtual UWORD GetMainAssignParamBase() const = 0;
-    virtual UWORD GetMainMonoAssignParamBase() const = 0;
-    virtual UWORD GetMuteParamBase() const = 0;
-    virtual UWORD GetFaderParamBase() const = 0;
-    virtual UWORD GetMainPanParamBase() const = 0;
-    virtual UWORD GetMonitorFollow1ParamBase() const = 0;
-    virtual UWORD GetMonitorFollow2ParamBase() const = 0;
-    virtual UWORD GetDCAAssignParamBase() const = 0;
+    virtual cParameterMethod GetListenParamBase() const = 0;
+    virtual cParameterMethod GetBusAssignParamBase() const = 0;
+    virtual cParameterMethod GetSendOnParamBase() const = 0;
+    virtual cParameterMethod GetPreFadeParamBase() const = 0;
+    virtual cParameterMethod GetSendLevelParamBase() const = 0;
+    virtual cParameterMethod GetSendPanParamBase() const = 0;
+    virtual cParameterMethod GetMainAssignParamBase() const = 0;
+    virtual cParameterMethod GetMainMonoAssignParamBase() const = 0;
+    virtual cParameterMethod GetMuteParamBase() const = 0;
+    virtual cParameterMethod GetFaderParamBase() const = 0;
+    virtual cParameterMethod GetMainPanParamBase() const = 0;
+    virtual cParameterMethod GetMonitorFollow1ParamBase() const = 0;
+    virtual cParameterMethod GetMonitorFollow2ParamBase() const = 0;
+    virtual cParameterMethod GetDCAAssignParamBase() const = 0;
     virtual void InformAll() = 0;
     // The input's flags for an unconditional recall (method 10) and for a conditional one
     // (method 14: the scene safes ORed with the recall filter).
@@ -222,7 +223,7 @@ public:
     // per row for all inputs) and what each accepts.
     struct sParameterBlock
     {
-        UWORD mBase;
+        cParameterMethod mBase;
         UWORD mPerInput;
         sParameterRange mRange;
     };
@@ -302,15 +303,24 @@ protected:
     UBYTE LeftOfPair(UBYTE input) const;
     // The partner record to copy into (the right side) when the input is the left side of a pair.
     sInputAttributes* Partner(UBYTE input);
-    // Sends `length` (1 or 2) bytes of `value` under `method` to every subscriber, none skipped
-    // and whether told before or not.
-    void InformOwnValue(UWORD method, UWORD value, UWORD length);
-    void InformFlag(UWORD method, bool value) { InformOwnValue(method, value ? 1 : 0, 1); }
-    void InformLevel(UWORD method, SWORD level);
+    // The values the mixer holds, told by the bus's rule (cParameterInformer): `cause` is the write
+    // that led to the value, null for a change of the mixer's own (a recall, a recompute, a ramp).
+    void InformFlag(cParameterMethod method, bool value, const cVXNetMessage* cause = nullptr)
+    {
+        mChanges.Flag(method, value, cause);
+    }
+    void InformLevel(cParameterMethod method, SWORD level, const cVXNetMessage* cause = nullptr)
+    {
+        mChanges.Level(method, level, cause);
+    }
     // Positions 0-74 as UWORD.
-    void InformPosition(UWORD method, UWORD position256) { InformOwnValue(method, position256 >> 8, 2); }
-    // Values the mixer changed of its own (a gang member following its leader, a stage-box MIDI
-    // setting), told only when they differ from the record's old value, by the bus's rule.
+    void InformPosition(cParameterMethod method, UWORD position256, const cVXNetMessage* cause = nullptr)
+    {
+        mChanges.Position(method, position256, cause);
+    }
+    // Tells the values above, and with its Changed forms the values the mixer changed of its own (a
+    // gang member following its leader, a stage-box MIDI setting) only when they differ from the
+    // record's old value, by the bus's rule.
     cParameterInformer mChanges { *this };
     void InformListen(UBYTE input);
     // The level the crosspoints of an input are computed from: the left side's for a right side.
@@ -360,7 +370,6 @@ private:
     bool mInputAFL = false;
     bool mRampRunning = false;
     int mRampCountdown = kRampTickDivider;
-    cVXNetMessage mInformBuild;
     // The state when no battery-backed store was given.
     std::unique_ptr<UBYTE[]> mOwnState;
 };

@@ -601,7 +601,7 @@ void cMixMixer::SetCrosspointGain(UBYTE row, UBYTE column, SWORD gain)
     mMatrix[row][column] = gain;
     if (mDriver)
         mDriver->SetCrosspointGain(row, column, gain, false);
-    mInformer.Level(static_cast<UWORD>(kCrosspointBase + kNumberOfRows * column + row), gain);
+    mInformer.Level(kCrosspointBase + kNumberOfRows * column + row, gain);
 }
 
 void cMixMixer::UpdatePairCell(UBYTE source, UBYTE row, UBYTE destination, bool pair, bool stereoDestination)
@@ -1038,7 +1038,7 @@ void cMixMixer::SuspendPAFL()
         if (!mSavedListens[mix])
             continue;
         mRecords[mix].mListen = 0;
-        mInformer.Flag(static_cast<UWORD>(kListenBase + mix), false);
+        mInformer.Flag(kListenBase + mix, false);
         for (UBYTE side = 0; side < 2; ++side) {
             if (mListenGains[mix][side] == kLevelOff)
                 continue;
@@ -1060,7 +1060,7 @@ void cMixMixer::RestorePAFL()
             continue;
         if (mDCAs)
             mDCAs->UpdateMonitorPAFL(mRecords[mix].mMonitorFollow1 != 0, mRecords[mix].mMonitorFollow2 != 0);
-        mInformer.Flag(static_cast<UWORD>(kListenBase + mix), true);
+        mInformer.Flag(kListenBase + mix, true);
         UpdateListenGains(mix);
     }
 }
@@ -1071,7 +1071,7 @@ void cMixMixer::ClearAllListens()
     for (UBYTE mix = 0; mix < kNumberOfMixes; ++mix) {
         if (mRecords[mix].mListen != 0) {
             mRecords[mix].mListen = 0;
-            mInformer.Flag(static_cast<UWORD>(kListenBase + mix), false);
+            mInformer.Flag(kListenBase + mix, false);
         }
         for (UBYTE side = 0; side < 2; ++side) {
             if (mListenGains[mix][side] == kLevelOff)
@@ -1210,7 +1210,7 @@ bool cMixMixer::RampPass()
             if (partner)
                 partner->mMainPan.mCurrent = r.mMainPan.mCurrent;
             SetImageControlGains(mix, partner != nullptr);
-            mInformer.Position(static_cast<UWORD>(kMainPanBase + mix), r.mMainPan.mCurrent);
+            mInformer.Position(kMainPanBase + mix, r.mMainPan.mCurrent);
             moved = true;
         }
         // Group sends (groups only), then matrix sends (every record).
@@ -1231,8 +1231,8 @@ bool cMixMixer::RampPass()
                 pan.Step();
                 if (partner)
                     MixSendPan(*partner, matrix, d).mCurrent = pan.mCurrent;
-                const UWORD method = static_cast<UWORD>((matrix ? kMatrixSendPanBase : kGroupSendPanBase)
-                                                        + kNumberOfMixes * mix + d);
+                const cParameterMethod method =
+                    (matrix ? kMatrixSendPanBase : kGroupSendPanBase) + kNumberOfMixes * mix + d;
                 if (matrix)
                     ApplyMatrixSendPan(mix, d);
                 else

@@ -345,10 +345,9 @@ private:
     bool HandleParameter(cVXNetMessage& message);
     template <typename tApply>
     void ForEachGangMember(UBYTE mix, UBYTE attribute, tApply apply);
-    void InformWithPayload(UWORD method, const cVXNetMessage& received);
     void InformMute(UBYTE mix);
     void InformDCAMuted(UBYTE mix);
-    void SetForAllSources(UWORD allBase, UBYTE destination, bool value);
+    void SetForAllSources(cParameterMethod allBase, UBYTE destination, bool value);
     void QueueMainListenLinks();
 
     const sMixerConfigurationSettings* mConfiguration;
@@ -379,7 +378,6 @@ private:
     bool mRampRunning = false;
     int mRampCountdown = kRampTickDivider;
     cParameterInformer mInformer { *this };
-    cVXNetMessage mMemberInform;
 };
 
 static_assert(sizeof(cMixMixer::sMixAttributes) == 780, "the record layout of the battery-backed file");

@@ -36,14 +36,13 @@
 
 namespace {
 
-constexpr UWORD kMixParameterNoHandle = 0xFFFF;
 constexpr int kMixSendRecordBytes = 5;
 
 // One block of parameters: its first method, the entries, the payload bytes, and how an offset
 // splits into the two indexes (a record and a destination, row or DCA).
 struct sMixMixerBlock
 {
-    UWORD mBase;
+    cParameterMethod mBase;
     UWORD mCount;
     sParameterRange mRange;
     UWORD mPerFirst; // entries per first index (1: one-dimensional)
@@ -164,52 +163,40 @@ int MixStatusTrailerBytes(UBYTE version)
 
 // --- Informs -------------------------------------------------------------------------------------
 
-void cMixMixer::InformWithPayload(UWORD method, const cVXNetMessage& received)
-{
-    mMemberInform.CopyFrom(received);
-    mMemberInform.SetConnectionId(kMixParameterNoHandle);
-    mMemberInform.SetDestination(kMixParameterNoHandle);
-    mMemberInform.SetSource(kMixParameterNoHandle);
-    mMemberInform.SetMethod(method);
-    // A gang member follows the written value, an own change told by the bus's rule: its
-    // subscribers hear nothing when they were told that value already (a linked copy's gang sent it).
-    InformValue(mMemberInform, nullptr);
-}
-
 void cMixMixer::InformMute(UBYTE mix)
 {
-    mInformer.Flag(static_cast<UWORD>(kMuteBase + mix), mRecords[mix].mMute != 0);
+    mInformer.Flag(kMuteBase + mix, mRecords[mix].mMute != 0);
 }
 
 void cMixMixer::InformDCAMuted(UBYTE mix)
 {
-    mInformer.Flag(static_cast<UWORD>(kDCAMutedBase + mix), IsMixDCAMuted(mix));
+    mInformer.Flag(kDCAMutedBase + mix, IsMixDCAMuted(mix));
 }
 
 void cMixMixer::InformAll()
 {
     for (UBYTE mix = 0; mix < kNumberOfMixes; ++mix) {
         const sMixAttributes& r = mRecords[mix];
-        mInformer.Level(static_cast<UWORD>(kFaderBase + mix), r.mFader.mCurrent);
-        mInformer.Flag(static_cast<UWORD>(kMainAssignBase + mix), r.mMainAssign != 0);
-        mInformer.Flag(static_cast<UWORD>(kMuteBase + mix), r.mMute != 0);
-        mInformer.Position(static_cast<UWORD>(kMainPanBase + mix), r.mMainPan.mCurrent);
-        mInformer.Flag(static_cast<UWORD>(kListenBase + mix), r.mListen != 0);
+        mInformer.Level(kFaderBase + mix, r.mFader.mCurrent);
+        mInformer.Flag(kMainAssignBase + mix, r.mMainAssign != 0);
+        mInformer.Flag(kMuteBase + mix, r.mMute != 0);
+        mInformer.Position(kMainPanBase + mix, r.mMainPan.mCurrent);
+        mInformer.Flag(kListenBase + mix, r.mListen != 0);
         for (UBYTE dca = 0; dca < kNumberOfDCAs; ++dca)
-            mInformer.Flag(static_cast<UWORD>(kDCAAssignBase + kNumberOfMixes * dca + mix), r.mDCAAssign[dca] != 0);
+            mInformer.Flag(kDCAAssignBase + kNumberOfMixes * dca + mix, r.mDCAAssign[dca] != 0);
         InformDCAMuted(mix);
         const UWORD row = static_cast<UWORD>(kNumberOfMixes * mix);
         for (UBYTE d = 0; d < kNumberOfMixes; ++d) {
-            mInformer.Flag(static_cast<UWORD>(kMatrixSendOnBase + row + d), r.mMatrixSendOn[d] != 0);
-            mInformer.Flag(static_cast<UWORD>(kMatrixPreFadeBase + row + d), r.mMatrixPreFade[d] != 0);
-            mInformer.Level(static_cast<UWORD>(kMatrixSendLevelBase + row + d), r.mMatrixSendLevel[d].mCurrent);
-            mInformer.Position(static_cast<UWORD>(kMatrixSendPanBase + row + d), r.mMatrixSendPan[d].mCurrent);
+            mInformer.Flag(kMatrixSendOnBase + row + d, r.mMatrixSendOn[d] != 0);
+            mInformer.Flag(kMatrixPreFadeBase + row + d, r.mMatrixPreFade[d] != 0);
+            mInformer.Level(kMatrixSendLevelBase + row + d, r.mMatrixSendLevel[d].mCurrent);
+            mInformer.Position(kMatrixSendPanBase + row + d, r.mMatrixSendPan[d].mCurrent);
         }
         for (UBYTE d = 0; d < kNumberOfMixes; ++d) {
-            mInformer.Flag(static_cast<UWORD>(kGroupSendOnBase + row + d), r.mGroupSendOn[d] != 0);
-            mInformer.Flag(static_cast<UWORD>(kGroupPreFadeBase + row + d), r.mGroupPreFade[d] != 0);
-            mInformer.Level(static_cast<UWORD>(kGroupSendLevelBase + row + d), r.mGroupSendLevel[d].mCurrent);
-            mInformer.Position(static_cast<UWORD>(kGroupSendPanBase + row + d), r.mGroupSendPan[d].mCurrent);
+            mInformer.Flag(kGroupSendOnBase + row + d, r.mGroupSendOn[d] != 0);
+            mInformer.Flag(kGroupPreFadeBase + row + d, r.mGroupPreFade[d] != 0);
+            mInformer.Level(kGroupSendLevelBase + row + d, r.mGroupSendLevel[d].mCurrent);
+            mInformer.Position(kGroupSendPanBase + row + d, r.mGroupSendPan[d].mCurrent);
         }
     }
 }
@@ -254,7 +241,7 @@ void cMixMixer::EntrypointMessage(cVXNetMessage& message)
     if (!CheckParameterPayload(mObjectName, message, block->mRange))
         return;
     if (HandleParameter(message))
-        InformValue(message, &message);
+        InformWrite(*this, message, block->mRange);
 }
 
 template <typename tApply>
@@ -286,8 +273,8 @@ bool cMixMixer::HandleParameter(cVXNetMessage& message)
     const UBYTE second = static_cast<UBYTE>(offset % block.mPerFirst);
     const UWORD word = block.mRange.mBytes == 2 ? message.GetUWORD(0) : 0;
     const UBYTE byte = message.GetUBYTE(0);
-    const UWORD base = block.mBase;
-    auto memberMethod = [&](UBYTE member) { return static_cast<UWORD>(base + member * block.mPerFirst + second); };
+    const cParameterMethod base = block.mBase;
+    auto memberMethod = [&](UBYTE member) { return base + member * block.mPerFirst + second; };
     auto flag = [byte]() { return UBYTEToBool(byte); };
     // The value applied to the written mix, then to every other member of its gang (informed with
     // the received payload) when the gang moves this kind of value.
@@ -295,7 +282,7 @@ bool cMixMixer::HandleParameter(cVXNetMessage& message)
         set(mix);
         ForEachGangMember(mix, attribute, [&](UBYTE member) {
             set(member);
-            InformWithPayload(memberMethod(member), message);
+            mInformer.HeldValue(memberMethod(member), message, block.mRange);
         });
     };
 
@@ -311,8 +298,10 @@ bool cMixMixer::HandleParameter(cVXNetMessage& message)
         return true;
     }
     case kPhaseBase:
+        // Not taken: its writer is told the phase kept, nobody else.
         VX_REPORT_ERROR("Mix Phase - NYI");
-        return true;
+        mInformer.Byte(cParameterMethod(method), mRecords[first].mPhase, &message);
+        return false;
     case kMuteBase: {
         const bool mute = flag();
         SetMixMute(first, mute);
@@ -398,7 +387,7 @@ bool cMixMixer::HandleParameter(cVXNetMessage& message)
         SetMixDCAAssignment(dca, mix, value);
         ForEachGangMember(mix, sChannelGang::GANG_ROUTING, [&](UBYTE member) {
             SetMixDCAAssignment(dca, member, value);
-            InformWithPayload(static_cast<UWORD>(kDCAAssignBase + kNumberOfMixes * dca + member), message);
+            mInformer.HeldValue(kDCAAssignBase + kNumberOfMixes * dca + member, message, block.mRange);
         });
         if (mMIDIManager)
             mMIDIManager->SendMixDCAAssign(mix, dca, value);
@@ -428,7 +417,7 @@ bool cMixMixer::HandleParameter(cVXNetMessage& message)
     }
 }
 
-void cMixMixer::SetForAllSources(UWORD allBase, UBYTE destination, bool value)
+void cMixMixer::SetForAllSources(cParameterMethod allBase, UBYTE destination, bool value)
 {
     const bool group = allBase == kAllGroupSendOnBase || allBase == kAllGroupPreFadeBase;
     const bool preFade = allBase == kAllGroupPreFadeBase || allBase == kAllMatrixPreFadeBase;
@@ -439,7 +428,7 @@ void cMixMixer::SetForAllSources(UWORD allBase, UBYTE destination, bool value)
                                    : (preFade ? r.mMatrixPreFade[destination] : r.mMatrixSendOn[destination]);
         if ((stored != 0) == value)
             continue;
-        UWORD base = 0;
+        cParameterMethod base = kMatrixSendOnBase;
         if (group && preFade) {
             SetGroupSendPreFade(mix, destination, value);
             base = kGroupPreFadeBase;
@@ -453,7 +442,7 @@ void cMixMixer::SetForAllSources(UWORD allBase, UBYTE destination, bool value)
             SetMatrixSendOn(mix, destination, value);
             base = kMatrixSendOnBase;
         }
-        mInformer.Flag(static_cast<UWORD>(base + kNumberOfMixes * mix + destination), value);
+        mInformer.Flag(base + kNumberOfMixes * mix + destination, value);
     }
 }
 
@@ -551,7 +540,7 @@ void cMixMixer::CopyMixLevel(UBYTE from, UBYTE to)
     const SWORD before = mRecords[to].mFader.mCurrent;
     const SWORD level = mRecords[from].mFader.mCurrent;
     SetMixLevel(to, level);
-    mInformer.ChangedLevel(static_cast<UWORD>(kFaderBase + to), before, level);
+    mInformer.ChangedLevel(kFaderBase + to, before, level);
 }
 
 void cMixMixer::CopyMixMute(UBYTE from, UBYTE to)
@@ -560,7 +549,7 @@ void cMixMixer::CopyMixMute(UBYTE from, UBYTE to)
         return;
     const bool before = mRecords[to].mMute != 0;
     SetMixMute(to, mRecords[from].mMute != 0);
-    mInformer.ChangedFlag(static_cast<UWORD>(kMuteBase + to), before, mRecords[to].mMute != 0);
+    mInformer.ChangedFlag(kMuteBase + to, before, mRecords[to].mMute != 0);
 }
 
 void cMixMixer::CopyMixMainPan(UBYTE from, UBYTE to)
@@ -571,7 +560,7 @@ void cMixMixer::CopyMixMainPan(UBYTE from, UBYTE to)
     const UWORD position256 = mRecords[from].mMainPan.mCurrent;
     SetMixMainPan(to, position256, true);
     UpdateChannelCrosspoints(to);
-    mInformer.ChangedPosition(static_cast<UWORD>(kMainPanBase + to), before, position256);
+    mInformer.ChangedPosition(kMainPanBase + to, before, position256);
 }
 
 void cMixMixer::CopyGroupSendPans(UBYTE from, UBYTE to)
@@ -582,7 +571,7 @@ void cMixMixer::CopyGroupSendPans(UBYTE from, UBYTE to)
         const UWORD before = mRecords[to].mGroupSendPan[d].mCurrent;
         const UWORD position256 = mRecords[from].mGroupSendPan[d].mCurrent;
         SetGroupSendPan(to, d, position256, true);
-        mInformer.ChangedPosition(static_cast<UWORD>(kGroupSendPanBase + kNumberOfMixes * to + d), before, position256);
+        mInformer.ChangedPosition(kGroupSendPanBase + kNumberOfMixes * to + d, before, position256);
     }
 }
 
@@ -594,7 +583,7 @@ void cMixMixer::CopyMatrixSendPans(UBYTE from, UBYTE to)
         const UWORD before = mRecords[to].mMatrixSendPan[d].mCurrent;
         const UWORD position256 = mRecords[from].mMatrixSendPan[d].mCurrent;
         SetMatrixSendPan(to, d, position256, true);
-        mInformer.ChangedPosition(static_cast<UWORD>(kMatrixSendPanBase + kNumberOfMixes * to + d), before, position256);
+        mInformer.ChangedPosition(kMatrixSendPanBase + kNumberOfMixes * to + d, before, position256);
     }
 }
 
@@ -607,15 +596,13 @@ void cMixMixer::CopyMatrixSends(UBYTE from, UBYTE to)
     const UWORD row = static_cast<UWORD>(kNumberOfMixes * to);
     for (UBYTE d = mFirstMatrixRecord; d < kNumberOfMixes; ++d) {
         SetMatrixSendOn(to, d, leader.mMatrixSendOn[d] != 0);
-        mInformer.ChangedFlag(static_cast<UWORD>(kMatrixSendOnBase + row + d), before.mMatrixSendOn[d] != 0,
-                              leader.mMatrixSendOn[d] != 0);
+        mInformer.ChangedFlag(kMatrixSendOnBase + row + d, before.mMatrixSendOn[d] != 0, leader.mMatrixSendOn[d] != 0);
         SetMatrixSendPreFade(to, d, leader.mMatrixPreFade[d] != 0);
-        mInformer.ChangedFlag(static_cast<UWORD>(kMatrixPreFadeBase + row + d), before.mMatrixPreFade[d] != 0,
+        mInformer.ChangedFlag(kMatrixPreFadeBase + row + d, before.mMatrixPreFade[d] != 0,
                               leader.mMatrixPreFade[d] != 0);
         const SWORD level = leader.mMatrixSendLevel[d].mCurrent;
         SetMatrixSendLevel(to, d, level);
-        mInformer.ChangedLevel(static_cast<UWORD>(kMatrixSendLevelBase + row + d), before.mMatrixSendLevel[d].mCurrent,
-                               level);
+        mInformer.ChangedLevel(kMatrixSendLevelBase + row + d, before.mMatrixSendLevel[d].mCurrent, level);
     }
 }
 
@@ -626,26 +613,22 @@ void cMixMixer::CopyMixRouting(UBYTE from, UBYTE to)
     const sMixAttributes& leader = mRecords[from];
     const sMixAttributes before = mRecords[to];
     SetMixMainAssignment(to, leader.mMainAssign != 0);
-    mInformer.ChangedFlag(static_cast<UWORD>(kMainAssignBase + to), before.mMainAssign != 0, leader.mMainAssign != 0);
+    mInformer.ChangedFlag(kMainAssignBase + to, before.mMainAssign != 0, leader.mMainAssign != 0);
     SetMixMainMonoAssignment(to, leader.mMainMonoAssign != 0);
-    mInformer.ChangedFlag(static_cast<UWORD>(kMainMonoAssignBase + to), before.mMainMonoAssign != 0,
-                          leader.mMainMonoAssign != 0);
+    mInformer.ChangedFlag(kMainMonoAssignBase + to, before.mMainMonoAssign != 0, leader.mMainMonoAssign != 0);
     const UWORD row = static_cast<UWORD>(kNumberOfMixes * to);
     for (UBYTE d = 0; d < kNumberOfMixes; ++d) {
         SetGroupSendOn(to, d, leader.mGroupSendOn[d] != 0);
-        mInformer.ChangedFlag(static_cast<UWORD>(kGroupSendOnBase + row + d), before.mGroupSendOn[d] != 0,
-                              leader.mGroupSendOn[d] != 0);
+        mInformer.ChangedFlag(kGroupSendOnBase + row + d, before.mGroupSendOn[d] != 0, leader.mGroupSendOn[d] != 0);
         SetGroupSendPreFade(to, d, leader.mGroupPreFade[d] != 0);
-        mInformer.ChangedFlag(static_cast<UWORD>(kGroupPreFadeBase + row + d), before.mGroupPreFade[d] != 0,
-                              leader.mGroupPreFade[d] != 0);
+        mInformer.ChangedFlag(kGroupPreFadeBase + row + d, before.mGroupPreFade[d] != 0, leader.mGroupPreFade[d] != 0);
         const SWORD level = leader.mGroupSendLevel[d].mCurrent;
         SetGroupSendLevel(to, d, level);
-        mInformer.ChangedLevel(static_cast<UWORD>(kGroupSendLevelBase + row + d), before.mGroupSendLevel[d].mCurrent,
-                               level);
+        mInformer.ChangedLevel(kGroupSendLevelBase + row + d, before.mGroupSendLevel[d].mCurrent, level);
     }
     for (UBYTE dca = 0; dca < kNumberOfDCAs; ++dca) {
         SetMixDCAAssignment(dca, to, leader.mDCAAssign[dca] != 0);
-        mInformer.ChangedFlag(static_cast<UWORD>(kDCAAssignBase + kNumberOfMixes * dca + to), before.mDCAAssign[dca] != 0,
+        mInformer.ChangedFlag(kDCAAssignBase + kNumberOfMixes * dca + to, before.mDCAAssign[dca] != 0,
                               leader.mDCAAssign[dca] != 0);
     }
 }
@@ -658,7 +641,7 @@ void cMixMixer::SetMixLevelFromRemote(UBYTE mix, UWORD level)
         return;
     const SWORD before = mRecords[mix].mFader.mCurrent;
     SetMixLevel(mix, UWORDToSWORD(level));
-    mInformer.ChangedWord(static_cast<UWORD>(kFaderBase + mix), SWORDToUWORD(before), level);
+    mInformer.ChangedWord(kFaderBase + mix, SWORDToUWORD(before), level);
 }
 
 void cMixMixer::SetMixMuteFromRemote(UBYTE mix, bool mute)
@@ -667,7 +650,7 @@ void cMixMixer::SetMixMuteFromRemote(UBYTE mix, bool mute)
         return;
     const bool before = mRecords[mix].mMute != 0;
     SetMixMute(mix, mute);
-    mInformer.ChangedFlag(static_cast<UWORD>(kMuteBase + mix), before, mute);
+    mInformer.ChangedFlag(kMuteBase + mix, before, mute);
 }
 
 void cMixMixer::SetMixMainAssignmentFromRemote(UBYTE mix, bool assigned)
@@ -676,7 +659,7 @@ void cMixMixer::SetMixMainAssignmentFromRemote(UBYTE mix, bool assigned)
         return;
     const bool before = mRecords[mix].mMainAssign != 0;
     SetMixMainAssignment(mix, assigned);
-    mInformer.ChangedFlag(static_cast<UWORD>(kMainAssignBase + mix), before, assigned);
+    mInformer.ChangedFlag(kMainAssignBase + mix, before, assigned);
 }
 
 void cMixMixer::SetGroupSendLevelFromRemote(UBYTE group, UBYTE aux, UWORD level)
@@ -685,8 +668,7 @@ void cMixMixer::SetGroupSendLevelFromRemote(UBYTE group, UBYTE aux, UWORD level)
         return;
     const SWORD before = mRecords[group].mGroupSendLevel[aux].mCurrent;
     SetGroupSendLevel(group, aux, UWORDToSWORD(level));
-    mInformer.ChangedWord(static_cast<UWORD>(kGroupSendLevelBase + kNumberOfMixes * group + aux), SWORDToUWORD(before),
-                          level);
+    mInformer.ChangedWord(kGroupSendLevelBase + kNumberOfMixes * group + aux, SWORDToUWORD(before), level);
 }
 
 void cMixMixer::SetMixDCAAssignmentFromRemote(UBYTE dca, UBYTE mix, bool member)
@@ -695,7 +677,7 @@ void cMixMixer::SetMixDCAAssignmentFromRemote(UBYTE dca, UBYTE mix, bool member)
         return;
     const bool before = mRecords[mix].mDCAAssign[dca] != 0;
     SetMixDCAAssignment(dca, mix, member);
-    mInformer.ChangedFlag(static_cast<UWORD>(kDCAAssignBase + kNumberOfMixes * dca + mix), before, member);
+    mInformer.ChangedFlag(kDCAAssignBase + kNumberOfMixes * dca + mix, before, member);
 }
 
 // --- Status --------------------------------------------------------------------------------------
@@ -838,7 +820,7 @@ void cMixMixer::SetStatus(const cVXNetMessage& message, bool unconditional)
                 store(*partner);
         };
         // A level: the target, then a fade from the current value or a jump.
-        auto applyLevel = [&](sLevelRamp& own, auto partnerRamp, SWORD level, UWORD method) {
+        auto applyLevel = [&](sLevelRamp& own, auto partnerRamp, SWORD level, cParameterMethod method) {
             if (own.mTarget == level)
                 return;
             own.mTarget = level;
@@ -867,30 +849,31 @@ void cMixMixer::SetStatus(const cVXNetMessage& message, bool unconditional)
                 const UWORD row = static_cast<UWORD>(kNumberOfMixes * mix + d);
                 const bool stereoDestination = IsStereoDestination(mRecords[d].mType, matrix);
                 if (flagsOf(d).mRouting == 0) {
-                    const UWORD onBase = matrix ? kMatrixSendOnBase : kGroupSendOnBase;
-                    const UWORD preBase = matrix ? kMatrixPreFadeBase : kGroupPreFadeBase;
+                    const cParameterMethod onBase = matrix ? kMatrixSendOnBase : kGroupSendOnBase;
+                    const cParameterMethod preBase = matrix ? kMatrixPreFadeBase : kGroupPreFadeBase;
                     if ((SendOnOf(mRecords[mix], matrix, d) != 0) != on) {
                         if (matrix)
                             SetMatrixSendOn(mix, d, on);
                         else
                             SetGroupSendOn(mix, d, on);
-                        mInformer.Flag(static_cast<UWORD>(onBase + row), on);
+                        mInformer.Flag(onBase + row, on);
                     }
                     if ((SendPreFadeOf(mRecords[mix], matrix, d) != 0) != preFade) {
                         if (matrix)
                             SetMatrixSendPreFade(mix, d, preFade);
                         else
                             SetGroupSendPreFade(mix, d, preFade);
-                        mInformer.Flag(static_cast<UWORD>(preBase + row), preFade);
+                        mInformer.Flag(preBase + row, preFade);
                     }
                     for (int k = 0; k <= (stereoDestination && d + 1 < kNumberOfMixes ? 1 : 0); ++k) {
                         const UBYTE at = static_cast<UBYTE>(d + k);
                         sLevelRamp& own = matrix ? mRecords[mix].mMatrixSendLevel[at] : mRecords[mix].mGroupSendLevel[at];
-                        applyLevel(own,
-                                   [&](sMixAttributes& r) -> sLevelRamp& {
-                                       return matrix ? r.mMatrixSendLevel[at] : r.mGroupSendLevel[at];
-                                   },
-                                   level, static_cast<UWORD>((matrix ? kMatrixSendLevelBase : kGroupSendLevelBase) + row));
+                        applyLevel(
+                            own,
+                            [&](sMixAttributes& r) -> sLevelRamp& {
+                                return matrix ? r.mMatrixSendLevel[at] : r.mGroupSendLevel[at];
+                            },
+                            level, (matrix ? kMatrixSendLevelBase : kGroupSendLevelBase) + row);
                     }
                 }
                 if (flagsOf(d).mPan != 0 || position > cPanLookup::kMaxPosition)
@@ -904,8 +887,7 @@ void cMixMixer::SetStatus(const cVXNetMessage& message, bool unconditional)
                 else
                     SetGroupSendPan(mix, d, position256, fade == 0);
                 if (fade == 0)
-                    mInformer.Position(static_cast<UWORD>((matrix ? kMatrixSendPanBase : kGroupSendPanBase) + row),
-                                       position256);
+                    mInformer.Position((matrix ? kMatrixSendPanBase : kGroupSendPanBase) + row, position256);
             }
         };
         if (MixStatusIsGroup(entry.mKind))
@@ -929,39 +911,38 @@ void cMixMixer::SetStatus(const cVXNetMessage& message, bool unconditional)
             continue;
         const sMixChannelSafeFlags& flags = flagsOf(mix);
         sMixAttributes& r = mRecords[mix];
-        auto applyFlag = [&](UBYTE current, bool value, UWORD method, auto store) {
+        auto applyFlag = [&](UBYTE current, bool value, cParameterMethod method, auto store) {
             if ((current != 0) == value)
                 return;
             both([&](sMixAttributes& record) { store(record); });
             mInformer.Flag(method, value);
         };
         if (flags.mRouting == 0) {
-            applyFlag(r.mMainAssign, mainAssign, static_cast<UWORD>(kMainAssignBase + mix),
+            applyFlag(r.mMainAssign, mainAssign, kMainAssignBase + mix,
                       [&](sMixAttributes& record) { record.mMainAssign = mainAssign ? 1 : 0; });
             if (version >= 4)
-                applyFlag(r.mMainMonoAssign, mainMono, static_cast<UWORD>(kMainMonoAssignBase + mix),
+                applyFlag(r.mMainMonoAssign, mainMono, kMainMonoAssignBase + mix,
                           [&](sMixAttributes& record) { record.mMainMonoAssign = mainMono ? 1 : 0; });
-            applyFlag(r.mMonitorFollow1, follow1, static_cast<UWORD>(kMonitorFollow1Base + mix),
+            applyFlag(r.mMonitorFollow1, follow1, kMonitorFollow1Base + mix,
                       [&](sMixAttributes& record) { record.mMonitorFollow1 = follow1 ? 1 : 0; });
-            applyFlag(r.mMonitorFollow2, follow2, static_cast<UWORD>(kMonitorFollow2Base + mix),
+            applyFlag(r.mMonitorFollow2, follow2, kMonitorFollow2Base + mix,
                       [&](sMixAttributes& record) { record.mMonitorFollow2 = follow2 ? 1 : 0; });
         }
         if (flags.mMute == 0)
-            applyFlag(r.mMute, mute, static_cast<UWORD>(kMuteBase + mix),
-                      [&](sMixAttributes& record) { record.mMute = mute ? 1 : 0; });
+            applyFlag(r.mMute, mute, kMuteBase + mix, [&](sMixAttributes& record) { record.mMute = mute ? 1 : 0; });
         if (flags.mLevel == 0)
-            applyLevel(r.mFader, [](sMixAttributes& record) -> sLevelRamp& { return record.mFader; }, fader,
-                       static_cast<UWORD>(kFaderBase + mix));
+            applyLevel(
+                r.mFader, [](sMixAttributes& record) -> sLevelRamp& { return record.mFader; }, fader, kFaderBase + mix);
         if (flags.mPan == 0) {
             const UWORD position256 = static_cast<UWORD>(mainPan << 8);
             if (mainPan <= cPanLookup::kMaxPosition && r.mMainPan.mTarget != position256) {
                 SetMixMainPan(mix, position256, fade == 0);
                 if (fade == 0)
-                    mInformer.Position(static_cast<UWORD>(kMainPanBase + mix), position256);
+                    mInformer.Position(kMainPanBase + mix, position256);
             }
             if (balance <= cPanLookup::kMaxPosition && r.mBalance != balance) {
                 SetMixBalance(mix, balance);
-                mInformer.Word(static_cast<UWORD>(kBalanceBase + mix), balance);
+                mInformer.Word(kBalanceBase + mix, balance);
             }
         }
         bool dcaChanged = false;
@@ -970,7 +951,7 @@ void cMixMixer::SetStatus(const cVXNetMessage& message, bool unconditional)
                 continue;
             const bool member = dcas[dca];
             both([&](sMixAttributes& record) { record.mDCAAssign[dca] = member ? 1 : 0; });
-            mInformer.Flag(static_cast<UWORD>(kDCAAssignBase + kNumberOfMixes * dca + mix), member);
+            mInformer.Flag(kDCAAssignBase + kNumberOfMixes * dca + mix, member);
             dcaChanged = true;
         }
         if (dcaChanged) {

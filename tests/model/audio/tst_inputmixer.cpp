@@ -177,6 +177,41 @@ private slots:
         QVERIFY(!gangs.mMixer);
     }
 
+    // A level written as 1 reads as off and is held as 0: its writer and the other subscribers are
+    // told 0, and so are those of a gang member that follows it.
+    void aLevelWrittenAsOneIsToldAsHeld_data()
+    {
+        QTest::addColumn<int>("leader");
+        QTest::addColumn<int>("member");
+        QTest::newRow("fader") << int(cInputMixer::kFaderBase + 3) << int(cInputMixer::kFaderBase + 4);
+        QTest::newRow("send level") << int(RowMethod(cInputMixer::kSendLevelBase, 3, 6))
+                                    << int(RowMethod(cInputMixer::kSendLevelBase, 4, 6));
+    }
+
+    void aLevelWrittenAsOneIsToldAsHeld()
+    {
+        QFETCH(int, leader);
+        QFETCH(int, member);
+        cFakeGanging gangs;
+        gangs.mGang.mChannelStripType = 1;
+        gangs.mGang.mMembers[0] = 3;
+        gangs.mGang.mMembers[1] = 4;
+        gangs.mGang.mAttributes[sChannelGang::GANG_FADER] = 1;
+        gangs.mGang.mAttributes[sChannelGang::GANG_ROUTING] = 1;
+        sMixerRig rig(vxaudiotest::TestConfiguration(), {}, &gangs);
+        rig.SendMixer(UWORD(leader), Level(-2560));
+        rig.Watch(rig.Mixer(), UWORD(member));
+        rig.Watch(rig.Mixer(), UWORD(leader), true);
+
+        rig.SendMixer(UWORD(leader), { 0x00, 0x01 });
+        QCOMPARE(rig.Informed(UWORD(leader)), std::vector<UWORD> { 0 });
+        std::vector<UWORD> writer;
+        for (const cVXNetMessage& message : rig.sender.ReceivedWithMethod(UWORD(leader)))
+            writer.push_back(message.GetUWORD(0));
+        QCOMPARE(writer, std::vector<UWORD> { 0 });
+        QCOMPARE(rig.Informed(UWORD(member)), std::vector<UWORD> { 0 });
+    }
+
     // A stage-box MIDI setting is a change of the mixer's own: told once when it changes the
     // input, to nobody when the input holds it already (also when nobody was told it before).
     void stageBoxMIDISettingsTellOnlyChanges_data()

@@ -271,7 +271,9 @@ private slots:
     {
         sMixSideRig rig;
         cReportCapture reports;
-        rig.Watch(rig.Mix(), MixMethod(M::kPhaseBase, 3));
+        // Answered at once, so the bus knows what the watcher holds.
+        rig.runtime.Subscribe(rig.Mix(), MixMethod(M::kPhaseBase, 3), rig.watcher, MixMethod(M::kPhaseBase, 3), 1);
+        rig.watcher.Clear();
         rig.SendMix(MixMethod(M::kFaderBase, 0), { 0x80 });
         rig.SendMix(MixMethod(M::kMainPanBase, 0), Word(75));
         rig.SendMix(MixMethod(M::kPhaseBase, 3), { 1 });
@@ -283,7 +285,8 @@ private slots:
         QCOMPARE(rig.Mix().GetMixAttributes(0).mFader.mCurrent, SWORD(kLevelOff));
         QCOMPARE(int(rig.Mix().GetMixAttributes(0).mMainPan.GetPosition()), 37);
         QCOMPARE(int(rig.Mix().GetMixAttributes(3).mPhase), 0);
-        QCOMPARE(rig.Informed(MixMethod(M::kPhaseBase, 3), false), std::vector<UWORD> { 1 });
+        // The phase is not taken and the one kept is unchanged: another subscriber is told nothing.
+        QCOMPARE(rig.Informed(MixMethod(M::kPhaseBase, 3), false), std::vector<UWORD> {});
     }
 
     void aNewLinkGetsTheCurrentValue_data()
