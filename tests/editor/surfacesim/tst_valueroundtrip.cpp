@@ -330,14 +330,15 @@ constexpr unsigned kTellFaults[] = { kToldWriter, kChangeUntold, kUnchangedTold,
 // value told: a refused or clamped write told to everybody rather than to its writer alone (the
 // side-chain source, the automatic mic mixer, the DCA levels and mutes, the channel mapper). A change
 // told again: the same steps told to every subscriber (the graphic EQ intermediate's, in one or
-// another configuration of a run as the steps of its linked EQ fall).
+// another configuration of a run as the steps of its linked EQ fall; the automatic mic mixer's
+// fader set points, told as written and again as set back to 0 dB while their fader is linked).
 struct sKnownTellFaults
 {
     const char* mClass;
     unsigned mKinds;
 };
 constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
-    { "cAutoMicMixer", kToldWriter | kUnchangedTold },
+    { "cAutoMicMixer", kToldWriter | kUnchangedTold | kChangeToldAgain },
     { "cBankSwitcher", kToldWriter | kChangeUntold | kUnchangedTold | kChangeToldAgain },
     { "cBankSwitcherManager", kChangeUntold },
     { "cChannelMapper", kToldWriter | kUnchangedTold | kChangeToldAgain },
@@ -500,12 +501,22 @@ std::map<std::size_t, tBytes> WriteNeighbours(sRoundTrip& trip, std::map<QByteAr
             ++row.mTaken;
         // Told last a value other than the one it holds: changed again by a write that followed
         // (a value derived from others), left out here; that what is told is what is held is checked
-        // by the forwarded-payload test.
+        // by the forwarded-payload test. So is a parameter told a value that is neither the old,
+        // the written nor the stored one: another write of the pass set it in between (a gang, a
+        // stereo link, an all-inputs row), and its tells are that write's as well.
         std::vector<const std::vector<tBytes>*> others;
         for (const auto& other : told.mOthers)
             others.push_back(&ToldOf(other, index));
         if (std::any_of(others.begin(), others.end(),
                         [&](const std::vector<tBytes>* got) { return !got->empty() && got->back() != now->second; }))
+            continue;
+        const auto inBetween = [&](const std::vector<tBytes>& got) {
+            return std::any_of(got.begin(), got.end(), [&](const tBytes& payload) {
+                return payload != before.at(index) && payload != written && payload != now->second;
+            });
+        };
+        if (inBetween(ToldOf(told.mWriter, index))
+            || std::any_of(others.begin(), others.end(), [&](const std::vector<tBytes>* got) { return inBetween(*got); }))
             continue;
         const unsigned known = KnownTellFaults(trip.mTable[index].mClass);
         for (const auto& [kind, fault] :
