@@ -14,7 +14,7 @@ struct sTorvIdentificationParameters
 
     static constexpr UWORD M_SET_MIXER_CONFIGURATION = 0x102;
     static constexpr UWORD M_SET_STEREO_LINKS = 0x103;
-    static constexpr UWORD M_MIXER_CONFIGURATION = MethodOf(cParameterIndex(3));
-    static constexpr UWORD M_STEREO_LINKS = MethodOf(cParameterIndex(4));
-    static constexpr UWORD M_AUDIO_CORE_PRESENT = MethodOf(cParameterIndex(5));
+    static constexpr cParameterMethod M_MIXER_CONFIGURATION = MethodOf(cParameterIndex(3));
+    static constexpr cParameterMethod M_STEREO_LINKS = MethodOf(cParameterIndex(4));
+    static constexpr cParameterMethod M_AUDIO_CORE_PRESENT = MethodOf(cParameterIndex(5));
 };

@@ -354,11 +354,11 @@ private slots:
         QTest::addColumn<UWORD>("parameter");
         QTest::addColumn<QString>("error");
         QTest::newRow("configuration of 9 bytes")
-            << cTorvIdentification::M_SET_MIXER_CONFIGURATION << 9 << cTorvIdentification::M_MIXER_CONFIGURATION
+            << cTorvIdentification::M_SET_MIXER_CONFIGURATION << 9 << UWORD(cTorvIdentification::M_MIXER_CONFIGURATION)
             << QStringLiteral("mixer configuration message of 9 bytes dropped");
-        QTest::newRow("links of 23 bytes") << cTorvIdentification::M_SET_STEREO_LINKS << 23
-                                           << cTorvIdentification::M_STEREO_LINKS
-                                           << QStringLiteral("stereo-link message of 23 bytes dropped");
+        QTest::newRow("links of 23 bytes")
+            << cTorvIdentification::M_SET_STEREO_LINKS << 23 << UWORD(cTorvIdentification::M_STEREO_LINKS)
+            << QStringLiteral("stereo-link message of 23 bytes dropped");
         QTest::newRow("empty peer byte") << cTorvIdentification::M_PEER_BYTE << 0 << cTorvIdentification::M_PEER_BYTE
                                          << QStringLiteral("empty parameter 0 message dropped");
     }
