@@ -109,7 +109,7 @@ void cQuorlDeviceStatusRepeater::EntrypointMessage(cVXNetMessage& message)
     cNetObject::EntrypointMessage(message);
 }
 
-void cQuorlDeviceStatusRepeater::InformStatusPart(UWORD method, const UBYTE* data, UWORD length)
+void cQuorlDeviceStatusRepeater::InformStatusPart(cParameterMethod method, const UBYTE* data, UWORD length)
 {
     mOutgoing.SetConnectionId(kNoConnection);
     mOutgoing.SetDestination(kNoHandle);
@@ -137,36 +137,36 @@ void cQuorlDeviceStatusRepeater::HandleStatusMessage(const cVXNetMessage& messag
     if (!valid || connected != status.mPresent) {
         status.mPresent = connected;
         const UBYTE value = BoolToUBYTE(connected);
-        InformStatusPart(static_cast<UWORD>(kConnectedMethod + d), &value, 1);
+        InformStatusPart(kConnectedMethod + d, &value, 1);
     }
     const UBYTE boardId = message.GetUBYTE(kQuorlStatusBoardId);
     if (!valid || boardId != status.mDeviceType) {
         status.mDeviceType = boardId;
-        InformStatusPart(static_cast<UWORD>(kBoardIdMethod + d), &boardId, 1);
+        InformStatusPart(kBoardIdMethod + d, &boardId, 1);
         descriptionDue = true;
     }
     const UBYTE linkType = message.GetUBYTE(kQuorlStatusLinkType);
     if (!valid || linkType != status.mPort) {
         status.mPort = linkType;
-        InformStatusPart(static_cast<UWORD>(kLinkTypeMethod + d), &linkType, 1);
+        InformStatusPart(kLinkTypeMethod + d, &linkType, 1);
         descriptionDue = true;
     }
     const UBYTE position = message.GetUBYTE(kQuorlStatusPosition);
     if (!valid || position != status.mPosition) {
         status.mPosition = position;
-        InformStatusPart(static_cast<UWORD>(kPositionMethod + d), &position, 1);
+        InformStatusPart(kPositionMethod + d, &position, 1);
         descriptionDue = true;
     }
     const UBYTE firmware = message.GetUBYTE(kQuorlStatusFirmware);
     if (!valid || firmware != status.mFirmwareUpdateState) {
         status.mFirmwareUpdateState = firmware;
-        InformStatusPart(static_cast<UWORD>(kFirmwareUpdateStateMethod + d), &firmware, 1);
+        InformStatusPart(kFirmwareUpdateStateMethod + d, &firmware, 1);
     }
     const bool audioSync = UBYTEToBool(message.GetUBYTE(kQuorlStatusAudioSync));
     if (!valid || audioSync != status.mStatusFlag) {
         status.mStatusFlag = audioSync;
         const UBYTE value = BoolToUBYTE(audioSync);
-        InformStatusPart(static_cast<UWORD>(kAudioSyncLockMethod + d), &value, 1);
+        InformStatusPart(kAudioSyncLockMethod + d, &value, 1);
     }
     bool qosError = false;
     for (int i = 0; i < sQuorlDeviceStatus::kNumberOfStatusFlags; ++i) {
@@ -176,13 +176,13 @@ void cQuorlDeviceStatusRepeater::HandleStatusMessage(const cVXNetMessage& messag
         status.mStatusFlags[i] = flag;
     }
     if (qosError)
-        InformStatusPart(static_cast<UWORD>(M_DEVICE_QOS_ERROR + d), nullptr, 0);
+        InformStatusPart(M_DEVICE_QOS_ERROR + d, nullptr, 0);
     if (descriptionDue) {
         const QByteArray text = DescriptionBytes(d);
         UBYTE payload[kMaxDescriptionLength + 1] = {};
         for (int i = 0; i < text.size(); ++i)
             payload[i] = static_cast<UBYTE>(text[i]);
-        InformStatusPart(static_cast<UWORD>(kDescriptionMethod + d), payload, kMaxDescriptionLength + 1);
+        InformStatusPart(kDescriptionMethod + d, payload, kMaxDescriptionLength + 1);
     }
     mValid[d] = true;
     InformListMembers(message);

@@ -40,7 +40,7 @@ public:
     static constexpr cParameterMethod kBoardIdMethod = MethodOf(cParameterIndex(16));
     static constexpr cParameterMethod kAudioSyncLockMethod = MethodOf(cParameterIndex(20));
     static constexpr cParameterMethod kFirmwareUpdateStateMethod = MethodOf(cParameterIndex(24));
-    static constexpr UWORD M_DEVICE_QOS_ERROR = 0x101C;
+    static constexpr cParameterMethod M_DEVICE_QOS_ERROR = MethodOf(cParameterIndex(28));
     static constexpr cParameterMethod kDescriptionMethod = MethodOf(cParameterIndex(32));
 
     static constexpr auto& kMasterNodeName = sQuorlMasterNodeParameters::kObjectName;
@@ -72,7 +72,7 @@ private:
     // Tells every subscriber one value taken from a status, or a quality-of-service event. The
     // status handling decides what is due (a first message tells everything, a moved device its
     // description again), so the values are not held back as told before.
-    void InformStatusPart(UWORD method, const UBYTE* data, UWORD length);
+    void InformStatusPart(cParameterMethod method, const UBYTE* data, UWORD length);
     // The description as sent: Latin-1, cut to 20 characters (reported).
     QByteArray DescriptionBytes(UBYTE device) const;
 
