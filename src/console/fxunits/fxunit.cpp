@@ -189,21 +189,21 @@ QByteArray cFXUnit::GetParameterObjectName(UWORD slot)
         cRegistryLocker registry;
         mIntermediates[slot] = new cFXCCIntermediate(name.constData());
     }
-    AddModelParameterLinkingCommand(manager.constData(), cParameterMethod(kManagerRangeBase + slot), name.constData(),
+    AddModelParameterLinkingCommand(manager.constData(), kManagerRangeBase + slot, name.constData(),
                                     M_CONTINUOUS_CONTROLLER_RANGE, false, 0, 1);
-    AddModelParameterLinkingCommand(manager.constData(), cParameterMethod(kManagerValueBase + slot), name.constData(),
+    AddModelParameterLinkingCommand(manager.constData(), kManagerValueBase + slot, name.constData(),
                                     M_CONTINUOUS_CONTROLLER_VALUE, true, 0, 1);
     return name;
 }
 
-UWORD cFXUnit::GetParameterMethod(UWORD slot) const
+cParameterMethod cFXUnit::GetParameterMethod(UWORD slot) const
 {
-    return mUsesIntermediates.load() ? UWORD(M_CONTINUOUS_CONTROLLER_VALUE) : UWORD(kManagerValueBase + slot);
+    return mUsesIntermediates.load() ? cParameterMethod(M_CONTINUOUS_CONTROLLER_VALUE) : kManagerValueBase + slot;
 }
 
-UWORD cFXUnit::GetParameterRangeMethod(UWORD slot) const
+cParameterMethod cFXUnit::GetParameterRangeMethod(UWORD slot) const
 {
-    return mUsesIntermediates.load() ? UWORD(M_CONTINUOUS_CONTROLLER_RANGE) : UWORD(kManagerRangeBase + slot);
+    return mUsesIntermediates.load() ? cParameterMethod(M_CONTINUOUS_CONTROLLER_RANGE) : kManagerRangeBase + slot;
 }
 
 cFXUnit::cFXCCIntermediate* cFXUnit::GetIntermediate(UWORD slot) const
@@ -448,7 +448,7 @@ void cFXUnit::ProgramTypeArrived(ULONG type)
 // ---------------------------------------------------------------------------------------------
 // Network
 
-UBYTE cFXUnit::ParameterValue(UWORD method) const
+UBYTE cFXUnit::ParameterValue(cParameterMethod method) const
 {
     const bool expanded = mExpandedIO.load();
     switch (method) {
@@ -463,11 +463,11 @@ UBYTE cFXUnit::ParameterValue(UWORD method) const
     }
 }
 
-void cFXUnit::InformParameter(UWORD method, UBYTE value)
+void cFXUnit::InformParameter(cParameterMethod method, UBYTE value)
 {
     cRegistryLocker locker;
     cVXNetMessage message;
-    PrepareInform(message, cParameterMethod(method), 1);
+    PrepareInform(message, method, 1);
     message.SetUBYTE(value, 0);
     InformListMembers(message);
 }
@@ -510,7 +510,7 @@ void cFXUnit::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMeth
         return;
     }
     cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 1);
-    reply.SetUBYTE(ParameterValue(parameterMethod), 0);
+    reply.SetUBYTE(ParameterValue(cParameterMethod(parameterMethod)), 0);
     SendNetMessage(reply);
 }
 

@@ -66,8 +66,8 @@ public:
     static constexpr UWORD kNumberOfNetParameters = 5;
 
     // The FX manager's parameters of slot n: value and range.
-    static constexpr UWORD kManagerValueBase = cFXManagerNetObject::kFirstValueParameter;
-    static constexpr UWORD kManagerRangeBase = cFXManagerNetObject::kFirstRangeParameter;
+    static constexpr cParameterMethod kManagerValueBase = cFXManagerNetObject::kFirstValueParameter;
+    static constexpr cParameterMethod kManagerRangeBase = cFXManagerNetObject::kFirstRangeParameter;
 
     // Relays one parameter slot between a prefixed FX manager and a panel control unchanged.
     class cFXCCIntermediate : public cContinuousControllerDriver
@@ -106,8 +106,8 @@ public:
     // Where a panel control for parameter slot n links: the object name (empty and reported for a
     // slot from 48), the value method and the range method.
     QByteArray GetParameterObjectName(UWORD slot);
-    UWORD GetParameterMethod(UWORD slot) const;
-    UWORD GetParameterRangeMethod(UWORD slot) const;
+    cParameterMethod GetParameterMethod(UWORD slot) const;
+    cParameterMethod GetParameterRangeMethod(UWORD slot) const;
     // The intermediate of a slot, or null when none was made.
     cFXCCIntermediate* GetIntermediate(UWORD slot) const;
 
@@ -178,8 +178,8 @@ private:
     void AutoPatch();
     void ProgramTypeArrived(ULONG type);
     void ApplyProgramName(const QByteArray& latin1);
-    void InformParameter(UWORD method, UBYTE value);
-    UBYTE ParameterValue(UWORD method) const;
+    void InformParameter(cParameterMethod method, UBYTE value);
+    UBYTE ParameterValue(cParameterMethod method) const;
     bool ComputeSendShort() const;
     bool ComputeReturnShort() const;
     bool ComputeInserted() const;

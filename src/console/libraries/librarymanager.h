@@ -69,11 +69,11 @@ public:
 
     static constexpr char kObjectName[] = "Library Manager";
     static constexpr UWORD kNumberOfParameters = 5;
-    static constexpr UWORD M_LIBRARY_CLEAR = MethodOf(cParameterIndex(0));
-    static constexpr UWORD M_LIBRARY_REMOVED = MethodOf(cParameterIndex(1));
-    static constexpr UWORD M_LIBRARY_ADDED = MethodOf(cParameterIndex(2));
-    static constexpr UWORD M_LIBRARY_RENAMED = MethodOf(cParameterIndex(3));
-    static constexpr UWORD M_LIBRARY_SUBSCRIBE_ALL = MethodOf(cParameterIndex(4));
+    static constexpr cParameterMethod M_LIBRARY_CLEAR = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod M_LIBRARY_REMOVED = MethodOf(cParameterIndex(1));
+    static constexpr cParameterMethod M_LIBRARY_ADDED = MethodOf(cParameterIndex(2));
+    static constexpr cParameterMethod M_LIBRARY_RENAMED = MethodOf(cParameterIndex(3));
+    static constexpr cParameterMethod M_LIBRARY_SUBSCRIBE_ALL = MethodOf(cParameterIndex(4));
     static constexpr int kNameFieldLength = kMaxLibraryNameLength + 1;
     static constexpr int kTypeFieldLength = kMaxLibraryTypeLength + 1;
     static constexpr int kKeyLength = kNameFieldLength + 1 + kTypeFieldLength;

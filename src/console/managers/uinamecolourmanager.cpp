@@ -29,15 +29,12 @@ struct sNameColourTable
     bool mPrefixed;
     UBYTE mModelChannel; // the model object's channel of entry 0
 
-    constexpr UWORD BlockMethod() const { return MethodOf(cParameterIndex(2 * (mFirstEntry - mModelChannel))); }
-    constexpr UWORD FirstName() const
+    constexpr cParameterMethod BlockMethod() const
     {
-        return static_cast<UWORD>(BlockMethod() + mModel.NameParameter(mModelChannel));
+        return MethodOf(cParameterIndex(2 * (mFirstEntry - mModelChannel)));
     }
-    constexpr UWORD FirstColour() const
-    {
-        return static_cast<UWORD>(BlockMethod() + mModel.ColourParameter(mModelChannel));
-    }
+    constexpr cParameterMethod FirstName() const { return BlockMethod() + mModel.NameParameter(mModelChannel); }
+    constexpr cParameterMethod FirstColour() const { return BlockMethod() + mModel.ColourParameter(mModelChannel); }
 };
 
 constexpr std::array<sNameColourTable, 15> kTables = { {
@@ -94,8 +91,8 @@ const std::array<sParameterInfo, cUINameColourManager::kNumberOfParameters>& Par
                 else if (t.mType == STRIP_MONO_WEDGE || t.mType == STRIP_STEREO_IEM)
                     key.mStripNumber = 0;
                 const int entry = t.mFirstEntry + n;
-                parameters[static_cast<std::size_t>(t.FirstName() + n - kFirstParameterMethod)] = { entry, false, key };
-                parameters[static_cast<std::size_t>(t.FirstColour() + n - kFirstParameterMethod)] = { entry, true, key };
+                parameters[IndexOf(t.FirstName(), n)] = { entry, false, key };
+                parameters[IndexOf(t.FirstColour(), n)] = { entry, true, key };
             }
         }
         return parameters;
@@ -382,7 +379,7 @@ void cUINameColourManager::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
     if (method >= kFirstParameterMethod && method < MethodOf(cParameterIndex(kNumberOfParameters))) {
-        const sParameterInfo& info = ParameterTable()[static_cast<std::size_t>(method - kFirstParameterMethod)];
+        const sParameterInfo& info = ParameterTable()[IndexOf(cParameterMethod(method))];
         if (message.GetLength() == 0) {
             VX_REPORT_ERROR("Empty %s message 0x%X for strip (%d, %d) dropped", info.mColour ? "colour" : "name", method,
                             static_cast<int>(info.mKey.mStripType), info.mKey.mStripNumber);

@@ -14,14 +14,15 @@ cUIUserProfileManager::cUIUserProfileManager(const char* namePrefix, std::functi
 {
     mProfiles[0].MakeAdminProfile();
     using identification = cKivSurfaceUserIdentification;
-    constexpr UWORD kProfileSourceMethod = sUserProfileManagerParameters::kFirstProfileMethod;
+    constexpr cParameterMethod kProfileSourceMethod =
+        cParameterMethod(sUserProfileManagerParameters::kFirstProfileMethod);
     AddOptionalParameterLinkingCommand(kUserIdentificationName, identification::kCurrentUserMethod, mObjectName,
                                        kCurrentUserMethod, true, 0, 0xFF);
     AddOptionalParameterLinkingCommand(kUserIdentificationName, identification::kPreviousUserMethod, mObjectName,
                                        kLastUserMethod, false, 0, 0xFF);
     const std::string profiles = std::string(namePrefix ? namePrefix : "") + kUserProfileManagerName;
     for (UWORD id = 0; id < kNumberOfUsers; ++id)
-        AddOptionalParameterLinkingCommand(profiles.c_str(), cParameterMethod(kProfileSourceMethod + id), mObjectName,
+        AddOptionalParameterLinkingCommand(profiles.c_str(), kProfileSourceMethod + id, mObjectName,
                                            kFirstProfileMethod + id, true, 0, 0xFF);
 }
 

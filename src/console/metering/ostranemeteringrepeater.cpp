@@ -25,9 +25,9 @@ constexpr UWORD kSummaryLength = 2 * kNumberOfBands + 1;
 constexpr UWORD kNumberOfEffectMeters = 64;
 using meters = cMeteringUtility;
 // The gain-reduction points kept in the history rings.
-constexpr UWORD kFirstGateGRPoint = meters::FirstInputTypePoint(METER_TYPE_INPUT_GATE_GAIN_REDUCTION);
-constexpr UWORD kFirstCompGRPoint = meters::FirstInputTypePoint(METER_TYPE_INPUT_COMPRESSOR_GAIN_REDUCTION);
-constexpr UWORD kFirstMixCompGRPoint = meters::FirstMixTypePoint(METER_TYPE_MIX_COMPRESSOR_GAIN_REDUCTION);
+constexpr cParameterMethod kFirstGateGRPoint = meters::FirstInputTypePoint(METER_TYPE_INPUT_GATE_GAIN_REDUCTION);
+constexpr cParameterMethod kFirstCompGRPoint = meters::FirstInputTypePoint(METER_TYPE_INPUT_COMPRESSOR_GAIN_REDUCTION);
+constexpr cParameterMethod kFirstMixCompGRPoint = meters::FirstMixTypePoint(METER_TYPE_MIX_COMPRESSOR_GAIN_REDUCTION);
 constexpr UWORD kNumberOfInputs = 48;
 constexpr UWORD kNumberOfMixes = 20;
 
@@ -218,7 +218,7 @@ void cOstraneMeteringRepeater::HandleLevels(const cVXNetMessage& message, UWORD 
     for (int i = 0; i < layout.mValues; ++i) {
         const GAIN v = message.GetSWORD(static_cast<UWORD>(2 * i));
         if (layout.mFirstPoint)
-            SendLevel(static_cast<UWORD>(layout.mFirstPoint + i), v);
+            SendLevel(cParameterMethod(layout.mFirstPoint) + i, v);
 
         switch (frame) {
         case FRAME_INPUT_A:
@@ -259,8 +259,8 @@ void cOstraneMeteringRepeater::HandleLevels(const cVXNetMessage& message, UWORD 
     }
 }
 
-void cOstraneMeteringRepeater::MirrorPair(int i, int first, GAIN v, UWORD firstPoint, UWORD secondPoint, GAIN& kept,
-                                          UWORD indicator)
+void cOstraneMeteringRepeater::MirrorPair(int i, int first, GAIN v, cParameterMethod firstPoint,
+                                          cParameterMethod secondPoint, GAIN& kept, UWORD indicator)
 {
     if (i == first) {
         SendLevel(firstPoint, v);
@@ -402,8 +402,8 @@ void cOstraneMeteringRepeater::HandleBandedFrame(const cVXNetMessage& message)
     for (UWORD band = 0; band < kNumberOfBands; ++band) {
         const GAIN a = message.GetSWORD(static_cast<UWORD>(2 * band));
         const GAIN b = message.GetSWORD(static_cast<UWORD>(2 * (kNumberOfBands + band)));
-        SendShortLevel(static_cast<UWORD>(cMeteringUtility::kFirstBandPointA + band), a);
-        SendShortLevel(static_cast<UWORD>(cMeteringUtility::kFirstBandPointB + band), b);
+        SendShortLevel(cMeteringUtility::kFirstBandPointA + band, a);
+        SendShortLevel(cMeteringUtility::kFirstBandPointB + band, b);
         const GAIN maximum = std::max(a, b);
         mSummaryMessage.SetSWORD(maximum, static_cast<UWORD>(2 * band));
         if (maximum > loudest) {
@@ -419,7 +419,7 @@ void cOstraneMeteringRepeater::HandleBandedFrame(const cVXNetMessage& message)
     // The levels after the two band sets: 64 effect meters, then the last single point.
     const UWORD firstEffectMeter = 2 * kNumberOfBands;
     for (UWORD j = 0; j < kNumberOfEffectMeters; ++j)
-        SendShortLevel(static_cast<UWORD>(cMeteringUtility::kFirstEffectMeterPoint + j),
+        SendShortLevel(cMeteringUtility::kFirstEffectMeterPoint + j,
                        message.GetSWORD(static_cast<UWORD>(2 * (firstEffectMeter + j))));
     SendShortLevel(cMeteringUtility::kLastSinglePoint,
                    message.GetSWORD(static_cast<UWORD>(2 * (firstEffectMeter + kNumberOfEffectMeters))));
@@ -505,27 +505,27 @@ void cOstraneMeteringRepeater::PassIndicator(UWORD indicator)
             state.mSendPending = true;
     }
     if (state.mSendPending) {
-        SendByte(static_cast<UWORD>(kFirstIndicatorMethod + indicator), state.mCountdown != 0 ? 1 : 0);
+        SendByte(Indicator(indicator), state.mCountdown != 0 ? 1 : 0);
         state.mSendPending = false;
     }
 }
 
-void cOstraneMeteringRepeater::SendLevel(UWORD method, GAIN level, UBYTE state)
+void cOstraneMeteringRepeater::SendLevel(cParameterMethod method, GAIN level, UBYTE state)
 {
-    cVXNetMessage& message = PrepareInform(mLevelMessage, cParameterMethod(method), kLevelMessageLength);
+    cVXNetMessage& message = PrepareInform(mLevelMessage, method, kLevelMessageLength);
     message.SetSWORD(level, 0);
     message.SetUBYTE(state, 2);
     InformListMembers(message);
 }
 
-void cOstraneMeteringRepeater::SendShortLevel(UWORD method, GAIN level)
+void cOstraneMeteringRepeater::SendShortLevel(cParameterMethod method, GAIN level)
 {
-    PrepareInform(mLevelMessage, cParameterMethod(method), kShortLevelLength).SetSWORD(level, 0);
+    PrepareInform(mLevelMessage, method, kShortLevelLength).SetSWORD(level, 0);
     InformListMembers(mLevelMessage);
 }
 
-void cOstraneMeteringRepeater::SendByte(UWORD method, UBYTE value)
+void cOstraneMeteringRepeater::SendByte(cParameterMethod method, UBYTE value)
 {
-    PrepareInform(mLevelMessage, cParameterMethod(method), 1).SetUBYTE(value, 0);
+    PrepareInform(mLevelMessage, method, 1).SetUBYTE(value, 0);
     InformListMembers(mLevelMessage);
 }

@@ -112,7 +112,8 @@ private:
     // mono channel) at `first` goes to `firstPoint`; in a stereo pair it is kept in `kept` and the
     // second side goes to `secondPoint`, feeding `indicator` with the louder side; a mono channel
     // feeds it at once.
-    void MirrorPair(int i, int first, GAIN v, UWORD firstPoint, UWORD secondPoint, GAIN& kept, UWORD indicator);
+    void MirrorPair(int i, int first, GAIN v, cParameterMethod firstPoint, cParameterMethod secondPoint, GAIN& kept,
+                    UWORD indicator);
     // The post-fader mirrors (left, right and the louder side) and indicator C.
     void MirrorPostFader(int i, int first, GAIN v);
     void MirrorInputLevel(UWORD frame, int i, GAIN v, GAIN& left, GAIN& right);
@@ -127,9 +128,9 @@ private:
         if (v >= kIndicatorThreshold)
             Trigger(indicator);
     }
-    void SendLevel(UWORD method, GAIN level, UBYTE state = 0);
-    void SendShortLevel(UWORD method, GAIN level);
-    void SendByte(UWORD method, UBYTE value);
+    void SendLevel(cParameterMethod method, GAIN level, UBYTE state = 0);
+    void SendShortLevel(cParameterMethod method, GAIN level);
+    void SendByte(cParameterMethod method, UBYTE value);
 
     static const sFrameLayout kFrameLayouts[kNumberOfFrames - 1];
 

@@ -156,9 +156,9 @@ void cOXILOptionCard::MatchMode()
     }
 }
 
-void cOXILOptionCard::InformByte(UWORD method, UBYTE value)
+void cOXILOptionCard::InformByte(cParameterMethod method, UBYTE value)
 {
-    PrepareInform(mInformMessage, cParameterMethod(method), 1).SetUBYTE(value, 0);
+    PrepareInform(mInformMessage, method, 1).SetUBYTE(value, 0);
     InformListMembers(mInformMessage);
 }
 

@@ -103,7 +103,7 @@ private:
     void MatchMode();
     void InformMode();
     void SetModeFromMessage(UBYTE mode);
-    void InformByte(UWORD method, UBYTE value);
+    void InformByte(cParameterMethod method, UBYTE value);
 
     // Written on the pump, read by the pages.
     std::atomic<eOXILMode> mMode { OXIL_MODE_SPLIT };

@@ -45,17 +45,17 @@ void cMirrorArchiverRestorer::LinkOwnToModel(cParameterMethod ownMethod, const Q
                                        cParameterMethod(modelMethod), false, 0, 0);
 }
 
-void cMirrorArchiverRestorer::AnnounceFlag(UWORD method, bool flag)
+void cMirrorArchiverRestorer::AnnounceFlag(cParameterMethod method, bool flag)
 {
     cRegistryLocker locker;
-    PrepareInform(mInformMessage, cParameterMethod(method), 1).SetUBYTE(BoolToUBYTE(flag), 0);
+    PrepareInform(mInformMessage, method, 1).SetUBYTE(BoolToUBYTE(flag), 0);
     InformListMembers(mInformMessage);
 }
 
-void cMirrorArchiverRestorer::AnnounceWord(UWORD method, UWORD value)
+void cMirrorArchiverRestorer::AnnounceWord(cParameterMethod method, UWORD value)
 {
     cRegistryLocker locker;
-    PrepareInform(mInformMessage, cParameterMethod(method), 2).SetUWORD(value, 0);
+    PrepareInform(mInformMessage, method, 2).SetUWORD(value, 0);
     InformListMembers(mInformMessage);
 }
 

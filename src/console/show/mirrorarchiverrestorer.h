@@ -35,8 +35,8 @@ protected:
     // One direction only: the own parameter's announcements go to the model object, nothing comes back.
     void LinkOwnToModel(cParameterMethod ownMethod, const QByteArray& modelObject, cParameterMethod modelMethod);
     // Announces a value on an own parameter to its subscribers (GUI thread; takes the registry lock).
-    void AnnounceFlag(UWORD method, bool flag);
-    void AnnounceWord(UWORD method, UWORD value);
+    void AnnounceFlag(cParameterMethod method, bool flag);
+    void AnnounceWord(cParameterMethod method, UWORD value);
     // Whether a parameter message carries at least `length` payload bytes; reports it when not.
     bool HasPayload(const cVXNetMessage& message, UWORD length) const;
 

@@ -21,30 +21,34 @@ namespace {
 
 using pafl = cPAFLSettingsArchiverRestorer;
 
+// The methods of mains 1 to 3 follow the first main's.
+constexpr cParameterMethod kMainLeftGain = pafl::M_MAIN_LEFT_GAIN;
+constexpr cParameterMethod kMainRightGain = pafl::M_MAIN_RIGHT_GAIN;
+
 // The own parameter of each file field, in file order.
-constexpr UWORD kFieldMethods[pafl::kNumberOfFields] = {
+constexpr cParameterMethod kFieldMethods[pafl::kNumberOfFields] = {
     pafl::M_EXTERNAL_TALK_ON,       pafl::M_ADDITIVE_MODE,
     pafl::M_INPUT_AFL,              pafl::M_OUTPUT_AFL,
     pafl::M_MIX_FOLLOWS_INPUT_PAFL, pafl::M_MIX_FOLLOWS_MIX_PAFL,
     pafl::M_IEM_MIX_TO_HEADPHONES,  pafl::M_SEL_FOLLOWS_PAFL,
     pafl::M_EXTERNAL_TRIM,          pafl::M_PFL_TRIM,
     pafl::M_PFL_DELAY,              pafl::M_MAIN_LEFT_GAIN,
-    pafl::M_MAIN_RIGHT_GAIN,        pafl::M_MAIN_LEFT_GAIN + 1,
-    pafl::M_MAIN_RIGHT_GAIN + 1,    pafl::M_MAIN_LEFT_GAIN + 2,
-    pafl::M_MAIN_RIGHT_GAIN + 2,    pafl::M_DISABLE_PFL_ON_SEL,
+    pafl::M_MAIN_RIGHT_GAIN,        kMainLeftGain + 1,
+    kMainRightGain + 1,             kMainLeftGain + 2,
+    kMainRightGain + 2,             pafl::M_DISABLE_PFL_ON_SEL,
 };
 // Fields before the two parts that files of version 2 and older hold after the PFL trim.
 constexpr int kFieldsBeforeSkipped = 10;
 constexpr int kSkippedParts = 2;
 
 // The order in which a recall announces the values (the PFL delay goes to both delay objects).
-constexpr UWORD kAnnounceOrder[] = {
+constexpr cParameterMethod kAnnounceOrder[] = {
     pafl::M_EXTERNAL_TALK_ON,   pafl::M_ADDITIVE_MODE,          pafl::M_INPUT_AFL,
     pafl::M_OUTPUT_AFL,         pafl::M_MIX_FOLLOWS_INPUT_PAFL, pafl::M_SEL_FOLLOWS_PAFL,
     pafl::M_MIX_FOLLOWS_MIX_PAFL, pafl::M_IEM_MIX_TO_HEADPHONES, pafl::M_EXTERNAL_TRIM,
     pafl::M_PFL_TRIM,           pafl::M_PFL_DELAY,              pafl::M_PFL_DELAY_2,
-    pafl::M_MAIN_LEFT_GAIN,     pafl::M_MAIN_RIGHT_GAIN,        pafl::M_MAIN_LEFT_GAIN + 1,
-    pafl::M_MAIN_RIGHT_GAIN + 1, pafl::M_MAIN_LEFT_GAIN + 2,    pafl::M_MAIN_RIGHT_GAIN + 2,
+    pafl::M_MAIN_LEFT_GAIN,     pafl::M_MAIN_RIGHT_GAIN,        kMainLeftGain + 1,
+    kMainRightGain + 1,         kMainLeftGain + 2,              kMainRightGain + 2,
     pafl::M_DISABLE_PFL_ON_SEL,
 };
 
@@ -88,39 +92,39 @@ cPAFLSettingsArchiverRestorer::cPAFLSettingsArchiverRestorer(QObject* parent)
 
 cPAFLSettingsArchiverRestorer::~cPAFLSettingsArchiverRestorer() = default;
 
-bool cPAFLSettingsArchiverRestorer::IsWord(UWORD method)
+bool cPAFLSettingsArchiverRestorer::IsWord(cParameterMethod method)
 {
     return method == M_EXTERNAL_TRIM || method == M_PFL_TRIM || method == M_PFL_DELAY
         || (method >= M_MAIN_LEFT_GAIN && method <= M_MAIN_RIGHT_GAIN + 2);
 }
 
-bool cPAFLSettingsArchiverRestorer::IsStored(UWORD method)
+bool cPAFLSettingsArchiverRestorer::IsStored(cParameterMethod method)
 {
     return method >= kFirstParameterMethod && method <= M_DISABLE_PFL_ON_SEL && method != M_PFL_DELAY_2 && method != M_UNUSED;
 }
 
-UWORD cPAFLSettingsArchiverRestorer::GetValue(UWORD method) const
+UWORD cPAFLSettingsArchiverRestorer::GetValue(cParameterMethod method) const
 {
-    return IsStored(method) ? mValues[method - kFirstParameterMethod].load() : 0;
+    return IsStored(method) ? mValues[IndexOf(method)].load() : 0;
 }
 
 void cPAFLSettingsArchiverRestorer::EntrypointMessage(cVXNetMessage& message)
 {
-    const UWORD method = message.GetMethod();
+    const cParameterMethod method(message.GetMethod());
     if (!IsStored(method)) {
         cNetObject::EntrypointMessage(message);
         return;
     }
     if (IsWord(method)) {
         if (HasPayload(message, 2))
-            mValues[method - kFirstParameterMethod] = message.GetUWORD(0);
+            mValues[IndexOf(method)] = message.GetUWORD(0);
         return;
     }
     if (!HasPayload(message, 1))
         return;
     const UBYTE byte = message.GetUBYTE(0);
     const bool flag = method == M_DISABLE_PFL_ON_SEL ? UBYTEToBool(byte) : byte != 0;
-    mValues[method - kFirstParameterMethod] = flag ? 1 : 0;
+    mValues[IndexOf(method)] = flag ? 1 : 0;
 }
 
 void cPAFLSettingsArchiverRestorer::Archive(QDir folder)
@@ -133,8 +137,8 @@ void cPAFLSettingsArchiverRestorer::Archive(QDir folder)
     }
     file->WriteVersion(kFileVersion);
     QTextStream& stream = file->GetTextStream();
-    for (const UWORD method : kFieldMethods) {
-        const UWORD value = mValues[method - kFirstParameterMethod].load();
+    for (const cParameterMethod method : kFieldMethods) {
+        const UWORD value = mValues[IndexOf(method)].load();
         if (IsWord(method))
             stream << value << ',';
         else
@@ -170,7 +174,7 @@ void cPAFLSettingsArchiverRestorer::Restore(QDir folder, UBYTE)
     for (int field = 0; field < kNumberOfFields; ++field) {
         if (field == kFieldsBeforeSkipped && skippedParts)
             part += kSkippedParts;
-        const UWORD method = kFieldMethods[field];
+        const cParameterMethod method = kFieldMethods[field];
         UWORD value = 0;
         if (method == M_DISABLE_PFL_ON_SEL && !lastField)
             value = 0;
@@ -178,10 +182,10 @@ void cPAFLSettingsArchiverRestorer::Restore(QDir folder, UBYTE)
             value = static_cast<UWORD>(parts.at(part++).toUInt() & 0xFFFF);
         else
             value = IsTrue(parts.at(part++)) ? 1 : 0;
-        mValues[method - kFirstParameterMethod] = value;
+        mValues[IndexOf(method)] = value;
     }
-    for (const UWORD method : kAnnounceOrder) {
-        const UWORD value = mValues[(method == M_PFL_DELAY_2 ? UWORD(M_PFL_DELAY) : method) - kFirstParameterMethod].load();
+    for (const cParameterMethod method : kAnnounceOrder) {
+        const UWORD value = mValues[IndexOf(method == M_PFL_DELAY_2 ? cParameterMethod(M_PFL_DELAY) : method)].load();
         if (IsWord(method) || method == M_PFL_DELAY_2)
             AnnounceWord(method, value);
         else

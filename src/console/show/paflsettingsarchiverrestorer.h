@@ -57,11 +57,11 @@ public:
     void EntrypointMessage(cVXNetMessage& message) override;
 
     // The copy of an own parameter (a flag as 0 or 1); 0 for the parameters without one.
-    UWORD GetValue(UWORD method) const;
+    UWORD GetValue(cParameterMethod method) const;
 
 private:
-    static bool IsWord(UWORD method);
-    static bool IsStored(UWORD method);
+    static bool IsWord(cParameterMethod method);
+    static bool IsStored(cParameterMethod method);
 
     std::array<std::atomic<UWORD>, kNumberOfParameters> mValues {};
 };

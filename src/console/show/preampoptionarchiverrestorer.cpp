@@ -56,7 +56,7 @@ void cPreAmpOptionArchiverRestorer::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     if (HasPayload(message, 1))
-        mFlags[method - kFirstParameterMethod] = UBYTEToBool(message.GetUBYTE(0));
+        mFlags[IndexOf(cParameterMethod(method))] = UBYTEToBool(message.GetUBYTE(0));
 }
 
 void cPreAmpOptionArchiverRestorer::Archive(QDir folder)

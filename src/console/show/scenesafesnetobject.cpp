@@ -19,7 +19,7 @@ constexpr int kFXReturnStart = kFXStart + cSafes::kFXUnits;                     
 constexpr int kFXSendStart = kFXReturnStart + cSafes::kFXReturns * cSafes::kFXReturnTypes; // 744
 constexpr int kMixStart = kFXSendStart + cSafes::kFXSends * cSafes::kFXSendTypes;          // 784
 constexpr int kDCAStart = kMixStart + cSafes::kMixes * cSafes::kMixTypes;                  // 1024
-constexpr int kOtherStart = cSafes::kFirstOtherSafeMethod - kFirstParameterMethod;                   // 1088
+constexpr int kOtherStart = IndexOf(cSafes::kFirstOtherSafeMethod);                        // 1088
 static_assert(kOtherStart == kDCAStart + cSafes::kDCAs * cSafes::kDCATypes);
 constexpr int kSoftkeyStart = kOtherStart + cSafes::kOtherSafes;                           // 1100
 constexpr int kMIDIStripStart = kSoftkeyStart + cSafes::kSoftKeys;                         // 1114
@@ -160,10 +160,10 @@ void cSceneSafesNetObject::Set(int index, bool safe)
     SetSafeAndInform(MethodOf(cParameterIndex(index)), BoolToUBYTE(safe));
 }
 
-void cSceneSafesNetObject::SetSafeAndInform(UWORD method, UBYTE value)
+void cSceneSafesNetObject::SetSafeAndInform(cParameterMethod method, UBYTE value)
 {
     cRegistryLocker locker;
-    PrepareInform(mSafeMessage, cParameterMethod(method), 1).SetUBYTE(value, 0);
+    PrepareInform(mSafeMessage, method, 1).SetUBYTE(value, 0);
     InformListMembers(mSafeMessage);
 }
 
@@ -396,7 +396,7 @@ void cSceneSafesNetObject::EntrypointMessage(cVXNetMessage& message)
             VX_REPORT_ERROR("%s: safe %X without a value ignored", GetObjectName(), method);
             return;
         }
-        const int index = method - kFirstParameterMethod;
+        const int index = IndexOf(cParameterMethod(method));
         const bool safe = UBYTEToBool(message.GetUBYTE(0));
         mSafes[index] = BoolToUBYTE(safe);
         TellListener(index, safe);
@@ -417,7 +417,7 @@ void cSceneSafesNetObject::EntrypointMessage(cVXNetMessage& message)
 
 void cSceneSafesNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    const int index = parameterMethod - kFirstParameterMethod;
+    const int index = IndexOf(cParameterMethod(parameterMethod));
     if (index < kOtherStart || index >= kSoftkeyStart)
         return;
     cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 1);

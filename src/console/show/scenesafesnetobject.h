@@ -74,10 +74,10 @@ public:
     static constexpr int kMixPanType = 8;
 
     // The method of each Others flag (0x1440-0x144B): the Others follow the DCAs' flags.
-    static constexpr UWORD kFirstOtherSafeMethod
-        = MethodOf(cParameterIndex(kInputs * kInputTypes + kFXUnits + kFXReturns * kFXReturnTypes
-                                   + kFXSends * kFXSendTypes + kMixes * kMixTypes + kDCAs * kDCATypes));
-    static constexpr UWORD OtherSafeMethod(eOtherSafeType type) { return UWORD(kFirstOtherSafeMethod + type); }
+    static constexpr cParameterMethod kFirstOtherSafeMethod =
+        MethodOf(cParameterIndex(kInputs * kInputTypes + kFXUnits + kFXReturns * kFXReturnTypes
+                                 + kFXSends * kFXSendTypes + kMixes * kMixTypes + kDCAs * kDCATypes));
+    static constexpr cParameterMethod OtherSafeMethod(eOtherSafeType type) { return kFirstOtherSafeMethod + type; }
 
     class cListener
     {
@@ -157,7 +157,7 @@ private:
     static bool HasNoPanSafe(const sMixerConfigurationSettings& configuration, UBYTE mix);
     bool Get(int index) const;
     void Set(int index, bool safe);
-    void SetSafeAndInform(UWORD method, UBYTE value);
+    void SetSafeAndInform(cParameterMethod method, UBYTE value);
     void TellListener(int index, bool safe);
 
     cListener* mListener;

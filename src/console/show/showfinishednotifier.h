@@ -20,7 +20,7 @@ class cShowFinishedNotifier : public QObject, public cNetObject
 
 public:
     static constexpr char kObjectName[] = "ShowFinishedNotifier";
-    static constexpr UWORD M_STATE = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod M_STATE = MethodOf(cParameterIndex(0));
 
     cShowFinishedNotifier();
     ~cShowFinishedNotifier() override;

@@ -29,8 +29,8 @@ class cShowManagerNetObject : public QObject, public cNetObject
 public:
     static constexpr char kObjectName[] = "Show Manager Net Object";
     static constexpr UWORD kNumberOfParameters = 2;
-    static constexpr UWORD M_SHOW_RECALL_STATE = MethodOf(cParameterIndex(0));
-    static constexpr UWORD M_LAST_SHOW_RECALLED = MethodOf(cParameterIndex(1));
+    static constexpr cParameterMethod M_SHOW_RECALL_STATE = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod M_LAST_SHOW_RECALLED = MethodOf(cParameterIndex(1));
 
     explicit cShowManagerNetObject(cShowManager* owner);
     ~cShowManagerNetObject() override;

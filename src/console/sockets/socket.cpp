@@ -38,7 +38,7 @@ constexpr int kLocalPreamps = 4;
 // The preamp safes: the remote preamps, then the local ones.
 constexpr cParameterMethod kRemoteSceneSafeBase
     = MethodOf(cParameterIndex(sSceneSafeManagerParameters::kPreampParameters));
-constexpr UWORD kLocalSceneSafeBase = kRemoteSceneSafeBase + kRemotePreamps;
+constexpr cParameterMethod kLocalSceneSafeBase = kRemoteSceneSafeBase + kRemotePreamps;
 constexpr int kFirstAviomCardPort = 40;
 constexpr int kLastAviomCardPort = 55;
 

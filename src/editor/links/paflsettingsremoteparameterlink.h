@@ -16,7 +16,7 @@ class cPAFLSettingsRemoteParameterLink : public cRemoteParameterLink
 {
 public:
     static constexpr const char* kChannelSelectorName = sChannelSelectorParameters::kObjectName;
-    static constexpr UWORD kDisablePFLOnSelectMethod = sChannelSelectorParameters::kPFLOnSelectDisabled;
+    static constexpr cParameterMethod kDisablePFLOnSelectMethod = sChannelSelectorParameters::kPFLOnSelectDisabled;
     static constexpr auto& kTalkAttenuatorName = sAudioCoreObjectNames::kExternalTalkAttenuator;
     static constexpr auto& kDelayFormat = sChannelProcessingNames::kPFLDelayFormat;
     static constexpr const char* kMainGainsName = cMainPAFLGains::kObjectName;

@@ -32,10 +32,10 @@ class cMixerConfigurationRemoteConnection : public QObject, public cNetObject
 public:
     static constexpr char kObjectName[] = "Mixer Configuration Remote Connection";
     static constexpr auto& kTorvBoxIdentificationName = sTorvIdentificationParameters::kObjectName;
-    static constexpr UWORD M_LOCAL_CONFIGURATION = MethodOf(cParameterIndex(0));
-    static constexpr UWORD M_UNIT_CONFIGURATION = MethodOf(cParameterIndex(1));
+    static constexpr cParameterMethod M_LOCAL_CONFIGURATION = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod M_UNIT_CONFIGURATION = MethodOf(cParameterIndex(1));
     // Parameter 3 of the box: its mixer configuration; method 0x102 sets it.
-    static constexpr UWORD M_BOX_MIXER_CONFIGURATION = sTorvIdentificationParameters::M_MIXER_CONFIGURATION;
+    static constexpr cParameterMethod M_BOX_MIXER_CONFIGURATION = sTorvIdentificationParameters::M_MIXER_CONFIGURATION;
     static constexpr UWORD M_SET_BOX_MIXER_CONFIGURATION = sTorvIdentificationParameters::M_SET_MIXER_CONFIGURATION;
     static constexpr UWORD kSetConfigurationLength = sMixerConfigurationSettings::kMessageSize + 1;
 

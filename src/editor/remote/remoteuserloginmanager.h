@@ -32,7 +32,7 @@ public:
     static constexpr char kObjectName[] = "Editor User Login Manager";
     static constexpr auto& kUserProfileManagerName = sUserProfileManagerParameters::kObjectName;
     // Parameter 0 of the unit's user profile manager: the Admin profile in its message form.
-    static constexpr UWORD M_ADMIN_USER_PROFILE = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod M_ADMIN_USER_PROFILE = MethodOf(cParameterIndex(0));
     static constexpr int kMaxPasswordLength = 16;
 
     explicit cRemoteUserLoginManager(QObject* parent = nullptr);

@@ -26,10 +26,10 @@ class cShowManagerRemoteConnection : public cNetObject
 public:
     static constexpr char kObjectName[] = "Show Recall Manager Remote Connection";
     static constexpr auto& kShowManagerName = cShowManagerNetObject::kObjectName;
-    static constexpr UWORD M_LOCAL_SHOW_RECALLED = MethodOf(cParameterIndex(0));
-    static constexpr UWORD M_UNIT_SHOW_RECALLED = MethodOf(cParameterIndex(1));
-    static constexpr UWORD M_SHOW_RECALLED = MethodOf(cParameterIndex(0));
-    static constexpr UWORD M_SHOW_PARAMETER_1 = MethodOf(cParameterIndex(1));
+    static constexpr cParameterMethod M_LOCAL_SHOW_RECALLED = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod M_UNIT_SHOW_RECALLED = MethodOf(cParameterIndex(1));
+    static constexpr cParameterMethod M_SHOW_RECALLED = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod M_SHOW_PARAMETER_1 = MethodOf(cParameterIndex(1));
     // Destination paths are copied with at most this many characters.
     static constexpr int kMaxDestinationPathLength = 63;
 

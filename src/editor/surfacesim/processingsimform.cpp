@@ -19,6 +19,7 @@
 #include "net/core/systembuilder.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
+#include "net/records/meteringrepeaterparameters.h"
 #include "ui/constants/styles.h"
 #include "ui/constants/switchstyle.h"
 #include "ui/controls/leddrivers.h"
@@ -45,9 +46,9 @@ namespace {
 const QColor kProcessingSectionColour(47, 27, 54);
 const QColor kProcessingBorderColour(200, 200, 200);
 // The state of the surface's switches and LEDs and the value of its controllers share a method.
-constexpr UWORD kProcessingState = M_SWITCH_STATE;
+constexpr cParameterMethod kProcessingState = M_SWITCH_STATE;
 static_assert(kProcessingState == M_LED_STATE && kProcessingState == M_CONTINUOUS_CONTROLLER_VALUE);
-constexpr UWORD kProcessingRange = M_CONTINUOUS_CONTROLLER_RANGE;
+constexpr cParameterMethod kProcessingRange = M_CONTINUOUS_CONTROLLER_RANGE;
 constexpr UWORD kProcessingMeterStateMethod = 0x101;
 
 enum eProcessingSwitchMode
@@ -589,8 +590,8 @@ void cProcessingSimForm::LinkControls()
     rotaryWithRange(sSurfaceControlNames::kPreampGainRotary, "Control Surface Sim Preamp Gain Rotary");
     AddProcessingSurfaceLink(sSurfaceControlNames::kHPFRotary, "Control Surface Sim HPF Rotary");
     AddProcessingSurfaceLink(sSurfaceControlNames::kGateThresholdRotary, "Control Surface Sim Gate Threshold Rotary");
-    ui.mGateGainReductionLED->LinkToMeteringRepeater(cParameterMethod(5102), 0);
-    ui.mGateSideChainOutputMeter->LinkToMeteringRepeater(cParameterMethod(5103), 0);
+    ui.mGateGainReductionLED->LinkToMeteringRepeater(sMeteringRepeaterParameters::kMirrorGateGR, 0);
+    ui.mGateSideChainOutputMeter->LinkToMeteringRepeater(sMeteringRepeaterParameters::kMirrorPreFader, 0);
 
     for (const char* band : { "LF", "LM", "HM", "HF" }) {
         const std::string base = sSurfaceControlNames::Worded(sSurfaceControlNames::kPEQFreqWidthRotaryFormat, band);
@@ -600,15 +601,17 @@ void cProcessingSimForm::LinkControls()
         AddProcessingSurfaceLink(sSurfaceControlNames::Worded(sSurfaceControlNames::kPEQGainRotaryFormat, band),
                        surfacesim::Format("Control Surface Sim PEQ %s Gain Rotary", band).c_str());
     }
-    ui.mPEQOutputMeter->LinkToMeteringRepeater(5109, 5110, 0, false);
+    ui.mPEQOutputMeter->LinkToMeteringRepeater(sMeteringRepeaterParameters::kMirrorSecondLeft,
+                                               sMeteringRepeaterParameters::kMirrorSecondRight, 0, false);
 
     const char* compressor = sSurfaceControlNames::kCompRatioGainRotary;
     AddProcessingSurfaceLink(sSurfaceControlNames::RotaryChild(compressor, 1), "Control Surface Sim Comp Ratio Rotary");
     rotaryWithRange(sSurfaceControlNames::RotaryChild(compressor, 2), "Control Surface Sim Comp Gain Rotary");
     AddProcessingSurfaceLink(sSurfaceControlNames::kCompThresholdRotary, "Control Surface Sim Comp Threshold Rotary");
-    ui.mCompressorGainReductionMeter->LinkToMeteringRepeater(cParameterMethod(5104), 0);
+    ui.mCompressorGainReductionMeter->LinkToMeteringRepeater(sMeteringRepeaterParameters::kMirrorCompGR, 0);
     AddProcessingLink(selector, cs::kCompIn, "Control Surface Sim Processing Sim Form Comp GR Meter", kProcessingMeterStateMethod, false, 1);
-    ui.mCompressorOutputMeter->LinkToMeteringRepeater(5107, 5108, 0, false);
+    ui.mCompressorOutputMeter->LinkToMeteringRepeater(sMeteringRepeaterParameters::kMirrorPostFaderLeft,
+                                                      sMeteringRepeaterParameters::kMirrorPostFaderRight, 0, false);
     ui.mMainMeterLeft->LinkToMeteringRepeater(cParameterMethod(4877), 0);
     ui.mMainMeterRight->LinkToMeteringRepeater(cParameterMethod(4878), 0);
     LinkMonoMainMeter(false);

@@ -17,14 +17,14 @@
 
 namespace {
 
-constexpr UWORD kGEQFirstBandMethod = sChannelSelectorParameters::kGEQFirstBand;
-constexpr UWORD kGEQInMethod = sChannelSelectorParameters::kGEQIn;
-constexpr UWORD kGEQTypeMethod = sChannelSelectorParameters::kGEQType;
-constexpr UWORD kGEQFilterDataMethod = sChannelSelectorParameters::kGEQCurve;
-constexpr UWORD kGEQRedrawMethod = sChannelSelectorParameters::kGEQTrigger;
-constexpr UWORD kGEQAnalyserPoint = sMeteringRepeaterParameters::kBandedSummaryMethod;
-constexpr UWORD kGEQLeftMeterPoint = 5111;
-constexpr UWORD kGEQRightMeterPoint = 5112;
+constexpr cParameterMethod kGEQFirstBandMethod = sChannelSelectorParameters::kGEQFirstBand;
+constexpr cParameterMethod kGEQInMethod = sChannelSelectorParameters::kGEQIn;
+constexpr cParameterMethod kGEQTypeMethod = sChannelSelectorParameters::kGEQType;
+constexpr cParameterMethod kGEQFilterDataMethod = sChannelSelectorParameters::kGEQCurve;
+constexpr cParameterMethod kGEQRedrawMethod = sChannelSelectorParameters::kGEQTrigger;
+constexpr cParameterMethod kGEQAnalyserPoint = sMeteringRepeaterParameters::kBandedSummaryMethod;
+constexpr cParameterMethod kGEQLeftMeterPoint = sMeteringRepeaterParameters::kMirrorThirdLeft;
+constexpr cParameterMethod kGEQRightMeterPoint = sMeteringRepeaterParameters::kMirrorThirdRight;
 const QColor kGEQPanelColour(47, 27, 54);
 
 } // namespace
@@ -85,8 +85,8 @@ void cProcessingSimGEQForm::Link()
     AddParameterLinkingCommand(sBankSwitcherManagerParameters::kObjectName,
                                MethodOf(sBankSwitcherManagerParameters::P_RTA_OPTION), analyser.c_str(),
                                cRTAWidgetDriver::kShowPeakBandMethod, false, 0, 1);
-    AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, cParameterMethod(kGEQAnalyserPoint),
-                               analyser.c_str(), cRTAWidgetDriver::kLevelsMethod, false, 0, 0);
+    AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, kGEQAnalyserPoint, analyser.c_str(),
+                               cRTAWidgetDriver::kLevelsMethod, false, 0, 0);
     mUi->mOutputMeter->LinkToMeteringRepeater(kGEQLeftMeterPoint, kGEQRightMeterPoint, 0, true);
 }
 

@@ -64,9 +64,9 @@ constexpr cParameterMethod kPeakLEDMethod = MethodOf(sBankSwitcherParameters::P_
 constexpr cParameterMethod kLowerDisplayTypeMethod = MethodOf(sBankSwitcherParameters::P_LOWER_DISPLAY);
 
 // The state of the surface's switches and LEDs and the value of its controllers share a method.
-constexpr UWORD kStateMethod = M_SWITCH_STATE;
+constexpr cParameterMethod kStateMethod = M_SWITCH_STATE;
 static_assert(kStateMethod == M_LED_STATE && kStateMethod == M_CONTINUOUS_CONTROLLER_VALUE);
-constexpr UWORD kRangeMethod = M_CONTINUOUS_CONTROLLER_RANGE;
+constexpr cParameterMethod kRangeMethod = M_CONTINUOUS_CONTROLLER_RANGE;
 
 const QColor kLightGrey(225, 225, 225);
 const QColor kFreezeColour(127, 255, 255, 50);

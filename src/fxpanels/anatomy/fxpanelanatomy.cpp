@@ -204,8 +204,8 @@ void cFXPanelAnatomy::LinkToSlot(const cFXControlUnitBase* panel, cUserControlDr
     if (objectName.isEmpty())
         return;
     if (withRange)
-        wrapper->LinkRange(objectName.constData(), cParameterMethod(unit->GetParameterRangeMethod(slot)), 0);
-    wrapper->Link(objectName.constData(), cParameterMethod(unit->GetParameterMethod(slot)), 0);
+        wrapper->LinkRange(objectName.constData(), unit->GetParameterRangeMethod(slot), 0);
+    wrapper->Link(objectName.constData(), unit->GetParameterMethod(slot), 0);
 }
 
 void cFXPanelAnatomy::ApplyProgram(cFXControlUnitBase* panel, cUserControl* control, UWORD slot, bool fixedAware)

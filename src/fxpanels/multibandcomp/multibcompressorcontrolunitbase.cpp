@@ -397,10 +397,8 @@ void cMultiBCompressorControlUnitBase::BindParameters()
         if (mFXUnit) {
             const QByteArray objectName = mFXUnit->GetParameterObjectName(slot);
             if (!objectName.isEmpty()) {
-                band.mRatioRepresenter->LinkRange(objectName.constData(),
-                                                  cParameterMethod(mFXUnit->GetParameterRangeMethod(slot)), 0);
-                band.mRatioRepresenter->Link(objectName.constData(),
-                                             cParameterMethod(mFXUnit->GetParameterMethod(slot)), 0);
+                band.mRatioRepresenter->LinkRange(objectName.constData(), mFXUnit->GetParameterRangeMethod(slot), 0);
+                band.mRatioRepresenter->Link(objectName.constData(), mFXUnit->GetParameterMethod(slot), 0);
             }
         }
         AddSlotControl(slot, band.mRatio);

@@ -53,10 +53,10 @@
 
 namespace {
 
-constexpr UWORD kDirectOutputLevel = sDirectOutputParameters::Method(sDirectOutputParameters::P_LEVEL);
-constexpr UWORD kInsertBypass = sInsertParameters::Method(sInsertParameters::P_BYPASS);
+constexpr cParameterMethod kDirectOutputLevel = sDirectOutputParameters::Method(sDirectOutputParameters::P_LEVEL);
+constexpr cParameterMethod kInsertBypass = sInsertParameters::Method(sInsertParameters::P_BYPASS);
 // The value of a section's fader, rotary or level driver.
-constexpr UWORD kFaderValue = cUserControlDriverWrapper::kValueMethod;
+constexpr cParameterMethod kFaderValue = cUserControlDriverWrapper::kValueMethod;
 
 QString SectionTr(const char* text, const char* disambiguation = nullptr)
 {

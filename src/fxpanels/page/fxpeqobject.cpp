@@ -41,13 +41,16 @@ const QColor kBandColours[] = { QColor(0, 255, 0), QColor(0, 255, 255), QColor(0
 constexpr UWORD kFrequencyRanges[][2] = { { 0x29CB, 0x6597 }, { 0x3854, 0x8F63 }, { 0x7D62, 0xD5B5 }, { 0xA162, 0xDD2E } };
 // The intermediate's parameters of each band (+ band) of a four-band channel equaliser.
 using sPEQ = sParametricEqIntermediateParameters;
-constexpr UWORD kRangeMethod = sPEQ::BandMethod(sPEQ::kChannelBands, sPEQ::BAND_FREQUENCY_RANGE, 0);
-constexpr UWORD kFrequencyMethod = sPEQ::BandMethod(sPEQ::kChannelBands, sPEQ::BAND_FREQUENCY, 0);
-constexpr UWORD kWidthMethod = sPEQ::BandMethod(sPEQ::kChannelBands, sPEQ::BAND_WIDTH, 0);
-constexpr UWORD kGainMethod = sPEQ::BandMethod(sPEQ::kChannelBands, sPEQ::BAND_GAIN, 0);
-constexpr UWORD kInOutMethod = sPEQ::M_BYPASS;
-constexpr UWORD kLowTypeMethod = sPEQ::BandMethod(sPEQ::kChannelBands, sPEQ::BAND_TYPE, 0);
-constexpr UWORD kHighTypeMethod = sPEQ::BandMethod(sPEQ::kChannelBands, sPEQ::BAND_TYPE, sPEQ::kChannelBands - 1);
+constexpr cParameterMethod kRangeMethod =
+    cParameterMethod(sPEQ::BandMethod(sPEQ::kChannelBands, sPEQ::BAND_FREQUENCY_RANGE, 0));
+constexpr cParameterMethod kFrequencyMethod =
+    cParameterMethod(sPEQ::BandMethod(sPEQ::kChannelBands, sPEQ::BAND_FREQUENCY, 0));
+constexpr cParameterMethod kWidthMethod = cParameterMethod(sPEQ::BandMethod(sPEQ::kChannelBands, sPEQ::BAND_WIDTH, 0));
+constexpr cParameterMethod kGainMethod = cParameterMethod(sPEQ::BandMethod(sPEQ::kChannelBands, sPEQ::BAND_GAIN, 0));
+constexpr cParameterMethod kInOutMethod = sPEQ::M_BYPASS;
+constexpr cParameterMethod kLowTypeMethod = cParameterMethod(sPEQ::BandMethod(sPEQ::kChannelBands, sPEQ::BAND_TYPE, 0));
+constexpr cParameterMethod kHighTypeMethod =
+    cParameterMethod(sPEQ::BandMethod(sPEQ::kChannelBands, sPEQ::BAND_TYPE, sPEQ::kChannelBands - 1));
 
 QString PEQCommonTr(const char* text)
 {

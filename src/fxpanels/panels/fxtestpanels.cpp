@@ -376,8 +376,8 @@ void cTestFXControlUnit::MakeSlots(int end)
         }
         control->ConnectValueInterpreter(mParamDriverObjects[std::size_t(i)]);
         mParamDrivers[std::size_t(i)] = driver;
-        driver->LinkRangeFrom(object.constData(), cParameterMethod(mFXUnit->GetParameterRangeMethod(UWORD(i))), 0);
-        driver->LinkValueFrom(object.constData(), cParameterMethod(mFXUnit->GetParameterMethod(UWORD(i))), 0, true);
+        driver->LinkRangeFrom(object.constData(), mFXUnit->GetParameterRangeMethod(UWORD(i)), 0);
+        driver->LinkValueFrom(object.constData(), mFXUnit->GetParameterMethod(UWORD(i)), 0, true);
         if (parameter.IsFixed()) {
             // The control holds the type's range; a program may fix a slot beyond it (the
             // tremolo's pan depth), which the control shows at its nearest end.

@@ -98,7 +98,7 @@ void cChannelMapperDiscovery::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
     if (method >= kFirstParameterMethod && method < MethodOf(cParameterIndex(kNumberOfParameters))) {
-        const UBYTE parameter = static_cast<UBYTE>(method - kFirstParameterMethod);
+        const UBYTE parameter = static_cast<UBYTE>(IndexOf(cParameterMethod(method)));
         // A table is passed on as well: a longer one is cut to its entries.
         const auto bytes = static_cast<UWORD>(2 * mTables[parameter].mEntries.size());
         if (message.GetLength() > bytes)
@@ -149,7 +149,7 @@ void cChannelMapperDiscovery::UpdateNewObject(UWORD connectionId, UWORD handle, 
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }
-    const std::vector<sAudioSource>& entries = mTables[parameterMethod - kFirstParameterMethod].mEntries;
+    const std::vector<sAudioSource>& entries = mTables[IndexOf(cParameterMethod(parameterMethod))].mEntries;
     cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, static_cast<UWORD>(2 * entries.size()));
     for (std::size_t i = 0; i < entries.size(); ++i) {
         reply.SetUBYTE(static_cast<UBYTE>(entries[i].mSourceType), static_cast<UWORD>(2 * i));

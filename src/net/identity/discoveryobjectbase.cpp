@@ -188,7 +188,7 @@ void cDiscoveryObjectBase::SetUnitName(const char* name)
     InformParameter(kUnitNameMethod, payload, kUnitNameLength + 1);
 }
 
-void cDiscoveryObjectBase::InformParameter(UWORD method, const UBYTE* data, UWORD length)
+void cDiscoveryObjectBase::InformParameter(cParameterMethod method, const UBYTE* data, UWORD length)
 {
     // Source is this object and the connection none, so that no subscriber counts as the sender.
     cVXNetMessage message(length);

@@ -124,7 +124,7 @@ protected:
     // address is unknown.
     bool SendToIdentification(cVXNetMessage& message);
     // Informs the subscribers of a parameter with `length` bytes from `data`.
-    void InformParameter(UWORD method, const UBYTE* data, UWORD length);
+    void InformParameter(cParameterMethod method, const UBYTE* data, UWORD length);
 
     UWORD mIdentificationConnectionId = kNoConnection;
     UWORD mIdentificationHandle = kNoHandle;

@@ -34,7 +34,7 @@ void cPreAmpOptionDiscovery::EntrypointMessage(cVXNetMessage& message)
         VX_REPORT_ERROR("PreAmp Option Discovery: option 0x%X without a value dropped", method);
         return;
     }
-    const UBYTE input = static_cast<UBYTE>(method - kFirstParameterMethod);
+    const UBYTE input = static_cast<UBYTE>(IndexOf(cParameterMethod(method)));
     mOptions[input] = UBYTEToBool(message.GetUBYTE(0));
     if (mListener)
         mListener->PreAmpOptionChanged(input);

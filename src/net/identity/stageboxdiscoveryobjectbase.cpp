@@ -17,12 +17,13 @@ constexpr const char* kStageBoxChannelMapperName = sChannelMapperParameters::kOb
 constexpr auto& kStageBoxMIDIManagerName = sStageBoxMIDIManagerParameters::kObjectName;
 
 // Parameters of the unit's identification object and channel mapper that the links use.
-constexpr UWORD kStageBoxIdentificationMixerConfiguration = sTorvIdentificationParameters::M_MIXER_CONFIGURATION;
-constexpr UWORD kStageBoxIdentificationInputConfiguration = sTorvIdentificationParameters::M_STEREO_LINKS;
-constexpr UWORD kStageBoxIdentificationLinkTrigger = sTorvIdentificationParameters::M_AUDIO_CORE_PRESENT;
+constexpr cParameterMethod kStageBoxIdentificationMixerConfiguration =
+    sTorvIdentificationParameters::M_MIXER_CONFIGURATION;
+constexpr cParameterMethod kStageBoxIdentificationInputConfiguration = sTorvIdentificationParameters::M_STEREO_LINKS;
+constexpr cParameterMethod kStageBoxIdentificationLinkTrigger = sTorvIdentificationParameters::M_AUDIO_CORE_PRESENT;
 constexpr cParameterMethod kStageBoxChannelMapperRowA = MethodOf(sChannelMapperParameters::P_TALKBACK_ASSIGNS);
 constexpr cParameterMethod kStageBoxChannelMapperRowB = MethodOf(sChannelMapperParameters::P_SIGNAL_GENERATOR_ASSIGNS);
-constexpr UWORD kStageBoxMIDIManagerSetting = sMIDIManagerParameters::kChannelMethod;
+constexpr cParameterMethod kStageBoxMIDIManagerSetting = sMIDIManagerParameters::kChannelMethod;
 
 // The system builder calls this in place of retrying when the MIDI manager of the MIDI-setting link
 // does not exist. A box builds its MIDI manager with its engine, before it raises the link trigger,
@@ -190,14 +191,14 @@ void cStageBoxDiscoveryObjectBase::SendInputConfiguration(const sInputConfigurat
     SendToIdentification(message);
 }
 
-void cStageBoxDiscoveryObjectBase::SetRowValue(UBYTE* row, UWORD baseMethod, UBYTE index, UBYTE value)
+void cStageBoxDiscoveryObjectBase::SetRowValue(UBYTE* row, cParameterMethod baseMethod, UBYTE index, UBYTE value)
 {
     if (index >= kRowLength) {
         VX_REPORT_ERROR("%s: row index %d out of range", mObjectName, index);
         return;
     }
     row[index] = value;
-    InformParameter(static_cast<UWORD>(baseMethod + index), &value, 1);
+    InformParameter(baseMethod + index, &value, 1);
 }
 
 void cStageBoxDiscoveryObjectBase::SetRowAValue(UBYTE index, UBYTE value)

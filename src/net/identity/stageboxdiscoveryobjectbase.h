@@ -71,7 +71,7 @@ protected:
 private:
     void MixerConfigurationMessage(const cVXNetMessage& message);
     void InputConfigurationMessage(const cVXNetMessage& message);
-    void SetRowValue(UBYTE* row, UWORD baseMethod, UBYTE index, UBYTE value);
+    void SetRowValue(UBYTE* row, cParameterMethod baseMethod, UBYTE index, UBYTE value);
 
     bool mFirstConfiguration = true;
     sMixerConfigurationSettings mMixerConfiguration {};

@@ -49,7 +49,7 @@ struct sMeteringRepeaterParameters
     static constexpr UWORD kIndicatorA = 68;                // selected channel A to F: + 0 to 5
     static constexpr UWORD kFirstEffectSendIndicator = 74;  // + FX send (8)
     static constexpr UWORD kFirstEffectReturnIndicator = 82; // + FX return (8)
-    static constexpr UWORD Indicator(UWORD offset) { return static_cast<UWORD>(kFirstIndicatorMethod + offset); }
+    static constexpr cParameterMethod Indicator(UWORD offset) { return kFirstIndicatorMethod + offset; }
 
     // The end of a banded frame: a level and a byte.
     static constexpr cParameterMethod kEndOfFrameLevelMethod = cParameterMethod(0x1458);

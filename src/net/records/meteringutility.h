@@ -41,13 +41,13 @@ public:
 
     // The point of number 0 of an input type (1 to 11) and of a mix type (12 to 23); the type's
     // numbers follow it. Unchecked: for tables of fixed types.
-    static constexpr UWORD FirstInputTypePoint(eMeterType type)
+    static constexpr cParameterMethod FirstInputTypePoint(eMeterType type)
     {
-        return static_cast<UWORD>(kFirstInputPoint + kInputTypeStride * (type - 1));
+        return kFirstInputPoint + kInputTypeStride * (type - 1);
     }
-    static constexpr UWORD FirstMixTypePoint(eMeterType type)
+    static constexpr cParameterMethod FirstMixTypePoint(eMeterType type)
     {
-        return static_cast<UWORD>(kFirstMixPoint + kMixTypeStride * (type - 12));
+        return kFirstMixPoint + kMixTypeStride * (type - 12);
     }
 
     // The numbers a type admits (0 for an unknown type).

@@ -18,8 +18,11 @@ struct sNameColourManagerName
     const char* mObjectName;
     UBYTE mChannels;
 
-    constexpr UWORD NameParameter(int channel) const { return static_cast<UWORD>(channel); }
-    constexpr UWORD ColourParameter(int channel) const { return static_cast<UWORD>(mChannels + channel); }
+    constexpr cParameterIndex NameParameter(int channel) const { return cParameterIndex(static_cast<UWORD>(channel)); }
+    constexpr cParameterIndex ColourParameter(int channel) const
+    {
+        return cParameterIndex(static_cast<UWORD>(mChannels + channel));
+    }
 };
 
 struct sNameColourManagerParameters

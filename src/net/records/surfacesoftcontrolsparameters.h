@@ -6,29 +6,30 @@
 #pragma once
 
 #include "net/core/netmethods.h"
+#include "net/core/parameteraddress.h"
 
 // The parameters of a soft control manager with `switches` soft switches and `leds` soft LEDs:
 // the hold, then the switch states, the LED states, the switch settings and the LED settings.
 struct sSoftControlsLayout
 {
-    static constexpr UWORD kHoldMethod = PARAMETER_BASE;
+    static constexpr cParameterMethod kHoldMethod = kFirstParameterMethod;
 
-    static constexpr UWORD SwitchStateMethod(UWORD index) { return static_cast<UWORD>(kHoldMethod + 1 + index); }
-    static constexpr UWORD LEDStateMethod(UWORD switches, UWORD index)
+    static constexpr cParameterMethod SwitchStateMethod(UWORD index) { return kHoldMethod + 1 + index; }
+    static constexpr cParameterMethod LEDStateMethod(UWORD switches, UWORD index)
     {
-        return static_cast<UWORD>(SwitchStateMethod(switches) + index);
+        return SwitchStateMethod(switches) + index;
     }
-    static constexpr UWORD SwitchSettingMethod(UWORD switches, UWORD leds, UWORD index)
+    static constexpr cParameterMethod SwitchSettingMethod(UWORD switches, UWORD leds, UWORD index)
     {
-        return static_cast<UWORD>(LEDStateMethod(switches, leds) + index);
+        return LEDStateMethod(switches, leds) + index;
     }
-    static constexpr UWORD LEDSettingMethod(UWORD switches, UWORD leds, UWORD index)
+    static constexpr cParameterMethod LEDSettingMethod(UWORD switches, UWORD leds, UWORD index)
     {
-        return static_cast<UWORD>(SwitchSettingMethod(switches, leds, switches) + index);
+        return SwitchSettingMethod(switches, leds, switches) + index;
     }
     static constexpr UWORD NumberOfParameters(UWORD switches, UWORD leds)
     {
-        return static_cast<UWORD>(LEDSettingMethod(switches, leds, leds) - PARAMETER_BASE);
+        return IndexOf(LEDSettingMethod(switches, leds, leds));
     }
 };
 

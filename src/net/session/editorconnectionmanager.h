@@ -37,8 +37,8 @@ public:
 
     static constexpr UWORD M_REQUEST_CONNECTION = 0x100;
     static constexpr UWORD M_REGISTER_EDITOR_CONNECTION = 0x101;
-    static constexpr UWORD M_HOLD_REQUESTS = MethodOf(cParameterIndex(0));
-    static constexpr UWORD M_EDITOR_CONNECTION_CLOSED = MethodOf(cParameterIndex(1));
+    static constexpr cParameterMethod M_HOLD_REQUESTS = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod M_EDITOR_CONNECTION_CLOSED = MethodOf(cParameterIndex(1));
 
     // The channel mapper's parameter that follows parameter 1.
     static constexpr const char* kChannelMapperName = sChannelMapperParameters::kObjectName;

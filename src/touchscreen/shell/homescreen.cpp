@@ -51,7 +51,7 @@ constexpr int kDeviceButtonHeight = 40;
 constexpr int kCollapsedPanelWidth = 10;
 constexpr int kRTABands = 31;
 constexpr int kRTAMargins = 10;
-constexpr UWORD kPLLLockedParameter = sPLLLockedSourceParameters::kLockedParameter;
+constexpr cParameterMethod kPLLLockedParameter = sPLLLockedSourceParameters::kLockedParameter;
 const QRect kDeviceIconRect(180, 10, 18, 18);
 
 // The password keyboard's buttons: "Enter" and "Cancel".

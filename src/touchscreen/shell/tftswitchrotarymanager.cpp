@@ -76,18 +76,18 @@ void cTFTSwitchRotaryManager::QueueLinks()
                                        kBankSwitcherSelectMethod, false, 0, 0);
 }
 
-UWORD cTFTSwitchRotaryManager::GetLEDMethod(eTFTSwitchStates state) const
+cParameterMethod cTFTSwitchRotaryManager::GetLEDMethod(eTFTSwitchStates state) const
 {
     if (!IsValidState(state)) {
         VX_REPORT_ERROR("Unhandled eTFTSwitchState %d", int(state));
         return kFirstLEDMethod;
     }
-    return UWORD(kFirstLEDMethod + state);
+    return kFirstLEDMethod + state;
 }
 
 void cTFTSwitchRotaryManager::SetCurrentLED(bool on)
 {
-    PrepareInform(mOutMessage, cParameterMethod(GetLEDMethod(mTFTSwitchState.load())), 1);
+    PrepareInform(mOutMessage, GetLEDMethod(mTFTSwitchState.load()), 1);
     mOutMessage.SetUBYTE(on ? 1 : 0, 0);
     InformListMembers(mOutMessage);
 }
@@ -163,10 +163,10 @@ void cTFTSwitchRotaryManager::TFTSwitchChangedFromUI(eTFTSwitchStates state, boo
     {
         cRegistryLocker locker;
         cVXNetMessage off;
-        PrepareInform(off, cParameterMethod(GetLEDMethod(mTFTSwitchState.load())), 1);
+        PrepareInform(off, GetLEDMethod(mTFTSwitchState.load()), 1);
         off.SetUBYTE(0, 0);
         cVXNetMessage on;
-        PrepareInform(on, cParameterMethod(GetLEDMethod(state)), 1);
+        PrepareInform(on, GetLEDMethod(state), 1);
         on.SetUBYTE(1, 0);
         InformListMembers(off);
         InformListMembers(on);

@@ -47,7 +47,7 @@ public:
 
     eTFTSwitchStates GetTFTSwitchState() const { return mTFTSwitchState.load(); }
     // 0x1008 + state; a state outside 0 to 6 is reported and gives 0x1008.
-    UWORD GetLEDMethod(eTFTSwitchStates state) const;
+    cParameterMethod GetLEDMethod(eTFTSwitchStates state) const;
     // A press and release made on screen.
     void TFTSwitchPressedFromUI(eTFTSwitchStates state);
 

@@ -10,7 +10,7 @@ namespace {
 
 std::atomic<cExternalControllerManagerBase*> gInstalledManager { nullptr };
 
-constexpr UWORD kControllerValue = kFirstParameterMethod;
+constexpr cParameterMethod kControllerValue = kFirstParameterMethod;
 constexpr cParameterMethod kControllerRange = MethodOf(cParameterIndex(2));
 constexpr cParameterMethod kControllerDelta = MethodOf(cParameterIndex(4));
 

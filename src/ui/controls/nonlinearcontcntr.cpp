@@ -160,7 +160,7 @@ void cNonLinearContCntrNetObject::ActionTick()
     }
 }
 
-void cNonLinearContCntrNetObject::InformChange(UWORD method, UWORD value)
+void cNonLinearContCntrNetObject::InformChange(cParameterMethod method, UWORD value)
 {
     cVXNetMessage& message = PrepareReply(kNoConnection, kNoHandle, method, 2);
     message.SetSource(kNoHandle);

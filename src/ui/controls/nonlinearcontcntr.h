@@ -91,7 +91,7 @@ public:
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
 
 private:
-    void InformChange(UWORD method, UWORD value);
+    void InformChange(cParameterMethod method, UWORD value);
     void ReplyWord(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD value);
     void ReplyRange(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD lowest, UWORD highest);
 

@@ -33,7 +33,7 @@ class cUserControlDriverWrapper : public QObject
 public:
     // The driver's value parameter, the same in every representation: what links by the driver's
     // object name address.
-    static constexpr UWORD kValueMethod = kFirstParameterMethod;
+    static constexpr cParameterMethod kValueMethod = kFirstParameterMethod;
 
     // DELTA or LINEAR: the range and flag are the driver's first range, lower its first value.
     cUserControlDriverWrapper(sVXCCFormat format, cUserControl* control, const char* objectName, UWORD lower,

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr UWORD kStateMethod = kFirstParameterMethod;
+constexpr cParameterMethod kStateMethod = kFirstParameterMethod;
 constexpr UWORD kNumberOfParameters = 2;
 
 } // namespace

@@ -20,13 +20,13 @@
 namespace {
 
 constexpr int kClearButtonStyle = 33;
-constexpr UWORD kConnectedMethod = cQuorlDeviceStatusWidget::M_CONNECTED;
-constexpr UWORD kDescriptionMethod = cQuorlDeviceStatusWidget::M_DESCRIPTION;
-constexpr UWORD kRepeaterConnected = cQuorlDeviceStatusRepeater::kConnectedMethod;
-constexpr UWORD kRepeaterSyncLock = cQuorlDeviceStatusRepeater::kAudioSyncLockMethod;
-constexpr UWORD kRepeaterFirmware = cQuorlDeviceStatusRepeater::kFirmwareUpdateStateMethod;
-constexpr UWORD kRepeaterQOS = cQuorlDeviceStatusRepeater::M_DEVICE_QOS_ERROR;
-constexpr UWORD kRepeaterDescription = cQuorlDeviceStatusRepeater::kDescriptionMethod;
+constexpr cParameterMethod kConnectedMethod = cQuorlDeviceStatusWidget::M_CONNECTED;
+constexpr cParameterMethod kDescriptionMethod = cQuorlDeviceStatusWidget::M_DESCRIPTION;
+constexpr cParameterMethod kRepeaterConnected = cQuorlDeviceStatusRepeater::kConnectedMethod;
+constexpr cParameterMethod kRepeaterSyncLock = cQuorlDeviceStatusRepeater::kAudioSyncLockMethod;
+constexpr cParameterMethod kRepeaterFirmware = cQuorlDeviceStatusRepeater::kFirmwareUpdateStateMethod;
+constexpr cParameterMethod kRepeaterQOS = cQuorlDeviceStatusRepeater::M_DEVICE_QOS_ERROR;
+constexpr cParameterMethod kRepeaterDescription = cQuorlDeviceStatusRepeater::kDescriptionMethod;
 
 } // namespace
 

@@ -12,7 +12,7 @@ class cGraphicEQTypeDriver : public cNetObject
 {
 public:
     // Its one parameter: the channel's EQ type (eGEQType).
-    static constexpr UWORD kTypeMethod = kFirstParameterMethod;
+    static constexpr cParameterMethod kTypeMethod = kFirstParameterMethod;
 
     explicit cGraphicEQTypeDriver(const char* name);
     ~cGraphicEQTypeDriver() override;

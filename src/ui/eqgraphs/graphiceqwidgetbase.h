@@ -43,11 +43,11 @@ class cGraphicEQWidgetDriver : public cNetObject
 {
 public:
     // The graph answers the graphic equaliser intermediate's methods.
-    static constexpr UWORD kBypassMethod = sGraphicEqParameters::M_IN;
-    static constexpr UWORD kFlatSwitchMethod = sGraphicEqParameters::M_FLATTEN;
-    static constexpr UWORD kGraphicSetMethod = sGraphicEqParameters::M_LONG_FORM;
-    static constexpr UWORD kGraphDataMethod = sGraphicEqParameters::M_COEFFICIENTS;
-    static constexpr UWORD kInvalidateGraphMethod = sGraphicEqParameters::M_CHANGED;
+    static constexpr cParameterMethod kBypassMethod = sGraphicEqParameters::M_IN;
+    static constexpr cParameterMethod kFlatSwitchMethod = sGraphicEqParameters::M_FLATTEN;
+    static constexpr cParameterMethod kGraphicSetMethod = sGraphicEqParameters::M_LONG_FORM;
+    static constexpr cParameterMethod kGraphDataMethod = sGraphicEqParameters::M_COEFFICIENTS;
+    static constexpr cParameterMethod kInvalidateGraphMethod = sGraphicEqParameters::M_CHANGED;
     static constexpr UWORD kGraphDataLength = 21;
 
     cGraphicEQWidgetDriver(const char* name, UBYTE numberOfBands, cGraphicEQWidgetBase* widget);

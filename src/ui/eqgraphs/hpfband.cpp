@@ -130,9 +130,9 @@ void cHPFBand::ReceiveFilterType(int type)
 namespace {
 
 // The graph answers the high-pass filter's own parameters.
-constexpr UWORD kBypass = sHighPassFilterParameters::Method(sHighPassFilterParameters::P_BYPASS);
-constexpr UWORD kFrequency = sHighPassFilterParameters::Method(sHighPassFilterParameters::P_FREQUENCY);
-constexpr UWORD kType = sHighPassFilterParameters::Method(sHighPassFilterParameters::P_TYPE);
+constexpr cParameterMethod kBypass = sHighPassFilterParameters::Method(sHighPassFilterParameters::P_BYPASS);
+constexpr cParameterMethod kFrequency = sHighPassFilterParameters::Method(sHighPassFilterParameters::P_FREQUENCY);
+constexpr cParameterMethod kType = sHighPassFilterParameters::Method(sHighPassFilterParameters::P_TYPE);
 
 } // namespace
 
@@ -205,9 +205,9 @@ void cHPFWidgetDriver::LinkFromSelector(const char* selector, bool frequencyBoth
                                false, 0, 1);
 }
 
-void cHPFWidgetDriver::Inform(UWORD method, UWORD value, UWORD length)
+void cHPFWidgetDriver::Inform(cParameterMethod method, UWORD value, UWORD length)
 {
-    cVXNetMessage& message = PrepareInform(mInformMessage, cParameterMethod(method), length);
+    cVXNetMessage& message = PrepareInform(mInformMessage, method, length);
     if (length == 1)
         message.SetUBYTE(UBYTE(value), 0);
     else

@@ -81,7 +81,7 @@ public:
     void LinkFromSelector(const char* selector, bool frequencyBothWays);
 
 private:
-    void Inform(UWORD method, UWORD value, UWORD length);
+    void Inform(cParameterMethod method, UWORD value, UWORD length);
 
     cParametricWidget* mGraph;
     UWORD mLastFrequency = 0;

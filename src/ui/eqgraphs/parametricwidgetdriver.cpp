@@ -123,15 +123,15 @@ void cParametricWidgetDriver::ActionTick()
     }
 }
 
-void cParametricWidgetDriver::SendWord(UWORD method, UWORD value)
+void cParametricWidgetDriver::SendWord(cParameterMethod method, UWORD value)
 {
-    PrepareInform(mInformMessage, cParameterMethod(method), 2).SetUWORD(value, 0);
+    PrepareInform(mInformMessage, method, 2).SetUWORD(value, 0);
     InformListMembers(mInformMessage);
 }
 
-void cParametricWidgetDriver::SendByte(UWORD method, UBYTE value)
+void cParametricWidgetDriver::SendByte(cParameterMethod method, UBYTE value)
 {
-    PrepareInform(mInformMessage, cParameterMethod(method), 1).SetUBYTE(value, 0);
+    PrepareInform(mInformMessage, method, 1).SetUBYTE(value, 0);
     InformListMembers(mInformMessage);
 }
 

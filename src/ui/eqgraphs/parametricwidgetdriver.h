@@ -39,8 +39,8 @@ class cParametricWidgetDriver : public cNetObject
 {
 public:
     using sMethods = sParametricEqIntermediateParameters;
-    static constexpr UWORD kBypassMethod = sMethods::M_BYPASS;
-    static constexpr UWORD kFirstBandMethod = sMethods::M_FIRST_BAND_PARAMETER;
+    static constexpr cParameterMethod kBypassMethod = sMethods::M_BYPASS;
+    static constexpr cParameterMethod kFirstBandMethod = sMethods::M_FIRST_BAND_PARAMETER;
 
     // Reads every band's values and range from the graph; the graph takes the driver's name.
     cParametricWidgetDriver(const char* name, UBYTE numberOfBands, cParametricBandGraph* graph);
@@ -52,17 +52,22 @@ public:
     void EntrypointMessage(cVXNetMessage& message) override;
     void ActionTick() override;
 
-    UWORD GainMethod(UBYTE band) const { return sMethods::BandMethod(mNumberOfBands, sMethods::BAND_GAIN, band); }
-    UWORD FrequencyMethod(UBYTE band) const { return sMethods::BandMethod(mNumberOfBands, sMethods::BAND_FREQUENCY, band); }
-    UWORD WidthMethod(UBYTE band) const { return sMethods::BandMethod(mNumberOfBands, sMethods::BAND_WIDTH, band); }
-    UWORD TypeMethod(UBYTE band) const { return sMethods::BandMethod(mNumberOfBands, sMethods::BAND_TYPE, band); }
-    UWORD ConstQMethod(UBYTE band) const { return sMethods::BandMethod(mNumberOfBands, sMethods::BAND_BELL_SHAPE, band); }
-    UWORD RangeMethod(UBYTE band) const { return sMethods::BandMethod(mNumberOfBands, sMethods::BAND_FREQUENCY_RANGE, band); }
-    UWORD QRangeMethod(UBYTE band) const { return sMethods::BandMethod(mNumberOfBands, sMethods::BAND_WIDTH_RANGE, band); }
+    cParameterMethod GainMethod(UBYTE band) const { return BandMethod(sMethods::BAND_GAIN, band); }
+    cParameterMethod FrequencyMethod(UBYTE band) const { return BandMethod(sMethods::BAND_FREQUENCY, band); }
+    cParameterMethod WidthMethod(UBYTE band) const { return BandMethod(sMethods::BAND_WIDTH, band); }
+    cParameterMethod TypeMethod(UBYTE band) const { return BandMethod(sMethods::BAND_TYPE, band); }
+    cParameterMethod ConstQMethod(UBYTE band) const { return BandMethod(sMethods::BAND_BELL_SHAPE, band); }
+    cParameterMethod RangeMethod(UBYTE band) const { return BandMethod(sMethods::BAND_FREQUENCY_RANGE, band); }
+    cParameterMethod QRangeMethod(UBYTE band) const { return BandMethod(sMethods::BAND_WIDTH_RANGE, band); }
 
 private:
-    void SendWord(UWORD method, UWORD value);
-    void SendByte(UWORD method, UBYTE value);
+    // The method of one parameter of a band of this driver's equaliser.
+    cParameterMethod BandMethod(sMethods::eBandParameter parameter, UBYTE band) const
+    {
+        return cParameterMethod(sMethods::BandMethod(mNumberOfBands, parameter, band));
+    }
+    void SendWord(cParameterMethod method, UWORD value);
+    void SendByte(cParameterMethod method, UBYTE value);
     void SendRange(UBYTE band);
 
     cParametricBandGraph* mGraph;

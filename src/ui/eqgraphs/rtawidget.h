@@ -33,7 +33,7 @@ class cRTAWidget : public QWidget, public cRTAWidgetBase
 
 public:
     static constexpr int kMaxBands = 31;
-    static constexpr UWORD kPeakBandParameter = sMeteringRepeaterParameters::kLoudestBandMethod;
+    static constexpr cParameterMethod kPeakBandParameter = sMeteringRepeaterParameters::kLoudestBandMethod;
     static constexpr cParameterMethod kShowPeakBandParameter = MethodOf(sBankSwitcherManagerParameters::P_RTA_OPTION);
     static constexpr GAIN kBottomLevel = -12288;
     static constexpr GAIN kTopLevel = 0;

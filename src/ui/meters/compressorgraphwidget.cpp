@@ -20,12 +20,12 @@ namespace {
 constexpr float kTopDB = 18.0f;
 constexpr float kCurveShiftDB = 2.0f;
 constexpr UWORD kParameterCount = cCompressorGraphDriver::kNumberOfParameters;
-constexpr UWORD kMethodIn = cCompressorGraphDriver::M_IN;
-constexpr UWORD kMethodGain = cCompressorGraphDriver::M_GAIN;
-constexpr UWORD kMethodThreshold = cCompressorGraphDriver::M_THRESHOLD;
-constexpr UWORD kMethodRatio = cCompressorGraphDriver::M_RATIO;
-constexpr UWORD kMethodSoftKnee = cCompressorGraphDriver::M_SOFT_KNEE;
-constexpr UWORD kMethodType = cCompressorGraphDriver::M_TYPE;
+constexpr cParameterMethod kMethodIn = cCompressorGraphDriver::M_IN;
+constexpr cParameterMethod kMethodGain = cCompressorGraphDriver::M_GAIN;
+constexpr cParameterMethod kMethodThreshold = cCompressorGraphDriver::M_THRESHOLD;
+constexpr cParameterMethod kMethodRatio = cCompressorGraphDriver::M_RATIO;
+constexpr cParameterMethod kMethodSoftKnee = cCompressorGraphDriver::M_SOFT_KNEE;
+constexpr cParameterMethod kMethodType = cCompressorGraphDriver::M_TYPE;
 constexpr int kSelectDistance = 32;
 
 using tRatioTable = std::array<float, 41>;
@@ -105,10 +105,10 @@ void cCompressorGraphDriver::EntrypointMessage(cVXNetMessage& message)
     }
 }
 
-void cCompressorGraphDriver::InformWord(UWORD method, UWORD value)
+void cCompressorGraphDriver::InformWord(cParameterMethod method, UWORD value)
 {
     cVXNetMessage message;
-    PrepareInform(message, cParameterMethod(method), 2);
+    PrepareInform(message, method, 2);
     message.SetUWORD(value, 0);
     InformListMembers(message);
 }

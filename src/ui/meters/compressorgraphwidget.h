@@ -38,7 +38,7 @@ public:
     void RefreshWidget();
 
 private:
-    void InformWord(UWORD method, UWORD value);
+    void InformWord(cParameterMethod method, UWORD value);
 
     cCompressorGraphWidget* mWidget;
     float mGain = 0;

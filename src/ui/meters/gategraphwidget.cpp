@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr UWORD kGateMethodIn = cGateGraphDriver::M_IN;
-constexpr UWORD kGateMethodDepth = cGateGraphDriver::M_DEPTH;
-constexpr UWORD kGateMethodThreshold = cGateGraphDriver::M_THRESHOLD;
+constexpr cParameterMethod kGateMethodIn = cGateGraphDriver::M_IN;
+constexpr cParameterMethod kGateMethodDepth = cGateGraphDriver::M_DEPTH;
+constexpr cParameterMethod kGateMethodThreshold = cGateGraphDriver::M_THRESHOLD;
 constexpr float kGateMaxDepth = 60.0f;
 constexpr float kGateMinThreshold = -72.0f;
 constexpr float kGateMaxThreshold = 12.0f;

@@ -9,8 +9,8 @@ namespace {
 
 // The object's parameters are those of the global metering sources it follows.
 using sGlobal = sMeteringSourcesGlobalParameters;
-constexpr UWORD kInputSourceMethod = sGlobal::Method(sGlobal::P_INPUT_TYPE);
-constexpr UWORD kMixSourceMethod = sGlobal::Method(sGlobal::P_MIX_TYPE);
+constexpr cParameterMethod kInputSourceMethod = sGlobal::Method(sGlobal::P_INPUT_TYPE);
+constexpr cParameterMethod kMixSourceMethod = sGlobal::Method(sGlobal::P_MIX_TYPE);
 constexpr eMeterType kDefaultInputType = METER_TYPE_INPUT_POST_DELAY;
 constexpr eMeterType kDefaultMixType = METER_TYPE_MIX_POST_FADER;
 

@@ -74,20 +74,20 @@ void cStereoReadyMeterContainer::LinkToMeterPoint(const sMeterPoint& point, UBYT
         mRightMeter->Unlink();
 }
 
-void cStereoReadyMeterContainer::LinkToMeteringRepeater(UWORD leftParameter, UWORD rightParameter, UBYTE remove,
-                                                        bool keepLinks)
+void cStereoReadyMeterContainer::LinkToMeteringRepeater(cParameterMethod leftParameter, cParameterMethod rightParameter,
+                                                        UBYTE remove, bool keepLinks)
 {
     mKeepLinks = keepLinks;
-    mLeftMeter->LinkToMeteringRepeater(cParameterMethod(leftParameter), remove);
-    mRightMeter->LinkToMeteringRepeater(cParameterMethod(rightParameter), remove);
+    mLeftMeter->LinkToMeteringRepeater(leftParameter, remove);
+    mRightMeter->LinkToMeteringRepeater(rightParameter, remove);
 }
 
-void cStereoReadyMeterContainer::Link(const char* objectName, UWORD leftParameter, UWORD rightParameter, UBYTE remove,
-                                      bool keepLinks)
+void cStereoReadyMeterContainer::Link(const char* objectName, cParameterMethod leftParameter,
+                                      cParameterMethod rightParameter, UBYTE remove, bool keepLinks)
 {
     mKeepLinks = keepLinks;
-    mLeftMeter->Link(objectName, cParameterMethod(leftParameter), remove);
-    mRightMeter->Link(objectName, cParameterMethod(rightParameter), remove);
+    mLeftMeter->Link(objectName, leftParameter, remove);
+    mRightMeter->Link(objectName, rightParameter, remove);
 }
 
 void cStereoReadyMeterContainer::Unlink()

@@ -31,8 +31,10 @@ public:
     bool IsKeepingLinks() const { return mKeepLinks; }
 
     void LinkToMeterPoint(const sMeterPoint& point, UBYTE remove, bool keepLinks);
-    void LinkToMeteringRepeater(UWORD leftParameter, UWORD rightParameter, UBYTE remove, bool keepLinks);
-    void Link(const char* objectName, UWORD leftParameter, UWORD rightParameter, UBYTE remove, bool keepLinks);
+    void LinkToMeteringRepeater(cParameterMethod leftParameter, cParameterMethod rightParameter, UBYTE remove,
+                                bool keepLinks);
+    void Link(const char* objectName, cParameterMethod leftParameter, cParameterMethod rightParameter, UBYTE remove,
+              bool keepLinks);
     void Unlink();
 
     void SetHideScaleLabels(bool hide);

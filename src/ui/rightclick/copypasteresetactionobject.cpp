@@ -6,11 +6,9 @@
 cCopyPasteResetActionObject::cCopyPasteResetActionObject(const char* name)
     : cNetObject(name, kNumberOfParameters, false, false)
 {
-    for (UWORD method : { kCopyMethod, kPasteMethod, kResetMethod })
-        AddParameterLinkingCommand(mObjectName, cParameterMethod(method), kManagerName, cParameterMethod(method), false,
-                                   0, 0);
-    AddParameterLinkingCommand(kManagerName, cParameterMethod(kCopiedMethod), mObjectName,
-                               cParameterMethod(kCopiedMethod), false, 0, 0);
+    for (cParameterMethod method : { kCopyMethod, kPasteMethod, kResetMethod })
+        AddParameterLinkingCommand(mObjectName, method, kManagerName, method, false, 0, 0);
+    AddParameterLinkingCommand(kManagerName, kCopiedMethod, mObjectName, kCopiedMethod, false, 0, 0);
 }
 
 cCopyPasteResetActionObject::~cCopyPasteResetActionObject()
@@ -19,12 +17,12 @@ cCopyPasteResetActionObject::~cCopyPasteResetActionObject()
     Unregister();
 }
 
-void cCopyPasteResetActionObject::Command(UWORD method, eCopyPasteResetTarget target, sChannelStripKey key)
+void cCopyPasteResetActionObject::Command(cParameterMethod method, eCopyPasteResetTarget target, sChannelStripKey key)
 {
     mLastKey.store(key);
     cRegistryLocker locker;
     cVXNetMessage message;
-    PrepareInform(message, cParameterMethod(method), 3);
+    PrepareInform(message, method, 3);
     message.SetSource(kNoHandle);
     message.SetUBYTE(UBYTE(target), 0);
     message.SetUBYTE(UBYTE(key.mStripType), 1);

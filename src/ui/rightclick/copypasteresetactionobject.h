@@ -26,10 +26,10 @@ public:
     static constexpr auto& kManagerName = sCopyPasteResetManagerParameters::kObjectName;
     static constexpr UWORD kNumberOfParameters = 4;
     // The action object's methods are the manager's.
-    static constexpr UWORD kCopyMethod = sCopyPasteResetManagerParameters::kCopyMethod;
-    static constexpr UWORD kPasteMethod = sCopyPasteResetManagerParameters::kPasteMethod;
-    static constexpr UWORD kResetMethod = sCopyPasteResetManagerParameters::kResetMethod;
-    static constexpr UWORD kCopiedMethod = sCopyPasteResetManagerParameters::kDoneMethod;
+    static constexpr cParameterMethod kCopyMethod = sCopyPasteResetManagerParameters::kCopyMethod;
+    static constexpr cParameterMethod kPasteMethod = sCopyPasteResetManagerParameters::kPasteMethod;
+    static constexpr cParameterMethod kResetMethod = sCopyPasteResetManagerParameters::kResetMethod;
+    static constexpr cParameterMethod kCopiedMethod = sCopyPasteResetManagerParameters::kDoneMethod;
 
     // Queues the four links with the manager.
     explicit cCopyPasteResetActionObject(const char* name = kObjectName);
@@ -47,7 +47,7 @@ public:
     void EntrypointMessage(cVXNetMessage& message) override;
 
 private:
-    void Command(UWORD method, eCopyPasteResetTarget target, sChannelStripKey key);
+    void Command(cParameterMethod method, eCopyPasteResetTarget target, sChannelStripKey key);
 
     std::atomic<sChannelStripKey> mLastKey { sChannelStripKey {} };
     std::atomic<int> mCopiedTarget { 0 };

@@ -17,11 +17,11 @@ cSafesFreezeInLayersActionObject::~cSafesFreezeInLayersActionObject()
     Unregister();
 }
 
-void cSafesFreezeInLayersActionObject::Send(UWORD method, const UBYTE* value)
+void cSafesFreezeInLayersActionObject::Send(cParameterMethod method, const UBYTE* value)
 {
     cRegistryLocker locker;
     cVXNetMessage message;
-    PrepareInform(message, cParameterMethod(method), value != nullptr ? 1 : 0);
+    PrepareInform(message, method, value != nullptr ? 1 : 0);
     message.SetSource(kNoHandle);
     if (value != nullptr)
         message.SetUBYTE(*value, 0);

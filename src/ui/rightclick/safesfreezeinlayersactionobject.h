@@ -55,7 +55,7 @@ signals:
     void FreezeInLayerChanged(bool frozen);
 
 private:
-    void Send(UWORD method, const UBYTE* value);
+    void Send(cParameterMethod method, const UBYTE* value);
 
     const UBYTE mStripIndex;
     std::atomic<bool> mSafe { false };

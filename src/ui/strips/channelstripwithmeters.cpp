@@ -21,8 +21,8 @@ namespace {
 
 constexpr GAIN kAttackStep = 32767;
 constexpr GAIN kReleaseStep = -768;
-constexpr UWORD kCompOnMethod = sCompressorParameters::Method(sCompressorParameters::P_IN);
-constexpr UWORD kGateOnMethod = sGateParameters::Method(sGateParameters::P_IN);
+constexpr cParameterMethod kCompOnMethod = sCompressorParameters::Method(sCompressorParameters::P_IN);
+constexpr cParameterMethod kGateOnMethod = sGateParameters::Method(sGateParameters::P_IN);
 
 std::string MeterName(const QString& prefix, const QString& keyText, const char* kind)
 {
@@ -140,15 +140,14 @@ void cChannelStripWithMeters::UnlinkMainMeter()
 }
 
 void cChannelStripWithMeters::LinkGainReductionMeter(cMeterWidget* meter, const sMeterPoint& point,
-                                                     const char* intermediate, UWORD stateMethod)
+                                                     const char* intermediate, cParameterMethod stateMethod)
 {
     meter->LinkToMeterPoint(point, 0);
     if (!intermediate)
         return;
     const std::string source = DiscoveredNamePrefix() + intermediate;
-    AddParameterLinkingCommand(source.c_str(), cParameterMethod(stateMethod),
-                               meter->objectName().toLatin1().constData(), cParameterMethod(M_METER_WIDGET_STATE),
-                               false, 0, 1);
+    AddParameterLinkingCommand(source.c_str(), stateMethod, meter->objectName().toLatin1().constData(),
+                               cParameterMethod(M_METER_WIDGET_STATE), false, 0, 1);
 }
 
 void cChannelStripWithMeters::LinkGainReductionMeters()

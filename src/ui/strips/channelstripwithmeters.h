@@ -66,7 +66,7 @@ protected:
 private:
     void BuildMeters(const QString& namePrefix, cMeteringSourcesSlaveQObject* source);
     void LinkGainReductionMeter(cMeterWidget* meter, const sMeterPoint& point, const char* intermediate,
-                                UWORD stateMethod);
+                                cParameterMethod stateMethod);
 
     QPointer<cChannel> mChannel;
     cStereoReadyMeterContainer* mMainMeter = nullptr;

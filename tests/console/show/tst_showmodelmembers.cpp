@@ -426,7 +426,7 @@ private slots:
         }
         QVERIFY(mFixture->Runtime().WaitUntilIdle());
         QCOMPARE(reports.CountErrors("payload bytes ignored"), 3);
-        QCOMPARE(member->GetValue(0x1001), UWORD(0));
+        QCOMPARE(member->GetValue(MethodOf(cParameterIndex(0x01))), UWORD(0));
         DeleteMember(member);
     }
 
@@ -499,8 +499,11 @@ private slots:
         models.mTalkbackAttenuator->Change(0x1000, Word(0x6000));
         ShowDiscoverySetTalkbackFlag(19, true);
         ShowDiscoverySetSignalGeneratorFlag(0, true);
-        QVERIFY(WaitFor([&] { return talkback->GetAttenuator() == 0x6000 && preamps->GetFlag(16)
-                                   && pafl->GetValue(0x1010) == 0x7777 && pafl->GetValue(0x1003) == 1; }));
+        QVERIFY(WaitFor([&] {
+            return talkback->GetAttenuator() == 0x6000 && preamps->GetFlag(16)
+                   && pafl->GetValue(MethodOf(cParameterIndex(0x10))) == 0x7777
+                   && pafl->GetValue(MethodOf(cParameterIndex(0x03))) == 1;
+        }));
         QVERIFY(mFixture->Save("Round"));
 
         for (cModelStandIn* model : stores)

@@ -143,7 +143,7 @@ private slots:
         QVERIFY(pair.mContainer.GetLeftMeter()->IsLinked());
         // Stereo: reported, the right meter unlinked.
         pair.mContainer.SetStereo(true);
-        pair.mContainer.LinkToMeteringRepeater(0x1000, 0x1001, 0, false);
+        pair.mContainer.LinkToMeteringRepeater(kFirstParameterMethod, MethodOf(cParameterIndex(1)), 0, false);
         runtime.Drain();
         QVERIFY(pair.mContainer.GetRightMeter()->IsLinked());
         pair.mContainer.LinkToMeterPoint(Point(10, 4), 0, false);
@@ -159,7 +159,7 @@ private slots:
     {
         cTestRuntime runtime;
         sPair pair(runtime);
-        pair.mContainer.LinkToMeteringRepeater(0x1000, 0x1001, 0, false);
+        pair.mContainer.LinkToMeteringRepeater(kFirstParameterMethod, MethodOf(cParameterIndex(1)), 0, false);
         runtime.Drain();
         pair.mContainer.SetStereo(false); // unchanged: keeps the links
         QVERIFY(pair.mContainer.GetLeftMeter()->IsLinked());
@@ -170,7 +170,7 @@ private slots:
         runtime.Drain();
         QCOMPARE(pair.Reaches(Point(1, 0), -700).first, false);
 
-        pair.mContainer.LinkToMeteringRepeater(0x1000, 0x1001, 0, true);
+        pair.mContainer.LinkToMeteringRepeater(kFirstParameterMethod, MethodOf(cParameterIndex(1)), 0, true);
         runtime.Drain();
         pair.mContainer.SetStereo(false);
         QVERIFY(pair.mContainer.GetLeftMeter()->IsLinked());

@@ -20,7 +20,7 @@ inline constexpr int kNumberOfInputs = sAutoMicMixerParameters::kNumberOfInputs;
 // Inputs shown side by side in the channel area.
 inline constexpr int kShownInputs = 8;
 // The first method of a binding's driver: a switch's state or a control's value.
-inline constexpr UWORD kControllerValue = M_SWITCH_STATE;
+inline constexpr cParameterMethod kControllerValue = M_SWITCH_STATE;
 static_assert(kControllerValue == M_CONTINUOUS_CONTROLLER_VALUE);
 
 // Parameter p of the mixer object is method MethodOf(p).

@@ -46,8 +46,8 @@ constexpr int kColumnPitch = 98;
 constexpr UBYTE kHighPassType = 4;
 constexpr UBYTE kLowPassType = 3;
 // The side-chain graph answers the side-chain filter numbers of the equaliser intermediate.
-constexpr UWORD kGraphHPF = sParametricEqIntermediateParameters::kSideChainHighPass;
-constexpr UWORD kGraphLPF = sParametricEqIntermediateParameters::kSideChainLowPass;
+constexpr cParameterMethod kGraphHPF = cParameterMethod(sParametricEqIntermediateParameters::kSideChainHighPass);
+constexpr cParameterMethod kGraphLPF = cParameterMethod(sParametricEqIntermediateParameters::kSideChainLowPass);
 const sFontAndColour* const kTitleStyle = &FC_SWIS_BLKCN_12_255_255_255;
 
 cImageWidget* MakeImage(QWidget* parent, const QImage& image, QPoint at)

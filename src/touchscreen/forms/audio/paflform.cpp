@@ -43,9 +43,9 @@ namespace {
 constexpr const char* kMainPAFLGains = cMainPAFLGains::kObjectName;
 constexpr auto& kExtTalkToPAFL = sAudioCoreObjectNames::kExternalTalkAttenuator;
 constexpr cParameterMethod kPFLTrim = MethodOf(sMonitorMixerParameters::PFL_TRIM);
-constexpr UWORD kDelay = sDelayParameters::Method(sDelayParameters::P_TIME);
-constexpr UWORD kExtTrim = sDigitalAttenuatorParameters::Method(sDigitalAttenuatorParameters::P_GAIN);
-constexpr UWORD kExtTalkOn = sDigitalAttenuatorParameters::Method(sDigitalAttenuatorParameters::P_MUTE);
+constexpr cParameterMethod kDelay = sDelayParameters::Method(sDelayParameters::P_TIME);
+constexpr cParameterMethod kExtTrim = sDigitalAttenuatorParameters::Method(sDigitalAttenuatorParameters::P_GAIN);
+constexpr cParameterMethod kExtTalkOn = sDigitalAttenuatorParameters::Method(sDigitalAttenuatorParameters::P_MUTE);
 constexpr cParameterMethod kLeftGains = MethodOf(cParameterIndex(cMainPAFLGains::kLeftGainParam));
 constexpr cParameterMethod kRightGains = MethodOf(cParameterIndex(cMainPAFLGains::kRightGainParam));
 constexpr UWORD kDelayHighest = 0x1FFC;

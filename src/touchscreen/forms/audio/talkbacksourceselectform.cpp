@@ -27,9 +27,9 @@ constexpr auto& kTalkbackHPF = sAudioCoreObjectNames::kTalkbackHighpassFilterInt
 constexpr char kGraphName[] = "Talkback Source HPF Graph";
 constexpr cParameterMethod kLatching = MethodOf(sTalkbackSettingsParameters::P_LATCHING);
 constexpr cParameterMethod kDimPAFL = MethodOf(sMonitorMixerParameters::DIM_ON_TALKBACK);
-constexpr UWORD kHPFIn = sParametricEqIntermediateParameters::M_BYPASS;
-constexpr UWORD kHPFFrequency = sParametricEqIntermediateParameters::BandMethod(
-    sParametricEqIntermediateParameters::kTalkbackBands, sParametricEqIntermediateParameters::BAND_FREQUENCY, 0);
+constexpr cParameterMethod kHPFIn = sParametricEqIntermediateParameters::M_BYPASS;
+constexpr cParameterMethod kHPFFrequency = cParameterMethod(sParametricEqIntermediateParameters::BandMethod(
+    sParametricEqIntermediateParameters::kTalkbackBands, sParametricEqIntermediateParameters::BAND_FREQUENCY, 0));
 constexpr UBYTE kHighPassBandType = 4;
 constexpr UBYTE kTalkbackMeterType = 27;
 

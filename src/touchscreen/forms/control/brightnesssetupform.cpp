@@ -23,7 +23,7 @@ namespace {
 
 using brightness = sLEDBrightnessParameters;
 constexpr auto& kBrightnessName = brightness::kObjectName;
-constexpr UWORD kControllerValueMethod = M_CONTINUOUS_CONTROLLER_VALUE;
+constexpr cParameterMethod kControllerValueMethod = M_CONTINUOUS_CONTROLLER_VALUE;
 constexpr UWORD kLowestLEDBrightness = 1;
 constexpr UWORD kLowestTouchscreenBrightness = 5;
 constexpr UWORD kHighestBrightness = 99;

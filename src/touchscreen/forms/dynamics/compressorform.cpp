@@ -11,6 +11,7 @@
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 #include "net/records/librarytypes.h"
+#include "net/records/meteringrepeaterparameters.h"
 #include "touchscreen/pickers/libraryform.h"
 #include "ui/controls/externalcontrollermanagerbase.h"
 #include "ui/controls/usercontroldriverwrapper.h"
@@ -45,29 +46,29 @@
 namespace {
 
 // Channel Selector's compressor methods.
-constexpr UWORD kCompHighPass = sChannelSelectorParameters::kCompSideChainHighPass;
-constexpr UWORD kCompLowPass = sChannelSelectorParameters::kCompSideChainLowPass;
-constexpr UWORD kCompAttack = sChannelSelectorParameters::kCompAttack;
-constexpr UWORD kCompRelease = sChannelSelectorParameters::kCompRelease;
-constexpr UWORD kCompSideChainIn = sChannelSelectorParameters::kCompSideChainIn;
-constexpr UWORD kCompSideChainSelect = sChannelSelectorParameters::kCompSideChainSelectSwitch;
-constexpr UWORD kCompThreshold = sChannelSelectorParameters::kCompThreshold;
-constexpr UWORD kCompKnee = sChannelSelectorParameters::kCompKnee;
-constexpr UWORD kCompRatio = sChannelSelectorParameters::kCompRatio;
-constexpr UWORD kCompGain = sChannelSelectorParameters::kCompGain;
-constexpr UWORD kCompGainRange = sChannelSelectorParameters::kCompGainRange;
-constexpr UWORD kCompInOut = sChannelSelectorParameters::kCompIn;
-constexpr UWORD kCompType = sChannelSelectorParameters::kCompType;
-constexpr UWORD kCompSelect = sChannelSelectorParameters::kCompSelectSwitch;
-constexpr UWORD kCompParallel = sChannelSelectorParameters::kCompParallel;
-constexpr UWORD kCompDry = sChannelSelectorParameters::kCompDry;
-constexpr UWORD kCompWet = sChannelSelectorParameters::kCompWet;
+constexpr cParameterMethod kCompHighPass = sChannelSelectorParameters::kCompSideChainHighPass;
+constexpr cParameterMethod kCompLowPass = sChannelSelectorParameters::kCompSideChainLowPass;
+constexpr cParameterMethod kCompAttack = sChannelSelectorParameters::kCompAttack;
+constexpr cParameterMethod kCompRelease = sChannelSelectorParameters::kCompRelease;
+constexpr cParameterMethod kCompSideChainIn = sChannelSelectorParameters::kCompSideChainIn;
+constexpr cParameterMethod kCompSideChainSelect = sChannelSelectorParameters::kCompSideChainSelectSwitch;
+constexpr cParameterMethod kCompThreshold = sChannelSelectorParameters::kCompThreshold;
+constexpr cParameterMethod kCompKnee = sChannelSelectorParameters::kCompKnee;
+constexpr cParameterMethod kCompRatio = sChannelSelectorParameters::kCompRatio;
+constexpr cParameterMethod kCompGain = sChannelSelectorParameters::kCompGain;
+constexpr cParameterMethod kCompGainRange = sChannelSelectorParameters::kCompGainRange;
+constexpr cParameterMethod kCompInOut = sChannelSelectorParameters::kCompIn;
+constexpr cParameterMethod kCompType = sChannelSelectorParameters::kCompType;
+constexpr cParameterMethod kCompSelect = sChannelSelectorParameters::kCompSelectSwitch;
+constexpr cParameterMethod kCompParallel = sChannelSelectorParameters::kCompParallel;
+constexpr cParameterMethod kCompDry = sChannelSelectorParameters::kCompDry;
+constexpr cParameterMethod kCompWet = sChannelSelectorParameters::kCompWet;
 
 // Metering repeater mirrors of the selected channel.
-constexpr UWORD kCompMeterGainReduction = 5104;
-constexpr UWORD kCompMeterSideChain = 5105;
-constexpr UWORD kCompMeterOutputLeft = 5107;
-constexpr UWORD kCompMeterOutputRight = 5108;
+constexpr cParameterMethod kCompMeterGainReduction = sMeteringRepeaterParameters::kMirrorCompGR;
+constexpr cParameterMethod kCompMeterSideChain = sMeteringRepeaterParameters::kMirrorPostFader;
+constexpr cParameterMethod kCompMeterOutputLeft = sMeteringRepeaterParameters::kMirrorPostFaderLeft;
+constexpr cParameterMethod kCompMeterOutputRight = sMeteringRepeaterParameters::kMirrorPostFaderRight;
 
 
 bool IsWithin(const QWidget* widget, const QWidget* ancestor)
@@ -143,76 +144,73 @@ void cCompressorForm::LinkControls()
 {
     const char* selector = mSelectorName.c_str();
     // Switches.
-    mWrappers.mInOut->Link(selector, cParameterMethod(kCompInOut), 0, 1);
-    mWrappers.mKnee->Link(selector, cParameterMethod(kCompKnee), 0, 1);
-    mWrappers.mParallel->Link(selector, cParameterMethod(kCompParallel), 0, 1);
-    mWrappers.mSelect->Link(selector, cParameterMethod(kCompSelect), 0, 0);
-    mWrappers.mSideChainSelect->Link(selector, cParameterMethod(kCompSideChainSelect), 0, 0);
+    mWrappers.mInOut->Link(selector, kCompInOut, 0, 1);
+    mWrappers.mKnee->Link(selector, kCompKnee, 0, 1);
+    mWrappers.mParallel->Link(selector, kCompParallel, 0, 1);
+    mWrappers.mSelect->Link(selector, kCompSelect, 0, 0);
+    mWrappers.mSideChainSelect->Link(selector, kCompSideChainSelect, 0, 0);
     // The type list, then the fields.
-    mWrappers.mType->Link(selector, cParameterMethod(kCompType), 0);
-    mWrappers.mAttack->Link(selector, cParameterMethod(kCompAttack), 0);
-    mWrappers.mRelease->Link(selector, cParameterMethod(kCompRelease), 0);
-    mWrappers.mRatio->Link(selector, cParameterMethod(kCompRatio), 0);
-    mWrappers.mThreshold->Link(selector, cParameterMethod(kCompThreshold), 0);
-    mWrappers.mGain->LinkRange(selector, cParameterMethod(kCompGainRange), 0);
-    mWrappers.mGain->Link(selector, cParameterMethod(kCompGain), 0);
-    mWrappers.mDry->Link(selector, cParameterMethod(kCompDry), 0);
-    mWrappers.mWet->Link(selector, cParameterMethod(kCompWet), 0);
-    mWrappers.mHighPass->Link(selector, cParameterMethod(kCompHighPass), 0);
-    mWrappers.mLowPass->Link(selector, cParameterMethod(kCompLowPass), 0);
-    mWrappers.mSideChainIn->Link(selector, cParameterMethod(kCompSideChainIn), 0, 1);
+    mWrappers.mType->Link(selector, kCompType, 0);
+    mWrappers.mAttack->Link(selector, kCompAttack, 0);
+    mWrappers.mRelease->Link(selector, kCompRelease, 0);
+    mWrappers.mRatio->Link(selector, kCompRatio, 0);
+    mWrappers.mThreshold->Link(selector, kCompThreshold, 0);
+    mWrappers.mGain->LinkRange(selector, kCompGainRange, 0);
+    mWrappers.mGain->Link(selector, kCompGain, 0);
+    mWrappers.mDry->Link(selector, kCompDry, 0);
+    mWrappers.mWet->Link(selector, kCompWet, 0);
+    mWrappers.mHighPass->Link(selector, kCompHighPass, 0);
+    mWrappers.mLowPass->Link(selector, kCompLowPass, 0);
+    mWrappers.mSideChainIn->Link(selector, kCompSideChainIn, 0, 1);
 
     // Graphs.
     const std::string graph = mW.mCompGraph->GetDriver() ? mW.mCompGraph->GetDriver()->GetObjectName() : "";
-    static constexpr UWORD kGraphLinks[][2] = { { kCompInOut, cCompressorGraphDriver::M_IN },
-                                                { kCompGain, cCompressorGraphDriver::M_GAIN },
-                                                { kCompThreshold, cCompressorGraphDriver::M_THRESHOLD },
-                                                { kCompRatio, cCompressorGraphDriver::M_RATIO },
-                                                { kCompKnee, cCompressorGraphDriver::M_SOFT_KNEE },
-                                                { kCompType, cCompressorGraphDriver::M_TYPE } };
+    static constexpr cParameterMethod kGraphLinks[][2] = { { kCompInOut, cCompressorGraphDriver::M_IN },
+                                                           { kCompGain, cCompressorGraphDriver::M_GAIN },
+                                                           { kCompThreshold, cCompressorGraphDriver::M_THRESHOLD },
+                                                           { kCompRatio, cCompressorGraphDriver::M_RATIO },
+                                                           { kCompKnee, cCompressorGraphDriver::M_SOFT_KNEE },
+                                                           { kCompType, cCompressorGraphDriver::M_TYPE } };
     for (const auto& link : kGraphLinks)
-        AddParameterLinkingCommand(selector, cParameterMethod(link[0]), graph.c_str(), cParameterMethod(link[1]), true,
-                                   0, 1);
+        AddParameterLinkingCommand(selector, link[0], graph.c_str(), link[1], true, 0, 1);
     const QByteArray filter = mW.mSCFDisplayWin->objectName().toLatin1();
-    AddParameterLinkingCommand(selector, cParameterMethod(kCompSideChainIn), filter.constData(),
+    AddParameterLinkingCommand(selector, kCompSideChainIn, filter.constData(),
                                sParametricEqIntermediateParameters::M_BYPASS, false, 0, 1);
-    AddParameterLinkingCommand(selector, cParameterMethod(kCompHighPass), filter.constData(),
+    AddParameterLinkingCommand(selector, kCompHighPass, filter.constData(),
                                cParameterMethod(sParametricEqIntermediateParameters::kSideChainHighPass), true, 0, 1);
-    AddParameterLinkingCommand(selector, cParameterMethod(kCompLowPass), filter.constData(),
+    AddParameterLinkingCommand(selector, kCompLowPass, filter.constData(),
                                cParameterMethod(sParametricEqIntermediateParameters::kSideChainLowPass), true, 0, 1);
 
     // Meters.
-    mW.mSideChainOutputMeter->LinkToMeteringRepeater(cParameterMethod(kCompMeterSideChain), 0);
-    mW.mGainReductionMeter->LinkToMeteringRepeater(cParameterMethod(kCompMeterGainReduction), 0);
+    mW.mSideChainOutputMeter->LinkToMeteringRepeater(kCompMeterSideChain, 0);
+    mW.mGainReductionMeter->LinkToMeteringRepeater(kCompMeterGainReduction, 0);
     const QByteArray reduction = mW.mGainReductionMeter->objectName().toLatin1();
     const QByteArray histogram = mW.mHistogramMeter->objectName().toLatin1();
-    AddParameterLinkingCommand(selector, cParameterMethod(kCompInOut), reduction.constData(),
-                               cParameterMethod(kMeterState), false, 0, 1);
-    AddParameterLinkingCommand(selector, cParameterMethod(kCompInOut), histogram.constData(),
-                               cParameterMethod(kMeterState), false, 0, 1);
+    AddParameterLinkingCommand(selector, kCompInOut, reduction.constData(), cParameterMethod(kMeterState), false, 0, 1);
+    AddParameterLinkingCommand(selector, kCompInOut, histogram.constData(), cParameterMethod(kMeterState), false, 0, 1);
     mW.mCompressorOutputMeter->LinkToMeteringRepeater(kCompMeterOutputLeft, kCompMeterOutputRight, 0, false);
 }
 
 void cCompressorForm::LinkSkins()
 {
     const char* selector = mSelectorName.c_str();
-    mWrappers.m16TKnee->Link(selector, cParameterMethod(kCompKnee), 0, 1);
+    mWrappers.m16TKnee->Link(selector, kCompKnee, 0, 1);
     // 16T skin.
     for (cUserControlDriverWrapper* knob : { mWrappers.m16TThreshold, mWrappers.m16VUThreshold })
-        knob->Link(selector, cParameterMethod(kCompThreshold), 0);
-    mWrappers.m16TRatio->Link(selector, cParameterMethod(kCompRatio), 0);
-    mWrappers.m16TGain->LinkRange(selector, cParameterMethod(kCompGainRange), 0);
-    mWrappers.m16TGain->Link(selector, cParameterMethod(kCompGain), 0);
-    mW.m16TThresholdMeter->LinkToMeteringRepeater(cParameterMethod(kCompMeterSideChain), 0);
+        knob->Link(selector, kCompThreshold, 0);
+    mWrappers.m16TRatio->Link(selector, kCompRatio, 0);
+    mWrappers.m16TGain->LinkRange(selector, kCompGainRange, 0);
+    mWrappers.m16TGain->Link(selector, kCompGain, 0);
+    mW.m16TThresholdMeter->LinkToMeteringRepeater(kCompMeterSideChain, 0);
     mW.m16TMeterSourceSwitch->SetState(0);
     Comp16TInputStateChanged(0);
-    m16TGainReductionDriver->LinkToMeteringRepeater(cParameterMethod(kCompMeterGainReduction), 0);
+    m16TGainReductionDriver->LinkToMeteringRepeater(kCompMeterGainReduction, 0);
     // 16 VU skin.
-    mWrappers.m16VURatio->Link(selector, cParameterMethod(kCompRatio), 0);
-    mWrappers.m16VUGain->LinkRange(selector, cParameterMethod(kCompGainRange), 0);
-    mWrappers.m16VUGain->Link(selector, cParameterMethod(kCompGain), 0);
+    mWrappers.m16VURatio->Link(selector, kCompRatio, 0);
+    mWrappers.m16VUGain->LinkRange(selector, kCompGainRange, 0);
+    mWrappers.m16VUGain->Link(selector, kCompGain, 0);
     Comp16VUGainPressed();
-    mW.m16VUThresholdMeter->LinkToMeteringRepeater(cParameterMethod(kCompMeterSideChain), 0);
+    mW.m16VUThresholdMeter->LinkToMeteringRepeater(kCompMeterSideChain, 0);
 }
 
 void cCompressorForm::ChangeChannel(cChannel* channel)

@@ -7,6 +7,7 @@
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 #include "net/records/librarytypes.h"
+#include "net/records/meteringrepeaterparameters.h"
 #include "net/records/valueformat.h"
 #include "touchscreen/forms/dynamics/dynamicspageparts.h"
 #include "touchscreen/forms/dynamics/dynamicswidgetnames.h"
@@ -33,21 +34,21 @@
 namespace {
 
 // Channel Selector's gate methods.
-constexpr UWORD kGateSideChainHighPass = sChannelSelectorParameters::kGateSideChainHighPass;
-constexpr UWORD kGateSideChainLowPass = sChannelSelectorParameters::kGateSideChainLowPass;
-constexpr UWORD kGateAttack = sChannelSelectorParameters::kGateAttack;
-constexpr UWORD kGateRelease = sChannelSelectorParameters::kGateRelease;
-constexpr UWORD kGateThreshold = sChannelSelectorParameters::kGateThreshold;
-constexpr UWORD kGateDepth = sChannelSelectorParameters::kGateDepth;
-constexpr UWORD kGateHold = sChannelSelectorParameters::kGateHold;
-constexpr UWORD kGateSideChainIn = sChannelSelectorParameters::kGateSideChainIn;
-constexpr UWORD kGateSideChainSelect = sChannelSelectorParameters::kGateSideChainSelectSwitch;
-constexpr UWORD kGateInOut = sChannelSelectorParameters::kGateIn;
-constexpr UWORD kGateSelect = sChannelSelectorParameters::kGateSelectSwitch;
+constexpr cParameterMethod kGateSideChainHighPass = sChannelSelectorParameters::kGateSideChainHighPass;
+constexpr cParameterMethod kGateSideChainLowPass = sChannelSelectorParameters::kGateSideChainLowPass;
+constexpr cParameterMethod kGateAttack = sChannelSelectorParameters::kGateAttack;
+constexpr cParameterMethod kGateRelease = sChannelSelectorParameters::kGateRelease;
+constexpr cParameterMethod kGateThreshold = sChannelSelectorParameters::kGateThreshold;
+constexpr cParameterMethod kGateDepth = sChannelSelectorParameters::kGateDepth;
+constexpr cParameterMethod kGateHold = sChannelSelectorParameters::kGateHold;
+constexpr cParameterMethod kGateSideChainIn = sChannelSelectorParameters::kGateSideChainIn;
+constexpr cParameterMethod kGateSideChainSelect = sChannelSelectorParameters::kGateSideChainSelectSwitch;
+constexpr cParameterMethod kGateInOut = sChannelSelectorParameters::kGateIn;
+constexpr cParameterMethod kGateSelect = sChannelSelectorParameters::kGateSelectSwitch;
 
 // Metering repeater mirrors of the selected channel.
-constexpr UWORD kGateMeterGainReduction = 5102;
-constexpr UWORD kGateMeterSideChain = 5103;
+constexpr cParameterMethod kGateMeterGainReduction = sMeteringRepeaterParameters::kMirrorGateGR;
+constexpr cParameterMethod kGateMeterSideChain = sMeteringRepeaterParameters::kMirrorPreFader;
 
 cSwitchWidget* MakeGateSwitch(cLabeledComponent* holder, eSwitchStyle style, bool momentary, const char* label)
 {
@@ -212,41 +213,38 @@ void cGateForm::LinkControls()
     mSelectorName = selectorName;
     const char* selector = mSelectorName.c_str();
 
-    mInOutSwitchDriver->Link(selector, cParameterMethod(kGateInOut), 0, 1);
-    mSideChainInOutSwitchDriver->Link(selector, cParameterMethod(kGateSideChainIn), 0, 1);
-    mSelectSwitchDriver->Link(selector, cParameterMethod(kGateSelect), 0, 0);
-    mSideChainSelectSwitchDriver->Link(selector, cParameterMethod(kGateSideChainSelect), 0, 0);
+    mInOutSwitchDriver->Link(selector, kGateInOut, 0, 1);
+    mSideChainInOutSwitchDriver->Link(selector, kGateSideChainIn, 0, 1);
+    mSelectSwitchDriver->Link(selector, kGateSelect, 0, 0);
+    mSideChainSelectSwitchDriver->Link(selector, kGateSideChainSelect, 0, 0);
 
-    mAttackDriver->Link(selector, cParameterMethod(kGateAttack), 0);
-    mReleaseDriver->Link(selector, cParameterMethod(kGateRelease), 0);
-    mHoldDriver->Link(selector, cParameterMethod(kGateHold), 0);
-    mThresholdDriver->Link(selector, cParameterMethod(kGateThreshold), 0);
-    mDepthDriver->Link(selector, cParameterMethod(kGateDepth), 0);
-    mSideChainLPFDriver->Link(selector, cParameterMethod(kGateSideChainLowPass), 0);
-    mSideChainHPFDriver->Link(selector, cParameterMethod(kGateSideChainHighPass), 0);
+    mAttackDriver->Link(selector, kGateAttack, 0);
+    mReleaseDriver->Link(selector, kGateRelease, 0);
+    mHoldDriver->Link(selector, kGateHold, 0);
+    mThresholdDriver->Link(selector, kGateThreshold, 0);
+    mDepthDriver->Link(selector, kGateDepth, 0);
+    mSideChainLPFDriver->Link(selector, kGateSideChainLowPass, 0);
+    mSideChainHPFDriver->Link(selector, kGateSideChainHighPass, 0);
 
     char name[64];
     std::snprintf(name, sizeof name, sDynamicsWidgetNames::kGateGraphFormat, kProcessing);
-    AddParameterLinkingCommand(selector, cParameterMethod(kGateInOut), name, cGateGraphDriver::M_IN, true, 0, 1);
-    AddParameterLinkingCommand(selector, cParameterMethod(kGateDepth), name, cGateGraphDriver::M_DEPTH, true, 0, 1);
-    AddParameterLinkingCommand(selector, cParameterMethod(kGateThreshold), name, cGateGraphDriver::M_THRESHOLD, true, 0,
-                               1);
+    AddParameterLinkingCommand(selector, kGateInOut, name, cGateGraphDriver::M_IN, true, 0, 1);
+    AddParameterLinkingCommand(selector, kGateDepth, name, cGateGraphDriver::M_DEPTH, true, 0, 1);
+    AddParameterLinkingCommand(selector, kGateThreshold, name, cGateGraphDriver::M_THRESHOLD, true, 0, 1);
     std::snprintf(name, sizeof name, sDynamicsWidgetNames::kGateSideChainGraphFormat, kProcessing);
-    AddParameterLinkingCommand(selector, cParameterMethod(kGateSideChainIn), name,
-                               sParametricEqIntermediateParameters::M_BYPASS, false, 0, 1);
-    AddParameterLinkingCommand(selector, cParameterMethod(kGateSideChainHighPass), name,
+    AddParameterLinkingCommand(selector, kGateSideChainIn, name, sParametricEqIntermediateParameters::M_BYPASS, false,
+                               0, 1);
+    AddParameterLinkingCommand(selector, kGateSideChainHighPass, name,
                                cParameterMethod(sParametricEqIntermediateParameters::kSideChainHighPass), true, 0, 1);
-    AddParameterLinkingCommand(selector, cParameterMethod(kGateSideChainLowPass), name,
+    AddParameterLinkingCommand(selector, kGateSideChainLowPass, name,
                                cParameterMethod(sParametricEqIntermediateParameters::kSideChainLowPass), true, 0, 1);
 
-    mUi->mSideChainOutputMeter->LinkToMeteringRepeater(cParameterMethod(kGateMeterSideChain), 0);
-    mUi->mGainReductionMeter->LinkToMeteringRepeater(cParameterMethod(kGateMeterGainReduction), 0);
+    mUi->mSideChainOutputMeter->LinkToMeteringRepeater(kGateMeterSideChain, 0);
+    mUi->mGainReductionMeter->LinkToMeteringRepeater(kGateMeterGainReduction, 0);
     const QByteArray reduction = mUi->mGainReductionMeter->objectName().toLatin1();
     const QByteArray histogram = mUi->mHistogramMeter->objectName().toLatin1();
-    AddParameterLinkingCommand(selector, cParameterMethod(kGateInOut), reduction.constData(),
-                               cParameterMethod(kMeterState), false, 0, 1);
-    AddParameterLinkingCommand(selector, cParameterMethod(kGateInOut), histogram.constData(),
-                               cParameterMethod(kMeterState), false, 0, 1);
+    AddParameterLinkingCommand(selector, kGateInOut, reduction.constData(), cParameterMethod(kMeterState), false, 0, 1);
+    AddParameterLinkingCommand(selector, kGateInOut, histogram.constData(), cParameterMethod(kMeterState), false, 0, 1);
 }
 
 void cGateForm::ChangeChannel(cChannel* channel)

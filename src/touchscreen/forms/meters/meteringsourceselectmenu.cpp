@@ -123,11 +123,11 @@ void cMeteringSourceSelectMenu::MixSourcePointComboChanged(int row)
         SendType(kMixMethod, kMixPoints[std::size_t(row)].mType);
 }
 
-void cMeteringSourceSelectMenu::SendType(UWORD method, eMeterType type)
+void cMeteringSourceSelectMenu::SendType(cParameterMethod method, eMeterType type)
 {
     cRegistryLocker lock;
     cVXNetMessage message(1);
-    PrepareInform(message, cParameterMethod(method), 1);
+    PrepareInform(message, method, 1);
     message.SetUBYTE(UBYTE(type), 0);
     InformListMembers(message);
 }

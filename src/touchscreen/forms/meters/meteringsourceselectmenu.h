@@ -26,8 +26,10 @@ class cMeteringSourceSelectMenu : public cFormBase, public cNetObject
 
 public:
     // The menu's parameters are those of the global metering sources it is linked with.
-    static constexpr UWORD kInputMethod = sMeteringSourcesGlobalParameters::Method(sMeteringSourcesGlobalParameters::P_INPUT_TYPE);
-    static constexpr UWORD kMixMethod = sMeteringSourcesGlobalParameters::Method(sMeteringSourcesGlobalParameters::P_MIX_TYPE);
+    static constexpr cParameterMethod kInputMethod =
+        sMeteringSourcesGlobalParameters::Method(sMeteringSourcesGlobalParameters::P_INPUT_TYPE);
+    static constexpr cParameterMethod kMixMethod =
+        sMeteringSourcesGlobalParameters::Method(sMeteringSourcesGlobalParameters::P_MIX_TYPE);
     struct sSourcePoint
     {
         eMeterType mType;
@@ -73,7 +75,7 @@ private:
     template <std::size_t N>
     cListSelectionWidget* CreateList(const std::array<sSourcePoint, N>& table);
     cListboxControlDriverWrapper* CreateDriver(cListSelectionWidget* list, const char* location);
-    void SendType(UWORD method, eMeterType type);
+    void SendType(cParameterMethod method, eMeterType type);
 
     Ui_cMeteringSourceSelectMenu* mUi = nullptr;
     cListSelectionWidget* mInputSourcePointList = nullptr;

@@ -21,9 +21,9 @@
 namespace {
 
 using card = sMADIOptionCardParameters;
-constexpr UWORD kRedundantLinkMethod = card::Method(card::P_REDUNDANT_LINK);
-constexpr UWORD kAuxModeMethod = card::Method(card::P_AUX_BNC_MODE);
-constexpr UWORD kRoutingMaskMethod = card::Method(card::P_INPUT_ROUTING);
+constexpr cParameterMethod kRedundantLinkMethod = card::Method(card::P_REDUNDANT_LINK);
+constexpr cParameterMethod kAuxModeMethod = card::Method(card::P_AUX_BNC_MODE);
+constexpr cParameterMethod kRoutingMaskMethod = card::Method(card::P_INPUT_ROUTING);
 // The aux BNC modes by value; "Word Clock In" (2) is never offered.
 const char* const kAuxModeNames[4] = { QT_TRANSLATE_NOOP("MADI AUX BNC Modes", "In 1 Thru"),
                                        QT_TRANSLATE_NOOP("MADI AUX BNC Modes", "Out 1 Mirror"),

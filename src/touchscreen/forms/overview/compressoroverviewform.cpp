@@ -4,6 +4,7 @@
 #include "model/processing/parametriceqparameters.h"
 #include "model/selection/channelselectorparameters.h"
 #include "net/core/systembuilder.h"
+#include "net/records/meteringrepeaterparameters.h"
 #include "touchscreen/forms/dynamics/dynamicswidgetnames.h"
 #include "touchscreen/forms/overview/overviewtilehelpers.h"
 #include "ui/controls/externalcontrollermanagerbase.h"
@@ -22,18 +23,18 @@
 
 namespace {
 
-constexpr UWORD kCompSideChainIn = sChannelSelectorParameters::kCompSideChainIn;
-constexpr UWORD kCompSideChainBand0 = sChannelSelectorParameters::kCompSideChainHighPass;
-constexpr UWORD kCompSideChainBand1 = sChannelSelectorParameters::kCompSideChainLowPass;
-constexpr UWORD kCompThreshold = sChannelSelectorParameters::kCompThreshold;
-constexpr UWORD kCompKnee = sChannelSelectorParameters::kCompKnee;
-constexpr UWORD kCompRatio = sChannelSelectorParameters::kCompRatio;
-constexpr UWORD kCompGain = sChannelSelectorParameters::kCompGain;
-constexpr UWORD kCompInOut = sChannelSelectorParameters::kCompIn;
-constexpr UWORD kCompType = sChannelSelectorParameters::kCompType;
-constexpr UWORD kCompReductionPoint = 5104;
-constexpr UWORD kCompLeftOutputPoint = 5107;
-constexpr UWORD kCompRightOutputPoint = 5108;
+constexpr cParameterMethod kCompSideChainIn = sChannelSelectorParameters::kCompSideChainIn;
+constexpr cParameterMethod kCompSideChainBand0 = sChannelSelectorParameters::kCompSideChainHighPass;
+constexpr cParameterMethod kCompSideChainBand1 = sChannelSelectorParameters::kCompSideChainLowPass;
+constexpr cParameterMethod kCompThreshold = sChannelSelectorParameters::kCompThreshold;
+constexpr cParameterMethod kCompKnee = sChannelSelectorParameters::kCompKnee;
+constexpr cParameterMethod kCompRatio = sChannelSelectorParameters::kCompRatio;
+constexpr cParameterMethod kCompGain = sChannelSelectorParameters::kCompGain;
+constexpr cParameterMethod kCompInOut = sChannelSelectorParameters::kCompIn;
+constexpr cParameterMethod kCompType = sChannelSelectorParameters::kCompType;
+constexpr cParameterMethod kCompReductionPoint = sMeteringRepeaterParameters::kMirrorCompGR;
+constexpr cParameterMethod kCompLeftOutputPoint = sMeteringRepeaterParameters::kMirrorPostFaderLeft;
+constexpr cParameterMethod kCompRightOutputPoint = sMeteringRepeaterParameters::kMirrorPostFaderRight;
 
 // The titles of the types, in the order of the type table (translated in cUICommonTr).
 constexpr const char* kCompTitles[compressortypes::kNumberOfTypes] = {
@@ -134,11 +135,11 @@ void cCompressorOverviewForm::LinkControls()
                                       ? QByteArray(mSCFGraph->ParametricDriver()->GetObjectName())
                                       : QByteArray();
     const char* filter = filterName.constData();
-    AddParameterLinkingCommand(selector, cParameterMethod(kCompSideChainIn), filter,
-                               sParametricEqIntermediateParameters::M_BYPASS, false, 0, 1);
-    AddParameterLinkingCommand(selector, cParameterMethod(kCompSideChainBand0), filter,
+    AddParameterLinkingCommand(selector, kCompSideChainIn, filter, sParametricEqIntermediateParameters::M_BYPASS, false,
+                               0, 1);
+    AddParameterLinkingCommand(selector, kCompSideChainBand0, filter,
                                cParameterMethod(sParametricEqIntermediateParameters::kSideChainHighPass), true, 0, 1);
-    AddParameterLinkingCommand(selector, cParameterMethod(kCompSideChainBand1), filter,
+    AddParameterLinkingCommand(selector, kCompSideChainBand1, filter,
                                cParameterMethod(sParametricEqIntermediateParameters::kSideChainLowPass), true, 0, 1);
     const QByteArray graphName = mCompressorGraph->objectName().toLatin1();
     const struct
@@ -154,11 +155,11 @@ void cCompressorOverviewForm::LinkControls()
     for (const auto& link : graphLinks)
         AddParameterLinkingCommand(selector, cParameterMethod(link.mSelector), graphName.constData(),
                                    cParameterMethod(link.mGraph), true, 0, 1);
-    mGRMeter->LinkToMeteringRepeater(cParameterMethod(kCompReductionPoint), 0);
-    AddParameterLinkingCommand(selector, cParameterMethod(kCompInOut), mGRMeter->objectName().toLatin1().constData(),
+    mGRMeter->LinkToMeteringRepeater(kCompReductionPoint, 0);
+    AddParameterLinkingCommand(selector, kCompInOut, mGRMeter->objectName().toLatin1().constData(),
                                cParameterMethod(overviewtile::kMeterState), false, 0, 1);
     mOutputMeter->LinkToMeteringRepeater(kCompLeftOutputPoint, kCompRightOutputPoint, 0, true);
-    mTypeDriver->Link(selector, cParameterMethod(kCompType), 0);
+    mTypeDriver->Link(selector, kCompType, 0);
 }
 
 QString cCompressorOverviewForm::TitleOfType(int type)

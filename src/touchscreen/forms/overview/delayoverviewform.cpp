@@ -24,13 +24,13 @@
 
 namespace {
 
-constexpr UWORD kDelayTemperatureParameter = cDelayOverviewFormDriver::kTemperatureMethod;
-constexpr UWORD kDelayUnitsParameter = cDelayOverviewFormDriver::kUnitsMethod;
-constexpr UWORD kDelaySettingsInputUnits = cDelaySettings::M_INPUT_UNITS;
-constexpr UWORD kDelaySettingsMixUnits = cDelaySettings::M_MIX_UNITS;
-constexpr UWORD kDelaySettingsTemperature = cDelaySettings::M_TEMPERATURE;
-constexpr UWORD kDelayDelay = sDelayParameters::Method(sDelayParameters::P_TIME);
-constexpr UWORD kDelayBypass = sDelayParameters::Method(sDelayParameters::P_BYPASS);
+constexpr cParameterMethod kDelayTemperatureParameter = cDelayOverviewFormDriver::kTemperatureMethod;
+constexpr cParameterMethod kDelayUnitsParameter = cDelayOverviewFormDriver::kUnitsMethod;
+constexpr cParameterMethod kDelaySettingsInputUnits = cDelaySettings::M_INPUT_UNITS;
+constexpr cParameterMethod kDelaySettingsMixUnits = cDelaySettings::M_MIX_UNITS;
+constexpr cParameterMethod kDelaySettingsTemperature = cDelaySettings::M_TEMPERATURE;
+constexpr cParameterMethod kDelayDelay = sDelayParameters::Method(sDelayParameters::P_TIME);
+constexpr cParameterMethod kDelayBypass = sDelayParameters::Method(sDelayParameters::P_BYPASS);
 constexpr UWORD kDelayMostSamples = 8188;
 constexpr int kDelayAlignRight = 2;
 

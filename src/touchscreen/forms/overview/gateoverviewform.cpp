@@ -4,6 +4,7 @@
 #include "model/processing/parametriceqparameters.h"
 #include "model/selection/channelselectorparameters.h"
 #include "net/core/systembuilder.h"
+#include "net/records/meteringrepeaterparameters.h"
 #include "touchscreen/forms/dynamics/dynamicswidgetnames.h"
 #include "touchscreen/forms/overview/overviewtilehelpers.h"
 #include "ui/eqgraphs/parametricwidget.h"
@@ -17,7 +18,7 @@
 namespace {
 
 constexpr char kGateNames[] = "Input Overview";
-constexpr UWORD kGateGateReductionPoint = 5102;
+constexpr cParameterMethod kGateGateReductionPoint = sMeteringRepeaterParameters::kMirrorGateGR;
 
 } // namespace
 
@@ -62,7 +63,7 @@ cGateOverviewForm::cGateOverviewForm(QWidget* parent)
                                cGateGraphDriver::M_DEPTH, true, 0, 1);
     AddParameterLinkingCommand(selector, cParameterMethod(sChannelSelectorParameters::kGateThreshold), gate.constData(),
                                cGateGraphDriver::M_THRESHOLD, true, 0, 1);
-    mUi->mGRMeter->LinkToMeteringRepeater(cParameterMethod(kGateGateReductionPoint), 0);
+    mUi->mGRMeter->LinkToMeteringRepeater(kGateGateReductionPoint, 0);
     AddParameterLinkingCommand(selector, cParameterMethod(sChannelSelectorParameters::kGateIn),
                                mUi->mGRMeter->objectName().toLatin1().constData(),
                                cParameterMethod(overviewtile::kMeterState), false, 0, 1);

@@ -19,11 +19,11 @@
 namespace {
 
 constexpr char kGEQPageType[] = "Mix Overview";
-constexpr UWORD kGEQFirstBandGain = sChannelSelectorParameters::kGEQFirstBand;
-constexpr UWORD kGEQInOut = sChannelSelectorParameters::kGEQIn;
-constexpr UWORD kGEQType = sChannelSelectorParameters::kGEQType;
-constexpr UWORD kGEQLeftMeterPoint = sMeteringRepeaterParameters::kMirrorThirdLeft;
-constexpr UWORD kGEQRightMeterPoint = sMeteringRepeaterParameters::kMirrorThirdRight;
+constexpr cParameterMethod kGEQFirstBandGain = sChannelSelectorParameters::kGEQFirstBand;
+constexpr cParameterMethod kGEQInOut = sChannelSelectorParameters::kGEQIn;
+constexpr cParameterMethod kGEQType = sChannelSelectorParameters::kGEQType;
+constexpr cParameterMethod kGEQLeftMeterPoint = sMeteringRepeaterParameters::kMirrorThirdLeft;
+constexpr cParameterMethod kGEQRightMeterPoint = sMeteringRepeaterParameters::kMirrorThirdRight;
 
 } // namespace
 

@@ -13,10 +13,10 @@
 namespace {
 
 // The tile's driver takes the insert's own parameters.
-constexpr UWORD kInsertAssigned = sInsertParameters::Method(sInsertParameters::P_ASSIGNED);
-constexpr UWORD kInsertBypassed = sInsertParameters::Method(sInsertParameters::P_BYPASS);
-constexpr UWORD kInsertSelectorAssigned = sChannelSelectorParameters::kInsertIn;
-constexpr UWORD kInsertSelectorBypassed = sChannelSelectorParameters::kInsertBypass;
+constexpr cParameterMethod kInsertAssigned = sInsertParameters::Method(sInsertParameters::P_ASSIGNED);
+constexpr cParameterMethod kInsertBypassed = sInsertParameters::Method(sInsertParameters::P_BYPASS);
+constexpr cParameterMethod kInsertSelectorAssigned = sChannelSelectorParameters::kInsertIn;
+constexpr cParameterMethod kInsertSelectorBypassed = sChannelSelectorParameters::kInsertBypass;
 
 } // namespace
 

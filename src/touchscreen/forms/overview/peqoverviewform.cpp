@@ -3,6 +3,7 @@
 #include "console/channels/channel.h"
 #include "model/selection/channelselectorparameters.h"
 #include "net/core/systembuilder.h"
+#include "net/records/meteringrepeaterparameters.h"
 #include "touchscreen/forms/overview/overviewtilehelpers.h"
 #include "ui/eqgraphs/hpfband.h"
 #include "ui/eqgraphs/parametricwidget.h"
@@ -15,12 +16,13 @@
 namespace {
 
 constexpr int kPEQNumberOfBands = 4;
-constexpr UWORD kPEQFirstBandWidth = sChannelSelectorParameters::kPEQFirst; // width, frequency, gain, range of band b at + 4b
-constexpr UWORD kPEQPEQInOut = sChannelSelectorParameters::kPEQIn;
-constexpr UWORD kPEQLFType = sChannelSelectorParameters::kPEQLowBandType;
-constexpr UWORD kPEQHFType = sChannelSelectorParameters::kPEQHighBandType;
-constexpr UWORD kPEQLeftMeterPoint = 5109;
-constexpr UWORD kPEQRightMeterPoint = 5110;
+// Width, frequency, gain and range of band b at + 4b.
+constexpr cParameterMethod kPEQFirstBandWidth = sChannelSelectorParameters::kPEQFirst;
+constexpr cParameterMethod kPEQPEQInOut = sChannelSelectorParameters::kPEQIn;
+constexpr cParameterMethod kPEQLFType = sChannelSelectorParameters::kPEQLowBandType;
+constexpr cParameterMethod kPEQHFType = sChannelSelectorParameters::kPEQHighBandType;
+constexpr cParameterMethod kPEQLeftMeterPoint = sMeteringRepeaterParameters::kMirrorSecondLeft;
+constexpr cParameterMethod kPEQRightMeterPoint = sMeteringRepeaterParameters::kMirrorSecondRight;
 
 } // namespace
 

@@ -29,12 +29,12 @@
 
 namespace {
 
-constexpr UWORD kPreampHPFFrequency = sChannelSelectorParameters::kHPFFrequency;
-constexpr UWORD kPreampGain = sChannelSelectorParameters::kPreAmpGain;
-constexpr UWORD kPreampTrim = sChannelSelectorParameters::kTrim;
-constexpr UWORD kPreamp48V = sChannelSelectorParameters::kPhantomPower;
-constexpr UWORD kPreampPad = sChannelSelectorParameters::kPad;
-constexpr UWORD kPreampPolarity = sChannelSelectorParameters::kPolarity;
+constexpr cParameterMethod kPreampHPFFrequency = sChannelSelectorParameters::kHPFFrequency;
+constexpr cParameterMethod kPreampGain = sChannelSelectorParameters::kPreAmpGain;
+constexpr cParameterMethod kPreampTrim = sChannelSelectorParameters::kTrim;
+constexpr cParameterMethod kPreamp48V = sChannelSelectorParameters::kPhantomPower;
+constexpr cParameterMethod kPreampPad = sChannelSelectorParameters::kPad;
+constexpr cParameterMethod kPreampPolarity = sChannelSelectorParameters::kPolarity;
 constexpr int kPreampAlignRight = 2;
 // The pad's offset as the gain display takes it: exponent / 256 dB, so -20 dB.
 constexpr double kPreampPadExponent = -5120.0;

@@ -12,8 +12,8 @@
 namespace {
 
 constexpr auto& kManagerName = sPreAmpOptionManagerParameters::kObjectName;
-constexpr UWORD kTrimOnSurfaceParameter = cGlobablPreAmpNetObject::kTrimOnSurfaceMethod;
-constexpr UWORD kPreampOnSurfaceParameter = cGlobablPreAmpNetObject::kPreampOnSurfaceMethod;
+constexpr cParameterMethod kTrimOnSurfaceParameter = cGlobablPreAmpNetObject::kTrimOnSurfaceMethod;
+constexpr cParameterMethod kPreampOnSurfaceParameter = cGlobablPreAmpNetObject::kPreampOnSurfaceMethod;
 constexpr UWORD kAllToTrimMethod = sPreAmpOptionManagerParameters::kAllToTrim;
 constexpr UWORD kAllToPreampMethod = sPreAmpOptionManagerParameters::kAllToPreamp;
 constexpr int kWarningIcon = 0;

@@ -33,15 +33,15 @@ namespace {
 
 constexpr char kFadersName[] = "Processing GEQ Widget";
 constexpr char kPlotName[] = "Processing";
-constexpr UWORD kFirstBandGain = sChannelSelectorParameters::kGEQFirstBand;
-constexpr UWORD kInOut = sChannelSelectorParameters::kGEQIn;
-constexpr UWORD kType = sChannelSelectorParameters::kGEQType;
-constexpr UWORD kCurveData = sChannelSelectorParameters::kGEQCurve;
-constexpr UWORD kRedraw = sChannelSelectorParameters::kGEQTrigger;
-constexpr UWORD kSelect = sChannelSelectorParameters::kGEQSelectSwitch;
-constexpr UWORD kLeftMeterPoint = sMeteringRepeaterParameters::kMirrorThirdLeft;
-constexpr UWORD kRightMeterPoint = sMeteringRepeaterParameters::kMirrorThirdRight;
-constexpr UWORD kAnalyserPoint = sMeteringRepeaterParameters::kBandedSummaryMethod;
+constexpr cParameterMethod kFirstBandGain = sChannelSelectorParameters::kGEQFirstBand;
+constexpr cParameterMethod kInOut = sChannelSelectorParameters::kGEQIn;
+constexpr cParameterMethod kType = sChannelSelectorParameters::kGEQType;
+constexpr cParameterMethod kCurveData = sChannelSelectorParameters::kGEQCurve;
+constexpr cParameterMethod kRedraw = sChannelSelectorParameters::kGEQTrigger;
+constexpr cParameterMethod kSelect = sChannelSelectorParameters::kGEQSelectSwitch;
+constexpr cParameterMethod kLeftMeterPoint = sMeteringRepeaterParameters::kMirrorThirdLeft;
+constexpr cParameterMethod kRightMeterPoint = sMeteringRepeaterParameters::kMirrorThirdRight;
+constexpr cParameterMethod kAnalyserPoint = sMeteringRepeaterParameters::kBandedSummaryMethod;
 
 cSwitchWidget* MakeSwitch(cLabeledComponent* holder, eSwitchStyle style, const QString& label)
 {

@@ -35,8 +35,8 @@ namespace insertform {
 
 constexpr Qt::Alignment kLeftCentred = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr UWORD kNotInList = 0xFFFF;
-constexpr UWORD kInsertBypass = sChannelSelectorParameters::kInsertBypass;
-constexpr UWORD kInsertOperatingLevel = sChannelSelectorParameters::kInsertOperatingLevel;
+constexpr cParameterMethod kInsertBypass = sChannelSelectorParameters::kInsertBypass;
+constexpr cParameterMethod kInsertOperatingLevel = sChannelSelectorParameters::kInsertOperatingLevel;
 
 void SetupLabel(cTextDisplay* label, const QString& text, const sFontAndColour* style, bool leftCentred)
 {

@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr UWORD kMessageParameter = cMIDIStripNetObject::kMessageMethod;
-constexpr UWORD kLocalParameter = cMIDIStripNetObject::kLocalMethod;
+constexpr cParameterMethod kMessageParameter = cMIDIStripNetObject::kMessageMethod;
+constexpr cParameterMethod kLocalParameter = cMIDIStripNetObject::kLocalMethod;
 
 // The methods of the MIDI strip's definitions and key modes.
 using strip = cStripMIDIController;

@@ -5,6 +5,7 @@
 #include "net/core/registryrouter.h"
 #include "net/core/switchobject.h"
 #include "net/core/systembuilder.h"
+#include "net/records/meteringrepeaterparameters.h"
 #include "touchscreen/forms/processing/peqoptionsform.h"
 #include "touchscreen/forms/processing/processingpagehelpers.h"
 #include "ui/constants/styles.h"
@@ -44,13 +45,14 @@ constexpr UWORD kGainLower = 28928;
 constexpr UWORD kGainUpper = 36608;
 using processingpage::kHPFFrequency;
 using processingpage::kHPFIn;
-constexpr UWORD kFirstBand = sChannelSelectorParameters::kPEQFirst; // width, frequency, gain, range of band b at + 4b
-constexpr UWORD kPEQInOut = sChannelSelectorParameters::kPEQIn;
-constexpr UWORD kPEQSelect = sChannelSelectorParameters::kPEQSelectSwitch;
-constexpr UWORD kLFType = sChannelSelectorParameters::kPEQLowBandType;
-constexpr UWORD kHFType = sChannelSelectorParameters::kPEQHighBandType;
-constexpr UWORD kPEQLeftMeterPoint = 5109;
-constexpr UWORD kPEQRightMeterPoint = 5110;
+// Width, frequency, gain and range of band b at + 4b.
+constexpr cParameterMethod kFirstBand = sChannelSelectorParameters::kPEQFirst;
+constexpr cParameterMethod kPEQInOut = sChannelSelectorParameters::kPEQIn;
+constexpr cParameterMethod kPEQSelect = sChannelSelectorParameters::kPEQSelectSwitch;
+constexpr cParameterMethod kLFType = sChannelSelectorParameters::kPEQLowBandType;
+constexpr cParameterMethod kHFType = sChannelSelectorParameters::kPEQHighBandType;
+constexpr cParameterMethod kPEQLeftMeterPoint = sMeteringRepeaterParameters::kMirrorSecondLeft;
+constexpr cParameterMethod kPEQRightMeterPoint = sMeteringRepeaterParameters::kMirrorSecondRight;
 constexpr int kBandPanelStyle = 11;
 
 UWORD BandMethod(int band, int offset)

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr UWORD kFullRange = sPEQAttributesParameters::Method(sPEQAttributesParameters::P_FULL_RANGE);
+constexpr cParameterMethod kFullRange = sPEQAttributesParameters::Method(sPEQAttributesParameters::P_FULL_RANGE);
 
 } // namespace
 

@@ -53,8 +53,9 @@
 
 namespace routingform {
 
-constexpr UWORD kSendSourcePoint = sSendSourceSelectParameters::Method(sSendSourceSelectParameters::P_SOURCE_POINT);
-constexpr UWORD kDirectOutputLevel = sDirectOutputParameters::Method(sDirectOutputParameters::P_LEVEL);
+constexpr cParameterMethod kSendSourcePoint =
+    sSendSourceSelectParameters::Method(sSendSourceSelectParameters::P_SOURCE_POINT);
+constexpr cParameterMethod kDirectOutputLevel = sDirectOutputParameters::Method(sDirectOutputParameters::P_LEVEL);
 constexpr cParameterMethod kDCAZeroBase = MethodOf(cParameterIndex(sDCALevelsAndMutesParameters::kFaderToZeroParam));
 constexpr UWORD kSendLowest = 0x5800;
 constexpr UWORD kSendHighest = 0x8A00;

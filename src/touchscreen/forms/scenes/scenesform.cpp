@@ -44,7 +44,7 @@ constexpr int kScenesPanelStyle = 3;
 constexpr int kScenesTitledPanelStyle = 8;
 constexpr UBYTE kScenesTitleBand = 32;
 constexpr UWORD kCrossFadeMaximum = 5120;
-constexpr UWORD kNextCrossfadeTimeMethod = cPatchIntermediate::P_NEXT_CROSSFADE_TIME;
+constexpr cParameterMethod kNextCrossfadeTimeMethod = cPatchIntermediate::P_NEXT_CROSSFADE_TIME;
 constexpr int kOptionsMenuSize = 150;
 
 QImage ScenesIcon(const char* path)
@@ -126,7 +126,7 @@ void cScenesForm::SetupWidgets()
     if (mCrossFadeDriver->GetValueInterpreter() != nullptr)
         mCrossFadeWidget->ConnectValueInterpreter(mCrossFadeDriver->GetValueInterpreter());
     mUi->mCrossFade->Setup(tr("Crossfade Time"), &FC_SWIS_BLKCN_11_255_255_255, mCrossFadeWidget, 2, 0);
-    mCrossFadeDriver->Link(cPatchIntermediate::kObjectName, cParameterMethod(kNextCrossfadeTimeMethod), 0);
+    mCrossFadeDriver->Link(cPatchIntermediate::kObjectName, kNextCrossfadeTimeMethod, 0);
 
     mUi->mNameEdit->installEventFilter(this);
     mUi->mDescriptionEdit->installEventFilter(this);
