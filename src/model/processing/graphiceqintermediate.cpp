@@ -189,7 +189,7 @@ sGraphicEQ24BitBandCoeffs cGraphicEqIntermediate::Bell(double gain, UBYTE band) 
                CoefficientToDSPWord(fourth) } };
 }
 
-void cGraphicEqIntermediate::InformBand(UWORD method, UBYTE band, UWORD leadingWord, bool withBandNumber,
+void cGraphicEqIntermediate::InformBand(cParameterMethod method, UBYTE band, UWORD leadingWord, bool withBandNumber,
                                         const sGraphicEQ24BitBandCoeffs& words)
 {
     const UWORD start = withBandNumber ? 1 : 2;
@@ -220,7 +220,7 @@ bool cGraphicEqIntermediate::SendDirtyBands(bool toBlocks)
         const sGraphicEQ24BitBandCoeffs words = Bell(mBands[b].mCorrected, b);
         InformBand(M_COEFFICIENTS, b, 0, true, words);
         if (toBlocks)
-            InformBand(static_cast<UWORD>(kBandRecordMethod + b), b, mBands[b].mUserGain, false, words);
+            InformBand(kBandRecordMethod + b, b, mBands[b].mUserGain, false, words);
         ++sent;
     }
     mCursor = start;
@@ -230,7 +230,7 @@ bool cGraphicEqIntermediate::SendDirtyBands(bool toBlocks)
 void cGraphicEqIntermediate::InformCorrectedGains()
 {
     for (UBYTE b = 0; b < kBands; ++b)
-        InformAllUWORD(static_cast<UWORD>(kCorrectedGainMethod + b), GraphicEqGainCode(mBands[b].mCorrected));
+        InformAllUWORD(cParameterMethod(kCorrectedGainMethod) + b, GraphicEqGainCode(mBands[b].mCorrected));
 }
 
 void cGraphicEqIntermediate::ActionTick()
@@ -258,7 +258,7 @@ void cGraphicEqIntermediate::MarkDirty(bool (*which)(const sBand&))
 void cGraphicEqIntermediate::BandRecordMessage(const cVXNetMessage& message, UBYTE band)
 {
     mBands[band].mUserGain = message.GetUWORD(0);
-    InformAllUWORD(static_cast<UWORD>(M_FIRST_USER_GAIN + band), mBands[band].mUserGain);
+    InformAllUWORD(cParameterMethod(M_FIRST_USER_GAIN) + band, mBands[band].mUserGain);
     sGraphicEQ24BitBandCoeffs words;
     for (int k = 0; k < 5; ++k)
         words.mWords[k] = message.GetSLONG(static_cast<UWORD>(2 + 4 * k));
@@ -274,7 +274,7 @@ void cGraphicEqIntermediate::LongFormMessage(const cVXNetMessage& message)
     InformAllUBYTE(M_TYPE, static_cast<UBYTE>(mType));
     for (UBYTE b = 0; b < kBands; ++b) {
         mBands[b].mUserGain = message.GetUWORD(static_cast<UWORD>(2 + kGraphicEqBandRecordLength * b));
-        InformAllUWORD(static_cast<UWORD>(M_FIRST_USER_GAIN + b), mBands[b].mUserGain);
+        InformAllUWORD(cParameterMethod(M_FIRST_USER_GAIN) + b, mBands[b].mUserGain);
     }
     ModifyGainsForCombinationalGainReduction();
     for (sBand& band : mBands)
@@ -292,8 +292,8 @@ void cGraphicEqIntermediate::Flatten()
         band.mCorrected = 0.0f;
         band.mLastSent = 0.0f;
         band.mCut = false;
-        InformAllUWORD(static_cast<UWORD>(M_FIRST_USER_GAIN + b), band.mUserGain);
-        InformAllUWORD(static_cast<UWORD>(kCorrectedGainMethod + b), 0x8000);
+        InformAllUWORD(cParameterMethod(M_FIRST_USER_GAIN) + b, band.mUserGain);
+        InformAllUWORD(cParameterMethod(kCorrectedGainMethod) + b, 0x8000);
     }
     cVXNetMessage& longForm = PrepareInform(M_LONG_FORM, kGraphicEqLongFormLength);
     longForm.SetUBYTE(mIn, 0);

@@ -201,7 +201,7 @@ void cParametricEqIntermediate::SendBand(UBYTE band)
 void cParametricEqIntermediate::InformBandValue(eBandParameter parameter, UBYTE band)
 {
     const sPEQBand& values = mBandValues[band];
-    const UWORD method = BandMethod(parameter, band);
+    const cParameterMethod method = BandMethod(parameter, band);
     switch (parameter) {
     case BAND_GAIN: InformAllUWORD(method, SWORDToUWORD(values.mGain)); break;
     case BAND_FREQUENCY: InformAllUWORD(method, values.mFrequency); break;

@@ -173,13 +173,16 @@ private slots:
         // The first preamp value is only recorded.
         rig.Post(block.GetHandle(), cDirectOutput::M_PREAMP_GAIN, Word(SWORDToUWORD(0)));
         QCOMPARE(page.Count(MethodOf(cParameterIndex(cDirectOutput::P_LEVEL))), 0);
-        // Lowered by 6 dB: the level would rise to +16 dB, and stays at the +10 dB limit.
+        // Lowered by 6 dB: the level would rise to +16 dB, and stays at the +10 dB limit: unchanged,
+        // it is told to nobody.
         rig.Post(block.GetHandle(), cDirectOutput::M_PREAMP_GAIN, Word(SWORDToUWORD(-1536)));
         QCOMPARE(block.GetLevel(), SWORD(2560));
-        QCOMPARE(Words(page, MethodOf(cParameterIndex(cDirectOutput::P_LEVEL))), std::vector<UWORD> { SWORDToUWORD(2560) });
-        // Raised by 12 dB: 12 dB lower.
+        QCOMPARE(Words(page, MethodOf(cParameterIndex(cDirectOutput::P_LEVEL))), std::vector<UWORD> {});
+        // Raised by 12 dB: 12 dB lower, told once.
         rig.Post(block.GetHandle(), cDirectOutput::M_PREAMP_GAIN, Word(SWORDToUWORD(1536)));
         QCOMPARE(block.GetLevel(), SWORD(2560 - 3072));
+        QCOMPARE(Words(page, MethodOf(cParameterIndex(cDirectOutput::P_LEVEL))),
+                 std::vector<UWORD> { SWORDToUWORD(2560 - 3072) });
     }
 
     void stereoPairFollowsItsFirstChannel()
