@@ -185,6 +185,40 @@ private slots:
                  std::vector<UWORD> { SWORDToUWORD(2560 - 3072) });
     }
 
+    // The follow switches and the compensation are values: a change is told to the other
+    // subscribers once, never back to its writer, and a write that leaves one as it was tells nobody.
+    void directOutputSwitchesAreTold_data()
+    {
+        QTest::addColumn<int>("parameter");
+        QTest::newRow("follow fader") << int(cDirectOutput::P_FOLLOW_FADER);
+        QTest::newRow("follow mute") << int(cDirectOutput::P_FOLLOW_MUTE);
+        QTest::newRow("compensation") << int(cDirectOutput::P_COMPENSATION);
+    }
+    void directOutputSwitchesAreTold()
+    {
+        QFETCH(int, parameter);
+        const cParameterMethod method = MethodOf(cParameterIndex(static_cast<UWORD>(parameter)));
+        cProcessingRig rig;
+        cRecordingProbe inputMixer(sInputMixerParameters::kObjectName, kInputMixerParameters, true);
+        auto output = MakeDirectOutput(rig, 0);
+        rig.Drain();
+        cDirectOutput& block = *output->GetDirectOutput();
+        cRecordingProbe page("Direct Output Page", 5);
+        cRecordingProbe writer("Direct Output Writer", 5);
+        rig.Subscribe(block, method, page, method, 1);
+        rig.Subscribe(block, method, writer, method, 1);
+        rig.Drain();
+        const std::vector<UWORD> current = Words(page, method);
+        QCOMPARE(current.size(), std::size_t(1));
+        const UBYTE other = current.front() ? 0 : 1;
+        page.Clear();
+        writer.Clear();
+        for (const UBYTE value : { other, other, UBYTE(current.front()), UBYTE(current.front()) })
+            rig.Post(block.GetHandle(), method, { value }, writer.GetHandle());
+        QCOMPARE(Words(page, method), (std::vector<UWORD> { other, current.front() }));
+        QCOMPARE(writer.Count(method), 0);
+    }
+
     void stereoPairFollowsItsFirstChannel()
     {
         cProcessingRig rig;
