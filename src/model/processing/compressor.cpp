@@ -337,9 +337,8 @@ void cCompressor::EntrypointMessage(cVXNetMessage& message)
     case P_SOFT_KNEE:
         // The "16 VU" type has no soft knee.
         mSoftKnee = mType == COMPRESS_16VU ? 0 : message.GetUBYTE(0);
-        WriteSoftKnee();
-        InformCurrent(P_SOFT_KNEE, &message); // refused on "16 VU": the writer's control snaps back
-        return;
+        WriteSoftKnee(); // refused on "16 VU": the writer's control snaps back
+        break;
     case P_RATIO:
         mRatio = message.GetUWORD(0);
         WriteRatio(mRatio.Get());
@@ -378,7 +377,9 @@ void cCompressor::EntrypointMessage(cVXNetMessage& message)
     default:
         break;
     }
-    InformValue(message, &message);
+    // Told as stored: a level code that the block keeps as another (the two codes of "off") sends
+    // the writer the kept one.
+    InformCurrent(parameter, &message);
 }
 
 void cCompressor::ThresholdMessage(const cVXNetMessage& message)

@@ -143,7 +143,8 @@ void cDirectOutput::EntrypointMessage(cVXNetMessage& message)
     case MethodOf(P_LEVEL):
         mLevel = UWORDToSWORD(message.GetUWORD(0));
         UpdateLevel();
-        InformValue(message, &message);
+        // Told as stored: the two codes of "off" are kept as one.
+        InformAllUWORD(MethodOf(P_LEVEL), SWORDToUWORD(mLevel), &message);
         break;
     case MethodOf(P_FOLLOW_FADER):
         mFollowFader = message.GetUBYTE(0) != 0;
