@@ -70,6 +70,7 @@ private:
     void ChooseBellTypes();
     float ApproxTotalBandError(UBYTE band, UBYTE range) const;
     void InformCorrectedGains();
+    void InformChanged();
     void InformBand(cParameterMethod method, UBYTE band, UWORD leadingWord, bool withBandNumber,
                     const sGraphicEQ24BitBandCoeffs& words);
     void BandRecordMessage(const cVXNetMessage& message, UBYTE band);
