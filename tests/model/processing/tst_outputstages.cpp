@@ -70,6 +70,16 @@ std::unique_ptr<cDirectOutputDriver> MakeDirectOutput(cProcessingRig& rig, UBYTE
                                                  static_cast<UBYTE>(channel % 8), channel, rig.SRAM(), stereoLinks);
 }
 
+// The direct output of input channel 1, the input mixer it links to, and a page to subscribe.
+struct sDirectOutputFixture
+{
+    cProcessingRig mRig;
+    cRecordingProbe mInputMixer { sInputMixerParameters::kObjectName, kInputMixerParameters, true };
+    std::unique_ptr<cDirectOutputDriver> mOutput = MakeDirectOutput(mRig, 0);
+    cDirectOutput& mBlock = (mRig.Drain(), *mOutput->GetDirectOutput());
+    cRecordingProbe mPage { "Direct Output Page", 5 };
+};
+
 class tst_OutputStages : public QObject
 {
     Q_OBJECT
@@ -160,12 +170,10 @@ private slots:
 
     void preampCompensation()
     {
-        cProcessingRig rig;
-        cRecordingProbe inputMixer(sInputMixerParameters::kObjectName, kInputMixerParameters, true);
-        auto output = MakeDirectOutput(rig, 0);
-        rig.Drain();
-        cDirectOutput& block = *output->GetDirectOutput();
-        cRecordingProbe page("Direct Output Page", 5);
+        sDirectOutputFixture fixture;
+        cProcessingRig& rig = fixture.mRig;
+        cDirectOutput& block = fixture.mBlock;
+        cRecordingProbe& page = fixture.mPage;
         rig.Subscribe(block, MethodOf(cParameterIndex(cDirectOutput::P_LEVEL)), page, MethodOf(cParameterIndex(cDirectOutput::P_LEVEL)));
         rig.Post(block.GetHandle(), MethodOf(cParameterIndex(cDirectOutput::P_COMPENSATION)), { 1 });
         rig.Post(block.GetHandle(), MethodOf(cParameterIndex(cDirectOutput::P_LEVEL)), Word(SWORDToUWORD(2560)));
@@ -198,12 +206,10 @@ private slots:
     {
         QFETCH(int, parameter);
         const cParameterMethod method = MethodOf(cParameterIndex(static_cast<UWORD>(parameter)));
-        cProcessingRig rig;
-        cRecordingProbe inputMixer(sInputMixerParameters::kObjectName, kInputMixerParameters, true);
-        auto output = MakeDirectOutput(rig, 0);
-        rig.Drain();
-        cDirectOutput& block = *output->GetDirectOutput();
-        cRecordingProbe page("Direct Output Page", 5);
+        sDirectOutputFixture fixture;
+        cProcessingRig& rig = fixture.mRig;
+        cDirectOutput& block = fixture.mBlock;
+        cRecordingProbe& page = fixture.mPage;
         cRecordingProbe writer("Direct Output Writer", 5);
         rig.Subscribe(block, method, page, method, 1);
         rig.Subscribe(block, method, writer, method, 1);
