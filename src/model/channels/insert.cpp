@@ -88,7 +88,7 @@ void cInsertNetObject::ActionTick()
 void cInsertNetObject::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    switch (static_cast<int>(method) - kFirstParameterMethod) {
+    switch (method < kFirstParameterMethod ? kNumberOfParameters : IndexOf(cParameterMethod(method))) {
     case P_ASSIGNED:
         VX_REPORT_ERROR("Insert needs to be assigned via the channel mapper");
         return;
@@ -98,13 +98,12 @@ void cInsertNetObject::EntrypointMessage(cVXNetMessage& message)
         if (!CheckParameterPayload(mObjectName, message, bypass ? kBypassRange : kLevelRange))
             return;
         const UBYTE value = message.GetUBYTE(0) != 0 ? 1 : 0;
-        message.SetUBYTE(value, 0);
         cSRAMValue<UBYTE>& stored = bypass ? mBypass : mLevel;
         if (stored != value) {
             stored = value;
             StartUpdate();
         }
-        InformListMembers(message);
+        InformAllUBYTE(cParameterMethod(method), value, &message);
         return;
     }
     default:
@@ -248,8 +247,8 @@ cInsertIntermediate::~cInsertIntermediate()
 
 void cInsertIntermediate::EntrypointMessage(cVXNetMessage& message)
 {
-    const int index = static_cast<int>(message.GetMethod()) - kFirstParameterMethod;
-    if (index < 0 || index >= kNumberOfParameters) {
+    const UWORD method = message.GetMethod();
+    if (method < kFirstParameterMethod || IndexOf(cParameterMethod(method)) >= kNumberOfParameters) {
         cNetObject::EntrypointMessage(message);
         return;
     }
@@ -257,11 +256,13 @@ void cInsertIntermediate::EntrypointMessage(cVXNetMessage& message)
         VX_REPORT_ERROR("%s: method 0x%X needs 1 byte", mObjectName, message.GetMethod());
         return;
     }
+    const cParameterIndex index = IndexOf(cParameterMethod(method));
     mValues[index] = BoolToUBYTE(UBYTEToBool(message.GetUBYTE(0)));
-    // The others are told the one byte as stored.
-    message.SetLength(1);
-    message.SetUBYTE(mValues[index], 0);
-    InformListMembers(message);
+    // Told as the one byte stored: a writer of another byte (or a longer payload) hears it.
+    cVXNetMessage stored(message);
+    stored.SetLength(1);
+    stored.SetUBYTE(mValues[index], 0);
+    InformValue(stored, &message);
 }
 
 void cInsertIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,

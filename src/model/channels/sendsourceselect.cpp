@@ -103,7 +103,7 @@ void cSendSourceSelect::EntrypointMessage(cVXNetMessage& message)
     if (!CheckParameterPayload(mObjectName, message, kSourceRange))
         return;
     Store(message.GetUBYTE(0));
-    InformListMembers(message);
+    InformAllUBYTE(Method(P_SOURCE_POINT), GetSource(), &message);
 }
 
 void cSendSourceSelect::SetStatus(const cVXNetMessage& message)

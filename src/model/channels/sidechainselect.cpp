@@ -83,10 +83,10 @@ void cSideChainSelect::RefreshSource()
     mDriver->SetSource(mOwnIndex, source, stereo, mSwitch != 0);
 }
 
-void cSideChainSelect::InformSource()
+void cSideChainSelect::InformSource(const cVXNetMessage* cause)
 {
     const UBYTE bytes[2] = { mSource, mSwitch };
-    InformAll(kFirstParameterMethod, bytes, 2);
+    InformAll(kFirstParameterMethod, bytes, 2, cause);
 }
 
 bool cSideChainSelect::Apply(UBYTE source, bool selectSwitch)
@@ -117,14 +117,10 @@ void cSideChainSelect::EntrypointMessage(cVXNetMessage& message)
     // one cut.
     if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(2)))
         return;
-    if (Apply(message.GetUBYTE(0), UBYTEToBool(message.GetUBYTE(1)))) {
-        message.SetUBYTE(BoolToUBYTE(UBYTEToBool(message.GetUBYTE(1))), 1); // the switch as kept
-        InformListMembers(message);
-    } else {
-        // The sender's control shows the kept source again.
-        const UBYTE kept[2] = { mSource, mSwitch };
-        InformStored(kFirstParameterMethod, kept, 2, &message);
-    }
+    // Told as kept: a refused source, or a switch byte other than 0 and 1, sends the writer's
+    // control the kept value.
+    Apply(message.GetUBYTE(0), UBYTEToBool(message.GetUBYTE(1)));
+    InformSource(&message);
 }
 
 void cSideChainSelect::SetStatus(const cVXNetMessage& message)

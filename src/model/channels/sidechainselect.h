@@ -47,7 +47,7 @@ public:
 
     void SetSceneSafe(bool safe) override;
     bool IsSceneSafe() const override;
-    // The channel itself and switch 1, routed and informed to every subscriber.
+    // The channel itself and switch 1, routed and told to the subscribers.
     void LoadDefaults() override;
 
     // Computes and writes the routing of the stored source and switch. A source index outside the
@@ -64,9 +64,10 @@ protected:
     void GetStatus(const cVXNetMessage& request) override;
 
 private:
-    // Stores, routes and informs every subscriber; false (nothing changed) for an invalid source.
+    // Stores and routes; false (nothing changed) for an invalid source.
     bool Apply(UBYTE source, bool selectSwitch);
-    void InformSource();
+    // Tells the kept source and switch by the bus's rule; `cause` is the write that led to it.
+    void InformSource(const cVXNetMessage* cause = nullptr);
 
     cSideChainSelectDriver* mDriver;
     UBYTE mOwnIndex;

@@ -426,9 +426,9 @@ bool cFXManagerNetObject::ClampToRange(UBYTE slot)
 
 void cFXManagerNetObject::InformSlotRangeAndValue(UBYTE slot)
 {
-    WriteSlotRange(PrepareInform(static_cast<UWORD>(kFirstRangeParameter + slot), kRangeLength), slot);
+    WriteSlotRange(PrepareInform(kFirstRangeParameter + slot, kRangeLength), slot);
     InformPrepared();
-    InformAllUWORD(static_cast<UWORD>(kFirstValueParameter + slot), mValues[slot].Get());
+    InformAllUWORD(kFirstValueParameter + slot, mValues[slot].Get());
 }
 
 // Wet and dry ------------------------------------------------------------------------------------
@@ -526,11 +526,11 @@ void cFXManagerNetObject::TapTempoSync()
     const UBYTE first = cFXTapUtility::GetFirstTapSlot(program);
     if (StoreValue(first, delay)) {
         ForceParameterIntoRange(first);
-        InformAllUWORD(static_cast<UWORD>(kFirstValueParameter + first), mValues[first].Get());
+        InformAllUWORD(kFirstValueParameter + first, mValues[first].Get());
     }
     const UBYTE second = cFXTapUtility::GetSecondTapSlot(program);
     if (StoreValue(second, delay))
-        InformAllUWORD(static_cast<UWORD>(kFirstValueParameter + second), delay);
+        InformAllUWORD(kFirstValueParameter + second, delay);
 }
 
 void cFXManagerNetObject::LoadFXDSPProgram()

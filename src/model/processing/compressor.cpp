@@ -167,8 +167,8 @@ void cCompressor::LoadDefaults()
     mWet = 0;
     mDry = kCompressorLevelOff;
     mParallel = 0;
-    for (UWORD parameter : { P_TYPE, P_GAIN, P_SOFT_KNEE, P_RATIO, P_ATTACK, P_RELEASE, P_THRESHOLD_RANGE, P_THRESHOLD,
-                             P_IN, P_WET, P_DRY, P_PARALLEL })
+    for (const auto parameter : { P_TYPE, P_GAIN, P_SOFT_KNEE, P_RATIO, P_ATTACK, P_RELEASE, P_THRESHOLD_RANGE,
+                                  P_THRESHOLD, P_IN, P_WET, P_DRY, P_PARALLEL })
         InformCurrent(parameter);
     UpdateDriver();
 }
@@ -295,22 +295,22 @@ void cCompressor::InformRange()
     InformPrepared();
 }
 
-void cCompressor::InformCurrent(UWORD parameter)
+void cCompressor::InformCurrent(cParameterIndex parameter, const cVXNetMessage* cause)
 {
-    const UWORD method = MethodOf(cParameterIndex(parameter));
+    const cParameterMethod method = MethodOf(parameter);
     switch (parameter) {
-    case P_GAIN: InformAllUWORD(method, SWORDToUWORD(mGain)); break;
-    case P_SOFT_KNEE: InformAllUBYTE(method, mSoftKnee); break;
-    case P_RATIO: InformAllUWORD(method, mRatio); break;
-    case P_ATTACK: InformAllUWORD(method, mAttack); break;
-    case P_RELEASE: InformAllUWORD(method, mRelease); break;
+    case P_GAIN: InformAllUWORD(method, SWORDToUWORD(mGain), cause); break;
+    case P_SOFT_KNEE: InformAllUBYTE(method, mSoftKnee, cause); break;
+    case P_RATIO: InformAllUWORD(method, mRatio, cause); break;
+    case P_ATTACK: InformAllUWORD(method, mAttack, cause); break;
+    case P_RELEASE: InformAllUWORD(method, mRelease, cause); break;
     case P_THRESHOLD_RANGE: InformRange(); break;
-    case P_THRESHOLD: InformAllUWORD(method, SWORDToUWORD(mThreshold)); break;
-    case P_IN: InformAllUBYTE(method, mIn); break;
-    case P_TYPE: InformAllUBYTE(method, static_cast<UBYTE>(mType.Get())); break;
-    case P_WET: InformAllUWORD(method, SWORDToUWORD(mWet)); break;
-    case P_DRY: InformAllUWORD(method, SWORDToUWORD(mDry)); break;
-    case P_PARALLEL: InformAllUBYTE(method, mParallel); break;
+    case P_THRESHOLD: InformAllUWORD(method, SWORDToUWORD(mThreshold), cause); break;
+    case P_IN: InformAllUBYTE(method, mIn, cause); break;
+    case P_TYPE: InformAllUBYTE(method, static_cast<UBYTE>(mType.Get()), cause); break;
+    case P_WET: InformAllUWORD(method, SWORDToUWORD(mWet), cause); break;
+    case P_DRY: InformAllUWORD(method, SWORDToUWORD(mDry), cause); break;
+    case P_PARALLEL: InformAllUBYTE(method, mParallel, cause); break;
     default: break;
     }
 }
@@ -323,7 +323,7 @@ void cCompressor::EntrypointMessage(cVXNetMessage& message)
         cProcessingBlock::EntrypointMessage(message);
         return;
     }
-    const UWORD parameter = static_cast<UWORD>(method - kFirstParameterMethod);
+    const cParameterIndex parameter = IndexOf(cParameterMethod(method));
     if (parameter == P_TYPE ? !HasPayload(message, 1) : !CheckParameterPayload(mObjectName, message, kRanges[parameter]))
         return;
     // A type is one byte from a control, two from a recall; a longer one is cut to two.
@@ -337,7 +337,7 @@ void cCompressor::EntrypointMessage(cVXNetMessage& message)
     case P_SOFT_KNEE:
         // The "16 VU" type has no soft knee.
         mSoftKnee = mType == COMPRESS_16VU ? 0 : message.GetUBYTE(0);
-        WriteSoftKnee();
+        WriteSoftKnee(); // refused on "16 VU": the writer's control snaps back
         break;
     case P_RATIO:
         mRatio = message.GetUWORD(0);
@@ -377,7 +377,9 @@ void cCompressor::EntrypointMessage(cVXNetMessage& message)
     default:
         break;
     }
-    InformValue(message, &message);
+    // Told as stored: a level code that the block keeps as another (the two codes of "off") sends
+    // the writer the kept one.
+    InformCurrent(parameter, &message);
 }
 
 void cCompressor::ThresholdMessage(const cVXNetMessage& message)
@@ -389,7 +391,7 @@ void cCompressor::ThresholdMessage(const cVXNetMessage& message)
     if (clamped == threshold)
         InformValue(message, &message);
     else
-        InformStoredUWORD(message.GetMethod(), SWORDToUWORD(mThreshold), &message); // its control snaps back
+        InformCurrent(P_THRESHOLD, &message); // its control snaps back
 }
 
 void cCompressor::TypeMessage(const cVXNetMessage& message)
@@ -465,7 +467,7 @@ void cCompressor::SetStatus(const cVXNetMessage& message)
         mDry = dry;
         mParallel = parallel;
         WritePathGains();
-        for (UWORD parameter : { P_IN, P_WET, P_DRY, P_PARALLEL })
+        for (const auto parameter : { P_IN, P_WET, P_DRY, P_PARALLEL })
             InformCurrent(parameter);
     }
     if (type != mType || ratio != mRatio || release != mRelease || attack != mAttack) {
@@ -483,7 +485,7 @@ void cCompressor::SetStatus(const cVXNetMessage& message)
         typeMessage.SetUBYTE(static_cast<UBYTE>(type), 0);
         typeMessage.SetUBYTE(1, 1);
         InformPrepared();
-        for (UWORD parameter : { P_RATIO, P_RELEASE, P_ATTACK })
+        for (const auto parameter : { P_RATIO, P_RELEASE, P_ATTACK })
             InformCurrent(parameter);
     }
     if (gain != mGain) {

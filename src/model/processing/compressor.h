@@ -89,7 +89,7 @@ private:
     void ThresholdMessage(const cVXNetMessage& message);
     SWORD ClampThreshold(SWORD threshold) const;
     void InformRange();
-    void InformCurrent(UWORD parameter);
+    void InformCurrent(cParameterIndex parameter, const cVXNetMessage* cause = nullptr);
     bool IsRatioValid(UWORD ratio) const;
 
     cCompressorDriver* mDriver;

@@ -46,6 +46,13 @@ cCompressorIntermediate::cCompressorIntermediate(const char* name, const char* f
 
 bool cCompressorIntermediate::CheckWrite(UWORD parameter, cVXNetMessage& message) const
 {
+    if (parameter == cCompressor::P_GAIN || parameter == cCompressor::P_WET || parameter == cCompressor::P_DRY) {
+        if (!cMirrorIntermediate::CheckWrite(parameter, message))
+            return false;
+        // Kept as the block keeps it: both codes of "off" (0x0000 and 0x0001) are the one code 0x0000.
+        message.SetUWORD(SWORDToUWORD(UWORDToSWORD(message.GetUWORD(0))), 0);
+        return true;
+    }
     if (parameter != cCompressor::P_TYPE)
         return cMirrorIntermediate::CheckWrite(parameter, message);
     constexpr sParameterRange kType = sParameterRange::Byte(0, static_cast<UWORD>(cCompressor::kLastType));

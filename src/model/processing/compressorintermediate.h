@@ -16,6 +16,6 @@ public:
 
 protected:
     // The type: one byte from a control, two from a recall (passed on as they came); a type past
-    // the last is refused.
+    // the last is refused. A level (make-up gain, wet, dry) is kept in the block's code.
     bool CheckWrite(UWORD parameter, cVXNetMessage& message) const override;
 };

@@ -143,18 +143,22 @@ void cDirectOutput::EntrypointMessage(cVXNetMessage& message)
     case MethodOf(P_LEVEL):
         mLevel = UWORDToSWORD(message.GetUWORD(0));
         UpdateLevel();
-        InformValue(message, &message);
+        // Told as stored: the two codes of "off" are kept as one.
+        InformAllUWORD(MethodOf(P_LEVEL), SWORDToUWORD(mLevel), &message);
         break;
     case MethodOf(P_FOLLOW_FADER):
         mFollowFader = message.GetUBYTE(0) != 0;
         UpdateLevel();
+        InformValue(message, &message);
         break;
     case MethodOf(P_FOLLOW_MUTE):
         mFollowMute = message.GetUBYTE(0) != 0;
         UpdateLevel();
+        InformValue(message, &message);
         break;
     case MethodOf(P_COMPENSATION):
         mCompensation = message.GetUBYTE(0) != 0;
+        InformValue(message, &message);
         break;
     case M_FADER:
         mFader = UWORDToSWORD(message.GetUWORD(0));

@@ -109,7 +109,7 @@ void cGate::WriteDepth()
 
 void cGate::InformCurrent(UWORD parameter)
 {
-    const UWORD method = MethodOf(cParameterIndex(parameter));
+    const cParameterMethod method = MethodOf(cParameterIndex(parameter));
     switch (parameter) {
     case P_THRESHOLD: InformAllUWORD(method, SWORDToUWORD(mThreshold)); break;
     case P_ATTACK: InformAllUWORD(method, mAttack); break;

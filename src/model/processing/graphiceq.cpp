@@ -122,9 +122,10 @@ void cGraphicEq::EntrypointMessage(cVXNetMessage& message)
         if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(1)))
             return;
         mIn = message.GetUBYTE(0) != 0 ? 1 : 0;
-        message.SetUBYTE(mIn, 0);
         mDriver->SetIn(mIn != 0);
-        break;
+        // Told as stored, 0 or 1: a writer of another byte hears the kept one.
+        InformAllUBYTE(M_IN, mIn, &message);
+        return;
     case M_LONG_FORM:
         if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(LongFormLength())))
             return;
@@ -138,9 +139,10 @@ void cGraphicEq::EntrypointMessage(cVXNetMessage& message)
             SetBand(b, message.GetUWORD(at), words);
         }
         WriteAll();
-        // Told as stored: the in byte is passed on as 0 or 1, whatever the writer sent.
-        WriteLongForm(message);
-        break;
+        // Told as stored: the in byte as 0 or 1, whatever the writer sent (who then hears it).
+        WriteLongForm(PrepareInform(M_LONG_FORM, LongFormLength()));
+        InformPrepared(&message);
+        return;
     case M_TYPE:
         if (!CheckParameterPayload(mObjectName, message, sParameterRange::Byte(0, GEQ_HYBRID)))
             return;

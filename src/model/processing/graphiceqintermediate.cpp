@@ -189,7 +189,7 @@ sGraphicEQ24BitBandCoeffs cGraphicEqIntermediate::Bell(double gain, UBYTE band) 
                CoefficientToDSPWord(fourth) } };
 }
 
-void cGraphicEqIntermediate::InformBand(UWORD method, UBYTE band, UWORD leadingWord, bool withBandNumber,
+void cGraphicEqIntermediate::InformBand(cParameterMethod method, UBYTE band, UWORD leadingWord, bool withBandNumber,
                                         const sGraphicEQ24BitBandCoeffs& words)
 {
     const UWORD start = withBandNumber ? 1 : 2;
@@ -220,7 +220,7 @@ bool cGraphicEqIntermediate::SendDirtyBands(bool toBlocks)
         const sGraphicEQ24BitBandCoeffs words = Bell(mBands[b].mCorrected, b);
         InformBand(M_COEFFICIENTS, b, 0, true, words);
         if (toBlocks)
-            InformBand(static_cast<UWORD>(kBandRecordMethod + b), b, mBands[b].mUserGain, false, words);
+            InformBand(kBandRecordMethod + b, b, mBands[b].mUserGain, false, words);
         ++sent;
     }
     mCursor = start;
@@ -230,7 +230,16 @@ bool cGraphicEqIntermediate::SendDirtyBands(bool toBlocks)
 void cGraphicEqIntermediate::InformCorrectedGains()
 {
     for (UBYTE b = 0; b < kBands; ++b)
-        InformAllUWORD(static_cast<UWORD>(kCorrectedGainMethod + b), GraphicEqGainCode(mBands[b].mCorrected));
+        InformAllUWORD(cParameterMethod(kCorrectedGainMethod) + b, GraphicEqGainCode(mBands[b].mCorrected));
+}
+
+void cGraphicEqIntermediate::InformChanged()
+{
+    // The change notification is an event, not a value: it is told each time a change has
+    // reached the blocks, the same payload every time.
+    cVXNetMessage& message = PrepareInform(M_CHANGED, 1);
+    message.SetUBYTE(0, 0);
+    InformListMembers(message);
 }
 
 void cGraphicEqIntermediate::ActionTick()
@@ -241,7 +250,7 @@ void cGraphicEqIntermediate::ActionTick()
         InformCorrectedGains();
     }
     if (SendDirtyBands(true) && mChanged) {
-        InformAllUBYTE(M_CHANGED, 0);
+        InformChanged();
         mChanged = false;
     }
 }
@@ -257,13 +266,16 @@ void cGraphicEqIntermediate::MarkDirty(bool (*which)(const sBand&))
 
 void cGraphicEqIntermediate::BandRecordMessage(const cVXNetMessage& message, UBYTE band)
 {
-    mBands[band].mUserGain = message.GetUWORD(0);
-    InformAllUWORD(static_cast<UWORD>(M_FIRST_USER_GAIN + band), mBands[band].mUserGain);
     sGraphicEQ24BitBandCoeffs words;
     for (int k = 0; k < 5; ++k)
         words.mWords[k] = message.GetSLONG(static_cast<UWORD>(2 + 4 * k));
+    // A record of the gain and the words this band already has changes nothing.
+    if (message.GetUWORD(0) == mBands[band].mUserGain && words == Bell(mBands[band].mCorrected, band))
+        return;
+    mBands[band].mUserGain = message.GetUWORD(0);
+    InformAllUWORD(cParameterMethod(M_FIRST_USER_GAIN) + band, mBands[band].mUserGain);
     InformBand(M_COEFFICIENTS, band, 0, true, words);
-    InformAllUBYTE(M_CHANGED, 0);
+    InformChanged();
 }
 
 void cGraphicEqIntermediate::LongFormMessage(const cVXNetMessage& message)
@@ -274,14 +286,14 @@ void cGraphicEqIntermediate::LongFormMessage(const cVXNetMessage& message)
     InformAllUBYTE(M_TYPE, static_cast<UBYTE>(mType));
     for (UBYTE b = 0; b < kBands; ++b) {
         mBands[b].mUserGain = message.GetUWORD(static_cast<UWORD>(2 + kGraphicEqBandRecordLength * b));
-        InformAllUWORD(static_cast<UWORD>(M_FIRST_USER_GAIN + b), mBands[b].mUserGain);
+        InformAllUWORD(cParameterMethod(M_FIRST_USER_GAIN) + b, mBands[b].mUserGain);
     }
     ModifyGainsForCombinationalGainReduction();
     for (sBand& band : mBands)
         band.mDirty = true;
     SendDirtyBands(false);
     InformCorrectedGains();
-    InformAllUBYTE(M_CHANGED, 0);
+    InformChanged();
 }
 
 void cGraphicEqIntermediate::Flatten()
@@ -292,8 +304,8 @@ void cGraphicEqIntermediate::Flatten()
         band.mCorrected = 0.0f;
         band.mLastSent = 0.0f;
         band.mCut = false;
-        InformAllUWORD(static_cast<UWORD>(M_FIRST_USER_GAIN + b), band.mUserGain);
-        InformAllUWORD(static_cast<UWORD>(kCorrectedGainMethod + b), 0x8000);
+        InformAllUWORD(cParameterMethod(M_FIRST_USER_GAIN) + b, band.mUserGain);
+        InformAllUWORD(cParameterMethod(kCorrectedGainMethod) + b, 0x8000);
     }
     cVXNetMessage& longForm = PrepareInform(M_LONG_FORM, kGraphicEqLongFormLength);
     longForm.SetUBYTE(mIn, 0);
@@ -309,7 +321,7 @@ void cGraphicEqIntermediate::Flatten()
     InformPrepared();
     for (UBYTE b = 0; b < kBands; ++b)
         InformBand(M_COEFFICIENTS, b, 0, true, flat[b]);
-    InformAllUBYTE(M_CHANGED, 0);
+    InformChanged();
 }
 
 void cGraphicEqIntermediate::EntrypointMessage(cVXNetMessage& message)
@@ -320,10 +332,13 @@ void cGraphicEqIntermediate::EntrypointMessage(cVXNetMessage& message)
             return;
         const UBYTE band = static_cast<UBYTE>(method - M_FIRST_USER_GAIN);
         InformValue(message, &message);
-        mBands[band].mUserGain = message.GetUWORD(0);
-        mBands[band].mDirty = true;
-        mRecompute = true;
-        return; // the next tick does the rest
+        // An unchanged gain leaves the bands as they are; the next tick does the rest of a change.
+        if (message.GetUWORD(0) != mBands[band].mUserGain) {
+            mBands[band].mUserGain = message.GetUWORD(0);
+            mBands[band].mDirty = true;
+            mRecompute = true;
+        }
+        return;
     }
     if (method >= kBandRecordMethod && method < kCorrectedGainMethod) {
         if (!HasPayload(message, kGraphicEqBandRecordLength))
@@ -352,8 +367,10 @@ void cGraphicEqIntermediate::EntrypointMessage(cVXNetMessage& message)
     case M_TYPE:
         if (!CheckParameterPayload(mObjectName, message, sParameterRange::Byte(0, GEQ_HYBRID)))
             return;
-        mType = message.GetUBYTE(0);
-        MarkDirty([](const sBand& band) { return band.mCorrected != 0.0f; });
+        if (message.GetUBYTE(0) != mType) {
+            mType = message.GetUBYTE(0);
+            MarkDirty([](const sBand& band) { return band.mCorrected != 0.0f; });
+        }
         break;
     case M_NARROW_CUTS: {
         if (!CheckParameterPayload(mObjectName, message, kNarrowCutsRange))

@@ -30,9 +30,9 @@ public:
 
     static constexpr int kBands = kGraphicEQBands;
     static constexpr int kBandsPerTick = 5;
-    static constexpr UWORD kBandRecordMethod = M_FIRST_USER_GAIN + kBands;
-    static constexpr UWORD kCorrectedGainMethod = M_FIRST_USER_GAIN + 2 * kBands;
-    static constexpr UWORD kCentreFrequencyMethod = M_FIRST_USER_GAIN + 3 * kBands;
+    static constexpr cParameterMethod kBandRecordMethod = cParameterMethod(M_FIRST_USER_GAIN) + kBands;
+    static constexpr cParameterMethod kCorrectedGainMethod = cParameterMethod(M_FIRST_USER_GAIN) + 2 * kBands;
+    static constexpr cParameterMethod kCentreFrequencyMethod = cParameterMethod(M_FIRST_USER_GAIN) + 3 * kBands;
 
     // Only 28 bands exist: another count is reported and 28 are made. `secondBlock` may be null.
     cGraphicEqIntermediate(const char* name, int bands, const char* firstBlock, const char* secondBlock);
@@ -70,7 +70,8 @@ private:
     void ChooseBellTypes();
     float ApproxTotalBandError(UBYTE band, UBYTE range) const;
     void InformCorrectedGains();
-    void InformBand(UWORD method, UBYTE band, UWORD leadingWord, bool withBandNumber,
+    void InformChanged();
+    void InformBand(cParameterMethod method, UBYTE band, UWORD leadingWord, bool withBandNumber,
                     const sGraphicEQ24BitBandCoeffs& words);
     void BandRecordMessage(const cVXNetMessage& message, UBYTE band);
     void LongFormMessage(const cVXNetMessage& message);

@@ -134,23 +134,32 @@ void cHighPassFilterIntermediate::EntrypointMessage(cVXNetMessage& message)
             return;
         PackedMessage(message);
         break;
-    case P_BYPASS:
+    case P_BYPASS: {
         if (!CheckParameterPayload(mObjectName, message, sParameterRange::Bool()))
             return;
-        mBypass = message.GetUBYTE(0) != 0;
-        Recompute();
+        const bool bypass = message.GetUBYTE(0) != 0;
+        // An unchanged value leaves the blocks' words as they are.
+        if (bypass != mBypass) {
+            mBypass = bypass;
+            Recompute();
+        }
         break;
+    }
     case P_FREQUENCY:
         if (!CheckParameterPayload(mObjectName, message, kFrequencyRange))
             return;
-        mFrequency = message.GetUWORD(0);
-        Recompute();
+        if (message.GetUWORD(0) != mFrequency) {
+            mFrequency = message.GetUWORD(0);
+            Recompute();
+        }
         break;
     case P_TYPE:
         if (!CheckParameterPayload(mObjectName, message, sParameterRange::Byte(0, kLastType)))
             return;
-        mType = message.GetUBYTE(0);
-        Recompute();
+        if (message.GetUBYTE(0) != mType) {
+            mType = message.GetUBYTE(0);
+            Recompute();
+        }
         break;
     default:
         cNetObject::EntrypointMessage(message);

@@ -121,7 +121,7 @@ void cLegacyDelay::SetStatus(cVXNetMessage& message)
     for (UBYTE j = 0; j < mChannels; ++j) {
         if (!(message.GetUBYTE(static_cast<UWORD>(1 + j / 8)) & (1u << (j % 8))))
             continue;
-        InformAllUWORD(static_cast<UWORD>(M_FIRST_TIME + j), message.GetUWORD(at));
+        InformAllUWORD(cParameterMethod(M_FIRST_TIME) + j, message.GetUWORD(at));
         at = static_cast<UWORD>(at + 2);
     }
     InformAllUBYTE(M_BYPASS, 0);

@@ -201,7 +201,7 @@ void cParametricEqIntermediate::SendBand(UBYTE band)
 void cParametricEqIntermediate::InformBandValue(eBandParameter parameter, UBYTE band)
 {
     const sPEQBand& values = mBandValues[band];
-    const UWORD method = BandMethod(parameter, band);
+    const cParameterMethod method = BandMethod(parameter, band);
     switch (parameter) {
     case BAND_GAIN: InformAllUWORD(method, SWORDToUWORD(values.mGain)); break;
     case BAND_FREQUENCY: InformAllUWORD(method, values.mFrequency); break;
@@ -284,6 +284,7 @@ void cParametricEqIntermediate::BandParameterMessage(cVXNetMessage& message, eBa
         return;
     InformValue(message, &message);
     sPEQBand& values = mBandValues[band];
+    const sPEQBand before = values;
     switch (parameter) {
     case BAND_GAIN: values.mGain = UWORDToSWORD(message.GetUWORD(0)); break;
     case BAND_FREQUENCY: values.mFrequency = message.GetUWORD(0); break;
@@ -292,7 +293,9 @@ void cParametricEqIntermediate::BandParameterMessage(cVXNetMessage& message, eBa
     case BAND_BELL_SHAPE: values.mBellShape = message.GetUBYTE(0); break;
     default: break;
     }
-    SendBand(band);
+    // An unchanged value leaves the blocks' words as they are.
+    if (values != before)
+        SendBand(band);
 }
 
 void cParametricEqIntermediate::FullRangeMessage(const cVXNetMessage& message)
@@ -346,15 +349,20 @@ void cParametricEqIntermediate::EntrypointMessage(cVXNetMessage& message)
         InformValue(message, &message);
         mInitialised = true;
         return;
-    case M_BYPASS:
+    case M_BYPASS: {
         if (!mInitialised || !CheckParameterPayload(mObjectName, message, sParameterRange::Bool()))
             return;
-        mBypass = message.GetUBYTE(0) != 0;
-        InformAllUBYTE(M_BLOCK_BYPASS, BoolToUBYTE(mBypass));
-        for (UBYTE b = 0; b < mBands; ++b)
-            SendBand(b);
+        // An unchanged bypass leaves the blocks' words as they are.
+        const bool bypass = message.GetUBYTE(0) != 0;
+        if (bypass != mBypass) {
+            mBypass = bypass;
+            InformAllUBYTE(M_BLOCK_BYPASS, BoolToUBYTE(mBypass));
+            for (UBYTE b = 0; b < mBands; ++b)
+                SendBand(b);
+        }
         InformValue(message, &message);
         return;
+    }
     case M_FULL_RANGE:
         if (CheckParameterPayload(mObjectName, message, sParameterRange::Bool()))
             FullRangeMessage(message);

@@ -41,9 +41,9 @@ public:
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
 
     // The method of a band parameter.
-    UWORD BandMethod(eBandParameter parameter, UBYTE band) const
+    cParameterMethod BandMethod(eBandParameter parameter, UBYTE band) const
     {
-        return sParametricEqIntermediateParameters::BandMethod(mBands, parameter, band);
+        return cParameterMethod(sParametricEqIntermediateParameters::BandMethod(mBands, parameter, band));
     }
 
     // The frequency range of a band when the full range is not allowed; an unknown band count

@@ -7,9 +7,9 @@ cProcessingObject::cProcessingObject(const char* name, UWORD numberOfParameters,
 {
 }
 
-cVXNetMessage& cProcessingObject::PrepareInform(UWORD method, UWORD length)
+cVXNetMessage& cProcessingObject::PrepareInform(cParameterMethod method, UWORD length)
 {
-    // No sender: every subscriber is told.
+    // The object's own message: InformValue tells it with this object as source.
     mValueMessage.SetConnectionId(kNoConnection);
     mValueMessage.SetSource(kNoHandle);
     mValueMessage.SetDestination(kNoHandle);
@@ -18,43 +18,29 @@ cVXNetMessage& cProcessingObject::PrepareInform(UWORD method, UWORD length)
     return mValueMessage;
 }
 
-void cProcessingObject::InformPrepared()
+void cProcessingObject::InformPrepared(const cVXNetMessage* cause)
 {
-    InformListMembers(mValueMessage);
+    InformValue(mValueMessage, cause);
 }
 
-void cProcessingObject::InformAll(UWORD method, const UBYTE* data, UWORD length)
+void cProcessingObject::InformAll(cParameterMethod method, const UBYTE* data, UWORD length, const cVXNetMessage* cause)
 {
     cVXNetMessage& message = PrepareInform(method, length);
     for (UWORD i = 0; i < length; ++i)
         message.SetUBYTE(data[i], i);
-    InformPrepared();
+    InformPrepared(cause);
 }
 
-void cProcessingObject::InformAllUBYTE(UWORD method, UBYTE value)
+void cProcessingObject::InformAllUBYTE(cParameterMethod method, UBYTE value, const cVXNetMessage* cause)
 {
     PrepareInform(method, 1).SetUBYTE(value, 0);
-    InformPrepared();
+    InformPrepared(cause);
 }
 
-void cProcessingObject::InformAllUWORD(UWORD method, UWORD value)
+void cProcessingObject::InformAllUWORD(cParameterMethod method, UWORD value, const cVXNetMessage* cause)
 {
     PrepareInform(method, 2).SetUWORD(value, 0);
-    InformPrepared();
-}
-
-void cProcessingObject::InformStored(UWORD method, const UBYTE* data, UWORD length, const cVXNetMessage* cause)
-{
-    cVXNetMessage& message = PrepareInform(method, length);
-    for (UWORD i = 0; i < length; ++i)
-        message.SetUBYTE(data[i], i);
-    InformValue(message, cause);
-}
-
-void cProcessingObject::InformStoredUWORD(UWORD method, UWORD value, const cVXNetMessage* cause)
-{
-    PrepareInform(method, 2).SetUWORD(value, 0);
-    InformValue(mValueMessage, cause);
+    InformPrepared(cause);
 }
 
 void cProcessingObject::InformWrittenWord(const cVXNetMessage& message, UWORD written)

@@ -1,8 +1,8 @@
 // Base of the network objects of the processing model (blocks, intermediates, settings): the
 // ways they inform and answer values.
 //
-// Informing "every subscriber" includes the object that sent a change (a control whose value was
-// clamped snaps back); informing a received message skips its sender.
+// Every value is told by the bus's rule (cNetObject::InformValue): never back to the writer of a
+// value taken as written, never again to a subscriber that was last told the same.
 #pragma once
 
 #include "net/core/netobject.h"
@@ -13,23 +13,21 @@ public:
     cProcessingObject(const char* name, UWORD numberOfParameters, bool inTickList);
 
 protected:
-    // The message informed by InformAll: the caller fills its payload after PrepareInform.
-    cVXNetMessage& PrepareInform(UWORD method, UWORD length);
+    // The message the Inform helpers tell: the caller fills its payload after PrepareInform.
+    cVXNetMessage& PrepareInform(cParameterMethod method, UWORD length);
     // A parameter's index is not its method (MethodOf converts).
     cVXNetMessage& PrepareInform(cParameterIndex index, UWORD length) = delete;
     template <typename E>
         requires(std::is_enum_v<E> && !kMethodEnumeration<E>)
     cVXNetMessage& PrepareInform(E index, UWORD length) = delete;
-    // Informs the prepared message to every subscriber of its parameter.
-    void InformPrepared();
-    void InformAll(UWORD method, const UBYTE* data, UWORD length);
-    void InformAllUBYTE(UWORD method, UBYTE value);
-    void InformAllUWORD(UWORD method, UWORD value);
-    // Tells the subscribers a value the object holds in answer to the write `cause`, by the bus's
-    // rule (cNetObject::InformValue): the writer only when its value was not taken as written (its
-    // control snaps back), the others only when the value is not the one last told.
-    void InformStored(UWORD method, const UBYTE* data, UWORD length, const cVXNetMessage* cause);
-    void InformStoredUWORD(UWORD method, UWORD value, const cVXNetMessage* cause);
+    // Tell the value the object now holds by the bus's rule (cNetObject::InformValue): `cause` is
+    // the write that led to it, or null for a change of the object's own (a recall, a recompute,
+    // a value derived from another parameter). The writer hears it only when its value was not
+    // taken as written (its control snaps back); nobody hears a value that is the one last told.
+    void InformPrepared(const cVXNetMessage* cause = nullptr);
+    void InformAll(cParameterMethod method, const UBYTE* data, UWORD length, const cVXNetMessage* cause = nullptr);
+    void InformAllUBYTE(cParameterMethod method, UBYTE value, const cVXNetMessage* cause = nullptr);
+    void InformAllUWORD(cParameterMethod method, UWORD value, const cVXNetMessage* cause = nullptr);
     // Tells a word parameter written as `written` and stored as `message` carries it now (clamped
     // by the payload check or a rule), by the bus's rule: the writer too when it was not taken as
     // written.

@@ -245,7 +245,6 @@ constexpr const char* kKnownChanges[] = { "cBankSwitcherManager",
                                           "cChannelSelector",
                                           "cContinuousController",
                                           "cContinuousControllerWithDeltaAndInformWatch",
-                                          "cHighPassFilter",
                                           "cKivPatchManager",
                                           "cKivSurfaceUserIdentification",
                                           "cParametricEQ",
@@ -253,8 +252,7 @@ constexpr const char* kKnownChanges[] = { "cBankSwitcherManager",
                                           "cFXChannelsTypes",
                                           "cGraphicEq",
                                           "cStripMIDIController",
-                                          "cParametricEqIntermediate",
-                                          "cCompressorIntermediate" };
+                                          "cParametricEqIntermediate" };
 // Classes that still tell a value written back unchanged (to the writer, or again to the others):
 // they inform from their own state or pass every write on, rather than through the bus's one rule,
 // or answer a new subscriber later than its subscription (the bus then knows no value last told).
@@ -262,21 +260,14 @@ constexpr const char* kKnownEchoes[] = { "cBankSwitcher",
                                          "cBankSwitcherManager",
                                          "cChannelSelector",
                                          "cChannelSelectorLite",
-                                         "cCompressor",
-                                         "cCompressorIntermediate",
                                          "cContinuousController",
                                          "cContinuousControllerWithDeltaAndInformWatch",
-                                         "cDirectOutput",
                                          "cFXChannelsTypes",
                                          "cFXGlobalTapTempo",
                                          "cFXManagerNetObject",
                                          "cFXUnit",
                                          "cGraphicEq",
                                          "cGraphicEqIntermediate",
-                                         "cHighPassFilter",
-                                         "cHighPassFilterIntermediate",
-                                         "cInsertIntermediate",
-                                         "cInsertNetObject",
                                          "cKivPatchManager",
                                          "cKivSurfaceUserIdentification",
                                          "cLEDObject",
@@ -288,9 +279,7 @@ constexpr const char* kKnownEchoes[] = { "cBankSwitcher",
                                          "cPatchIntermediate",
                                          "cRadioSwitchManager",
                                          "cRotaryFnRadioSwitchMgr",
-                                         "cSendSourceSelect",
                                          "cShowManagerNetObject",
-                                         "cSideChainSelect",
                                          "cStageBoxMIDIManager",
                                          "cStripInputChannel",
                                          "cStripMIDIController",
@@ -322,16 +311,16 @@ constexpr unsigned kTellFaults[] = { kToldWriter, kChangeUntold, kUnchangedTold,
 // the known echoes are, with the kinds each shows (a kind no longer seen is said; a kind beyond its
 // row is a fault). Told to the writer: a change told through a walk of the class's own or passed on
 // with the object as its source (the mixers' all-inputs flags, the scene safe flags, the FX return
-// mixer's and the insert's switches), or told once per step of what the write sets off (the radio
+// mixer's switches), or told once per step of what the write sets off (the radio
 // switch managers, the bank switcher, the selectors, the controllers, the compressor, the channel
 // mapper's and the DCAs' group flags). A change left untold: a value stored and answered to a new
 // subscriber but told nobody (the bank switcher manager's, the LED brightness, the soft controls',
-// the stage-box discovery's, some of the FX return mixer's and the direct output's). An unchanged
-// value told: a refused or clamped write told to everybody rather than to its writer alone (the
-// side-chain source, the automatic mic mixer, the DCA levels and mutes, the channel mapper). A change
-// told again: the same steps told to every subscriber (the graphic EQ intermediate's, in one or
-// another configuration of a run as the steps of its linked EQ fall; the automatic mic mixer's
-// fader set points, told as written and again as set back to 0 dB while their fader is linked).
+// the stage-box discovery's, some of the FX return mixer's). An unchanged value told: a refused or
+// clamped write told to everybody rather than to its writer alone (the automatic mic mixer, the DCA
+// levels and mutes, the channel mapper), or a value that what the neighbours set off moves back (the
+// direct output's level, once its preamp compensation is on and the preamp gain moves). A change
+// told again: the same steps told to every subscriber (the automatic mic mixer's fader set points,
+// told as written and again as set back to 0 dB while their fader is linked).
 struct sKnownTellFaults
 {
     const char* mClass;
@@ -348,20 +337,17 @@ constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
     { "cContinuousController", kToldWriter | kChangeToldAgain },
     { "cContinuousControllerWithDeltaAndInformWatch", kToldWriter | kUnchangedTold },
     { "cDCALevelsAndMutes", kToldWriter | kUnchangedTold | kChangeToldAgain },
-    { "cDirectOutput", kToldWriter | kChangeUntold | kUnchangedTold },
+    { "cDirectOutput", kUnchangedTold },
     { "cFXChannelsTypes", kToldWriter | kChangeToldAgain },
     { "cFXMixer", kToldWriter | kChangeUntold },
     { "cFXSendMixer", kToldWriter | kUnchangedTold | kChangeToldAgain },
-    { "cGraphicEqIntermediate", kToldWriter | kUnchangedTold | kChangeToldAgain },
+    { "cGraphicEqIntermediate", kToldWriter | kUnchangedTold },
     { "cInputMixer", kToldWriter },
-    { "cInsertIntermediate", kToldWriter | kUnchangedTold | kChangeToldAgain },
-    { "cInsertNetObject", kToldWriter | kUnchangedTold | kChangeToldAgain },
     { "cLEDBrightnessNetObject", kChangeUntold },
     { "cMixMixer", kToldWriter },
     { "cRadioSwitchManager", kToldWriter | kUnchangedTold | kChangeToldAgain },
     { "cRotaryFnRadioSwitchMgr", kToldWriter | kUnchangedTold | kChangeToldAgain },
     { "cSceneSafeManager", kToldWriter },
-    { "cSideChainSelect", kUnchangedTold },
     { "cSurfaceSoftControlManager", kChangeUntold },
     { "cUnitStageBoxDiscoveryObject", kChangeUntold },
 };

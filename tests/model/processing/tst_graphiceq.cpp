@@ -266,7 +266,8 @@ private slots:
     }
 
     // A long form written to a block is told to its subscribers as the block stored it (the in
-    // byte as 0 or 1), not as the writer sent it.
+    // byte as 0 or 1), not as the writer sent it; its writer hears it only when it was kept
+    // otherwise than written.
     void longFormIsToldAsStored_data()
     {
         QTest::addColumn<UBYTE>("fill");
@@ -282,12 +283,14 @@ private slots:
         cProcessingRig rig;
         sGEQFixture geq(rig, false);
         cRecordingProbe page("GEQ Page", 1);
+        cRecordingProbe writer("GEQ Writer", 1);
         rig.Subscribe(geq.Left(), cGraphicEq::M_LONG_FORM, page, 0x1000);
+        rig.Subscribe(geq.Left(), cGraphicEq::M_LONG_FORM, writer, 0x1000);
         page.Clear();
         std::vector<UBYTE> written(geq.Left().LongFormLength(), fill);
         QCOMPARE(written.size(), std::size_t(618));
         written[0] = in;
-        rig.Post(geq.Left().GetHandle(), cGraphicEq::M_LONG_FORM, written);
+        rig.Post(geq.Left().GetHandle(), cGraphicEq::M_LONG_FORM, written, writer.GetHandle());
 
         // What the block holds now, in the long form's layout.
         std::vector<UBYTE> stored { UBYTE(geq.Left().GetIn() ? 1 : 0), geq.Left().GetType() };
@@ -303,6 +306,7 @@ private slots:
         QCOMPARE(told.size(), std::size_t(1));
         const UBYTE* payload = told.front().GetPayloadPointer(0);
         QCOMPARE(std::vector<UBYTE>(payload, payload + told.front().GetLength()), stored);
+        QCOMPARE(writer.Count(0x1000), stored == written ? 0 : 1);
     }
 
     void storeRecordsAndFlags()

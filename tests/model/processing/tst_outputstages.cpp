@@ -70,6 +70,16 @@ std::unique_ptr<cDirectOutputDriver> MakeDirectOutput(cProcessingRig& rig, UBYTE
                                                  static_cast<UBYTE>(channel % 8), channel, rig.SRAM(), stereoLinks);
 }
 
+// The direct output of input channel 1, the input mixer it links to, and a page to subscribe.
+struct sDirectOutputFixture
+{
+    cProcessingRig mRig;
+    cRecordingProbe mInputMixer { sInputMixerParameters::kObjectName, kInputMixerParameters, true };
+    std::unique_ptr<cDirectOutputDriver> mOutput = MakeDirectOutput(mRig, 0);
+    cDirectOutput& mBlock = (mRig.Drain(), *mOutput->GetDirectOutput());
+    cRecordingProbe mPage { "Direct Output Page", 5 };
+};
+
 class tst_OutputStages : public QObject
 {
     Q_OBJECT
@@ -160,12 +170,10 @@ private slots:
 
     void preampCompensation()
     {
-        cProcessingRig rig;
-        cRecordingProbe inputMixer(sInputMixerParameters::kObjectName, kInputMixerParameters, true);
-        auto output = MakeDirectOutput(rig, 0);
-        rig.Drain();
-        cDirectOutput& block = *output->GetDirectOutput();
-        cRecordingProbe page("Direct Output Page", 5);
+        sDirectOutputFixture fixture;
+        cProcessingRig& rig = fixture.mRig;
+        cDirectOutput& block = fixture.mBlock;
+        cRecordingProbe& page = fixture.mPage;
         rig.Subscribe(block, MethodOf(cParameterIndex(cDirectOutput::P_LEVEL)), page, MethodOf(cParameterIndex(cDirectOutput::P_LEVEL)));
         rig.Post(block.GetHandle(), MethodOf(cParameterIndex(cDirectOutput::P_COMPENSATION)), { 1 });
         rig.Post(block.GetHandle(), MethodOf(cParameterIndex(cDirectOutput::P_LEVEL)), Word(SWORDToUWORD(2560)));
@@ -173,13 +181,48 @@ private slots:
         // The first preamp value is only recorded.
         rig.Post(block.GetHandle(), cDirectOutput::M_PREAMP_GAIN, Word(SWORDToUWORD(0)));
         QCOMPARE(page.Count(MethodOf(cParameterIndex(cDirectOutput::P_LEVEL))), 0);
-        // Lowered by 6 dB: the level would rise to +16 dB, and stays at the +10 dB limit.
+        // Lowered by 6 dB: the level would rise to +16 dB, and stays at the +10 dB limit: unchanged,
+        // it is told to nobody.
         rig.Post(block.GetHandle(), cDirectOutput::M_PREAMP_GAIN, Word(SWORDToUWORD(-1536)));
         QCOMPARE(block.GetLevel(), SWORD(2560));
-        QCOMPARE(Words(page, MethodOf(cParameterIndex(cDirectOutput::P_LEVEL))), std::vector<UWORD> { SWORDToUWORD(2560) });
-        // Raised by 12 dB: 12 dB lower.
+        QCOMPARE(Words(page, MethodOf(cParameterIndex(cDirectOutput::P_LEVEL))), std::vector<UWORD> {});
+        // Raised by 12 dB: 12 dB lower, told once.
         rig.Post(block.GetHandle(), cDirectOutput::M_PREAMP_GAIN, Word(SWORDToUWORD(1536)));
         QCOMPARE(block.GetLevel(), SWORD(2560 - 3072));
+        QCOMPARE(Words(page, MethodOf(cParameterIndex(cDirectOutput::P_LEVEL))),
+                 std::vector<UWORD> { SWORDToUWORD(2560 - 3072) });
+    }
+
+    // The follow switches and the compensation are values: a change is told to the other
+    // subscribers once, never back to its writer, and a write that leaves one as it was tells nobody.
+    void directOutputSwitchesAreTold_data()
+    {
+        QTest::addColumn<int>("parameter");
+        QTest::newRow("follow fader") << int(cDirectOutput::P_FOLLOW_FADER);
+        QTest::newRow("follow mute") << int(cDirectOutput::P_FOLLOW_MUTE);
+        QTest::newRow("compensation") << int(cDirectOutput::P_COMPENSATION);
+    }
+    void directOutputSwitchesAreTold()
+    {
+        QFETCH(int, parameter);
+        const cParameterMethod method = MethodOf(cParameterIndex(static_cast<UWORD>(parameter)));
+        sDirectOutputFixture fixture;
+        cProcessingRig& rig = fixture.mRig;
+        cDirectOutput& block = fixture.mBlock;
+        cRecordingProbe& page = fixture.mPage;
+        cRecordingProbe writer("Direct Output Writer", 5);
+        rig.Subscribe(block, method, page, method, 1);
+        rig.Subscribe(block, method, writer, method, 1);
+        rig.Drain();
+        const std::vector<UWORD> current = Words(page, method);
+        QCOMPARE(current.size(), std::size_t(1));
+        const UBYTE other = current.front() ? 0 : 1;
+        page.Clear();
+        writer.Clear();
+        for (const UBYTE value : { other, other, UBYTE(current.front()), UBYTE(current.front()) })
+            rig.Post(block.GetHandle(), method, { value }, writer.GetHandle());
+        QCOMPARE(Words(page, method), (std::vector<UWORD> { other, current.front() }));
+        QCOMPARE(writer.Count(method), 0);
     }
 
     void stereoPairFollowsItsFirstChannel()
