@@ -44,6 +44,7 @@ void cKivSurfaceUserIdentification::UserLoggedIn(UWORD id)
 {
     const cUserProfile profile = GetProfile(id);
     if (profile.GetLoginScene() != 0) {
+        // A recall request, not a value: each login recalls, the same scene again too.
         cVXNetMessage message;
         PrepareInform(message, kLoginSceneMethod, 2).SetUWORD(profile.GetLoginScene(), 0);
         InformListMembers(message);

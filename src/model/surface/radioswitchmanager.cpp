@@ -25,19 +25,29 @@ cRadioSwitchManager::~cRadioSwitchManager()
     Unregister();
 }
 
-void cRadioSwitchManager::InformSwitchState(UBYTE index, UBYTE state)
+int cRadioSwitchManager::SwitchOf(cParameterMethod method) const
 {
-    cVXNetMessage& message = PrepareInform(mInformMessage, cParameterMethod(static_cast<UWORD>(kFirstSwitchMethod + index)), 1);
-    message.SetUBYTE(state, 0);
-    InformListMembers(message);
+    const int index = IndexOf(method) - IndexOf(kFirstSwitchMethod);
+    return index >= 0 && index < mNumberOfSwitches ? index : -1;
+}
+
+void cRadioSwitchManager::InformSwitchState(UBYTE index, const cVXNetMessage* cause)
+{
+    InformByte(kFirstSwitchMethod + index, SwitchState(index), cause);
+}
+
+void cRadioSwitchManager::InformByte(cParameterMethod method, UBYTE value, const cVXNetMessage* cause)
+{
+    cVXNetMessage message;
+    PrepareInform(message, method, 1).SetUBYTE(value, 0);
+    InformValue(message, cause);
 }
 
 void cRadioSwitchManager::EntrypointMessage(cVXNetMessage& message)
 {
-    const UWORD method = message.GetMethod();
-    const bool known = method == kSelectionMethod || method == kDisabledMethod
-        || (method >= kFirstSwitchMethod && method < kFirstSwitchMethod + mNumberOfSwitches);
-    if (!known) {
+    const cParameterMethod method(message.GetMethod());
+    const int switchIndex = SwitchOf(method);
+    if (method != kSelectionMethod && method != kDisabledMethod && switchIndex < 0) {
         cNetObject::EntrypointMessage(message);
         return;
     }
@@ -51,7 +61,7 @@ void cRadioSwitchManager::EntrypointMessage(cVXNetMessage& message)
         if (!CheckParameterPayload(mObjectName, message, range))
             return;
     } else if (!message.HasBytes(0, 1)) {
-        VX_REPORT_ERROR("%s: empty message 0x%04X", mObjectName, method);
+        VX_REPORT_ERROR("%s: empty message 0x%04X", mObjectName, method.Value());
         return;
     }
     const UBYTE value = message.GetUBYTE(0);
@@ -60,45 +70,45 @@ void cRadioSwitchManager::EntrypointMessage(cVXNetMessage& message)
             const UBYTE old = mSelectedIndex;
             mSelectedIndex = value;
             if (!mDisabled) {
-                InformSwitchState(old, 0);
-                InformSwitchState(value, 1);
+                InformSwitchState(old);
+                InformSwitchState(value);
             }
         }
-        InformListMembers(message);
+        InformByte(kSelectionMethod, mSelectedIndex, &message);
         return;
     }
     if (method == kDisabledMethod) {
         mDisabled = value != 0;
-        InformSwitchState(mSelectedIndex, mDisabled ? 0 : 1);
-        InformListMembers(message);
+        InformSwitchState(mSelectedIndex);
+        InformByte(kDisabledMethod, mDisabled ? 1 : 0, &message);
         return;
     }
-    const UBYTE index = static_cast<UBYTE>(method - kFirstSwitchMethod);
+    const UBYTE index = static_cast<UBYTE>(switchIndex);
+    // A release is the switch's own: the group keeps its selection and tells nothing.
     if (value == 0)
         return;
-    if (mDisabled) {
-        InformSwitchState(index, 0);
-        return;
+    // A press: disabled, the switch is told back the state it keeps (out); on another switch the
+    // selection moves to it.
+    if (!mDisabled && index != mSelectedIndex) {
+        const UBYTE old = mSelectedIndex;
+        mSelectedIndex = index;
+        InformSwitchState(old);
+        InformByte(kSelectionMethod, mSelectedIndex, nullptr);
     }
-    if (index == mSelectedIndex)
-        return;
-    InformSwitchState(mSelectedIndex, 0);
-    mSelectedIndex = index;
-    cVXNetMessage& selection = PrepareInform(mInformMessage, kSelectionMethod, 1);
-    selection.SetUBYTE(index, 0);
-    InformListMembers(selection);
+    InformSwitchState(index, &message);
 }
 
 void cRadioSwitchManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
+    const cParameterMethod method(parameterMethod);
     UBYTE value;
-    if (parameterMethod == kSelectionMethod)
+    if (method == kSelectionMethod)
         value = mSelectedIndex;
-    else if (parameterMethod == kDisabledMethod)
+    else if (method == kDisabledMethod)
         value = mDisabled ? 1 : 0;
-    else if (parameterMethod >= kFirstSwitchMethod && parameterMethod < kFirstSwitchMethod + mNumberOfSwitches)
+    else if (const int index = SwitchOf(method); index >= 0)
         // A disabled group has every switch out, the selected one too.
-        value = !mDisabled && parameterMethod - kFirstSwitchMethod == mSelectedIndex ? 1 : 0;
+        value = SwitchState(static_cast<UBYTE>(index));
     else {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
@@ -118,15 +128,16 @@ cRotaryFnRadioSwitchMgr::~cRotaryFnRadioSwitchMgr() = default;
 
 void cRotaryFnRadioSwitchMgr::EntrypointMessage(cVXNetMessage& message)
 {
-    const UWORD method = message.GetMethod();
-    if (method < kFirstSwitchMethod || method >= kFirstSwitchMethod + GetNumberOfSwitches()) {
+    const int index = SwitchOf(cParameterMethod(message.GetMethod()));
+    if (index < 0) {
         cRadioSwitchManager::EntrypointMessage(message);
         return;
     }
     if (!message.HasBytes(0, 1) || message.GetUBYTE(0) == 0)
         return;
     if (mPermissionCheck && !mPermissionCheck(PERMISSION_ROTARY_FUNCTION_KEYS)) {
-        InformSwitchState(static_cast<UBYTE>(method - kFirstSwitchMethod), 0);
+        // Refused: the key is told the state it keeps.
+        InformSwitchState(static_cast<UBYTE>(index), &message);
         return;
     }
     cRadioSwitchManager::EntrypointMessage(message);

@@ -8,7 +8,9 @@
 // | 0x1002          | UBYTE   | disabled                                                     |
 // | 0x1003 + i      | UBYTE   | state of switch i, linked both ways with the switch object  |
 //
-// Switch i is the object named by the format with i + 1 ("%d" or "%02d").
+// Switch i is the object named by the format with i + 1 ("%d" or "%02d"). Every parameter is a
+// value told by the bus rule: a write that changes nothing tells nobody, and a press the group
+// does not take as it came (disabled, refused) tells its switch the state it keeps.
 #pragma once
 
 #include "net/core/netobject.h"
@@ -32,12 +34,21 @@ public:
     void EntrypointMessage(cVXNetMessage& message) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
 
-    void InformSwitchState(UBYTE index, UBYTE state);
+    // Tells switch `index` the state the group holds for it; `cause` is the write that led to it
+    // (the switch's own press or release), or null for a change of the group's own.
+    void InformSwitchState(UBYTE index, const cVXNetMessage* cause = nullptr);
+    // The state the group holds for switch `index`: lit when selected and not disabled.
+    UBYTE SwitchState(UBYTE index) const { return !mDisabled && index == mSelectedIndex ? 1 : 0; }
+    // The switch whose state parameter `method` is, or -1.
+    int SwitchOf(cParameterMethod method) const;
     UBYTE GetSelectedIndex() const { return mSelectedIndex; }
     bool IsDisabled() const { return mDisabled; }
     UBYTE GetNumberOfSwitches() const { return mNumberOfSwitches; }
 
 private:
+    // Tells a one-byte value of the group's own (selection, disabled) by the bus rule.
+    void InformByte(cParameterMethod method, UBYTE value, const cVXNetMessage* cause);
+
     UBYTE mSelectedIndex = 0;
     std::string mSwitchNameFormat;
     bool mDisabled = false;
@@ -46,7 +57,8 @@ private:
 
 // The encoder function keys of the channel rotaries ("Control Surface Encoder Function Switch
 // Manager"): a press needs the user permission "Rotary Function Keys"; without it the key is
-// informed back to off and the selection stays. A release (byte 0) is ignored.
+// told back the state it keeps (off, unless it is the selected one) and the selection stays. A
+// release (byte 0) is ignored.
 class cRotaryFnRadioSwitchMgr : public cRadioSwitchManager
 {
 public:

@@ -241,14 +241,15 @@ cContinuousControllerWithDeltaAndInformWatch::~cContinuousControllerWithDeltaAnd
 void cContinuousControllerWithDeltaAndInformWatch::ActionTick()
 {
     cContinuousControllerWithDelta::ActionTick();
-    const UWORD count = static_cast<UWORD>(GetNumberOfInformListItems(M_CONTINUOUS_CONTROLLER_VALUE)
-                                           + GetNumberOfInformListItems(M_CONTINUOUS_CONTROLLER_DELTA));
-    if (count == mSubscribers)
+    // Whether anybody listens, not how many: a subscriber more or less tells nothing.
+    const bool watched = GetNumberOfInformListItems(M_CONTINUOUS_CONTROLLER_VALUE) != 0
+                         || GetNumberOfInformListItems(M_CONTINUOUS_CONTROLLER_DELTA) != 0;
+    if (watched == mWatched)
         return;
-    mSubscribers = count;
-    cVXNetMessage& message = PrepareInform(mInformMessage, cParameterMethod(M_WATCHED), 1);
-    message.SetUBYTE(count != 0 ? 1 : 0, 0);
-    InformListMembers(message);
+    mWatched = watched;
+    cVXNetMessage message;
+    PrepareInform(message, M_WATCHED, 1).SetUBYTE(watched ? 1 : 0, 0);
+    InformValue(message);
 }
 
 cRotaryWithDeltaAndInformWatchDriver::cRotaryWithDeltaAndInformWatchDriver(const char* name, UWORD lower,

@@ -121,19 +121,19 @@ private:
 };
 
 // The delta controller that also tells (parameter 0x1005, one byte) whether anybody listens to its
-// value (0x1000) or delta (0x1004).
+// value (0x1000) or delta (0x1004), by the bus rule: once each time that turns.
 class cContinuousControllerWithDeltaAndInformWatch : public cContinuousControllerWithDelta
 {
 public:
     static constexpr UWORD kNumberOfParameters = 6;
-    static constexpr UWORD M_WATCHED = 0x1005;
+    static constexpr cParameterMethod M_WATCHED = MethodOf(cParameterIndex(5));
 
     cContinuousControllerWithDeltaAndInformWatch(const char* name, cContinuousControllerWithDeltaDriver* driver);
     ~cContinuousControllerWithDeltaAndInformWatch() override;
     void ActionTick() override;
 
 private:
-    UWORD mSubscribers = 0;
+    bool mWatched = false;
 };
 
 // The rotary beside the touch screen: every detent is reported as a delta (even while disabled)

@@ -55,8 +55,8 @@ void cUserIdentification::Initialise()
         mPreviousUser = id;
     }
     for (UWORD i = 0; i < kNumberOfUsers; ++i)
-        QueueSurfaceLink({ mProfileSource, MethodOf(cParameterIndex(i)), GetObjectName(),
-                           UWORD(kFirstProfileMethod + i), false, 0, 1 });
+        QueueSurfaceLink(
+            { mProfileSource, MethodOf(cParameterIndex(i)), GetObjectName(), kFirstProfileMethod + i, false, 0, 1 });
 }
 
 bool cUserIdentification::UpdateCurrentUserID(UWORD id)
@@ -75,6 +75,9 @@ bool cUserIdentification::UpdateCurrentUserID(UWORD id)
         }
         const UWORD old = mCurrentUser;
         const UWORD previous = mPreviousUser;
+        // The user already logged in: nothing changes, the user before it stays.
+        if (old == id)
+            return true;
         mPreviousUser = old;
         mCurrentUser = id;
         mLoginCandidate = id;
@@ -131,8 +134,18 @@ void cUserIdentification::AllProfilesReceived()
         const cUserProfile& profile = mProfiles[candidate];
         login = profile.IsActive() && profile.GetPasswordHash() == cUserProfile().GetPasswordHash();
     }
-    if (login)
-        UpdateCurrentUserID(candidate);
+    if (login && UpdateCurrentUserID(candidate))
+        InformUsers(nullptr);
+}
+
+void cUserIdentification::InformUsers(const cVXNetMessage* cause)
+{
+    cVXNetMessage message;
+    PrepareInform(message, kCurrentUserMethod, 2).SetUWORD(GetCurrentUserID(), 0);
+    InformValue(message, cause);
+    // The user before it follows from the login: a change of this object's own.
+    PrepareInform(message, kPreviousUserMethod, 2).SetUWORD(GetPreviousUserID(), 0);
+    InformValue(message);
 }
 
 void cUserIdentification::ProfileArrived(UWORD index, const cVXNetMessage& message)
@@ -172,12 +185,13 @@ void cUserIdentification::EntrypointMessage(cVXNetMessage& message)
             return;
         }
         CheckParameterPayload(GetObjectName(), message, sParameterRange::Raw(2));
-        if (UpdateCurrentUserID(message.GetUWORD(0)))
-            InformListMembers(message);
+        // A login refused leaves the user as it was: its writer is told that one.
+        UpdateCurrentUserID(message.GetUWORD(0));
+        InformUsers(&message);
         return;
     }
     if (method >= kFirstProfileMethod && method < kFirstProfileMethod + kNumberOfUsers) {
-        ProfileArrived(UWORD(method - kFirstProfileMethod), message);
+        ProfileArrived(IndexOf(cParameterMethod(method)) - IndexOf(kFirstProfileMethod), message);
         return;
     }
     if (method == kLoginSceneMethod || method == kPreviousUserMethod)

@@ -4,7 +4,7 @@
 // arrived, the remembered user is logged in again when that needs no password.
 //
 // | parameter | payload          | write                                      | read                  |
-// | 0         | user id (UWORD)  | log in; passed on to subscribers when taken | the current user      |
+// | 0         | user id (UWORD)  | log in; told by the bus rule                | the current user      |
 // | 1         | user id (UWORD)  | -                                          | the previous user     |
 // | 2 to 11   | profile 0 to 9   | stored                                     | -                     |
 // | 12        | scene (UWORD)    | ignored                                    | -                     |
@@ -68,6 +68,9 @@ protected:
 
 private:
     void ProfileArrived(UWORD index, const cVXNetMessage& message);
+    // Tells the current user (`cause`: the login that led to it, or null for one of this object's
+    // own) and the user before it by the bus rule.
+    void InformUsers(const cVXNetMessage* cause);
     void ReplyWord(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD value);
 
     const char* mProfileSource;

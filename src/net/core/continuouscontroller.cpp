@@ -49,24 +49,23 @@ void cContinuousController::ActionTick()
     const UBYTE touched = mDriver->IsTouched() ? 1 : 0;
     if (value != mValue) {
         mValue = value;
-        InformPolledChange(M_CONTINUOUS_CONTROLLER_VALUE, kContinuousControllerValueLength, value);
+        InformStored(M_CONTINUOUS_CONTROLLER_VALUE, kContinuousControllerValueLength, value, nullptr);
     }
     if (touched != mTouched) {
         mTouched = touched;
-        InformPolledChange(M_CONTINUOUS_CONTROLLER_TOUCHED, kContinuousControllerTouchedLength, touched);
+        InformStored(M_CONTINUOUS_CONTROLLER_TOUCHED, kContinuousControllerTouchedLength, touched, nullptr);
     }
 }
 
-void cContinuousController::InformPolledChange(UWORD method, UWORD length, UWORD value)
+void cContinuousController::InformStored(cParameterMethod method, UWORD length, UWORD value, const cVXNetMessage* cause)
 {
-    // Connection and source 0xFFFF: the change comes from the control, so no subscriber is skipped.
-    cVXNetMessage& message = PrepareReply(kNoConnection, kNoHandle, method, length);
-    message.SetSource(kNoHandle);
+    cVXNetMessage message;
+    PrepareInform(message, method, length);
     if (length == 1)
         message.SetUBYTE(static_cast<UBYTE>(value), 0);
     else
         message.SetUWORD(value, 0);
-    InformListMembers(message);
+    InformValue(message, cause);
 }
 
 void cContinuousController::EntrypointMessage(cVXNetMessage& message)
@@ -84,7 +83,9 @@ void cContinuousController::EntrypointMessage(cVXNetMessage& message)
             // The driver may have limited or quantised it; the next poll then sees no change.
             mValue = mDriver->GetValue();
         }
-        InformListMembers(message);
+        // The value told is the one written: what the driver makes of it is the control's own
+        // showing, and telling it back would move the writer's value to the control's steps.
+        TellWritten(message);
         break;
     case M_CONTINUOUS_CONTROLLER_TOUCHED:
         VX_REPORT_ERROR("M_CONTINUOUS_CONTROLLER_TOUCHED - is read only");
@@ -101,7 +102,7 @@ void cContinuousController::EntrypointMessage(cVXNetMessage& message)
         CheckParameterPayload(mObjectName, message, sParameterRange::Raw(kContinuousControllerFlagLength));
         if (mDriver)
             mDriver->NewFlag(message.GetUBYTE(0) != 0);
-        InformListMembers(message);
+        InformValue(message, &message);
         break;
     default:
         cNetObject::EntrypointMessage(message);
@@ -124,6 +125,7 @@ void cContinuousController::ContinuousControllerRange(cVXNetMessage& message)
     const UWORD lower = message.GetUWORD(0);
     const UWORD upper = message.GetUWORD(2);
     const bool flag = message.GetUBYTE(4) != 0;
+    const bool withValue = message.GetLength() >= kContinuousControllerRangeWithValueLength;
     if (lower > upper) {
         VX_REPORT_ERROR("ControllerRangeUpper = %d, is lower than ControllerRangeLower = %d", upper, lower);
         return;
@@ -131,7 +133,7 @@ void cContinuousController::ContinuousControllerRange(cVXNetMessage& message)
     if (mDriver) {
         mDriver->NewRange(lower, upper, flag);
         UWORD value = mValue;
-        if (message.GetLength() >= kContinuousControllerRangeWithValueLength)
+        if (withValue)
             value = message.GetUWORD(kContinuousControllerRangeValueOffset);
         else if (value > upper)
             value = upper;
@@ -140,7 +142,20 @@ void cContinuousController::ContinuousControllerRange(cVXNetMessage& message)
         mDriver->NewValue(value);
         mValue = mDriver->GetValue();
     }
-    InformListMembers(message);
+    // Told as written, as the value is (a range that carries its value is told with it).
+    TellWritten(message);
+}
+
+void cContinuousController::TellWritten(const cVXNetMessage& message)
+{
+    // What the driver's side posts (PostContinuousControllerValue and the range with it) asks for
+    // the value to be told again: a page taking a shared control over posts the value it shows, to
+    // bring peers back to it that others have moved since. Told to everybody, the same value too.
+    if (message.GetConnectionId() == kLocalConnection && message.GetSource() == GetHandle()) {
+        InformListMembers(message);
+        return;
+    }
+    InformValue(message, &message);
 }
 
 void cContinuousController::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
@@ -256,6 +271,7 @@ void cContinuousControllerWithDelta::ActionTick()
                                                   kContinuousControllerDeltaLength);
             message.SetSource(kNoHandle);
             message.SetSWORD(delta, 0);
+            // A delta is a movement, not a state: each one is told, the same twice too.
             InformListMembers(message);
         }
     }
@@ -276,5 +292,6 @@ void cContinuousControllerWithDelta::EntrypointMessage(cVXNetMessage& message)
     CheckParameterPayload(mObjectName, message, sParameterRange::Raw(kContinuousControllerDeltaLength));
     if (mDeltaDriver)
         mDeltaDriver->NewDelta(message.GetSWORD(0));
+    // An event: passed on each time it comes.
     InformListMembers(message);
 }

@@ -1,7 +1,10 @@
 // The network side of a continuous control (fader, rotary, value widget): four parameters, value,
 // touched, range and flag. The controller polls its driver on every action tick and informs its
 // subscribers of changes; values, ranges and flags arriving from the network are handed to the
-// driver. The delta form adds a fifth parameter for relative movement (endless rotaries).
+// driver. Value, touched, range and flag are told by the bus rule (InformValue): a write is told
+// the others as written, never back to its writer, and a write that changes nothing tells nobody.
+// The delta form adds a fifth parameter for relative movement (endless rotaries), an event told
+// each time it comes.
 #pragma once
 
 #include "net/core/parameteraddress.h"
@@ -42,7 +45,7 @@ public:
 
     // Posting from the driver's side (any thread): the value is limited to the range (with a
     // report) and posted to this object, so the change takes the network path on the pump and
-    // reaches every subscriber.
+    // reaches every subscriber, also when it holds that value already (a resend).
     void PostContinuousControllerValue(UWORD value);
     void PostContinuousControllerRangeAndValue(UWORD lower, UWORD upper, UWORD value);
 
@@ -55,8 +58,12 @@ public:
     cContinuousControllerDriver* GetDriver() const { return mDriver; }
 
 private:
-    // Informs the subscribers of a change found by polling; nobody is skipped.
-    void InformPolledChange(UWORD method, UWORD length, UWORD value);
+    // Tells `value` (a byte when `length` is 1, else a word) on `method` by the bus rule; `cause`
+    // is the write that led to it, null for a change of the control's own.
+    void InformStored(cParameterMethod method, UWORD length, UWORD value, const cVXNetMessage* cause);
+    // Tells a value or range as written: by the bus rule, or as it came when the driver's side
+    // posted it.
+    void TellWritten(const cVXNetMessage& message);
 
     UWORD mValue = 0;
     UBYTE mTouched = 0;

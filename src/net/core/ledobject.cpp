@@ -31,10 +31,10 @@ void cLEDObject::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     const UBYTE state = message.GetUBYTE(0);
-    if (state != mState) {
-        InformListMembers(message);
-        mState = state;
-    }
+    mState = state;
+    cVXNetMessage stored;
+    PrepareInform(stored, M_LED_STATE, kLEDObjectStateLength).SetUBYTE(mState, 0);
+    InformValue(stored, &message);
     if (mDriver)
         mDriver->NewLEDState(state);
 }

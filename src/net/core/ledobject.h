@@ -1,5 +1,6 @@
 // The network side of an LED: parameter 0x1000 is the LED state (one byte), set only from the
-// network. Subscribers hear of a change once; the driver gets every state received.
+// network. Subscribers hear of a change once, by the bus rule (the writer never hears its own
+// state back); the driver gets every state received.
 #pragma once
 
 #include "net/core/parameteraddress.h"

@@ -58,6 +58,8 @@ void cMeterNet::EntrypointMessage(cVXNetMessage& message)
     if (mDriver)
         mDriver->NewMeterValue(level);
     // Subscribers get the raw level, not the smoothed one: the level and, when it came, the jump.
+    // Each level is told as it comes, the same one again too: a level is a step of the smoothing
+    // (a subscriber that smooths moves on every one), not a state told once.
     if (message.GetLength() > kMeterNetJumpOffset + 1)
         message.SetLength(kMeterNetJumpOffset + 1);
     InformListMembers(message);

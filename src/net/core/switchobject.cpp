@@ -36,11 +36,15 @@ void cSwitchObject::ActionTick()
     if (state == mState)
         return;
     mState = state;
-    // Connection and source 0xFFFF: the change comes from the switch, so no subscriber is skipped.
-    cVXNetMessage& message = PrepareReply(kNoConnection, kNoHandle, M_SWITCH_STATE, kSwitchObjectStateLength);
-    message.SetSource(kNoHandle);
-    message.SetUBYTE(state, 0);
-    InformListMembers(message);
+    // The change comes from the switch: every subscriber is told.
+    InformState(nullptr);
+}
+
+void cSwitchObject::InformState(const cVXNetMessage* cause)
+{
+    cVXNetMessage message;
+    PrepareInform(message, M_SWITCH_STATE, kSwitchObjectStateLength).SetUBYTE(mState, 0);
+    InformValue(message, cause);
 }
 
 void cSwitchObject::EntrypointMessage(cVXNetMessage& message)
@@ -56,7 +60,7 @@ void cSwitchObject::EntrypointMessage(cVXNetMessage& message)
         if (mDriver)
             mDriver->SetSwitchState(state);
         mState = state;
-        InformListMembers(message);
+        InformState(&message);
         break;
     }
     case M_SWITCH_SECONDARY_VALUE:

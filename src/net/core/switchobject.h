@@ -1,6 +1,7 @@
 // The network side of a switch: parameter 0x1000 is the switch state (one byte), 0x1001 a
 // secondary value handed to the driver. The object polls its driver on every action tick and
-// informs its subscribers when the state changes.
+// informs its subscribers when the state changes; a state written from the network is told the
+// others by the bus rule (never back to its writer, nobody told a state they hold).
 #pragma once
 
 #include "net/core/parameteraddress.h"
@@ -35,6 +36,9 @@ public:
     bool IsFirstTickPending() const { return mFirstTickPending; }
 
 private:
+    // Tells the state held by the bus rule; `cause` is the write that set it, or null.
+    void InformState(const cVXNetMessage* cause);
+
     UBYTE mState = 0;
     cSwitchBaseDriver* mDriver;
     bool mFirstTickPending = true;

@@ -645,23 +645,26 @@ private slots:
         QTest::addColumn<int>("scenes");
         QTest::addColumn<int>("rootTold");
         QTest::addColumn<QString>("error");
+        QTest::addColumn<QList<int>>("told"); // the users a subscriber of parameter 0 is told
         QTest::newRow("first run logs user 0 in silently")
-            << -1 << QByteArray() << QList<int>() << 0 << QStringList() << 0 << 0 << QString();
+            << -1 << QByteArray() << QList<int>() << 0 << QStringList() << 0 << 0 << QString() << QList<int> { 0 };
         QTest::newRow("stored user with a password stays out")
-            << 2 << QByteArray("pw") << QList<int>() << 0xFFFF << QStringList() << 0 << 0 << QString();
+            << 2 << QByteArray("pw") << QList<int>() << 0xFFFF << QStringList() << 0 << 0 << QString() << QList<int>();
         QTest::newRow("user 4 logs in with scene 5")
-            << -1 << QByteArray() << QList<int> { 4 } << 4 << QStringList { "User4 logged in" } << 1 << 1 << QString();
+            << -1 << QByteArray() << QList<int> { 4 } << 4 << QStringList { "User4 logged in" } << 1 << 1 << QString()
+            << QList<int> { 0, 4 };
         QTest::newRow("the same user again logs nothing")
-            << -1 << QByteArray() << QList<int> { 4, 4 } << 4 << QStringList { "User4 logged in" } << 1 << 1 << QString();
-        QTest::newRow("remembered user again logs nothing")
-            << 2 << QByteArray("pw") << QList<int> { 2 } << 2 << QStringList() << 0 << 0 << QString();
+            << -1 << QByteArray() << QList<int> { 4, 4 } << 4 << QStringList { "User4 logged in" } << 1 << 1
+            << QString() << QList<int> { 0, 4 };
+        QTest::newRow("remembered user again logs nothing") << 2 << QByteArray("pw") << QList<int> { 2 } << 2
+                                                            << QStringList() << 0 << 0 << QString() << QList<int> { 2 };
         QTest::newRow("another user after the remembered one")
-            << 2 << QByteArray("pw") << QList<int> { 5 } << 5 << QStringList { "User5 logged in" } << 0 << 1 << QString();
-        QTest::newRow("10 is not valid")
-            << -1 << QByteArray() << QList<int> { 10 } << 0 << QStringList() << 0 << 0 << QStringLiteral("User ID 10 is not valid");
-        QTest::newRow("inactive profile")
-            << -1 << QByteArray() << QList<int> { 9 } << 0 << QStringList() << 0 << 0
-            << QStringLiteral("User ID 9 Profile is not active");
+            << 2 << QByteArray("pw") << QList<int> { 5 } << 5 << QStringList { "User5 logged in" } << 0 << 1
+            << QString() << QList<int> { 5 };
+        QTest::newRow("10 is not valid") << -1 << QByteArray() << QList<int> { 10 } << 0 << QStringList() << 0 << 0
+                                         << QStringLiteral("User ID 10 is not valid") << QList<int> { 0 };
+        QTest::newRow("inactive profile") << -1 << QByteArray() << QList<int> { 9 } << 0 << QStringList() << 0 << 0
+                                          << QStringLiteral("User ID 9 Profile is not active") << QList<int> { 0 };
     }
     void userIdentification()
     {
@@ -673,6 +676,7 @@ private slots:
         QFETCH(int, scenes);
         QFETCH(int, rootTold);
         QFETCH(QString, error);
+        QFETCH(QList<int>, told);
 
         vxtest::cTemporaryDataTree tree;
         vxtest::cTestRuntime runtime;
@@ -719,11 +723,12 @@ private slots:
         QCOMPARE(root.mChanges, rootTold);
         if (!error.isEmpty())
             QVERIFY2(reports.HasError(error), qPrintable(reports.Errors().join('\n')));
-        // Only accepted logins go on to the subscribers.
-        int accepted = 0;
-        for (int id : logins)
-            accepted += (id < 9) ? 1 : 0;
-        QCOMPARE(profileWatcher.Count(0x1000), accepted);
+        // A subscriber is told each change of the user once, the login found when the profiles have
+        // arrived too; a login refused or of the user logged in tells it nothing.
+        QList<int> usersTold;
+        for (const cVXNetMessage& message : profileWatcher.ReceivedWithMethod(0x1000))
+            usersTold << message.GetUWORD(0);
+        QCOMPARE(usersTold, told);
         QCOMPARE(users.CurrentUserHasPermission(PERMISSION_SEL_KEYS), current != 0xFFFF);
         SetSurfaceLinkRecorder({});
     }

@@ -219,6 +219,36 @@ private slots:
         QCOMPARE(int(watched[1].GetUBYTE(0)), 0);
     }
 
+    // The TFT rotary's watched flag says whether anybody listens, not how many: it is told once
+    // each time that turns, however many subscribers come and go in between.
+    void touchScreenRotaryWatchedTurnsOnce()
+    {
+        vxtest::cTestRuntime runtime;
+        const cKivSurfaceHardwareDiscoveryBase hardware = Console(3);
+        cRecordingRotaries rotaries(hardware);
+        cContinuousController& controller = *rotaries.GetTFTRotary()->GetController();
+        vxtest::cRecordingProbe watcher("Test TFT Watcher", 1);
+        vxtest::cRecordingProbe first("Test TFT First", 2), second("Test TFT Second", 2);
+        runtime.Subscribe(controller, cContinuousControllerWithDeltaAndInformWatch::M_WATCHED, watcher,
+                          kFirstParameterMethod);
+        const auto subscribe = [&](vxtest::cRecordingProbe& probe, UWORD request, UWORD method, int place) {
+            runtime.Post(vxtest::MakeSubscription(controller.GetHandle(), request, 0, probe.GetHandle(),
+                                                  MethodOf(cParameterIndex(UWORD(place))), method));
+            runtime.Drain();
+            runtime.TickPass();
+        };
+        subscribe(first, M_OBJECT_ADD_TO_INFORM_LIST, M_CONTINUOUS_CONTROLLER_VALUE, 0);
+        subscribe(second, M_OBJECT_ADD_TO_INFORM_LIST, M_CONTINUOUS_CONTROLLER_VALUE, 0);
+        subscribe(second, M_OBJECT_ADD_TO_INFORM_LIST, M_CONTINUOUS_CONTROLLER_DELTA, 1);
+        subscribe(first, M_OBJECT_REMOVE_FROM_INFORM_LIST, M_CONTINUOUS_CONTROLLER_VALUE, 0);
+        subscribe(second, M_OBJECT_REMOVE_FROM_INFORM_LIST, M_CONTINUOUS_CONTROLLER_VALUE, 0);
+        subscribe(second, M_OBJECT_REMOVE_FROM_INFORM_LIST, M_CONTINUOUS_CONTROLLER_DELTA, 1);
+        std::vector<int> told;
+        for (const cVXNetMessage& message : watcher.ReceivedWithMethod(kFirstParameterMethod))
+            told.push_back(message.GetUBYTE(0));
+        QCOMPARE(told, (std::vector<int> { 1, 0 }));
+    }
+
     void functionKeysNeedPermission()
     {
         vxtest::cTestRuntime runtime;

@@ -94,6 +94,44 @@ private slots:
         QCOMPARE(LastPayload(probe, kInform + 1), std::vector<UBYTE> { 1 });
     }
 
+    // A switch of the group writes its own state (a press, a release) and is then told what the
+    // group holds for it: a switch pressed in is put out when the selection leaves it, whatever it
+    // wrote before. Writes are pairs of a parameter index and a byte; those to switch 2 come from
+    // the switch itself.
+    void radioSwitchToldAfterItsOwnWrites_data()
+    {
+        QTest::addColumn<QList<int>>("writes");
+        QTest::addColumn<QList<int>>("told");
+        QTest::newRow("pressed, then another selected") << QList<int> { 5, 1, 0, 0 } << QList<int> { 0 };
+        QTest::newRow("pressed and released, then another selected")
+            << QList<int> { 5, 1, 5, 0, 0, 0 } << QList<int> { 0 };
+        QTest::newRow("pressed, then disabled and enabled") << QList<int> { 5, 1, 2, 1, 2, 0 } << QList<int> { 0, 1 };
+        QTest::newRow("pressed twice") << QList<int> { 5, 1, 5, 1 } << QList<int>();
+        QTest::newRow("pressed while disabled") << QList<int> { 2, 1, 5, 1 } << QList<int> { 0 };
+    }
+    void radioSwitchToldAfterItsOwnWrites()
+    {
+        QFETCH(QList<int>, writes);
+        QFETCH(QList<int>, told);
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe key("Radio Key Probe", 1);
+        cRadioSwitchManager radio("Test Radio Switch Manager", "Test Radio %02d Switch", 4);
+        const cParameterMethod keyMethod = cRadioSwitchManager::kFirstSwitchMethod + 2;
+        runtime.Subscribe(radio, keyMethod, key, kInform, 1);
+        QCOMPARE(LastPayload(key, kInform), std::vector<UBYTE> { 0 });
+        key.Clear();
+        for (int i = 0; i + 1 < writes.size(); i += 2) {
+            const cParameterMethod method = MethodOf(cParameterIndex(UWORD(writes[i])));
+            const UWORD source = method == keyMethod ? key.GetHandle() : kNoHandle;
+            runtime.Post(MakeMessage(radio.GetHandle(), method, { UBYTE(writes[i + 1]) }, source));
+            runtime.Drain();
+        }
+        QList<int> states;
+        for (const cVXNetMessage& message : key.ReceivedWithMethod(kInform))
+            states << message.GetUBYTE(0);
+        QCOMPARE(states, told);
+    }
+
     void sendsOnRotariesStatus()
     {
         vxtest::cTemporaryDataTree tree;

@@ -133,10 +133,22 @@ private slots:
         QCOMPARE(touched.GetUBYTE(0), UBYTE(0));
     }
 
-    void valueFromASubscriberReachesTheOthersOnly()
+    // A value written by a subscriber, twice: the others are told it as written once (the same
+    // write again and the polls after it tell them nothing), the writer never, whatever the driver
+    // made of it.
+    void valueFromASubscriberReachesTheOthersOnce_data()
     {
+        QTest::addColumn<int>("written");
+        QTest::addColumn<int>("held");
+        QTest::newRow("quantised") << 77 << 70;
+        QTest::newRow("taken as written") << 70 << 70;
+    }
+    void valueFromASubscriberReachesTheOthersOnce()
+    {
+        QFETCH(int, written);
+        QFETCH(int, held);
         cTestRuntime runtime;
-        // The control keeps only multiples of 10, so it stores another value than it received.
+        // The control keeps only multiples of 10, so it may store another value than it received.
         cFakeControl control("Rotary 1", 0, 1000, false, true, 10);
         cContinuousController* controller = control.GetController();
         cRecordingProbe sender("Sender"), other("Other");
@@ -144,17 +156,18 @@ private slots:
         runtime.Subscribe(*controller, M_CONTINUOUS_CONTROLLER_VALUE, other, 0x1000);
         runtime.TickPass();
 
-        runtime.Post(MakeMessage(controller->GetHandle(), M_CONTINUOUS_CONTROLLER_VALUE, { 0, 77 }, sender.GetHandle()));
-        runtime.Drain();
-        QCOMPARE(control.mNewValues, (std::vector<UWORD> { 77 }));
-        QCOMPARE(controller->GetValue(), UWORD(70));
-        QCOMPARE(WordsReceived(other, 0x1000), (std::vector<UWORD> { 77 }));
-        QCOMPARE(sender.Count(0x1000), 0);
-
-        // The value taken from the driver is not found again as a change by the next polls.
-        runtime.TickPass();
-        runtime.TickPass();
-        QCOMPARE(other.Count(0x1000), 1);
+        const std::vector<UBYTE> bytes { UBYTE(written >> 8), UBYTE(written) };
+        for (int pass = 0; pass < 2; ++pass) {
+            runtime.Post(
+                MakeMessage(controller->GetHandle(), M_CONTINUOUS_CONTROLLER_VALUE, bytes, sender.GetHandle()));
+            runtime.Drain();
+            // The value taken from the driver is not found again as a change by the polls.
+            runtime.TickPass();
+            runtime.TickPass();
+        }
+        QCOMPARE(control.mNewValues, (std::vector<UWORD> { UWORD(written), UWORD(written) }));
+        QCOMPARE(int(controller->GetValue()), held);
+        QCOMPARE(WordsReceived(other, 0x1000), (std::vector<UWORD> { UWORD(written) }));
         QCOMPARE(sender.Count(0x1000), 0);
     }
 
