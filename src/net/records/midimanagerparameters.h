@@ -22,6 +22,6 @@ struct sStageBoxMIDIManagerParameters
     static constexpr char kObjectName[] = "MIDI Manager";
     static constexpr cParameterMethod kSelectionMethod
         = MethodOf(cParameterIndex(sMIDIManagerParameters::kNumberOfBaseParameters));
-    static constexpr UWORD kTempoMethod = kSelectionMethod + 1;
-    static constexpr UWORD kLastMethod = kTempoMethod;
+    static constexpr cParameterMethod kTempoMethod = kSelectionMethod + 1;
+    static constexpr cParameterMethod kLastMethod = kTempoMethod;
 };
