@@ -402,6 +402,8 @@ void cFXUnit::SetProgramName(const QString& name)
         PrepareInform(message, kProgramNameParameter, kProgramNameFieldLength);
         std::memset(message.GetPayloadPointer(0), 0, kProgramNameFieldLength);
         std::memcpy(message.GetPayloadPointer(0), text.constData(), static_cast<std::size_t>(text.size()));
+        // A request to the FX manager, which holds the name (this parameter answers no subscriber):
+        // each one is sent.
         InformListMembers(message);
     }
     ApplyProgramName(text);
@@ -435,9 +437,9 @@ void cFXUnit::ProgramTypeArrived(ULONG type)
         if (mManager)
             mManager->RunRepatch(static_cast<cAudioRecievePointParent*>(this));
         if (returnShort == mReturnShort.load())
-            InformParameter(kReturnShortParameter, ParameterValue(kReturnShortParameter));
+            InformParameter(kReturnShortParameter, nullptr);
         if (sendShort == mSendShort.load())
-            InformParameter(kSendShortParameter, ParameterValue(kSendShortParameter));
+            InformParameter(kSendShortParameter, nullptr);
         emit ExpandedIOTypeChanged(this);
     }
     if (record.mFXUnitType != previousId)
@@ -463,13 +465,13 @@ UBYTE cFXUnit::ParameterValue(cParameterMethod method) const
     }
 }
 
-void cFXUnit::InformParameter(cParameterMethod method, UBYTE value)
+void cFXUnit::InformParameter(cParameterMethod method, const cVXNetMessage* cause)
 {
     cRegistryLocker locker;
     cVXNetMessage message;
     PrepareInform(message, method, 1);
-    message.SetUBYTE(value, 0);
-    InformListMembers(message);
+    message.SetUBYTE(ParameterValue(method), 0);
+    InformValue(message, cause);
 }
 
 void cFXUnit::EntrypointMessage(cVXNetMessage& message)
@@ -493,9 +495,10 @@ void cFXUnit::EntrypointMessage(cVXNetMessage& message)
     case kReturnShortParameter:
     case kSendShortParameter:
     case kInsertedParameter:
-        // Relayed as it came, so only a flag of one byte.
+        // Derived from the patch: a write changes nothing, and its writer is told the flag held
+        // when it wrote another.
         if (CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
-            InformListMembers(message);
+            InformParameter(cParameterMethod(message.GetMethod()), &message);
         return;
     default:
         cNetObject::EntrypointMessage(message);
@@ -550,11 +553,11 @@ void cFXUnit::RecievePointsChanged()
     const bool sendShort = ComputeSendShort();
     if (sendShort != mSendShort.exchange(sendShort)) {
         emit FXSendIsShort(sendShort);
-        InformParameter(kSendShortParameter, ParameterValue(kSendShortParameter));
+        InformParameter(kSendShortParameter, nullptr);
     }
     const bool inserted = ComputeInserted();
     if (inserted != mInserted.exchange(inserted))
-        InformParameter(kInsertedParameter, ParameterValue(kInsertedParameter));
+        InformParameter(kInsertedParameter, nullptr);
     emit RecievePointUpdated(this);
 }
 
@@ -563,7 +566,7 @@ void cFXUnit::SendPointsChanged()
     const bool returnShort = ComputeReturnShort();
     if (returnShort != mReturnShort.exchange(returnShort)) {
         emit FXReturnIsShort(returnShort);
-        InformParameter(kReturnShortParameter, ParameterValue(kReturnShortParameter));
+        InformParameter(kReturnShortParameter, nullptr);
     }
     emit SendPointUpdated(this);
 }

@@ -8,7 +8,8 @@
 //
 // Parameters: 0x1000 program type (UWORD, from the FX manager), 0x1001 program name (text of at
 // most 19 characters, both ways with the FX manager), 0x1002 return short and effective, 0x1003
-// send short and effective, 0x1004 inserted (one byte each, to the channel types object).
+// send short and effective, 0x1004 inserted (one byte each, to the channel types object; derived
+// from the patch, so a write is answered with the flag held).
 //
 // Threads: messages arrive on the pump with the registry lock held; the Qt signals reach widgets
 // through queued connections. GUI code calls the getters and task builders; the steps that touch
@@ -178,7 +179,8 @@ private:
     void AutoPatch();
     void ProgramTypeArrived(ULONG type);
     void ApplyProgramName(const QByteArray& latin1);
-    void InformParameter(cParameterMethod method, UBYTE value);
+    // Tells the flag `method` holds by the bus's rule; `cause` is a write of it, or null.
+    void InformParameter(cParameterMethod method, const cVXNetMessage* cause);
     UBYTE ParameterValue(cParameterMethod method) const;
     bool ComputeSendShort() const;
     bool ComputeReturnShort() const;

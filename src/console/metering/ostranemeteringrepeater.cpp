@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <mutex>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -432,6 +433,7 @@ void cOstraneMeteringRepeater::HandleSelection(const cVXNetMessage& message)
         return;
     }
     const auto type = static_cast<eChannelStripType>(message.GetUBYTE(0));
+    const auto held = std::tuple(mSelectedIndex, mInputSelected, mEffectReturnSelected, mMixSelected, mStereo);
     mSelectedIndex = message.GetUBYTE(2);
     mInputSelected = type == STRIP_INPUT;
     mEffectReturnSelected = type == STRIP_FX_RETURN;
@@ -465,6 +467,11 @@ void cOstraneMeteringRepeater::HandleSelection(const cVXNetMessage& message)
         mStereo = false;
         break;
     }
+    // The selection held again changes nothing: the mirrors keep their levels.
+    if (mSelectionKnown
+        && held == std::tuple(mSelectedIndex, mInputSelected, mEffectReturnSelected, mMixSelected, mStereo))
+        return;
+    mSelectionKnown = true;
 
     SendLevel(kMirrorGateGR, 0, 1);
     SendLevel(kMirrorCompGR, 0, 1);
@@ -505,7 +512,7 @@ void cOstraneMeteringRepeater::PassIndicator(UWORD indicator)
             state.mSendPending = true;
     }
     if (state.mSendPending) {
-        SendByte(Indicator(indicator), state.mCountdown != 0 ? 1 : 0);
+        TellIndicator(indicator, state.mCountdown != 0);
         state.mSendPending = false;
     }
 }
@@ -522,6 +529,12 @@ void cOstraneMeteringRepeater::SendShortLevel(cParameterMethod method, GAIN leve
 {
     PrepareInform(mLevelMessage, method, kShortLevelLength).SetSWORD(level, 0);
     InformListMembers(mLevelMessage);
+}
+
+void cOstraneMeteringRepeater::TellIndicator(UWORD indicator, bool on)
+{
+    PrepareInform(mLevelMessage, Indicator(indicator), 1).SetUBYTE(on ? 1 : 0, 0);
+    InformValue(mLevelMessage, nullptr);
 }
 
 void cOstraneMeteringRepeater::SendByte(cParameterMethod method, UBYTE value)

@@ -130,7 +130,10 @@ private:
     }
     void SendLevel(cParameterMethod method, GAIN level, UBYTE state = 0);
     void SendShortLevel(cParameterMethod method, GAIN level);
+    // Meter levels and frame marks are live: each is told as it comes.
     void SendByte(cParameterMethod method, UBYTE value);
+    // An indicator is a value (answered to a new subscriber), told by the bus's rule.
+    void TellIndicator(UWORD indicator, bool on);
 
     static const sFrameLayout kFrameLayouts[kNumberOfFrames - 1];
 
@@ -141,6 +144,8 @@ private:
     bool mMixSelected = false;
     bool mEffectReturnSelected = false;
     bool mStereo = false;
+    // Whether a selection has come since the start (the first one always resets the mirrors).
+    bool mSelectionKnown = false;
     GAIN mRememberedLevel = kResetLevel;
     std::array<sIndicator, kNumberOfIndicators> mIndicators {};
 

@@ -8,6 +8,8 @@
 
 #include <QMetaObject>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 cShowManagerNetObject::cShowManagerNetObject(cShowManager* owner)
     : cNetObject(kObjectName, kNumberOfParameters, false, false)
@@ -36,13 +38,18 @@ void cShowManagerNetObject::SetShowRecallState(UBYTE state)
 {
     cRegistryLocker locker;
     mShowRecallState = state;
+    TellShowRecallState(nullptr);
+}
+
+void cShowManagerNetObject::TellShowRecallState(const cVXNetMessage* cause)
+{
     mInformMessage.SetConnectionId(kNoConnection);
     mInformMessage.SetDestination(kNoHandle);
     mInformMessage.SetSource(GetHandle());
     mInformMessage.SetMethod(M_SHOW_RECALL_STATE);
     mInformMessage.SetLength(1);
-    mInformMessage.SetUBYTE(state, 0);
-    InformListMembers(mInformMessage);
+    mInformMessage.SetUBYTE(mShowRecallState.load(), 0);
+    InformValue(mInformMessage, cause);
 }
 
 QString cShowManagerNetObject::GetLastShowRecalledText() const
@@ -66,6 +73,13 @@ void cShowManagerNetObject::LocalLastShowRecalled(const QString& name)
         // The longest name a message carries with its NUL.
         mLastShowRecalledText = name.toLatin1().left(0xFFFE);
     }
+    // A name the owner took from the network is told with the write as its cause.
+    const cVXNetMessage* cause = std::exchange(mRemoteWrite, nullptr);
+    TellLastShowRecalled(cause);
+}
+
+void cShowManagerNetObject::TellLastShowRecalled(const cVXNetMessage* cause)
+{
     const QByteArray payload = LastShowRecalledPayload();
     cRegistryLocker locker;
     mInformMessage.SetConnectionId(kNoConnection);
@@ -74,12 +88,16 @@ void cShowManagerNetObject::LocalLastShowRecalled(const QString& name)
     mInformMessage.SetMethod(M_LAST_SHOW_RECALLED);
     mInformMessage.SetLength(static_cast<UWORD>(payload.size()));
     std::memcpy(mInformMessage.GetPayloadPointer(0), payload.constData(), static_cast<size_t>(payload.size()));
-    InformListMembers(mInformMessage);
+    InformValue(mInformMessage, cause);
 }
 
-void cShowManagerNetObject::RemoteLastShowRecalled(const QString& name)
+void cShowManagerNetObject::RemoteLastShowRecalled(const QString& name, const cVXNetMessage& write)
 {
+    mRemoteWrite = &write;
     mOwner->SetLastShowRecalled(name);
+    // A name the owner refused leaves the one held: its writer is told that.
+    if (std::exchange(mRemoteWrite, nullptr))
+        TellLastShowRecalled(&write);
 }
 
 void cShowManagerNetObject::EntrypointMessage(cVXNetMessage& message)
@@ -87,6 +105,8 @@ void cShowManagerNetObject::EntrypointMessage(cVXNetMessage& message)
     switch (message.GetMethod()) {
     case M_SHOW_RECALL_STATE:
         VX_REPORT_ERROR("Show Recall State cannot be set my a message");
+        // Its writer is told the state held.
+        TellShowRecallState(&message);
         return;
     case M_LAST_SHOW_RECALLED: {
         // The show the console stands on: named only by the unit's link or a login with the right.
@@ -98,7 +118,12 @@ void cShowManagerNetObject::EntrypointMessage(cVXNetMessage& message)
         }
         const QString name = QString::fromLatin1(reinterpret_cast<const char*>(message.GetPayloadPointer(0)),
                                                  static_cast<qsizetype>(message.StringLength(0)));
-        QMetaObject::invokeMethod(this, [this, name] { RemoteLastShowRecalled(name); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, name, write = std::make_shared<const cVXNetMessage>(message)] {
+                RemoteLastShowRecalled(name, *write);
+            },
+            Qt::QueuedConnection);
         return;
     }
     default:

@@ -50,7 +50,12 @@ public slots:
 
 private:
     void SetShowRecallState(UBYTE state);
-    void RemoteLastShowRecalled(const QString& name);
+    // Tells the state held by the bus's rule (under the registry lock); `cause` is a refused write.
+    void TellShowRecallState(const cVXNetMessage* cause);
+    // Hands a name written from the network to the owner, on the GUI thread.
+    void RemoteLastShowRecalled(const QString& name, const cVXNetMessage& write);
+    // Tells the name held to the subscribers by the bus's rule; `cause` is the write that led to it.
+    void TellLastShowRecalled(const cVXNetMessage* cause);
     // The text with its NUL.
     QByteArray LastShowRecalledPayload() const;
 
@@ -58,4 +63,6 @@ private:
     std::atomic<UBYTE> mShowRecallState { 0 };
     mutable QMutex mTextLock; // guards mLastShowRecalledText
     QByteArray mLastShowRecalledText;
+    // The network write being handed to the owner (GUI thread), while it is.
+    const cVXNetMessage* mRemoteWrite = nullptr;
 };

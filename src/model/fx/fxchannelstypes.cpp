@@ -16,7 +16,7 @@ cFXChannelsTypes::~cFXChannelsTypes()
 
 void cFXChannelsTypes::EntrypointMessage(cVXNetMessage& message)
 {
-    const UWORD method = message.GetMethod();
+    const cParameterMethod method(message.GetMethod());
     if (method < kFirstParameterMethod || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cNetObject::EntrypointMessage(message);
         return;
@@ -24,7 +24,7 @@ void cFXChannelsTypes::EntrypointMessage(cVXNetMessage& message)
     // Every parameter is a switch, 0 or 1.
     if (!CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
         return;
-    const UWORD index = static_cast<UWORD>(method - kFirstParameterMethod);
+    const cParameterIndex index = IndexOf(method);
     const bool enabled = message.GetUBYTE(0) != 0;
     mSwitches[index] = enabled;
     const UBYTE unit = static_cast<UBYTE>(index % kNumberOfUnits);
@@ -36,7 +36,7 @@ void cFXChannelsTypes::EntrypointMessage(cVXNetMessage& message)
         else
             mHost->EnableFXUnit(unit, enabled);
     }
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 void cFXChannelsTypes::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
@@ -45,5 +45,5 @@ void cFXChannelsTypes::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD i
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }
-    SendUBYTE(connectionId, handle, informMethod, BoolToUBYTE(mSwitches[parameterMethod - kFirstParameterMethod]));
+    SendUBYTE(connectionId, handle, informMethod, BoolToUBYTE(mSwitches[IndexOf(cParameterMethod(parameterMethod))]));
 }

@@ -37,7 +37,6 @@ void cFXGlobalTapTempo::EntrypointMessage(cVXNetMessage& message)
         if (!HasPayload(message, kStatusLength))
             return;
         SetStatus(message);
-        InformListMembers(message);
         break;
     case M_ALL_GET_CURRENT_STORE: {
         cVXNetMessage& reply = PrepareStatusReply(message, kStatusLength);
@@ -58,7 +57,7 @@ void cFXGlobalTapTempo::EntrypointMessage(cVXNetMessage& message)
         if (!CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
             return;
         mFlag = message.GetUBYTE(0);
-        InformListMembers(message);
+        InformValue(message, &message);
         break;
     default:
         cNetObject::EntrypointMessage(message);
@@ -110,8 +109,9 @@ void cFXGlobalTapTempo::SetStatus(cVXNetMessage& message)
     }
     mPeriod = period;
     mFlag = BoolToUBYTE(UBYTEToBool(message.GetUBYTE(2)));
-    InformAllUWORD(kPeriodParameter, mPeriod.Get());
-    InformAllUBYTE(kFlagParameter, mFlag.Get());
+    const UBYTE flag = mFlag.Get();
+    InformAllUWORD(kPeriodParameter, mPeriod.Get(), nullptr);
+    InformAll(kFlagParameter, &flag, 1, nullptr);
     WriteTempoToDSP();
 }
 
@@ -121,10 +121,11 @@ void cFXGlobalTapTempo::SetPeriod(cVXNetMessage& message)
     if (!CheckParameterPayload(mObjectName, message, kPeriodRange))
         return;
     const UWORD period = message.GetUWORD(0);
-    if (period == mPeriod.Get())
-        return;
-    mPeriod = period;
-    WriteTempoToDSP();
-    // A clamped period goes to the sender too, so that its control shows what is kept.
+    if (period != mPeriod.Get()) {
+        mPeriod = period;
+        WriteTempoToDSP();
+    }
+    // A clamped period goes to the sender too, so that its control shows what is kept, even when
+    // what is kept is the period held already.
     InformWrittenWord(message, received);
 }

@@ -134,7 +134,7 @@ void cFXManagerNetObject::EntrypointMessage(cVXNetMessage& message)
     const UWORD method = message.GetMethod();
     switch (method) {
     case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message, kNoConnection, kNoHandle);
+        SetStatus(message, nullptr);
         return;
     case M_ALL_GET_CURRENT_STORE:
         WriteStatus(PrepareStatusReply(message, StatusLength()));
@@ -142,10 +142,10 @@ void cFXManagerNetObject::EntrypointMessage(cVXNetMessage& message)
         return;
     case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
         if (!mSceneSafe && !mRecallFiltered)
-            SetStatus(message, kNoConnection, kNoHandle);
+            SetStatus(message, nullptr);
         return;
     case kStatusParameter:
-        SetStatus(message, message.GetConnectionId(), message.GetSource());
+        SetStatus(message, &message);
         return;
     case kNameParameter:
         SetName(message);
@@ -189,20 +189,17 @@ sParameterRange cFXManagerNetObject::GetSlotRange(UBYTE slot) const
 }
 
 // A value that was clamped, by its range or by a rule of the program, goes back to the sender as
-// well, so that its control shows what is kept. A write of the value already kept is told to
-// nobody: everyone was told that value when it was stored (a link that hands a recalled value
-// on after the status would otherwise have it told to the others a second time). The mix and the
-// name follow the same rule.
+// well, so that its control shows what is kept (also when what is kept is the value held). A write
+// of the value already kept is told to nobody: everyone was told that value when it was stored (a
+// link that hands a recalled value on after the status would otherwise have it told to the others
+// a second time). The mix and the name follow the same rule.
 void cFXManagerNetObject::SetSlotValue(UBYTE slot, cVXNetMessage& message)
 {
     const UWORD sent = message.GetLength() >= 2 ? message.GetUWORD(0) : 0;
     if (!CheckParameterPayload(mObjectName, message, GetSlotRange(slot)))
         return;
-    const bool changed = StoreValue(slot, message.GetUWORD(0));
-    const bool corrected = ForceParameterIntoRange(slot);
-    if (!changed && !corrected)
-        return;
-    if (corrected)
+    StoreValue(slot, message.GetUWORD(0));
+    if (ForceParameterIntoRange(slot))
         message.SetUWORD(mValues[slot].Get(), 0);
     InformWrittenWord(message, sent);
 }
@@ -212,11 +209,9 @@ void cFXManagerNetObject::SetMix(cVXNetMessage& message)
     const UWORD sent = message.GetLength() >= 2 ? message.GetUWORD(0) : 0;
     if (!CheckParameterPayload(mObjectName, message, kMixRange))
         return;
-    const bool changed = mMix.Get() != message.GetUWORD(0);
     mMix = message.GetUWORD(0);
     UpdateWetDry();
-    if (changed || message.GetUWORD(0) != sent)
-        InformWrittenWord(message, sent);
+    InformWrittenWord(message, sent);
 }
 
 void cFXManagerNetObject::SetName(cVXNetMessage& message)
@@ -225,16 +220,13 @@ void cFXManagerNetObject::SetName(cVXNetMessage& message)
         return;
     char name[kNameFieldLength] = {};
     message.GetString(0, name, sizeof name);
-    bool changed = false;
+    const cVXNetMessage written(message);
     for (UWORD i = 0; i < kNameFieldLength; ++i) {
-        changed = changed || mName[i].Get() != name[i];
         mName[i] = name[i];
         // The others are told the name as stored, with its terminator.
         message.SetUBYTE(static_cast<UBYTE>(name[i]), i);
     }
-    // The name already kept was told when it was stored.
-    if (changed)
-        InformValue(message, &message);
+    InformValue(message, &written);
 }
 
 void cFXManagerNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
@@ -296,7 +288,7 @@ void cFXManagerNetObject::WriteStatus(cVXNetMessage& message) const
                              static_cast<UWORD>(kFXStatusSecondPageOffset + 2 * (slot - kFXSlotsPerPage)));
 }
 
-void cFXManagerNetObject::SetStatus(const cVXNetMessage& message, UWORD connectionId, UWORD handle)
+void cFXManagerNetObject::SetStatus(const cVXNetMessage& message, const cVXNetMessage* cause)
 {
     if (!HasPayload(message, 1))
         return;
@@ -309,6 +301,15 @@ void cFXManagerNetObject::SetStatus(const cVXNetMessage& message, UWORD connecti
     const UWORD needed = version == 1 ? kStatusLengthV1 : version == 2 ? kStatusLengthV2 : kStatusLengthV3;
     if (!HasPayload(message, needed))
         return;
+
+    // A status that brings what is held changes nothing (the values it is made of may have been
+    // told one by one since the status was last told).
+    bool asHeld = false;
+    if (version == mStatusVersion.Get() && needed == StatusLength()) {
+        cVXNetMessage held(needed);
+        WriteStatus(held);
+        asHeld = std::memcmp(held.GetPayloadPointer(0), message.GetPayloadPointer(0), needed) == 0;
+    }
 
     mStatusVersion = version;
     ULONG program = message.GetUWORD(1);
@@ -366,8 +367,27 @@ void cFXManagerNetObject::SetStatus(const cVXNetMessage& message, UWORD connecti
             mParameterChanged[lock] = true;
     }
 
-    // The others are told the status of the version's length, with the name as stored.
-    cVXNetMessage& status = PrepareInformFrom(connectionId, handle, kStatusParameter, needed);
+    // The status of the version's length, with the name as stored, and every value it holds are
+    // told by the bus's rule: a value the recall left as it was is told nobody, and the writer of
+    // a status (`cause`) is told a part only when it was not kept as the status said it (a value
+    // clamped, a name cut); what the status does not carry (the ranges, the second page of an
+    // older version) it is taken to know.
+    const auto tell = [&](cVXNetMessage& value, const UBYTE* written, UWORD length) {
+        if (!cause) {
+            InformValue(value, nullptr);
+            return;
+        }
+        cVXNetMessage part(*cause);
+        part.SetMethod(value.GetMethod());
+        part.SetLength(length);
+        std::memcpy(part.GetPayloadPointer(0), written, length);
+        InformValue(value, &part);
+    };
+    const auto tellKept = [&](cVXNetMessage& value) { tell(value, value.GetPayloadPointer(0), value.GetLength()); };
+    const auto tellWord = [&](cVXNetMessage& value, UWORD offset) {
+        tell(value, message.GetPayloadPointer(offset), 2);
+    };
+    cVXNetMessage& status = PrepareStatusInform(kStatusParameter, needed);
     for (UWORD i = 0; i < needed; ++i)
         status.SetUBYTE(message.GetUBYTE(i), i);
     GetProgramName(name);
@@ -375,28 +395,40 @@ void cFXManagerNetObject::SetStatus(const cVXNetMessage& message, UWORD connecti
         status.SetUBYTE(static_cast<UBYTE>(name[i]), static_cast<UWORD>(kFXStatusNameOffset + i));
     if (version != 1)
         status.SetUWORD(mMix.Get(), kFXStatusMixOffset);
-    InformListMembers(status);
-    PrepareInformFrom(connectionId, handle, kProgramTypeParameter, 2).SetUWORD(static_cast<UWORD>(program), 0);
-    InformListMembers(mStatusInform);
-    cVXNetMessage& nameMessage = PrepareInformFrom(connectionId, handle, kNameParameter, kNameFieldLength);
+    if (!asHeld)
+        InformValue(status, cause);
+    cVXNetMessage& type = PrepareStatusInform(kProgramTypeParameter, 2);
+    type.SetUWORD(static_cast<UWORD>(program), 0);
+    tellWord(type, 1);
+    cVXNetMessage& nameMessage = PrepareStatusInform(kNameParameter, kNameFieldLength);
     GetProgramName(name);
     for (UWORD i = 0; i < kNameFieldLength; ++i)
         nameMessage.SetUBYTE(static_cast<UBYTE>(name[i]), i);
-    InformListMembers(nameMessage);
+    tell(nameMessage, message.GetPayloadPointer(kFXStatusNameOffset), kNameFieldLength);
     for (UBYTE slot = 0; slot < kFXParameterSlots; ++slot) {
-        WriteSlotRange(PrepareInformFrom(connectionId, handle, kFirstRangeParameter + slot, kRangeLength), slot);
-        InformListMembers(mStatusInform);
-        PrepareInformFrom(connectionId, handle, kFirstValueParameter + slot, 2).SetUWORD(mValues[slot].Get(), 0);
-        InformListMembers(mStatusInform);
+        WriteSlotRange(PrepareStatusInform(kFirstRangeParameter + slot, kRangeLength), slot);
+        tellKept(mStatusInform);
+        cVXNetMessage& value = PrepareStatusInform(kFirstValueParameter + slot, 2);
+        value.SetUWORD(mValues[slot].Get(), 0);
+        if (slot < kFXSlotsPerPage)
+            tellWord(value, static_cast<UWORD>(kFXStatusFirstPageOffset + 2 * slot));
+        else if (version == 3)
+            tellWord(value, static_cast<UWORD>(kFXStatusSecondPageOffset + 2 * (slot - kFXSlotsPerPage)));
+        else
+            tellKept(value);
     }
-    PrepareInformFrom(connectionId, handle, kMixParameter, 2).SetUWORD(mMix.Get(), 0);
-    InformListMembers(mStatusInform);
+    cVXNetMessage& mix = PrepareStatusInform(kMixParameter, 2);
+    mix.SetUWORD(mMix.Get(), 0);
+    if (version == 1)
+        tellKept(mix);
+    else
+        tellWord(mix, kFXStatusMixOffset);
 }
 
-cVXNetMessage& cFXManagerNetObject::PrepareInformFrom(UWORD connectionId, UWORD handle, UWORD method, UWORD length)
+cVXNetMessage& cFXManagerNetObject::PrepareStatusInform(cParameterMethod method, UWORD length)
 {
-    mStatusInform.SetConnectionId(connectionId);
-    mStatusInform.SetSource(handle);
+    mStatusInform.SetConnectionId(kNoConnection);
+    mStatusInform.SetSource(GetHandle());
     mStatusInform.SetDestination(kNoHandle);
     mStatusInform.SetMethod(method);
     mStatusInform.SetLength(length);
@@ -426,9 +458,10 @@ bool cFXManagerNetObject::ClampToRange(UBYTE slot)
 
 void cFXManagerNetObject::InformSlotRangeAndValue(UBYTE slot)
 {
-    WriteSlotRange(PrepareInform(kFirstRangeParameter + slot, kRangeLength), slot);
-    InformPrepared();
-    InformAllUWORD(kFirstValueParameter + slot, mValues[slot].Get());
+    WriteSlotRange(PrepareStatusInform(kFirstRangeParameter + slot, kRangeLength), slot);
+    InformValue(mStatusInform, nullptr);
+    PrepareStatusInform(kFirstValueParameter + slot, 2).SetUWORD(mValues[slot].Get(), 0);
+    InformValue(mStatusInform, nullptr);
 }
 
 // Wet and dry ------------------------------------------------------------------------------------
@@ -738,6 +771,7 @@ ULONG cFXManagerNetObject::GetParameterSubType(ULONG type) const
     return IFX_SUB_NOT_FOUND;
 }
 
+// A request to the listen bus, told each time it is made.
 void cFXManagerNetObject::SendListenRequest(UBYTE code)
 {
     if (code >= 10 && code <= 13) {

@@ -145,7 +145,8 @@ public:
 
 private:
     void ResetRecord();
-    void SetStatus(const cVXNetMessage& message, UWORD connectionId, UWORD handle);
+    // Applies a status; `cause` is the write of the status parameter it came in, or null (a recall).
+    void SetStatus(const cVXNetMessage& message, const cVXNetMessage* cause);
     void WriteStatus(cVXNetMessage& message) const;
     UWORD StatusLength() const;
     void SetSlotValue(UBYTE slot, cVXNetMessage& message);
@@ -158,10 +159,11 @@ private:
     // Stores a value and marks the slot changed when it differs.
     bool StoreValue(UBYTE slot, UWORD value);
     bool ClampToRange(UBYTE slot);
+    // Tells a slot's range and value by the bus's rule, as a change of the object's own.
     void InformSlotRangeAndValue(UBYTE slot);
     void WriteSlotRange(cVXNetMessage& message, UBYTE slot) const;
-    // Prepares a message to the subscribers that appears to come from (connection, handle).
-    cVXNetMessage& PrepareInformFrom(UWORD connectionId, UWORD handle, UWORD method, UWORD length);
+    // Prepares mStatusInform as a value of this object's parameter `method`, for InformValue.
+    cVXNetMessage& PrepareStatusInform(cParameterMethod method, UWORD length);
 
     void TapTempoSync();
     void CollectChanges();

@@ -12,7 +12,7 @@ cMIDIMMCMediatorNetObj::~cMIDIMMCMediatorNetObj()
     Unregister();
 }
 
-UBYTE cMIDIMMCMediatorNetObj::CommandOfSwitch(UWORD index)
+UBYTE cMIDIMMCMediatorNetObj::CommandOfSwitch(cParameterIndex index)
 {
     static constexpr UBYTE kCommands[kNumberOfSwitches] = { 0x02, 0x09, 0x01, 0x04, 0x05, 0x06 };
     return index < kNumberOfSwitches ? kCommands[index] : 0;
@@ -20,12 +20,13 @@ UBYTE cMIDIMMCMediatorNetObj::CommandOfSwitch(UWORD index)
 
 void cMIDIMMCMediatorNetObj::EntrypointMessage(cVXNetMessage& message)
 {
-    const UWORD method = message.GetMethod();
+    const cParameterMethod method(message.GetMethod());
     if (method >= kFirstParameterMethod && method < MethodOf(cParameterIndex(kNumberOfSwitches))) {
         if (!CheckParameterPayload(mObjectName, message, kSwitchRange))
             return;
         if (message.GetUBYTE(0) != 0)
-            SendMMCCommand(CommandOfSwitch(method - kFirstParameterMethod));
+            SendMMCCommand(CommandOfSwitch(IndexOf(method)));
+        // A switch is a strobe, not a state: each press fires its command and is passed on.
         InformListMembers(message);
         return;
     }
@@ -33,13 +34,15 @@ void cMIDIMMCMediatorNetObj::EntrypointMessage(cVXNetMessage& message)
     case M_MIDI_MMC_MEDIATOR_OFF_NODE_MESSAGE:
         VX_REPORT_ERROR("EM - M_MIDI_MMC_MEDIATOR_OFF_NODE_MESSAGE should not come!");
         break;
-    case kChannelMethod:
+    case kChannelMethod: {
         if (!CheckParameterPayload(mObjectName, message, kChannelRange))
             return;
+        const cVXNetMessage written(message);
         SetMIDIChannelNumber(message.GetUBYTE(0));
-        message.SetUBYTE(mDeviceId, 0); // passed on as stored
-        InformListMembers(message);
+        message.SetUBYTE(mDeviceId, 0); // told as stored
+        InformValue(message, &written);
         break;
+    }
     default:
         cNetObject::EntrypointMessage(message);
         break;

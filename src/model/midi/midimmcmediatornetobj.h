@@ -19,7 +19,7 @@ class cMIDIMMCMediatorNetObj : public cDeviceNetObject, public sMIDIMMCMediatorP
 public:
     static constexpr UWORD kNumberOfParameters = 8;
     static constexpr UWORD kNumberOfSwitches = 6;
-    static constexpr UWORD M_MIDI_MMC_MEDIATOR_OFF_NODE_MESSAGE = MethodOf(P_MMC_OUT);
+    static constexpr cParameterMethod M_MIDI_MMC_MEDIATOR_OFF_NODE_MESSAGE = MethodOf(P_MMC_OUT);
     static constexpr cParameterMethod kChannelMethod = MethodOf(P_CHANNEL);
     // A switch fires for any byte but 0; a channel above 15 is reported and taken as 0.
     static constexpr sParameterRange kSwitchRange = sParameterRange::AnyFlag();
@@ -35,7 +35,7 @@ public:
     void SetMIDIChannelNumber(UBYTE channel);
     UBYTE GetDeviceId() const { return mDeviceId; }
     // The MMC command of switch i (0-5).
-    static UBYTE CommandOfSwitch(UWORD index);
+    static UBYTE CommandOfSwitch(cParameterIndex index);
 
 private:
     void SendMMCCommand(UBYTE command);

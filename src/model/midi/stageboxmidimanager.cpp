@@ -55,7 +55,7 @@ const sMixerConfigurationSettings& EmptyConfiguration()
 cStageBoxMIDIManager::cStageBoxMIDIManager(const char* name, const sStageBoxMIDITargets& targets,
                                            cAbstractMIDISendReceiver* transport, cBatteryBackedSRAMManager* sram)
     : cMIDIManager(name, transport,
-                   static_cast<UWORD>(IndexOf(cParameterMethod(kLastMethod), 1) - kNumberOfBaseParameters))
+                   static_cast<UWORD>(IndexOf(kLastMethod, 1) - kNumberOfBaseParameters))
     , mTargets(targets)
     , mStripMatcher(std::make_unique<cMasterMIDIStripMatcher>())
     , mChannelCell(sram, 1, kStartMarker, kEndMarker)
@@ -248,13 +248,15 @@ void cStageBoxMIDIManager::SetMIDIChannelNumber(UBYTE channel)
 void cStageBoxMIDIManager::EntrypointMessage(cVXNetMessage& message)
 {
     switch (message.GetMethod()) {
-    case kChannelMethod:
+    case kChannelMethod: {
         if (!CheckParameterPayload(mObjectName, message, kChannelRange))
             return;
+        const cVXNetMessage written(message);
         SetMIDIChannelNumber(message.GetUBYTE(0));
         message.SetUBYTE(GetMIDIChannel(), 0);
-        InformListMembers(message);
+        InformValue(message, &written);
         break;
+    }
     case kSelectionMethod: {
         const UWORD bytes = message.GetLength() >= kSelectionBytes ? kSelectionBytes : kSelectionReadBytes;
         if (!CheckRecordPayload(mObjectName, message, bytes, { { 0, kSelectionTypeRange } }))
@@ -271,7 +273,9 @@ void cStageBoxMIDIManager::EntrypointMessage(cVXNetMessage& message)
         }
         message.SetLength(kSelectionBytes);
         message.SetUBYTE(SelectionIndex(), 2);
-        InformListMembers(message);
+        // The strip type and number are taken as written; the index is the manager's own addition,
+        // not told back to the writer (a selector told it would select again).
+        InformValue(message, &message);
         break;
     }
     case kTempoMethod:
@@ -431,7 +435,7 @@ void cStageBoxMIDIManager::ClockTick()
     mTempo = static_cast<UWORD>(std::min(std::floor(60000.0 / double(elapsed) + 0.5), 65535.0));
     if (mTargets.mTapTempo)
         mTargets.mTapTempo->SetTempoFromMIDI(mTempo);
-    InformWord(cParameterMethod(kTempoMethod), mTempo);
+    TellValue(kTempoMethod, { static_cast<UBYTE>(mTempo >> 8), static_cast<UBYTE>(mTempo) });
 }
 
 bool cStageBoxMIDIManager::SystemExclusive()
@@ -626,8 +630,16 @@ UBYTE cStageBoxMIDIManager::SelectionIndex() const
 
 void cStageBoxMIDIManager::InformSelection()
 {
-    InformAll(kSelectionMethod,
+    TellValue(kSelectionMethod,
               { static_cast<UBYTE>(mSelection.mStripType), mSelection.mStripNumber, SelectionIndex() });
+}
+
+void cStageBoxMIDIManager::TellValue(cParameterMethod method, std::initializer_list<UBYTE> bytes)
+{
+    cVXNetMessage message;
+    PrepareInform(message, method, static_cast<UWORD>(bytes.size()));
+    std::memcpy(message.GetPayloadPointer(0), bytes.begin(), bytes.size());
+    InformValue(message, nullptr);
 }
 
 // --- Transmitting ------------------------------------------------------------------------------

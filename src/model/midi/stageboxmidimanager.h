@@ -189,6 +189,8 @@ private:
     void ApplyPendingChanges();
     void SetFXReporters(cMixerMIDIReporter* reporter);
     void InformSelection();
+    // Tells a value of the manager's own (a selection or tempo it took from MIDI) by the bus's rule.
+    void TellValue(cParameterMethod method, std::initializer_list<UBYTE> bytes);
     // The index byte of the informed selection, derived from its type and number.
     UBYTE SelectionIndex() const;
     void ClockTick();

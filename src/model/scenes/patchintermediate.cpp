@@ -366,7 +366,7 @@ void cPatchIntermediate::InformNextCrossfadeTime(UWORD patch)
     message.SetMethod(P_NEXT_CROSSFADE_TIME);
     message.SetUWORD(GetPatchCrossfadeTime(patch), 0);
     cRegistryLocker locker;
-    InformListMembers(message);
+    InformValue(message, nullptr);
 }
 
 // --- Network entry points --------------------------------------------------------------------
@@ -707,6 +707,7 @@ void cPatchIntermediate::NextCrossfadeTimeReceived(cVXNetMessage& message)
     const UWORD next = GetNextPatch();
     if (next == kNoPatch)
         return;
+    const cVXNetMessage written(message);
     if (!CheckParameterPayload(kObjectName, message, cPatchManager::kCrossfadeTimeRange))
         return;
     if (next < 1 || next > kNumberOfPatches) {
@@ -718,7 +719,7 @@ void cPatchIntermediate::NextCrossfadeTimeReceived(cVXNetMessage& message)
         QMutexLocker locker(&mMirrorLock);
         mCrossfadeTimes[next - 1] = time;
     }
-    InformListMembers(message);
+    InformValue(message, &written);
     cVXNetMessage change(4);
     change.SetConnectionId(kNoConnection);
     change.SetDestination(kNoHandle);
@@ -726,11 +727,12 @@ void cPatchIntermediate::NextCrossfadeTimeReceived(cVXNetMessage& message)
     change.SetMethod(P_CROSSFADE_TIME);
     change.SetUWORD(next, 0);
     change.SetUWORD(time, 2);
-    InformListMembers(change);
+    InformValue(change, nullptr);
 }
 
 void cPatchIntermediate::CrossfadeTimeReceived(cVXNetMessage& message)
 {
+    const cVXNetMessage written(message);
     if (!CheckRecordPayload(kObjectName, message, 4,
                             { { 0, cPatchManager::kSceneRange }, { 2, cPatchManager::kCrossfadeTimeRange } }))
         return;
@@ -741,7 +743,7 @@ void cPatchIntermediate::CrossfadeTimeReceived(cVXNetMessage& message)
     }
     if (patch == GetNextPatch())
         InformNextCrossfadeTime(patch);
-    InformListMembers(message);
+    InformValue(message, &written);
 }
 
 void cPatchIntermediate::ProcessSurfaceCommands()

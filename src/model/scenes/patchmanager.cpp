@@ -937,6 +937,7 @@ void cPatchManager::ServeRecallQueue()
 void cPatchManager::ParameterEdit(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
+    const cVXNetMessage written(message);
     const bool checked = method == P_CROSSFADE_TIME
         ? CheckRecordPayload(GetObjectName(), message, 4, { { 0, kSceneRange }, { 2, kCrossfadeTimeRange } })
         : CheckRecordPayload(GetObjectName(), message,
@@ -965,7 +966,9 @@ void cPatchManager::ParameterEdit(cVXNetMessage& message)
     }
     mDirty = true;
     SaveCurrentPatch();
-    InformListMembers(message);
+    // Told as kept (a crossfade time clamped, a description terminated), with the write as it came
+    // as the cause.
+    InformValue(message, &written);
 }
 
 void cPatchManager::DeletePatch(UWORD patch)

@@ -196,6 +196,37 @@ private slots:
         QCOMPARE(fixture.LastLevel(0x13F0), GAIN(-44));
     }
 
+    // A selection is a value: the one held, written again, leaves the mirrors as they are; another
+    // channel resets them once.
+    void selectionHeldAgainResetsNothing_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("resets");
+        QTest::newRow("the same input") << int(STRIP_INPUT) << 4 << 0;
+        QTest::newRow("another input") << int(STRIP_INPUT) << 6 << 1;
+        QTest::newRow("a mix of the same number") << int(STRIP_MONO_AUX) << 4 << 1;
+    }
+    void selectionHeldAgainResetsNothing()
+    {
+        QFETCH(int, type);
+        QFETCH(int, index);
+        QFETCH(int, resets);
+        sRepeaterFixture fixture;
+        vxtest::SetDiscoveredConfiguration(fixture.mRuntime, sMixerConfigurationSettings {},
+                                           sInputConfigurationSettings {});
+        fixture.Watch(0x13EE);
+        fixture.Watch(0x13F2);
+        fixture.Select(STRIP_INPUT, 4);
+        fixture.Frame(0x1000, Levels(96, kQuiet, { { 4, -800 } }));
+        const int gate = fixture.mMeter.Count(0x13EE);
+        const int maximum = fixture.mMeter.Count(0x13F2);
+        QVERIFY(gate > 0);
+        fixture.Select(static_cast<eChannelStripType>(type), static_cast<UBYTE>(index));
+        QCOMPARE(fixture.mMeter.Count(0x13EE), gate + resets);
+        QCOMPARE(fixture.mMeter.Count(0x13F2), maximum + resets);
+    }
+
     // The banded frame: both band levels, the summary of band maxima with the loudest band (ties
     // keep the earlier one), the 64 effect meters and the last single point.
     void bandedFrame()

@@ -19,8 +19,8 @@ using vxshowtest::ReadAll;
 using vxshowtest::VersionLine;
 using vxshowtest::WriteAll;
 
-constexpr UWORD kState = cShowManagerNetObject::M_SHOW_RECALL_STATE;
-constexpr UWORD kName = cShowManagerNetObject::M_LAST_SHOW_RECALLED;
+constexpr cParameterMethod kState = cShowManagerNetObject::M_SHOW_RECALL_STATE;
+constexpr cParameterMethod kName = cShowManagerNetObject::M_LAST_SHOW_RECALLED;
 
 class tst_ShowManagerNetObject : public QObject
 {

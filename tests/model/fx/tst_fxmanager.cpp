@@ -162,8 +162,10 @@ private slots:
         std::vector<UWORD> values(48, 0);
         values[0] = 3000; // Delay 5-2700
         fx.Send(0, tManager::kStatusParameter, StatusPayload(2, 35, "Delay", values), sender.GetHandle());
-        for (UWORD method = 0x1000; method <= 0x1003; ++method)
+        // Its sender hears only the value the status did not keep as it said it.
+        for (UWORD method = 0x1000; method <= 0x1002; ++method)
             QCOMPARE(sender.Count(method), 0);
+        QCOMPARE(Words(sender, 0x1003), std::vector<UWORD> { 2700 });
         QCOMPARE(other.Count(0x1000), 1);
         QCOMPARE(Words(other, 0x1001), std::vector<UWORD> { 35 });
         QCOMPARE(Words(other, 0x1003), std::vector<UWORD> { 2700 });
@@ -171,9 +173,16 @@ private slots:
         QCOMPARE(ranges.size(), std::size_t(1));
         QCOMPARE(ranges[0].GetUWORD(0), UWORD(5));
         QCOMPARE(ranges[0].GetUWORD(2), UWORD(2700));
-        // A store recall has no sender: everyone hears it.
+        // A store recall has no sender: a status it changes is heard by everyone, and the same
+        // recall again by nobody.
+        values[0] = 1000;
         fx.Send(0, M_ALL_SET_CURRENT_STORE, StatusPayload(2, 35, "Delay", values), sender.GetHandle());
         QCOMPARE(sender.Count(0x1000), 1);
+        QCOMPARE(Words(sender, 0x1003), (std::vector<UWORD> { 2700, 1000 }));
+        fx.Send(0, M_ALL_SET_CURRENT_STORE, StatusPayload(2, 35, "Delay", values), sender.GetHandle());
+        QCOMPARE(sender.Count(0x1000), 1);
+        QCOMPARE(other.Count(0x1000), 2);
+        QCOMPARE(Words(other, 0x1003), (std::vector<UWORD> { 2700, 1000 }));
     }
 
     // A library recall as a connected unit's link sees it: each value, the name and the mix are

@@ -59,17 +59,19 @@ private slots:
         QCOMPARE(fx.mRig.mRecorder.Y(kMixingDSP, 4608), 129600u);
         QCOMPARE(fx.mRig.mRecorder.Y(kMixingDSP, 4609), 129600u);
 
-        // The stored value again: nothing is sent or written.
+        // The stored value again: nothing is sent or written. A period clamped to the one held
+        // changes nothing either, but its writer is told what is kept, and no one else.
         fx.mRig.mRecorder.ClearLog();
         fx.mRig.Post(tempo.GetHandle(), 0x1000, Word(2700), sender.GetHandle());
-        fx.mRig.Post(tempo.GetHandle(), 0x1000, Word(4000), sender.GetHandle());
         QCOMPARE(sender.Count(0x1000), 1);
+        fx.mRig.Post(tempo.GetHandle(), 0x1000, Word(4000), sender.GetHandle());
+        QCOMPARE(Words(sender, 0x1000), (std::vector<UWORD> { 2700, 2700 }));
         QCOMPARE(other.Count(0x1000), 1);
         QVERIFY(fx.mRig.mRecorder.Writes().empty());
 
         // A value in range goes to the others only.
         fx.mRig.Post(tempo.GetHandle(), 0x1000, Word(1000), sender.GetHandle());
-        QCOMPARE(sender.Count(0x1000), 1);
+        QCOMPARE(sender.Count(0x1000), 2);
         QCOMPARE(Words(other, 0x1000), (std::vector<UWORD> { 2700, 1000 }));
         QCOMPARE(fx.mRig.mRecorder.Y(kMixingDSP, 4609), 48000u);
     }

@@ -322,6 +322,34 @@ private slots:
         QVERIFY(reports.HasError(QStringLiteral("MIDI Manager: parameter 0x1004 takes 3 bytes, got 4; cut")));
     }
 
+    // The channel and the selection are values: written again as they are held, they are told to
+    // nobody.
+    void aValueWrittenAgainIsToldToNobody_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("channel") << int(cMIDIManager::kChannelMethod) << Hex("05");
+        QTest::newRow("selection") << int(cStageBoxMIDIManager::kSelectionMethod) << Hex("0d0202");
+    }
+    void aValueWrittenAgainIsToldToNobody()
+    {
+        QFETCH(int, method);
+        QFETCH(QByteArray, written);
+        sStageBoxRig rig;
+        rig.runtime.Subscribe(*rig.manager, cMIDIManager::kChannelMethod, rig.probe, 0x1001);
+        const auto write = [&] {
+            rig.runtime.Post(
+                vxtest::MakeMessage(rig.manager->GetHandle(), UWORD(method), vxmiditest::Vector(written), 0x44));
+            rig.runtime.Drain();
+        };
+        write();
+        const QList<QByteArray> told = Payloads(rig.probe, UWORD(method));
+        QVERIFY(!told.isEmpty());
+        QCOMPARE(told.back(), written);
+        write();
+        QCOMPARE(Payloads(rig.probe, UWORD(method)), told);
+    }
+
     void channelCodesFollowTheConfiguration()
     {
         const sMixerConfigurationSettings configuration = vxaudiotest::TestConfiguration();

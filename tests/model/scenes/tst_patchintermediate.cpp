@@ -360,6 +360,32 @@ private slots:
         QCOMPARE(patch.mCrossfadeTime, UWORD(5120));
     }
 
+    // A crossfade time is a value: written again as it is held, it is told to nobody (neither the
+    // control nor the patch manager, which would tell it back).
+    void aCrossfadeTimeWrittenAgainIsToldToNobody_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("the next scene's") << int(cPatchIntermediate::P_NEXT_CROSSFADE_TIME) << Word(512);
+        QTest::newRow("a scene's") << int(cPatchIntermediate::P_CROSSFADE_TIME) << Word(12) + Word(640);
+    }
+    void aCrossfadeTimeWrittenAgainIsToldToNobody()
+    {
+        QFETCH(int, method);
+        QFETCH(QByteArray, written);
+        cIntermediateRig rig;
+        cPatchIntermediate& intermediate = *rig.mIntermediate;
+        intermediate.SetNextPatchIndex(11);
+        rig.Drain();
+        vxtest::cRecordingProbe control("Crossfade Time");
+        rig.mRuntime.Subscribe(intermediate, UWORD(method), control, 0x1000);
+        rig.Send(intermediate, UWORD(method), written);
+        QCOMPARE(vxscenetest::Payload(control.ReceivedWithMethod(0x1000).back()), written);
+        const int told = control.Count(0x1000);
+        rig.Send(intermediate, UWORD(method), written);
+        QCOMPARE(control.Count(0x1000), told);
+    }
+
     // The crossfade times the intermediate passes on to the patch manager are the writer's
     // changes: a peer without the right changes no scene file (one report, from the patch
     // manager, which tells the intermediate the stored time back), a login with it, the unit's

@@ -336,6 +336,30 @@ private slots:
         QCOMPARE(patch.mDescription[299], '\0');
     }
 
+    // A scene's name, description or crossfade time written again as it is kept is told to nobody.
+    void aSceneFieldWrittenAgainIsToldToNobody_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("name") << int(cPatchManager::P_NAME) << Word(7) + Name14("Verse");
+        QTest::newRow("description") << int(cPatchManager::P_DESCRIPTION) << Word(7) + QByteArray(299, 'd') + '\0';
+        QTest::newRow("crossfade time") << int(cPatchManager::P_CROSSFADE_TIME) << Word(7) + Word(384);
+    }
+    void aSceneFieldWrittenAgainIsToldToNobody()
+    {
+        QFETCH(int, method);
+        QFETCH(QByteArray, written);
+        cSceneRig rig;
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(7));
+        vxtest::cRecordingProbe page("Scenes Page", 12);
+        rig.mRuntime.Subscribe(*rig.mManager, UWORD(method), page, UWORD(method));
+        rig.Send(UWORD(method), written);
+        QCOMPARE(vxscenetest::Payload(page.ReceivedWithMethod(UWORD(method)).back()), written);
+        const int told = page.Count(UWORD(method));
+        rig.Send(UWORD(method), written);
+        QCOMPARE(page.Count(UWORD(method)), told);
+    }
+
     void recallsDuringAStoreWaitInTheirRing()
     {
         cSceneRig rig;
