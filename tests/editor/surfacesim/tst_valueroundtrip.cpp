@@ -303,7 +303,6 @@ constexpr const char* kKnownEchoes[] = { "cAnalogueInput",
                                          "cStageBoxMIDIManager",
                                          "cStripInputChannel",
                                          "cStripMIDIController",
-                                         "cSurfaceSoftControlManager",
                                          "cSwitchObject",
                                          "cTorvIdentification",
                                          "cUIUserProfileManager" };
