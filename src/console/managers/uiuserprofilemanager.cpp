@@ -14,14 +14,14 @@ cUIUserProfileManager::cUIUserProfileManager(const char* namePrefix, std::functi
 {
     mProfiles[0].MakeAdminProfile();
     using identification = cKivSurfaceUserIdentification;
-    constexpr UWORD kProfileSourceMethod = sUserProfileManagerParameters::kFirstProfileMethod;
+    constexpr cParameterMethod kProfileSourceMethod(sUserProfileManagerParameters::kFirstProfileMethod);
     AddOptionalParameterLinkingCommand(kUserIdentificationName, identification::kCurrentUserMethod, mObjectName,
                                        kCurrentUserMethod, true, 0, 0xFF);
     AddOptionalParameterLinkingCommand(kUserIdentificationName, identification::kPreviousUserMethod, mObjectName,
                                        kLastUserMethod, false, 0, 0xFF);
     const std::string profiles = std::string(namePrefix ? namePrefix : "") + kUserProfileManagerName;
     for (UWORD id = 0; id < kNumberOfUsers; ++id)
-        AddOptionalParameterLinkingCommand(profiles.c_str(), cParameterMethod(kProfileSourceMethod + id), mObjectName,
+        AddOptionalParameterLinkingCommand(profiles.c_str(), kProfileSourceMethod + id, mObjectName,
                                            kFirstProfileMethod + id, true, 0, 0xFF);
 }
 
@@ -190,8 +190,8 @@ void cUIUserProfileManager::SendUserProfileMessage(UWORD id)
         return;
     const cUserProfile profile = GetUserProfile(id);
     profile.ToMessage(mOutgoing);
-    PrepareInform(mOutgoing, cParameterMethod(static_cast<UWORD>(kFirstProfileMethod + id)), mOutgoing.GetLength());
-    InformListMembers(mOutgoing);
+    PrepareInform(mOutgoing, kFirstProfileMethod + id, mOutgoing.GetLength());
+    InformValue(mOutgoing);
 }
 
 void cUIUserProfileManager::SendUserIDMessage(UWORD id)
@@ -200,7 +200,7 @@ void cUIUserProfileManager::SendUserIDMessage(UWORD id)
         return;
     cVXNetMessage& message = PrepareInform(mOutgoing, kCurrentUserMethod, 2);
     message.SetUWORD(id, 0);
-    InformListMembers(message);
+    InformValue(message);
 }
 
 void cUIUserProfileManager::EntrypointMessage(cVXNetMessage& message)
@@ -246,9 +246,11 @@ void cUIUserProfileManager::NewUserProfileMessage(cVXNetMessage& message, UWORD 
         emit UserProfileChanged(id);
     if (activeChanged)
         emit NumberOfActiveUsersChanged();
-    // The others are told the profile as read, not what came after it.
+    // The others are told the profile as read, not what came after it (and so is the writer, when
+    // that is not what it wrote).
+    const cVXNetMessage written(message);
     received.ToMessage(message);
-    InformListMembers(message);
+    InformValue(message, &written);
     mProfileReceived[id] = true;
     CheckEnquiry();
 }
@@ -271,8 +273,9 @@ void cUIUserProfileManager::NewUserIDMessage(cVXNetMessage& message)
             emit UserLogin(id);
         if (id != oldId)
             CurrentUserChange(oldId);
+        const cVXNetMessage written(message);
         message.SetLength(2);
-        InformListMembers(message);
+        InformValue(message, &written);
     }
     mUserIdReceived = true;
     CheckEnquiry();
