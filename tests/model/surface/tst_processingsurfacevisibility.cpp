@@ -278,13 +278,15 @@ private slots:
         f.mRuntime.Drain();
         QCOMPARE(probe.Received().size(), std::size_t(0));
 
-        // Channel 255, a DCA and an FX send give no source: the trim.
+        // Channel 255, a DCA and an FX send give no source: the trim. The trim LED was lit already,
+        // and a lit LED is told nobody again.
         for (const std::vector<UBYTE>& selection :
              { std::vector<UBYTE> { STRIP_INPUT, 0, 255 }, std::vector<UBYTE> { STRIP_DCA, 0, 1 },
                std::vector<UBYTE> { STRIP_MONO_FX_SEND, 0, 0 } }) {
             deliver(cChannelSelectorLite::P_CHANNEL, selection);
             QCOMPARE(lite.GetSourceClass(), cChannelSelectorLite::kNoSource);
-            QCOMPARE(last(cChannelSelectorLite::P_TRIM_LED).GetUBYTE(0), UBYTE(1));
+            QVERIFY(!lite.UsesPreampGain());
+            QCOMPARE(probe.Count(UWORD(MethodOf(cParameterIndex(cChannelSelectorLite::P_TRIM_LED)))), 0);
         }
         // Short payloads are dropped.
         cReportCapture reports;
