@@ -115,6 +115,8 @@ void cChannelSelectorLite::EntrypointMessage(cVXNetMessage& message)
         // back changes nothing and tells nobody.
         return;
     }
+    // The rotary's write as it came: a value clamped below is told back to the rotary.
+    const cVXNetMessage written(message);
     if (index == P_ROTARY) {
         // The rotary works over the range it was given: the gain's or the trim's.
         if (!CheckParameterPayload(mObjectName, message, UsesPreampGain() ? kGainRotaryRange : kTrimRotaryRange))
@@ -157,7 +159,7 @@ void cChannelSelectorLite::EntrypointMessage(cVXNetMessage& message)
             mTrim = value;
             InformWord(P_TRIM, value);
         }
-        InformRotary(&message);
+        InformRotary(&written);
         break;
     }
     }

@@ -265,11 +265,17 @@ private slots:
         QCOMPARE(lite.GetTrim(), UWORD(0x7200));
         QCOMPARE(lite.GetGain(), UWORD(0xA000));
         {
-            // Past the trim's range: its top, one report.
+            // Past the trim's range: its top, one report, and the rotary that wrote it is told the top.
             cReportCapture reports;
-            deliver(cChannelSelectorLite::P_ROTARY, { 0xFF, 0xFF });
+            probe.Clear();
+            cVXNetMessage past =
+                vxtest::MakeMessage(lite.GetHandle(), UWORD(MethodOf(cParameterIndex(cChannelSelectorLite::P_ROTARY))),
+                                    { 0xFF, 0xFF }, probe.GetHandle());
+            lite.EntrypointMessage(past);
+            f.mRuntime.Drain();
             QCOMPARE(lite.GetTrim(), UWORD(0x9800));
             QCOMPARE(reports.Errors().size(), 1);
+            QCOMPARE(last(cChannelSelectorLite::P_ROTARY).GetUWORD(0), UWORD(0x9800));
             deliver(cChannelSelectorLite::P_ROTARY, { 0x72, 0x00 });
         }
         // Another input's change leaves it alone.
