@@ -191,8 +191,8 @@ void cUIUserProfileManager::SendUserProfileMessage(UWORD id)
         return;
     const cUserProfile profile = GetUserProfile(id);
     profile.ToMessage(mOutgoing);
-    PrepareInform(mOutgoing, cParameterMethod(static_cast<UWORD>(kFirstProfileMethod + id)), mOutgoing.GetLength());
-    InformListMembers(mOutgoing);
+    PrepareInform(mOutgoing, kFirstProfileMethod + id, mOutgoing.GetLength());
+    InformValue(mOutgoing);
 }
 
 void cUIUserProfileManager::SendUserIDMessage(UWORD id)
@@ -201,7 +201,7 @@ void cUIUserProfileManager::SendUserIDMessage(UWORD id)
         return;
     cVXNetMessage& message = PrepareInform(mOutgoing, kCurrentUserMethod, 2);
     message.SetUWORD(id, 0);
-    InformListMembers(message);
+    InformValue(message);
 }
 
 void cUIUserProfileManager::EntrypointMessage(cVXNetMessage& message)
@@ -247,9 +247,11 @@ void cUIUserProfileManager::NewUserProfileMessage(cVXNetMessage& message, UWORD 
         emit UserProfileChanged(id);
     if (activeChanged)
         emit NumberOfActiveUsersChanged();
-    // The others are told the profile as read, not what came after it.
+    // The others are told the profile as read, not what came after it (and so is the writer, when
+    // that is not what it wrote).
+    const cVXNetMessage written(message);
     received.ToMessage(message);
-    InformListMembers(message);
+    InformValue(message, &written);
     mProfileReceived[id] = true;
     CheckEnquiry();
 }
@@ -272,8 +274,9 @@ void cUIUserProfileManager::NewUserIDMessage(cVXNetMessage& message)
             emit UserLogin(id);
         if (id != oldId)
             CurrentUserChange(oldId);
+        const cVXNetMessage written(message);
         message.SetLength(2);
-        InformListMembers(message);
+        InformValue(message, &written);
     }
     mUserIdReceived = true;
     CheckEnquiry();

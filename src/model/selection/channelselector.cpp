@@ -32,8 +32,8 @@ using cs = sChannelSelectorParameters;
 
 constexpr UBYTE kRangeWidth = 5;
 constexpr UBYTE kPEQWidths = 0;
-constexpr UWORD kPEQLowBandOption = cs::kPEQLowBandType;
-constexpr UWORD kPEQHighBandOption = cs::kPEQHighBandType;
+constexpr cParameterMethod kPEQLowBandOption = cs::kPEQLowBandType;
+constexpr cParameterMethod kPEQHighBandOption = cs::kPEQHighBandType;
 constexpr SLONG kFlatCurve[5] = { 1048576, -1462576, 426621, 1462576, -426621 };
 constexpr UWORD kPEQRangeLower[4] = { 10699, 14420, 32098, 41314 };
 constexpr UWORD kPEQRangeUpper[4] = { 26007, 36707, 54709, 56622 };
@@ -166,7 +166,7 @@ const sFamilyOfMethod* FamiliesOfMethod(UWORD method)
     return &FamiliesOfMethods()[method - cChannelSelector::kFirstMethod];
 }
 
-constexpr UWORD kCompressorRange = cs::kCompGainRange;
+constexpr cParameterMethod kCompressorRange = cs::kCompGainRange;
 
 // What a selected parameter accepts: the range of the control and of the object it stands for;
 // other values of `width` bytes pass as they are (the channel's object checks them).
@@ -212,25 +212,54 @@ bool InformedWhenDropped(UWORD method)
         || method == cs::kInsertOperatingLevel || (method >= cs::kPEQFirst && method <= cs::kPEQIn);
 }
 
-constexpr UWORD kPEQOrder[] = { cs::PEQValue(0, cs::kPEQWidth),     cs::PEQValue(1, cs::kPEQWidth),     cs::PEQValue(2, cs::kPEQWidth),
-                                cs::PEQValue(3, cs::kPEQWidth),     cs::PEQValue(0, cs::kPEQRange),     cs::PEQValue(1, cs::kPEQRange),
-                                cs::PEQValue(2, cs::kPEQRange),     cs::PEQValue(3, cs::kPEQRange),     cs::PEQValue(0, cs::kPEQFrequency),
-                                cs::PEQValue(1, cs::kPEQFrequency), cs::PEQValue(2, cs::kPEQFrequency), cs::PEQValue(3, cs::kPEQFrequency),
-                                cs::PEQValue(0, cs::kPEQGain),      cs::PEQValue(1, cs::kPEQGain),      cs::PEQValue(2, cs::kPEQGain),
-                                cs::PEQValue(3, cs::kPEQGain),      cs::kPEQLowBandType,        cs::kPEQHighBandType,
-                                cs::kPEQIn };
-constexpr UWORD kCompressorOrder[] = { cs::kCompSideChainHighPass, cs::kCompSideChainLowPass, cs::kCompAttack,
-                                       cs::kCompRelease,           cs::kCompSideChainIn,      cs::kCompThreshold,
-                                       cs::kCompKnee,              cs::kCompRatio,            cs::kCompGainRange,
-                                       cs::kCompGain,              cs::kCompIn,               cs::kCompType,
-                                       cs::kCompParallel,          cs::kCompDry,              cs::kCompWet };
-constexpr UWORD kGateOrder[] = { cs::kGateSideChainHighPass, cs::kGateSideChainLowPass, cs::kGateAttack,
-                                 cs::kGateRelease,           cs::kGateThreshold,        cs::kGateDepth,
-                                 cs::kGateHold,              cs::kGateSideChainIn,      cs::kGateIn };
-constexpr UWORD kInsertOrder[] = { cs::kInsertIn, cs::kInsertBypass, cs::kInsertOperatingLevel };
-constexpr UWORD kInputPreAmpOrder[] = { cs::kPreAmpGain, cs::kPhantomPower, cs::kPad,   cs::kTrim,
-                                        cs::kPolarity,   cs::kHPFFrequency, cs::kHPFIn, cs::kHPFType };
-constexpr UWORD kMixPreAmpOrder[] = { cs::kPreAmpGain, cs::kPhantomPower, cs::kPad, cs::kTrim, cs::kPolarity };
+constexpr cParameterMethod kPEQOrder[] = { cs::PEQValue(0, cs::kPEQWidth),
+                                           cs::PEQValue(1, cs::kPEQWidth),
+                                           cs::PEQValue(2, cs::kPEQWidth),
+                                           cs::PEQValue(3, cs::kPEQWidth),
+                                           cs::PEQValue(0, cs::kPEQRange),
+                                           cs::PEQValue(1, cs::kPEQRange),
+                                           cs::PEQValue(2, cs::kPEQRange),
+                                           cs::PEQValue(3, cs::kPEQRange),
+                                           cs::PEQValue(0, cs::kPEQFrequency),
+                                           cs::PEQValue(1, cs::kPEQFrequency),
+                                           cs::PEQValue(2, cs::kPEQFrequency),
+                                           cs::PEQValue(3, cs::kPEQFrequency),
+                                           cs::PEQValue(0, cs::kPEQGain),
+                                           cs::PEQValue(1, cs::kPEQGain),
+                                           cs::PEQValue(2, cs::kPEQGain),
+                                           cs::PEQValue(3, cs::kPEQGain),
+                                           cs::kPEQLowBandType,
+                                           cs::kPEQHighBandType,
+                                           cs::kPEQIn };
+constexpr cParameterMethod kCompressorOrder[] = { cs::kCompSideChainHighPass,
+                                                  cs::kCompSideChainLowPass,
+                                                  cs::kCompAttack,
+                                                  cs::kCompRelease,
+                                                  cs::kCompSideChainIn,
+                                                  cs::kCompThreshold,
+                                                  cs::kCompKnee,
+                                                  cs::kCompRatio,
+                                                  cs::kCompGainRange,
+                                                  cs::kCompGain,
+                                                  cs::kCompIn,
+                                                  cs::kCompType,
+                                                  cs::kCompParallel,
+                                                  cs::kCompDry,
+                                                  cs::kCompWet };
+constexpr cParameterMethod kGateOrder[] = { cs::kGateSideChainHighPass,
+                                            cs::kGateSideChainLowPass,
+                                            cs::kGateAttack,
+                                            cs::kGateRelease,
+                                            cs::kGateThreshold,
+                                            cs::kGateDepth,
+                                            cs::kGateHold,
+                                            cs::kGateSideChainIn,
+                                            cs::kGateIn };
+constexpr cParameterMethod kInsertOrder[] = { cs::kInsertIn, cs::kInsertBypass, cs::kInsertOperatingLevel };
+constexpr cParameterMethod kInputPreAmpOrder[] = { cs::kPreAmpGain, cs::kPhantomPower, cs::kPad,   cs::kTrim,
+                                                   cs::kPolarity,   cs::kHPFFrequency, cs::kHPFIn, cs::kHPFType };
+constexpr cParameterMethod kMixPreAmpOrder[] = { cs::kPreAmpGain, cs::kPhantomPower, cs::kPad, cs::kTrim,
+                                                 cs::kPolarity };
 
 UWORD ReadMarker(const UBYTE* bytes)
 {
@@ -455,7 +484,7 @@ void cChannelSelector::ChannelValue(const sFamily& family, int type, UBYTE index
     const QByteArray value(reinterpret_cast<const char*>(message.GetPayloadPointer(0)), width);
     mMirror[message.GetMethod() - kFirstMethod] = value;
     if (selected)
-        InformBytes(static_cast<UWORD>(family.mSelected + sub), value);
+        InformSelectedValue(cParameterMethod(static_cast<UWORD>(family.mSelected + sub)), value);
 }
 
 void cChannelSelector::SelectedValue(const sFamily& family, int sub, cVXNetMessage& message)
@@ -544,7 +573,7 @@ void cChannelSelector::InformCurve(UBYTE mix, UBYTE band, cVXNetMessage* reply)
     if (reply)
         SendNetMessage(message);
     else
-        InformListMembers(message);
+        InformListMembers(message); // one record of a band each: a stream of records, not one value
 }
 
 void cChannelSelector::InformBytes(UWORD method, const QByteArray& bytes)
@@ -555,22 +584,32 @@ void cChannelSelector::InformBytes(UWORD method, const QByteArray& bytes)
     InformListMembers(message);
 }
 
-void cChannelSelector::InformSelected(UWORD selected, int type, UBYTE channel)
+void cChannelSelector::InformSelectedValue(cParameterMethod method, const QByteArray& bytes)
+{
+    cVXNetMessage& message = PrepareInform(mScratch, method, static_cast<UWORD>(bytes.size()));
+    if (!bytes.isEmpty())
+        std::memcpy(message.GetPayloadPointer(0), bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    InformValue(message);
+}
+
+void cChannelSelector::InformSelected(cParameterMethod selected, int type, UBYTE channel)
 {
     int sub = 0;
     const sFamily* family = FindSelectedFamily(selected, sub);
     if (!family || type > OSTRANE_CHANNEL_MIX || family->mBase[type] == 0 || channel >= ChannelCount(type))
         return;
+    // A selection still tells each value of the channel selected, changed or not: the surface's
+    // rotaries take the values a selection tells as the ones in force.
     InformBytes(selected, mMirror[ChannelMethod(*family, type, channel, sub) - kFirstMethod]);
 }
 
 void cChannelSelector::InformKT3900ControlSurfacePreAmpControls(UBYTE channel, eOstraneChannelType type)
 {
     if (type == OSTRANE_CHANNEL_INPUT) {
-        for (UWORD selected : kInputPreAmpOrder)
+        for (const cParameterMethod selected : kInputPreAmpOrder)
             InformSelected(selected, type, channel);
     } else if (type == OSTRANE_CHANNEL_MIX) {
-        for (UWORD selected : kMixPreAmpOrder)
+        for (const cParameterMethod selected : kMixPreAmpOrder)
             InformSelected(selected, type, channel);
     } else {
         VX_REPORT_ERROR("Bad channel type in InformKT3900ControlSurfacePreAmpControls");
@@ -580,7 +619,7 @@ void cChannelSelector::InformKT3900ControlSurfacePreAmpControls(UBYTE channel, e
 void cChannelSelector::InformSelectedChannelValues(UBYTE channel, eOstraneChannelType type)
 {
     auto send = [&](const auto& order) {
-        for (UWORD selected : order)
+        for (const cParameterMethod selected : order)
             InformSelected(selected, type, channel);
     };
     switch (type) {
@@ -599,7 +638,7 @@ void cChannelSelector::InformSelectedChannelValues(UBYTE channel, eOstraneChanne
         send(kPEQOrder);
         send(kCompressorOrder);
         for (UWORD band = 0; band < kNumberOfGEQBands; ++band)
-            InformSelected(static_cast<UWORD>(kGEQFirstBand + band), type, channel);
+            InformSelected(kGEQFirstBand + band, type, channel);
         for (UBYTE band = 0; band < kNumberOfGEQBands; ++band)
             InformCurve(channel, band, nullptr);
         InformBytes(kGEQTrigger, {});
@@ -608,9 +647,7 @@ void cChannelSelector::InformSelectedChannelValues(UBYTE channel, eOstraneChanne
         InformSelected(kGEQOption, type, channel);
         send(kInsertOrder);
         break;
-    default:
-        InformBytes(kInsertIn, QByteArray(1, '\0'));
-        break;
+    default: InformSelectedValue(kInsertIn, QByteArray(1, '\0')); break;
     }
 }
 
@@ -809,6 +846,8 @@ void cChannelSelector::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD i
     if (const sFamily* family = FindSelectedFamily(parameterMethod, sub)) {
         if (type <= OSTRANE_CHANNEL_MIX && family->mBase[type] != 0 && mSelectedChannel < ChannelCount(type))
             reply(mMirror[ChannelMethod(*family, type, mSelectedChannel, sub) - kFirstMethod]);
+        else if (parameterMethod == kInsertIn && type == OSTRANE_CHANNEL_NONE)
+            reply(QByteArray(1, '\0')); // what a selection of no channel tells
         return;
     }
     switch (parameterMethod) {

@@ -126,9 +126,12 @@ private:
     void CurveRecord(UBYTE mix, const cVXNetMessage& message);
     void ShareSocketValue(const sFamily& family, const QByteArray& value);
     // Sends the mirrored value of `selected` for (type, channel) on `selected`.
-    void InformSelected(UWORD selected, int type, UBYTE channel);
+    void InformSelected(cParameterMethod selected, int type, UBYTE channel);
     void InformCurve(UBYTE mix, UBYTE band, cVXNetMessage* reply);
+    // Events, requests and the selection passed on: told each time.
     void InformBytes(UWORD method, const QByteArray& bytes);
+    // A value of the selected channel (cNetObject::InformValue): an unchanged one tells nobody.
+    void InformSelectedValue(cParameterMethod method, const QByteArray& bytes);
     bool SwitchMessage(cVXNetMessage& message);
 
     static UBYTE ChannelCount(int type);

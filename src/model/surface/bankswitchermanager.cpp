@@ -163,7 +163,7 @@ const sInputConfigurationSettings& cBankSwitcherManager::GetInputConfiguration()
 
 // Options ----------------------------------------------------------------------------------------
 
-UBYTE* cBankSwitcherManager::OptionByte(UWORD index) const
+UBYTE* cBankSwitcherManager::OptionByte(cParameterIndex index) const
 {
     switch (index) {
     case P_SELECT_FOLLOWS_PAFL: return &mState->mSelectFollowsPAFL;
@@ -182,7 +182,7 @@ void cBankSwitcherManager::CopyOptionsToBanks()
     }
 }
 
-void cBankSwitcherManager::SetOption(UWORD index, bool on, const cVXNetMessage* cause)
+void cBankSwitcherManager::SetOption(cParameterIndex index, bool on, const cVXNetMessage* cause)
 {
     const UBYTE byte = on ? 1 : 0;
     if (*OptionByte(index) != byte) {
@@ -192,63 +192,57 @@ void cBankSwitcherManager::SetOption(UWORD index, bool on, const cVXNetMessage* 
     InformStored(index, &byte, 1, cause);
 }
 
-void cBankSwitcherManager::InformStored(UWORD index, const UBYTE* bytes, UWORD length, const cVXNetMessage* cause)
+void cBankSwitcherManager::InformStored(cParameterIndex index, const UBYTE* bytes, UWORD length,
+                                        const cVXNetMessage* cause)
 {
     cVXNetMessage message;
-    PrepareInform(message, MethodOf(cParameterIndex(index)), length);
+    PrepareInform(message, MethodOf(index), length);
     for (UWORD i = 0; i < length; ++i)
         message.SetUBYTE(bytes[i], i);
     InformValue(message, cause);
 }
 
-void cBankSwitcherManager::InformBytes(UWORD index, const UBYTE* bytes, UWORD length)
-{
-    cVXNetMessage& message = PrepareInform(mInformMessage, MethodOf(cParameterIndex(index)), length);
-    for (UWORD i = 0; i < length; ++i)
-        message.SetUBYTE(bytes[i], i);
-    InformListMembers(message);
-}
-
-void cBankSwitcherManager::InformByte(UWORD index, UBYTE value)
-{
-    InformBytes(index, &value, 1);
-}
-
 // Selection and mix ------------------------------------------------------------------------------
 
-void cBankSwitcherManager::SelectChannel(cChannelStripControl* control)
+void cBankSwitcherManager::SelectChannel(cChannelStripControl* control, const cVXNetMessage* cause)
 {
     if (!control) {
         VX_REPORT_ERROR("Attempt to select non-existant channel");
         return;
     }
     mSelectedChannel = control;
+    // A bank may select again while it follows the selection (a channel it hides): the selection
+    // it settles on is told once, when the outermost selection ends.
+    ++mSelecting;
     for (cBankSwitcher* bank : Banks())
         bank->SelectedChannelChanged(control);
-    InformSelectedChannel();
+    if (--mSelecting == 0)
+        InformSelectedChannel(cause);
 }
 
-void cBankSwitcherManager::InformSelectedChannel()
+void cBankSwitcherManager::InformSelectedChannel(const cVXNetMessage* cause)
 {
     if (!mSelectedChannel)
         return;
     const UBYTE bytes[3] = { static_cast<UBYTE>(mSelectedChannel->GetStripType()), mSelectedChannel->GetStripNumber(),
                              mSelectedChannel->GetChannelIndex() };
-    InformBytes(P_SELECTED_CHANNEL, bytes, 3);
+    InformStored(P_SELECTED_CHANNEL, bytes, 3, cause);
 }
 
-void cBankSwitcherManager::SetMix(eChannelStripType type, UBYTE number, UBYTE mixIndex)
+void cBankSwitcherManager::SetMix(eChannelStripType type, UBYTE number, UBYTE mixIndex, const cVXNetMessage* cause)
 {
     mCurrentMix = { type, number };
     mCurrentMixIndex = mixIndex;
+    ++mMixing;
     mChannels.SetCurrentMix(type, number, mixIndex);
-    InformCurrentMix();
+    if (--mMixing == 0)
+        InformCurrentMix(cause);
 }
 
-void cBankSwitcherManager::InformCurrentMix()
+void cBankSwitcherManager::InformCurrentMix(const cVXNetMessage* cause)
 {
     const UBYTE bytes[3] = { static_cast<UBYTE>(mCurrentMix.mStripType), mCurrentMix.mStripNumber, mCurrentMixIndex };
-    InformBytes(P_CURRENT_MIX, bytes, 3);
+    InformStored(P_CURRENT_MIX, bytes, kCurrentMixBytes, cause);
 }
 
 void cBankSwitcherManager::SetDefaultMix()
@@ -395,7 +389,7 @@ void cBankSwitcherManager::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    const UWORD index = method - kFirstParameterMethod;
+    const cParameterIndex index = IndexOf(cParameterMethod(method));
     // A selection is read by type and number: the editor's channel buttons send those two bytes
     // alone (the channel index that follows from the surface is not needed on arrival).
     const UWORD needed = index == P_CURRENT_MIX || index == P_LAYER_LINKS      ? 3
@@ -403,7 +397,7 @@ void cBankSwitcherManager::EntrypointMessage(cVXNetMessage& message)
         : index == P_CLEAR_ALL_FREEZES || index == P_IGNORED_12              ? 0
                                                                              : 1;
     if (!message.HasBytes(0, needed)) {
-        VX_REPORT_ERROR("%s: parameter %u too short (%u bytes)", mObjectName, index, message.GetLength());
+        VX_REPORT_ERROR("%s: parameter %u too short (%u bytes)", mObjectName, index.Value(), message.GetLength());
         return;
     }
     if (index == P_SELECT_FOLLOWS_PAFL || index == P_MIX_FOLLOWS_INPUT_PAFL || index == P_MIX_FOLLOWS_MIX_PAFL
@@ -442,6 +436,7 @@ void cBankSwitcherManager::EntrypointMessage(cVXNetMessage& message)
                 bank->GEQFlipPressed();
             ApplyLayerLinks();
         }
+        // A key press, passed on as it came: each press flips the page again.
         InformListMembers(message);
         break;
     case P_SELECTED_CHANNEL: {
@@ -449,11 +444,11 @@ void cBankSwitcherManager::EntrypointMessage(cVXNetMessage& message)
             mChannels.GetChannel(static_cast<eChannelStripType>(byte), message.GetUBYTE(1));
         if (static_cast<eChannelStripType>(byte) == STRIP_NONE)
             control = mChannels.GetUnusedChannel();
-        SelectChannel(control);
+        SelectChannel(control, &message);
         break;
     }
     case P_CURRENT_MIX:
-        SetMix(static_cast<eChannelStripType>(byte), message.GetUBYTE(1), message.GetUBYTE(2));
+        SetMix(static_cast<eChannelStripType>(byte), message.GetUBYTE(1), message.GetUBYTE(2), &message);
         break;
     case P_DISPLAY_MODE:
         WriteLong(mState->mDisplayMode, byte);
@@ -480,6 +475,7 @@ void cBankSwitcherManager::EntrypointMessage(cVXNetMessage& message)
     case P_ROTARY_FUNCTION:
         WriteLong(mState->mRotaryFunction, byte);
         mChannels.RotaryFunctionChanged();
+        InformStored(index, &byte, 1, &message);
         break;
     case P_CUSTOM_ROTARY_1:
     case P_CUSTOM_ROTARY_2:
@@ -515,7 +511,7 @@ void cBankSwitcherManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWO
         reply.SetUBYTE(value, 0);
         SendNetMessage(reply);
     };
-    switch (parameterMethod - kFirstParameterMethod) {
+    switch (IndexOf(cParameterMethod(parameterMethod))) {
     case P_RELAY: sendByte(mState->mRelay); break;
     case P_SELECT_FOLLOWS_PAFL: sendByte(mState->mSelectFollowsPAFL); break;
     case P_MIX_FOLLOWS_INPUT_PAFL: sendByte(mState->mMixFollowsInputPAFL); break;
@@ -586,24 +582,26 @@ void cBankSwitcherManager::SetStatus(const cVXNetMessage& message)
         VX_REPORT_ERROR("Bank Swithcer Manager - Mismatch version numbers");
         return;
     }
-    for (UWORD index = P_SELECT_FOLLOWS_PAFL; index <= P_MIX_FOLLOWS_MIX_PAFL; ++index) {
-        const bool on = message.GetUBYTE(index) != 0;
+    for (UWORD n = P_SELECT_FOLLOWS_PAFL; n <= P_MIX_FOLLOWS_MIX_PAFL; ++n) {
+        const cParameterIndex index(n);
+        const bool on = message.GetUBYTE(n) != 0;
         if ((*OptionByte(index) != 0) != on)
             SetOption(index, on);
     }
     if (message.GetUBYTE(4) != GetDisplayMode()) {
-        WriteLong(mState->mDisplayMode, message.GetUBYTE(4));
-        InformByte(P_DISPLAY_MODE, message.GetUBYTE(4));
+        const UBYTE mode = message.GetUBYTE(4);
+        WriteLong(mState->mDisplayMode, mode);
+        InformStored(P_DISPLAY_MODE, &mode, 1);
     }
     const UBYTE rta = message.GetUBYTE(5) ? 1 : 0;
     if (rta != mState->mRTAOption) {
         mState->mRTAOption = rta;
-        InformByte(P_RTA_OPTION, rta);
+        InformStored(P_RTA_OPTION, &mState->mRTAOption, 1);
     }
     const UBYTE show = message.GetUBYTE(6) ? 1 : 0;
     if (show != mState->mShowValues) {
         mState->mShowValues = show;
-        InformByte(P_SHOW_VALUES, show);
+        InformStored(P_SHOW_VALUES, &mState->mShowValues, 1);
     }
     for (int id = 0; id < 2; ++id) {
         const eCustomRotaryId rotary = static_cast<eCustomRotaryId>(id);
@@ -623,7 +621,7 @@ void cBankSwitcherManager::SetStatus(const cVXNetMessage& message)
         const UBYTE function = message.GetUBYTE(13);
         if (function != GetRotaryFunction()) {
             WriteLong(mState->mRotaryFunction, function);
-            InformByte(P_ROTARY_FUNCTION, function);
+            InformStored(P_ROTARY_FUNCTION, &function, 1);
         }
         if (version == 3) {
             for (UWORD b = 0; b < 3; ++b)
@@ -638,7 +636,7 @@ void cBankSwitcherManager::SetStatus(const cVXNetMessage& message)
 
 void cBankSwitcherManager::InformLayerLinks()
 {
-    InformBytes(P_LAYER_LINKS, mState->mLayerLinks, 3);
+    InformStored(P_LAYER_LINKS, mState->mLayerLinks, 3);
 }
 
 // Events -----------------------------------------------------------------------------------------

@@ -90,9 +90,10 @@ public:
     bool UserHasPermission(eUserPermissions permission) const;
 
     // Selection and mix -----------------------------------------------------------------------
-    void SelectChannel(cChannelStripControl* control);
+    // `cause`: the write that selected it, or null for a selection made here (a key, a recall).
+    void SelectChannel(cChannelStripControl* control, const cVXNetMessage* cause = nullptr);
     cChannelStripControl* GetSelectedChannel() const { return mSelectedChannel; }
-    void SetMix(eChannelStripType type, UBYTE number, UBYTE mixIndex);
+    void SetMix(eChannelStripType type, UBYTE number, UBYTE mixIndex, const cVXNetMessage* cause = nullptr);
     void SetDefaultMix();
     void RestoreDefaultMix();
     sChannelStripKey GetCurrentMix() const { return mCurrentMix; }
@@ -175,18 +176,19 @@ private:
 
     void SetDefaults();
     // Stores an option and tells its subscribers, all but `cause`'s writer (cNetObject::InformValue).
-    void SetOption(UWORD index, bool on, const cVXNetMessage* cause = nullptr);
-    UBYTE* OptionByte(UWORD index) const;
+    void SetOption(cParameterIndex index, bool on, const cVXNetMessage* cause = nullptr);
+    UBYTE* OptionByte(cParameterIndex index) const;
     void CopyOptionsToBanks();
     void SetCustomRotary(eCustomRotaryId id, eCustomRotaryMode mode, sChannelStripKey key);
-    void InformByte(UWORD index, UBYTE value);
-    void InformBytes(UWORD index, const UBYTE* bytes, UWORD length);
     // Tells the subscribers of a stored setting its value (cNetObject::InformValue: not the writer
     // of `cause`, nobody when it is the value last told).
-    void InformStored(UWORD index, const UBYTE* bytes, UWORD length, const cVXNetMessage* cause = nullptr);
-    void InformSelectedChannel();
-    void InformCurrentMix();
+    void InformStored(cParameterIndex index, const UBYTE* bytes, UWORD length, const cVXNetMessage* cause = nullptr);
+    void InformSelectedChannel(const cVXNetMessage* cause = nullptr);
+    void InformCurrentMix(const cVXNetMessage* cause = nullptr);
     void InformLayerLinks();
+    // Depths of SelectChannel and SetMix calls under way (the surface may set either again).
+    int mSelecting = 0;
+    int mMixing = 0;
     void LinkManagerControls();
     std::vector<cBankSwitcher*> Banks() const;
 

@@ -109,12 +109,14 @@ void cChannelSelectorLite::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    const UWORD index = method - kFirstParameterMethod;
+    const cParameterIndex index = IndexOf(cParameterMethod(method));
     if (index >= P_GAIN && message.HasBytes(0, 2) && message.GetUWORD(0) == HeldWord(index)) {
         // The value held (the gain or trim of the start, before any selection, included) written
         // back changes nothing and tells nobody.
         return;
     }
+    // The rotary's write as it came: a value clamped below is told back to the rotary.
+    const cVXNetMessage written(message);
     if (index == P_ROTARY) {
         // The rotary works over the range it was given: the gain's or the trim's.
         if (!CheckParameterPayload(mObjectName, message, UsesPreampGain() ? kGainRotaryRange : kTrimRotaryRange))
@@ -122,7 +124,7 @@ void cChannelSelectorLite::EntrypointMessage(cVXNetMessage& message)
     }
     const UWORD needed = index == P_CHANNEL ? 3 : index <= P_HF_TYPE ? 1 : 2;
     if (!message.HasBytes(0, needed)) {
-        VX_REPORT_ERROR("%s: parameter %u too short (%u bytes)", mObjectName, index, message.GetLength());
+        VX_REPORT_ERROR("%s: parameter %u too short (%u bytes)", mObjectName, index.Value(), message.GetLength());
         return;
     }
     switch (index) {
@@ -130,10 +132,14 @@ void cChannelSelectorLite::EntrypointMessage(cVXNetMessage& message)
         ChannelSelected(message);
         break;
     case P_LF_TYPE:
-    case P_HF_TYPE:
-        (index == P_LF_TYPE ? mLFType : mHFType) = message.GetUBYTE(0);
+    case P_HF_TYPE: {
+        UBYTE& type = index == P_LF_TYPE ? mLFType : mHFType;
+        if (type == message.GetUBYTE(0))
+            break; // the surface shows it already
+        type = message.GetUBYTE(0);
         UpdateSurface();
         break;
+    }
     case P_GAIN:
         mGain = message.GetUWORD(0);
         if (UsesPreampGain())
@@ -153,12 +159,13 @@ void cChannelSelectorLite::EntrypointMessage(cVXNetMessage& message)
             mTrim = value;
             InformWord(P_TRIM, value);
         }
+        InformRotary(&written);
         break;
     }
     }
 }
 
-UWORD cChannelSelectorLite::HeldWord(UWORD index) const
+UWORD cChannelSelectorLite::HeldWord(cParameterIndex index) const
 {
     if (index == P_GAIN)
         return mGain;
@@ -169,14 +176,20 @@ UWORD cChannelSelectorLite::HeldWord(UWORD index) const
 
 void cChannelSelectorLite::ChannelSelected(const cVXNetMessage& message)
 {
-    mStripType = static_cast<eChannelStripType>(message.GetUBYTE(0));
-    mChannel = message.GetUBYTE(2);
+    const auto type = static_cast<eChannelStripType>(message.GetUBYTE(0));
+    const UBYTE channel = message.GetUBYTE(2);
+    if (mSelected && type == mStripType && channel == mChannel)
+        return; // the selection shown already
+    mSelected = true;
+    mStripType = type;
+    mChannel = channel;
     mSourceClass = mChannel == 255 ? kNoSource : SourceClassOf(mStripType);
     Refresh();
 }
 
 void cChannelSelectorLite::UpdateSurface()
 {
+    // Tells that the surface's controls are set again, each time they are: an event, with no value.
     InformListMembers(PrepareInform(mInformMessage, MethodOf(P_UPDATED), 0));
     mManager.UpdateSurfaceControls(mSourceClass, mStripType, mChannel, mLFType, mHFType);
 }
@@ -213,26 +226,26 @@ void cChannelSelectorLite::InformRange()
 {
     cVXNetMessage& message = PrepareInform(mInformMessage, MethodOf(P_RANGE), 5);
     FillRange(message);
-    InformListMembers(message);
+    InformValue(message);
 }
 
 void cChannelSelectorLite::InformTrimLED()
 {
     cVXNetMessage& message = PrepareInform(mInformMessage, MethodOf(P_TRIM_LED), 1);
     message.SetUBYTE(UsesPreampGain() ? 0 : 1, 0);
-    InformListMembers(message);
+    InformValue(message);
 }
 
-void cChannelSelectorLite::InformRotary()
+void cChannelSelectorLite::InformRotary(const cVXNetMessage* cause)
 {
-    InformWord(P_ROTARY, UsesPreampGain() ? mGain : mTrim);
+    InformWord(P_ROTARY, UsesPreampGain() ? mGain : mTrim, cause);
 }
 
-void cChannelSelectorLite::InformWord(UWORD index, UWORD value)
+void cChannelSelectorLite::InformWord(cParameterIndex index, UWORD value, const cVXNetMessage* cause)
 {
-    cVXNetMessage& message = PrepareInform(mInformMessage, MethodOf(cParameterIndex(index)), 2);
+    cVXNetMessage& message = PrepareInform(mInformMessage, MethodOf(index), 2);
     message.SetUWORD(value, 0);
-    InformListMembers(message);
+    InformValue(message, cause);
 }
 
 void cChannelSelectorLite::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)

@@ -80,17 +80,20 @@ private:
     void UpdateSurface();
     // The gain, the trim or the rotary value (the gain or the trim in use) as held, for parameters
     // 3 to 5.
-    UWORD HeldWord(UWORD index) const;
+    UWORD HeldWord(cParameterIndex index) const;
+    // The range, the trim LED and the rotary value are told by the bus rule (cNetObject::InformValue);
+    // `cause` is the rotary's write that set the value, or null.
     void InformRange();
     void InformTrimLED();
-    void InformRotary();
-    void InformWord(UWORD index, UWORD value);
+    void InformRotary(const cVXNetMessage* cause = nullptr);
+    void InformWord(cParameterIndex index, UWORD value, const cVXNetMessage* cause = nullptr);
     void FillRange(cVXNetMessage& message) const;
 
     const cChannelMapperDiscovery* mMapper;
     const cPreAmpOptionDiscovery* mOptions;
     std::unique_ptr<cProcessingSurfaceVisibilityActuatorInterface> mActuator;
     cProcessingSurfaceVisibilityManager mManager;
+    bool mSelected = false; // a selection has come
     eChannelStripType mStripType = STRIP_NONE;
     int mSourceClass = kNoSource;
     UBYTE mChannel = 0;

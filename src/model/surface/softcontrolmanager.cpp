@@ -112,7 +112,7 @@ void cSoftControlManager::SetSetting(UWORD key, const cSoftSetting& setting, con
         return;
     }
     cVXNetMessage message;
-    PrepareInform(message, cParameterMethod(SettingMethod(key)), 0);
+    PrepareInform(message, SettingMethod(key), 0);
     setting.Pack(message);
     // Settings compare by their packed form, which is what a key stores and tells.
     cVXNetMessage own;
@@ -132,7 +132,7 @@ void cSoftControlManager::LinkSwitch(const char* name, UWORD index)
         VX_REPORT_ERROR("Switch %d out of range. Switch Count %d", index, mNumberOfSwitches);
         return;
     }
-    AddParameterLinkingCommand(name, M_SWITCH_STATE, mObjectName, cParameterMethod(SwitchMethod(index)), true, 0, 1);
+    AddParameterLinkingCommand(name, M_SWITCH_STATE, mObjectName, SwitchMethod(index), true, 0, 1);
 }
 
 void cSoftControlManager::LinkLED(const char* name, UWORD index)
@@ -141,7 +141,7 @@ void cSoftControlManager::LinkLED(const char* name, UWORD index)
         VX_REPORT_ERROR("LED %d out of range. Number of soft LEDs %d", index, mNumberOfLEDs);
         return;
     }
-    AddParameterLinkingCommand(mObjectName, cParameterMethod(LEDMethod(index)), name, M_LED_STATE, true, 0, 1);
+    AddParameterLinkingCommand(mObjectName, LEDMethod(index), name, M_LED_STATE, true, 0, 1);
 }
 
 void cSoftControlManager::SetLEDState(UWORD index, bool state)
@@ -151,9 +151,9 @@ void cSoftControlManager::SetLEDState(UWORD index, bool state)
         return;
     }
     mLEDValues[index] = state ? 1 : 0;
-    cVXNetMessage& message = PrepareInform(mInformMessage, cParameterMethod(LEDMethod(index)), 1);
+    cVXNetMessage& message = PrepareInform(mInformMessage, LEDMethod(index), 1);
     message.SetUBYTE(mLEDValues[index], 0);
-    InformListMembers(message);
+    InformValue(message);
 }
 
 void cSoftControlManager::SendStatus(const cVXNetMessage& request)
@@ -285,7 +285,7 @@ void cSoftControlManager::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    const UWORD parameter = UWORD(method - kFirstParameterMethod);
+    const cParameterIndex parameter = IndexOf(cParameterMethod(method));
     if (parameter == 0) {
         if (!CheckParameterPayload(mObjectName, message, kHoldRange))
             return;
@@ -298,7 +298,7 @@ void cSoftControlManager::EntrypointMessage(cVXNetMessage& message)
             mStatusPending = false;
         for (UWORD key = 0; key < NumberOfKeys(); ++key)
             CreateControl(key);
-        InformListMembers(message);
+        InformValue(message, &message);
         return;
     }
     if (parameter <= mNumberOfSwitches) {
@@ -310,9 +310,13 @@ void cSoftControlManager::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     if (parameter <= NumberOfKeys()) {
-        // LED states are this object's own output; a write from the LED is only stored.
-        if (message.GetLength() >= 1)
+        // LED states are this object's own output; a write from the LED is stored and its other
+        // subscribers told, so that the next state set here reaches the LED whatever it held.
+        if (message.GetLength() >= 1) {
             mLEDValues[parameter - 1 - mNumberOfSwitches] = message.GetUBYTE(0);
+            message.SetLength(1);
+            InformValue(message, &message);
+        }
         return;
     }
     const UWORD key = UWORD(parameter - 1 - NumberOfKeys());
@@ -329,7 +333,7 @@ void cSoftControlManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWOR
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }
-    const UWORD parameter = UWORD(parameterMethod - kFirstParameterMethod);
+    const cParameterIndex parameter = IndexOf(cParameterMethod(parameterMethod));
     cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 1);
     if (parameter == 0) {
         reply.SetUBYTE(mHold ? 1 : 0, 0);

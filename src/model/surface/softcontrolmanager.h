@@ -75,12 +75,18 @@ public:
     void SetSetting(UWORD key, const cSoftSetting& setting, const cVXNetMessage* cause = nullptr);
 
 private:
-    UWORD SwitchMethod(UWORD index) const { return sSoftControlsLayout::SwitchStateMethod(index); }
-    UWORD LEDMethod(UWORD index) const { return sSoftControlsLayout::LEDStateMethod(mNumberOfSwitches, index); }
-    // Key k: the switch settings, then the LED settings follow each other.
-    UWORD SettingMethod(UWORD key) const
+    cParameterMethod SwitchMethod(UWORD index) const
     {
-        return sSoftControlsLayout::SwitchSettingMethod(mNumberOfSwitches, mNumberOfLEDs, key);
+        return cParameterMethod(sSoftControlsLayout::SwitchStateMethod(index));
+    }
+    cParameterMethod LEDMethod(UWORD index) const
+    {
+        return cParameterMethod(sSoftControlsLayout::LEDStateMethod(mNumberOfSwitches, index));
+    }
+    // Key k: the switch settings, then the LED settings follow each other.
+    cParameterMethod SettingMethod(UWORD key) const
+    {
+        return cParameterMethod(sSoftControlsLayout::SwitchSettingMethod(mNumberOfSwitches, mNumberOfLEDs, key));
     }
     UWORD NumberOfKeys() const { return UWORD(mNumberOfSwitches + mNumberOfLEDs); }
     UBYTE* Slot(UWORD key) const { return mStore + 2 + cSoftSetting::kSlotSize * key; }

@@ -339,7 +339,7 @@ void cStripMIDIController::EntrypointMessage(cVXNetMessage& message)
         cChannelStripControl::EntrypointMessage(message);
         return;
     }
-    const UWORD index = method - kFirstParameterMethod;
+    const cParameterIndex index = IndexOf(cParameterMethod(method));
     if (index == P_MIDI_OUT)
         return; // sent only
     if (index >= P_DEFINITION_FIRST && index < P_KEY_MODE_FIRST) {
@@ -353,7 +353,7 @@ void cStripMIDIController::EntrypointMessage(cVXNetMessage& message)
         definition.mLength = length;
         for (UBYTE i = 0; i < length; ++i)
             definition.mBytes[i] = message.GetUBYTE(static_cast<UWORD>(1 + i));
-        InformListMembers(message);
+        InformValue(message, &message);
         return;
     }
     if (!CheckParameterPayload(mObjectName, message, ParameterRange(index)))
@@ -374,6 +374,9 @@ void cStripMIDIController::EntrypointMessage(cVXNetMessage& message)
         if (d == D_FADER && mHoldOff >= 0)
             return; // a fader echo while the fader is moved here: not passed on
         ReceiveValue(d, message.GetUBYTE(0));
+        // A value received from the MIDI port is an input: passed on as it came, each time.
+        InformListMembers(message);
+        return;
     } else if (index == P_FADER_POSITION) {
         MoveFader(message.GetUWORD(0), nullptr);
     } else if (index >= P_ROTARY_FIRST && index < P_MUTE_STATE) {
@@ -387,7 +390,7 @@ void cStripMIDIController::EntrypointMessage(cVXNetMessage& message)
         }
         SetKeyState(key, message.GetUBYTE(0) != 0, nullptr);
     }
-    InformListMembers(message);
+    InformValue(message, &message);
 }
 
 void cStripMIDIController::ActionTick()

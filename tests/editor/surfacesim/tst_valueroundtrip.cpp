@@ -272,7 +272,6 @@ constexpr const char* kKnownEchoes[] = { "cBankSwitcher",
                                          "cStageBoxMIDIManager",
                                          "cStripInputChannel",
                                          "cStripMIDIController",
-                                         "cSurfaceSoftControlManager",
                                          "cUIUserProfileManager" };
 
 // How the tells of a changed write can go wrong.

@@ -87,6 +87,50 @@ private slots:
         QVERIFY(manager.IsLayerLinked(BANK_LEFT));
     }
 
+    // The selection, the mix and the settings are values: a write is told to the others once, never
+    // back to its writer unless it was not stored as written, and the same write again tells nobody.
+    void writesAreToldOnce_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<int>("toldWriter"); // at each write
+        QTest::newRow("a channel selected: the writer hears the channel index added")
+            << int(cBankSwitcherManager::P_SELECTED_CHANNEL) << QByteArray("\x01\x02", 2) << 1;
+        QTest::newRow("the current mix") << int(cBankSwitcherManager::P_CURRENT_MIX) << QByteArray("\x05\x01\x03", 3)
+                                         << 0;
+        QTest::newRow("the layer links") << int(cBankSwitcherManager::P_LAYER_LINKS) << QByteArray("\x01\x00\x01", 3)
+                                         << 0;
+        QTest::newRow("the rotary function")
+            << int(cBankSwitcherManager::P_ROTARY_FUNCTION) << QByteArray(1, char(ROTARY_FUNCTION_PAN)) << 0;
+    }
+    void writesAreToldOnce()
+    {
+        QFETCH(int, index);
+        QFETCH(QByteArray, written);
+        QFETCH(int, toldWriter);
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe writer("Writer Probe");
+        cRecordingProbe other("Other Probe");
+        sSurfaceRig rig(runtime);
+        cBankSwitcherManager& manager = *rig.mManager;
+        const UWORD method = MethodOf(cParameterIndex(UWORD(index)));
+        runtime.Subscribe(manager, method, writer, kInform, 1);
+        runtime.Subscribe(manager, method, other, kInform, 1);
+        runtime.Drain(100000);
+        writer.Clear();
+        other.Clear();
+        const std::vector<UBYTE> payload(written.begin(), written.end());
+        for (int pass = 0; pass < 2; ++pass) {
+            rig.Send(manager, UWORD(index), payload, writer.GetHandle());
+            QCOMPARE(other.Count(kInform), 1);
+            QCOMPARE(writer.Count(kInform), toldWriter * (pass + 1));
+        }
+        const cVXNetMessage told = other.ReceivedWithMethod(kInform).back();
+        QVERIFY(told.GetLength() >= written.size());
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(told.GetPayloadPointer(0)), written.size()), written);
+    }
+
     void badStatusesAndSettingsAreRefused()
     {
         vxtest::cTemporaryDataTree tree;

@@ -265,11 +265,17 @@ private slots:
         QCOMPARE(lite.GetTrim(), UWORD(0x7200));
         QCOMPARE(lite.GetGain(), UWORD(0xA000));
         {
-            // Past the trim's range: its top, one report.
+            // Past the trim's range: its top, one report, and the rotary that wrote it is told the top.
             cReportCapture reports;
-            deliver(cChannelSelectorLite::P_ROTARY, { 0xFF, 0xFF });
+            probe.Clear();
+            cVXNetMessage past =
+                vxtest::MakeMessage(lite.GetHandle(), UWORD(MethodOf(cParameterIndex(cChannelSelectorLite::P_ROTARY))),
+                                    { 0xFF, 0xFF }, probe.GetHandle());
+            lite.EntrypointMessage(past);
+            f.mRuntime.Drain();
             QCOMPARE(lite.GetTrim(), UWORD(0x9800));
             QCOMPARE(reports.Errors().size(), 1);
+            QCOMPARE(last(cChannelSelectorLite::P_ROTARY).GetUWORD(0), UWORD(0x9800));
             deliver(cChannelSelectorLite::P_ROTARY, { 0x72, 0x00 });
         }
         // Another input's change leaves it alone.
@@ -278,13 +284,15 @@ private slots:
         f.mRuntime.Drain();
         QCOMPARE(probe.Received().size(), std::size_t(0));
 
-        // Channel 255, a DCA and an FX send give no source: the trim.
+        // Channel 255, a DCA and an FX send give no source: the trim. The trim LED was lit already,
+        // and a lit LED is told nobody again.
         for (const std::vector<UBYTE>& selection :
              { std::vector<UBYTE> { STRIP_INPUT, 0, 255 }, std::vector<UBYTE> { STRIP_DCA, 0, 1 },
                std::vector<UBYTE> { STRIP_MONO_FX_SEND, 0, 0 } }) {
             deliver(cChannelSelectorLite::P_CHANNEL, selection);
             QCOMPARE(lite.GetSourceClass(), cChannelSelectorLite::kNoSource);
-            QCOMPARE(last(cChannelSelectorLite::P_TRIM_LED).GetUBYTE(0), UBYTE(1));
+            QVERIFY(!lite.UsesPreampGain());
+            QCOMPARE(probe.Count(UWORD(MethodOf(cParameterIndex(cChannelSelectorLite::P_TRIM_LED)))), 0);
         }
         // Short payloads are dropped.
         cReportCapture reports;

@@ -397,7 +397,7 @@ private slots:
                              { 0x91, 0x05, 0x3F }, { 0x91, 0x45, 0x3F }, { 0x91, 0x25, 0x3F }, { 0xB1, 0x05, 0 } }));
     }
 
-    // A key state written from the network is taken and passed on to the parameter's subscribers.
+    // A key state written from the network is taken and told to the parameter's subscribers once.
     void midiKeyStatesFromTheNetwork_data()
     {
         QTest::addColumn<int>("key");
@@ -420,6 +420,9 @@ private slots:
             QCOMPARE(midi.GetKeyState(cStripMIDIController::eKey(key)), state != 0);
             QCOMPARE(states.Count(kInform), 1);
             QCOMPARE(vxtest::PayloadOf(states.ReceivedWithMethod(kInform).back()), std::vector<UBYTE> { state });
+            // The same state written again changes nothing and tells nobody.
+            f.Deliver(midi, method, { state });
+            QCOMPARE(states.Count(kInform), 1);
         }
     }
 
