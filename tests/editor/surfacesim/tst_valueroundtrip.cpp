@@ -305,7 +305,9 @@ constexpr unsigned kTellFaults[] = { kToldWriter, kChangeUntold, kUnchangedTold,
 // the stage-box discovery's, some of the FX return mixer's). An unchanged value told: a refused or
 // clamped write told to everybody rather than to its writer alone (the automatic mic mixer, the DCA
 // levels and mutes, the channel mapper), or a value that what the neighbours set off moves back (the
-// direct output's level, once its preamp compensation is on and the preamp gain moves). A change
+// direct output's level, once its preamp compensation is on and the preamp gain moves), or told by
+// each selection the neighbours make (the channel selector tells every value of the channel it
+// selects, its insert-in off when nothing is selected, changed or not). A change
 // told again: the same steps told to every subscriber (the automatic mic mixer's fader set points,
 // told as written and again as set back to 0 dB while their fader is linked).
 struct sKnownTellFaults
@@ -318,6 +320,7 @@ constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
     { "cBankSwitcher", kToldWriter | kChangeUntold | kUnchangedTold | kChangeToldAgain },
     { "cBankSwitcherManager", kChangeUntold },
     { "cChannelMapper", kToldWriter | kUnchangedTold | kChangeToldAgain },
+    { "cChannelSelector", kToldWriter | kUnchangedTold },
     { "cChannelSelectorLite", kToldWriter | kUnchangedTold | kChangeToldAgain },
     { "cCompressor", kToldWriter | kChangeToldAgain },
     { "cCompressorIntermediate", kChangeToldAgain },
