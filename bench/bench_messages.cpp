@@ -45,7 +45,7 @@ public:
     void EntrypointMessage(cVXNetMessage& message) override
     {
         if (message.GetMethod() == kFirstParameterMethod)
-            InformListMembers(message);
+            InformEvent(message);
         else
             cNetObject::EntrypointMessage(message);
     }

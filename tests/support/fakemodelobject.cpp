@@ -52,7 +52,7 @@ void cFakeModelObject::Send(UWORD method, const std::vector<UBYTE>& payload)
     SetValue(method, payload);
     cVXNetMessage message = MessageWithPayload(payload);
     PrepareInform(message, cParameterMethod(method), static_cast<UWORD>(payload.size()));
-    InformListMembers(message);
+    InformEvent(message);
 }
 
 std::vector<cVXNetMessage> cFakeModelObject::Received(UWORD method) const

@@ -140,7 +140,7 @@ void cRecordingProbe::EntrypointMessage(cVXNetMessage& message)
         if (mPassOn) {
             if (message.GetLength() >= 2)
                 mValue = message.GetUWORD(0);
-            InformListMembers(message);
+            InformEvent(message);
         }
         return;
     }

@@ -404,7 +404,7 @@ void cFXUnit::SetProgramName(const QString& name)
         std::memcpy(message.GetPayloadPointer(0), text.constData(), static_cast<std::size_t>(text.size()));
         // A request to the FX manager, which holds the name (this parameter answers no subscriber):
         // each one is sent.
-        InformListMembers(message);
+        InformEvent(message);
     }
     ApplyProgramName(text);
 }

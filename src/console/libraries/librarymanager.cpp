@@ -527,7 +527,7 @@ void cLibraryManager::EntrypointMessage(cVXNetMessage& message)
         else
             accepted = ReceiveRename(message);
         if (accepted)
-            InformListMembers(message);
+            InformEvent(message);
         return;
     }
     case M_LIBRARY_SUBSCRIBE_ALL:
@@ -629,7 +629,7 @@ void cLibraryManager::SendLibraryRemoved(const sLibraryKey& key)
     cVXNetMessage message;
     PrepareInform(message, cParameterMethod(M_LIBRARY_REMOVED), kKeyLength);
     WriteKey(message, 0, key);
-    InformListMembers(message);
+    InformEvent(message);
 }
 
 void cLibraryManager::SendLibraryRenamed(const sLibraryKey& oldKey, const sLibraryKey& newKey)
@@ -638,7 +638,7 @@ void cLibraryManager::SendLibraryRenamed(const sLibraryKey& oldKey, const sLibra
     PrepareInform(message, cParameterMethod(M_LIBRARY_RENAMED), 2 * kKeyLength);
     WriteKey(message, 0, oldKey);
     WriteKey(message, kKeyLength, newKey);
-    InformListMembers(message);
+    InformEvent(message);
 }
 
 void cLibraryManager::SendLibraryAdded(const sLibraryKey& key)
@@ -646,7 +646,7 @@ void cLibraryManager::SendLibraryAdded(const sLibraryKey& key)
     QMutexLocker locker(&mLibraryMutex);
     cVXNetMessage message;
     if (BuildLibraryMessage(key, message))
-        InformListMembers(message);
+        InformEvent(message);
 }
 
 bool cLibraryManager::BuildLibraryMessage(const sLibraryKey& key, cVXNetMessage& message)
@@ -683,7 +683,7 @@ void cLibraryManager::SendAllLibraries(UWORD connectionId, UWORD handle)
     for (const sLibrary* library : mLibraries[LIBRARY_LOCATION_INTERNAL]) {
         cVXNetMessage message;
         if (BuildLibraryMessage(library->mKey, message))
-            InformListMembers(message);
+            InformEvent(message);
     }
 }
 

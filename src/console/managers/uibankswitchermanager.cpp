@@ -255,9 +255,9 @@ void cUIBankSwitcherManager::StripsMessage(const cVXNetMessage& message, eBank b
     if (message.GetLength() > kept) {
         cVXNetMessage table(message);
         table.SetLength(kept);
-        InformListMembers(table);
+        InformEvent(table);
     } else {
-        InformListMembers(message);
+        InformEvent(message);
     }
 }
 
@@ -316,7 +316,7 @@ void cUIBankSwitcherManager::ActionTick()
             }
         }
         locker.unlock();
-        InformListMembers(message);
+        InformEvent(message);
     }
     if (layerLinks) {
         cVXNetMessage& message = PrepareInform(mOutgoing, kLayerLinkMethod, kNumberOfBanks);
@@ -324,6 +324,6 @@ void cUIBankSwitcherManager::ActionTick()
         for (UBYTE bank = 0; bank < kNumberOfBanks; ++bank)
             message.SetUBYTE(BoolToUBYTE(mLayerLinks[bank]), bank);
         locker.unlock();
-        InformListMembers(message);
+        InformEvent(message);
     }
 }

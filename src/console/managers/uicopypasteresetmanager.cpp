@@ -190,6 +190,6 @@ void cUICopyPasteResetManager::ActionTick()
         mOutgoing.SetUBYTE(static_cast<UBYTE>(command.mTarget), 0);
         mOutgoing.SetUBYTE(static_cast<UBYTE>(command.mChannel.mStripType & 0xFF), 1);
         mOutgoing.SetUBYTE(command.mChannel.mStripNumber, 2);
-        InformListMembers(mOutgoing);
+        InformEvent(mOutgoing);
     }
 }

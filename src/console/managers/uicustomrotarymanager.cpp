@@ -92,7 +92,7 @@ void cUICustomRotaryManager::SendCustomRotarySettingMessage(eCustomRotaryId id)
         mOutgoing.SetUBYTE(static_cast<UBYTE>(setting.mKey.mStripType & 0xFF), 1);
         mOutgoing.SetUBYTE(setting.mKey.mStripNumber, 2);
     }
-    InformListMembers(mOutgoing);
+    InformEvent(mOutgoing);
 }
 
 void cUICustomRotaryManager::EntrypointMessage(cVXNetMessage& message)
@@ -133,5 +133,5 @@ void cUICustomRotaryManager::NewCustomRotarySettingMessage(cVXNetMessage& messag
     const UWORD kept = mode == CUSTOM_ROTARY_MODE_CHANNEL ? kChannelSettingLength : 1;
     if (message.GetLength() > kept)
         message.SetLength(kept);
-    InformListMembers(message);
+    InformEvent(message);
 }

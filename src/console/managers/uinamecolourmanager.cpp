@@ -393,7 +393,7 @@ void cUINameColourManager::EntrypointMessage(cVXNetMessage& message)
             ColourMessage(message, info.mEntry, info.mKey);
         else
             NameMessage(message, info.mEntry, info.mKey);
-        InformListMembers(message);
+        InformEvent(message);
         return;
     }
     cNetObject::EntrypointMessage(message);
@@ -463,7 +463,7 @@ void cUINameColourManager::SendNames()
         cVXNetMessage& message = PrepareInform(mOutgoing, cParameterMethod(GetNameParameter(key)), kNameLength);
         for (UWORD i = 0; i < kNameLength; ++i)
             message.SetUBYTE(i < text.size() ? static_cast<UBYTE>(text.at(i)) : 0, i);
-        InformListMembers(message);
+        InformEvent(message);
     }
 }
 
@@ -478,7 +478,7 @@ void cUINameColourManager::SendColours()
             colour = ColourOf(key);
         }
         PrepareInform(mOutgoing, cParameterMethod(GetColourParameter(key)), 1).SetUBYTE(static_cast<UBYTE>(colour), 0);
-        InformListMembers(mOutgoing);
+        InformEvent(mOutgoing);
     }
 }
 

@@ -163,7 +163,7 @@ void cUISoftControlManager::SettingMessage(const cVXNetMessage& message, bool le
     // so that the writer is skipped.
     cVXNetMessage kept(message);
     received->Pack(kept);
-    InformListMembers(kept);
+    InformEvent(kept);
 }
 
 void cUISoftControlManager::SendSettings(const QList<UWORD>& indices, bool led)
@@ -175,7 +175,7 @@ void cUISoftControlManager::SendSettings(const QList<UWORD>& indices, bool led)
         setting->Pack(mOutgoing);
         PrepareInform(mOutgoing, cParameterMethod(static_cast<UWORD>((led ? mFirstLEDParameter : mFirstSwitchParameter) + index)),
                       mOutgoing.GetLength());
-        InformListMembers(mOutgoing);
+        InformEvent(mOutgoing);
     }
 }
 

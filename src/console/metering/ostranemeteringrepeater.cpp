@@ -190,9 +190,9 @@ void cOstraneMeteringRepeater::HandleFrame(const cVXNetMessage& message, UWORD f
         if (message.GetLength() > needed) {
             cVXNetMessage frameOnly(message);
             frameOnly.SetLength(needed);
-            InformListMembers(frameOnly);
+            InformEvent(frameOnly);
         } else {
-            InformListMembers(message);
+            InformEvent(message);
         }
     }
     if (frame == FRAME_BANDS) {
@@ -415,7 +415,7 @@ void cOstraneMeteringRepeater::HandleBandedFrame(const cVXNetMessage& message)
     SendByte(kLoudestBandMethod, loudestBand);
     mSummaryMessage.SetUBYTE(loudestBand, 2 * kNumberOfBands);
     mSummaryMessage.SetSource(GetHandle());
-    InformListMembers(mSummaryMessage);
+    InformEvent(mSummaryMessage);
 
     // The levels after the two band sets: 64 effect meters, then the last single point.
     const UWORD firstEffectMeter = 2 * kNumberOfBands;
@@ -522,13 +522,13 @@ void cOstraneMeteringRepeater::SendLevel(cParameterMethod method, GAIN level, UB
     cVXNetMessage& message = PrepareInform(mLevelMessage, method, kLevelMessageLength);
     message.SetSWORD(level, 0);
     message.SetUBYTE(state, 2);
-    InformListMembers(message);
+    InformEvent(message);
 }
 
 void cOstraneMeteringRepeater::SendShortLevel(cParameterMethod method, GAIN level)
 {
     PrepareInform(mLevelMessage, method, kShortLevelLength).SetSWORD(level, 0);
-    InformListMembers(mLevelMessage);
+    InformEvent(mLevelMessage);
 }
 
 void cOstraneMeteringRepeater::TellIndicator(UWORD indicator, bool on)
@@ -540,5 +540,5 @@ void cOstraneMeteringRepeater::TellIndicator(UWORD indicator, bool on)
 void cOstraneMeteringRepeater::SendByte(cParameterMethod method, UBYTE value)
 {
     PrepareInform(mLevelMessage, method, 1).SetUBYTE(value, 0);
-    InformListMembers(mLevelMessage);
+    InformEvent(mLevelMessage);
 }

@@ -159,7 +159,7 @@ void cOXILOptionCard::MatchMode()
 void cOXILOptionCard::InformByte(cParameterMethod method, UBYTE value)
 {
     PrepareInform(mInformMessage, method, 1).SetUBYTE(value, 0);
-    InformListMembers(mInformMessage);
+    InformEvent(mInformMessage);
 }
 
 void cOXILOptionCard::InformMode()

@@ -580,9 +580,9 @@ void cAudioSendRecievePointManager::HandleRoutingMessage(const cVXNetMessage& me
             // The others are told the table as applied, not what came after it.
             cVXNetMessage applied(message);
             applied.SetLength(static_cast<UWORD>(2 * count));
-            InformListMembers(applied);
+            InformEvent(applied);
         } else {
-            InformListMembers(message);
+            InformEvent(message);
         }
         mTrackInformChanges = true;
 
@@ -653,7 +653,7 @@ bool cAudioSendRecievePointManager::InformRoutingParameter(eAudioTargetType type
     message.SetMethod(row->mParameter);
     for (int i = 0; i < table.size(); ++i)
         message.SetUBYTE(static_cast<UBYTE>(table[i]), static_cast<UWORD>(i));
-    InformListMembers(message);
+    InformEvent(message);
     return true;
 }
 

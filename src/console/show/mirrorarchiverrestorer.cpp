@@ -49,14 +49,14 @@ void cMirrorArchiverRestorer::AnnounceFlag(cParameterMethod method, bool flag)
 {
     cRegistryLocker locker;
     PrepareInform(mInformMessage, method, 1).SetUBYTE(BoolToUBYTE(flag), 0);
-    InformListMembers(mInformMessage);
+    InformEvent(mInformMessage);
 }
 
 void cMirrorArchiverRestorer::AnnounceWord(cParameterMethod method, UWORD value)
 {
     cRegistryLocker locker;
     PrepareInform(mInformMessage, method, 2).SetUWORD(value, 0);
-    InformListMembers(mInformMessage);
+    InformEvent(mInformMessage);
 }
 
 bool cMirrorArchiverRestorer::HasPayload(const cVXNetMessage& message, UWORD length) const

@@ -138,7 +138,7 @@ void cTalkbackArchiverRestorer::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    InformListMembers(message);
+    InformEvent(message);
 }
 
 void cTalkbackArchiverRestorer::Archive(QDir folder)

@@ -164,7 +164,7 @@ void cSceneSafesNetObject::SetSafeAndInform(cParameterMethod method, UBYTE value
 {
     cRegistryLocker locker;
     PrepareInform(mSafeMessage, method, 1).SetUBYTE(value, 0);
-    InformListMembers(mSafeMessage);
+    InformEvent(mSafeMessage);
 }
 
 bool cSceneSafesNetObject::GetInputSafe(UBYTE type, UBYTE channel) const
@@ -404,7 +404,7 @@ void cSceneSafesNetObject::EntrypointMessage(cVXNetMessage& message)
             // Subscribers get the flag as stored, not the byte that was written.
             message.SetUBYTE(mSafes[index], 0);
             message.SetLength(1);
-            InformListMembers(message);
+            InformEvent(message);
         }
     } else {
         cNetObject::EntrypointMessage(message);

@@ -122,7 +122,7 @@ void cChannelSelectButton::SendSelection(sChannelStripKey key)
         message.SetSource(kNoHandle);
         message.SetUBYTE(UBYTE(key.mStripType), 0);
         message.SetUBYTE(key.mStripNumber, 1);
-        InformListMembers(message);
+        InformEvent(message);
     }
     UpdateUI();
 }

@@ -19,7 +19,7 @@ void InformEverySubscriber(cNetObject& object, cVXNetMessage& message, UWORD met
     message.SetMethod(method);
     for (UWORD i = 0; i < length; ++i)
         message.SetUBYTE(bytes[i], i);
-    object.InformListMembers(message);
+    object.InformEvent(message);
 }
 
 void InformStoredValue(cNetObject& object, cParameterMethod method, const UBYTE* bytes, UWORD length,

@@ -212,7 +212,7 @@ void cDCALevelsAndMutes::EntrypointMessage(cVXNetMessage& message)
             UpdatePAFLStatus(0, 0, 0);
         }
         // A command, not a value: told each time it comes.
-        InformListMembers(message);
+        InformEvent(message);
     } else if (index == kInputAFLParam) {
         mState->mInputAFL = message.GetUBYTE(0) != 0 ? 1 : 0;
         PushInputAFL();

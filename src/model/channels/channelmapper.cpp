@@ -295,13 +295,13 @@ void cChannelMapper::InformTable(UWORD parameter)
         inform.SetUBYTE(static_cast<UBYTE>(source.mSourceType), static_cast<UWORD>(2 * i));
         inform.SetUBYTE(source.mSourceNumber, static_cast<UWORD>(2 * i + 1));
     }
-    InformListMembers(inform);
+    InformEvent(inform);
 }
 
 void cChannelMapper::InformByte(UWORD parameter, UBYTE value)
 {
     PrepareInform(mScratch, MethodOf(cParameterIndex(parameter)), 1).SetUBYTE(value, 0);
-    InformListMembers(mScratch);
+    InformEvent(mScratch);
 }
 
 void cChannelMapper::InformOwnByte(UWORD parameter, UBYTE value)
@@ -402,7 +402,7 @@ void cChannelMapper::ParameterMessage(UWORD index, cVXNetMessage& message)
             return;
         // The table as stored is the table written; a write that changes nothing is not told.
         if (ApplyTable(table, sources))
-            InformListMembers(message);
+            InformEvent(message);
         return;
     }
     if (index == P_CLEAR_TALKBACK) {
@@ -424,7 +424,7 @@ void cChannelMapper::ParameterMessage(UWORD index, cVXNetMessage& message)
     }
     if (index == P_SHOWN_BLOCK) {
         mShownBlock = value;
-        InformListMembers(message);
+        InformEvent(message);
         InformShownBlock();
         return;
     }
@@ -442,7 +442,7 @@ void cChannelMapper::ParameterMessage(UWORD index, cVXNetMessage& message)
         *mMonitorFlag = value;
         RepatchMonitorPair();
     }
-    InformListMembers(message);
+    InformEvent(message);
 }
 
 // --- Status ------------------------------------------------------------------------------------

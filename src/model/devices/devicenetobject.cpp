@@ -42,7 +42,7 @@ void cDeviceNetObject::InformEvent(cParameterMethod method, const UBYTE* bytes, 
     PrepareInform(mValueMessage, method, length);
     if (length > 0)
         std::memcpy(mValueMessage.GetPayloadPointer(0), bytes, length);
-    InformListMembers(mValueMessage);
+    InformEvent(mValueMessage);
 }
 
 void cDeviceNetObject::InformEvent(cParameterMethod method, std::initializer_list<UBYTE> bytes)

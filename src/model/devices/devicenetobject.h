@@ -25,6 +25,7 @@ protected:
     void InformWord(cParameterMethod method, UWORD value, const cVXNetMessage* cause = nullptr);
     // Passes an event (a MIDI message, a command) on to every subscriber of `method`, each time it
     // happens: the same bytes twice mean twice.
+    using cNetObject::InformEvent;
     void InformEvent(cParameterMethod method, const UBYTE* bytes, UWORD length);
     void InformEvent(cParameterMethod method, std::initializer_list<UBYTE> bytes);
     // Sends the bytes to one subscriber under its method (UpdateNewObject).

@@ -128,7 +128,7 @@ void cMADIOptionCardStatus::ParameterMessage(cVXNetMessage& message)
             return;
         message.SetUBYTE(StoreSetting(parameter, message.GetUBYTE(0)), 0);
     }
-    InformListMembers(message);
+    InformEvent(message);
 }
 
 void cMADIOptionCardStatus::SetStatus(const cVXNetMessage& message)

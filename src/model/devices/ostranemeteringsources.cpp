@@ -111,5 +111,5 @@ void cOstraneMeteringSources::InformBlock(UWORD block)
             message.SetSWORD(mLevels[336 + i], static_cast<UWORD>((48 + i) * 2));
         }
     }
-    InformListMembers(message);
+    InformEvent(message);
 }

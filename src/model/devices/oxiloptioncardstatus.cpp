@@ -110,7 +110,7 @@ void cOXILOptionCardStatus::ParameterMessage(cVXNetMessage& message)
     default:
         return;
     }
-    InformListMembers(message);
+    InformEvent(message);
 }
 
 void cOXILOptionCardStatus::SetStatus(const cVXNetMessage& message)

@@ -45,11 +45,11 @@ void cMIDIManager::EntrypointMessage(cVXNetMessage& message)
         break;
     case kMIDIDataMethod:
         OffNodeMessage(message);
-        InformListMembers(message);
+        InformEvent(message);
         break;
     case kBaseMIDIDataMethod:
         cMIDIManager::OffNodeMessage(message);
-        InformListMembers(message);
+        InformEvent(message);
         break;
     default:
         cNetObject::EntrypointMessage(message);
@@ -224,14 +224,14 @@ void cMIDIManager::FlushForward()
     PrepareInform(mForwardMessage, kMIDIDataMethod, static_cast<UWORD>(mForwardCount));
     std::memcpy(mForwardMessage.GetPayloadPointer(0), mForward.data(), static_cast<std::size_t>(mForwardCount));
     mForwardCount = 0;
-    InformListMembers(mForwardMessage);
+    InformEvent(mForwardMessage);
 }
 
 void cMIDIManager::InformRealTime(UBYTE status)
 {
     PrepareInform(mRealTimeMessage, kMIDIDataMethod, 1);
     mRealTimeMessage.SetUBYTE(status, 0);
-    InformListMembers(mRealTimeMessage);
+    InformEvent(mRealTimeMessage);
 }
 
 // --- Handlers --------------------------------------------------------------------------------

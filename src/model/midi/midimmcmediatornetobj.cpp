@@ -27,7 +27,7 @@ void cMIDIMMCMediatorNetObj::EntrypointMessage(cVXNetMessage& message)
         if (message.GetUBYTE(0) != 0)
             SendMMCCommand(CommandOfSwitch(IndexOf(method)));
         // A switch is a strobe, not a state: each press fires its command and is passed on.
-        InformListMembers(message);
+        InformEvent(message);
         return;
     }
     switch (method) {

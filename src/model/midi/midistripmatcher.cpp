@@ -34,7 +34,7 @@ void cMIDIStripMatcher::EntrypointMessage(cVXNetMessage& message)
     if (method >= kMatchedValueMethod && method < kMatchedValueMethod + kNumberOfIdentifiers) {
         if (!CheckParameterPayload(mObjectName, message, kMatchedValueRange))
             return;
-        InformListMembers(message);
+        InformEvent(message);
         return;
     }
     cNetObject::EntrypointMessage(message);

@@ -239,7 +239,7 @@ void cGraphicEqIntermediate::InformChanged()
     // reached the blocks, the same payload every time.
     cVXNetMessage& message = PrepareInform(M_CHANGED, 1);
     message.SetUBYTE(0, 0);
-    InformListMembers(message);
+    InformEvent(message);
 }
 
 void cGraphicEqIntermediate::ActionTick()

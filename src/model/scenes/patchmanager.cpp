@@ -261,7 +261,7 @@ void cPatchManager::EntrypointMessage(cVXNetMessage& message)
         break;
     case P_RECALL_FINISHED:
         if (CheckParameterPayload(GetObjectName(), message, kRecallFinishedRange))
-            InformListMembers(message);
+            InformEvent(message);
         break;
     default:
         cSeekObject::EntrypointMessage(message);
@@ -339,7 +339,7 @@ void cPatchManager::Announce(UWORD parameter, const UBYTE* payload, UWORD length
     mOutMessage.SetLength(length);
     if (length)
         std::memcpy(mOutMessage.GetPayloadPointer(0), payload, length);
-    InformListMembers(mOutMessage);
+    InformEvent(mOutMessage);
 }
 
 void cPatchManager::AnnouncePatch(UWORD parameter, UWORD patch)
@@ -367,7 +367,7 @@ void cPatchManager::AnnounceAllocation(bool refresh)
     mOutMessage.SetDestination(kNoHandle);
     mOutMessage.SetSource(GetHandle());
     mOutMessage.SetMethod(P_ALLOCATION);
-    InformListMembers(mOutMessage);
+    InformEvent(mOutMessage);
 }
 
 // --- The store and recall machine ---------------------------------------------------------------
@@ -834,7 +834,7 @@ void cPatchManager::RecallRequest(cVXNetMessage& message)
             mRecallWrite = next;
         }
     }
-    InformListMembers(message);
+    InformEvent(message);
 }
 
 void cPatchManager::LoadRecallFilterFile(UWORD patch, cSceneSafeManager* filter)

@@ -498,7 +498,7 @@ void cChannelSelector::SelectedValue(const sFamily& family, int sub, cVXNetMessa
     const int type = mSelectedType;
     if (type > OSTRANE_CHANNEL_MIX || family.mBase[type] == 0 || mSelectedChannel >= ChannelCount(type)) {
         if (InformedWhenDropped(method))
-            InformListMembers(message);
+            InformEvent(message);
         return;
     }
     // The outer PEQ bands' first value is the band option's while the option is on.
@@ -508,7 +508,7 @@ void cChannelSelector::SelectedValue(const sFamily& family, int sub, cVXNetMessa
         options = FindSelectedFamily(method == kPEQFirst ? kPEQLowBandOption : kPEQHighBandOption, optionSub);
         const QByteArray option = mMirror[ChannelMethod(*options, type, mSelectedChannel, 0) - kFirstMethod];
         if (!option.isEmpty() && option[0] != 0) {
-            InformListMembers(message);
+            InformEvent(message);
             return;
         }
     }
@@ -573,7 +573,7 @@ void cChannelSelector::InformCurve(UBYTE mix, UBYTE band, cVXNetMessage* reply)
     if (reply)
         SendNetMessage(message);
     else
-        InformListMembers(message); // one record of a band each: a stream of records, not one value
+        InformEvent(message); // one record of a band each: a stream of records, not one value
 }
 
 void cChannelSelector::InformBytes(UWORD method, const QByteArray& bytes)
@@ -581,7 +581,7 @@ void cChannelSelector::InformBytes(UWORD method, const QByteArray& bytes)
     cVXNetMessage& message = PrepareInform(mScratch, cParameterMethod(method), static_cast<UWORD>(bytes.size()));
     if (!bytes.isEmpty())
         std::memcpy(message.GetPayloadPointer(0), bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    InformListMembers(message);
+    InformEvent(message);
 }
 
 void cChannelSelector::InformSelectedValue(cParameterMethod method, const QByteArray& bytes)
@@ -725,7 +725,7 @@ void cChannelSelector::ChannelSelectPressed(const cVXNetMessage& message)
     mSelectedStereo = stereo;
     if (mProcessingControlTouched)
         SetSelectPFLPoint(1, mLastSelectPFLPoint);
-    InformListMembers(message);
+    InformEvent(message);
 }
 
 void cChannelSelector::SetSelectPFLPoint(UBYTE touched, int point)
@@ -775,7 +775,7 @@ bool cChannelSelector::SwitchMessage(cVXNetMessage& message)
         const UBYTE touched = message.GetUBYTE(0);
         if (entry.mPoint != 0)
             SetSelectPFLPoint(touched, entry.mPoint);
-        InformListMembers(message);
+        InformEvent(message);
         if (entry.mNotification != 0)
             InformBytes(entry.mNotification, QByteArray(1, static_cast<char>(touched)));
         return true;

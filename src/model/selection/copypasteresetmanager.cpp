@@ -517,5 +517,5 @@ void cCopyPasteResetManager::Inform(UWORD method, std::initializer_list<UBYTE> p
     UWORD offset = 0;
     for (UBYTE byte : payload)
         message.SetUBYTE(byte, offset++);
-    InformListMembers(message);
+    InformEvent(message);
 }

@@ -464,7 +464,7 @@ void cBankSwitcher::InformAssignments()
             message.SetUBYTE(key.mStripNumber, offset++);
         }
     }
-    InformListMembers(message);
+    InformEvent(message);
 }
 
 bool cBankSwitcher::CheckAssignmentPairs(const cVXNetMessage& message, UWORD offset, std::size_t pairs) const
@@ -584,7 +584,7 @@ void cBankSwitcher::Inform(UWORD index, const UBYTE* bytes, UWORD length)
     cVXNetMessage& message = PrepareInform(mInformMessage, MethodOf(cParameterIndex(index)), length);
     for (UWORD i = 0; i < length; ++i)
         message.SetUBYTE(bytes[i], i);
-    InformListMembers(message);
+    InformEvent(message);
 }
 
 void cBankSwitcher::InformStripByte(UWORD base, UBYTE strip, UBYTE value)

@@ -437,7 +437,7 @@ void cBankSwitcherManager::EntrypointMessage(cVXNetMessage& message)
             ApplyLayerLinks();
         }
         // A key press, passed on as it came: each press flips the page again.
-        InformListMembers(message);
+        InformEvent(message);
         break;
     case P_SELECTED_CHANNEL: {
         cChannelStripControl* control =

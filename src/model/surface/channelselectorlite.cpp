@@ -190,7 +190,7 @@ void cChannelSelectorLite::ChannelSelected(const cVXNetMessage& message)
 void cChannelSelectorLite::UpdateSurface()
 {
     // Tells that the surface's controls are set again, each time they are: an event, with no value.
-    InformListMembers(PrepareInform(mInformMessage, MethodOf(P_UPDATED), 0));
+    InformEvent(PrepareInform(mInformMessage, MethodOf(P_UPDATED), 0));
     mManager.UpdateSurfaceControls(mSourceClass, mStripType, mChannel, mLFType, mHFType);
 }
 

@@ -330,14 +330,14 @@ void cChannelStripControl::SendByte(UWORD index, UBYTE value)
 {
     cVXNetMessage& message = PrepareInform(mInformMessage, MethodOf(cParameterIndex(index)), 1);
     message.SetUBYTE(value, 0);
-    InformListMembers(message);
+    InformEvent(message);
 }
 
 void cChannelStripControl::SendWord(UWORD index, UWORD value)
 {
     cVXNetMessage& message = PrepareInform(mInformMessage, MethodOf(cParameterIndex(index)), 2);
     message.SetUWORD(value, 0);
-    InformListMembers(message);
+    InformEvent(message);
 }
 
 void cChannelStripControl::SetLevel(UWORD level)

@@ -77,7 +77,7 @@ void cCopyPasteResetSwitchInterpreter::SendRequest(UBYTE target, UBYTE type, UBY
     message.SetUBYTE(target, 0);
     message.SetUBYTE(type, 1);
     message.SetUBYTE(number, 2);
-    InformListMembers(message);
+    InformEvent(message);
 }
 
 void cCopyPasteResetSwitchInterpreter::EntrypointMessage(cVXNetMessage& message)
@@ -100,7 +100,7 @@ void cCopyPasteResetSwitchInterpreter::EntrypointMessage(cVXNetMessage& message)
         mMode = mMode == keyMode ? UBYTE(MODE_NONE) : keyMode;
         cVXNetMessage& inform = PrepareInform(mInformMessage, kModeMethod, 1);
         inform.SetUBYTE(mMode, 0);
-        InformListMembers(inform);
+        InformEvent(inform);
         return;
     }
     if (method < kFirstFXReturnKeyMethod) {

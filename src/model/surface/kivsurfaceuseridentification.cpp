@@ -47,7 +47,7 @@ void cKivSurfaceUserIdentification::UserLoggedIn(UWORD id)
         // A recall request, not a value: each login recalls, the same scene again too.
         cVXNetMessage message;
         PrepareInform(message, kLoginSceneMethod, 2).SetUWORD(profile.GetLoginScene(), 0);
-        InformListMembers(message);
+        InformEvent(message);
     }
     VX_REPORT_EVENT("%s logged in", profile.GetName());
     if (mRoot)

@@ -15,7 +15,7 @@ void cSceneSelectNetObject::EntrypointMessage(cVXNetMessage& message)
     const UWORD method = message.GetMethod();
     if (method >= kFirstParameterMethod && method < MethodOf(cParameterIndex(kNumberOfParameters))) {
         if (CheckParameterPayload(kObjectName, message, kPulseRange))
-            InformListMembers(message);
+            InformEvent(message);
     } else {
         cNetObject::EntrypointMessage(message);
     }

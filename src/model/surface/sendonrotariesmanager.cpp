@@ -146,7 +146,7 @@ void cSendOnRotariesManager::SetStatus(const cVXNetMessage& message)
             SetFlag(flag, on);
             cVXNetMessage& inform = PrepareInform(mInformMessage, MethodOf(cParameterIndex(flag)), 1);
             inform.SetUBYTE(on ? 1 : 0, 0);
-            InformListMembers(inform);
+            InformEvent(inform);
         }
     }
     if (tooBig.empty() && refused == 0 && !endsInsideAGroup)

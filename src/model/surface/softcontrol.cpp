@@ -58,7 +58,7 @@ void cSoftControl::InformBytes(UWORD parameter, const UBYTE* bytes, UWORD length
     cVXNetMessage& message = PrepareInform(mInformMessage, MethodOf(cParameterIndex(parameter)), length);
     for (UWORD i = 0; i < length; ++i)
         message.SetUBYTE(bytes[i], i);
-    InformListMembers(message);
+    InformEvent(message);
 }
 
 void cSoftControl::InformByte(UWORD parameter, UBYTE value)

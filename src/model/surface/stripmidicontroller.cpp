@@ -134,7 +134,7 @@ void cStripMIDIController::SendBytes(UWORD index, const UBYTE* bytes, UWORD leng
     cVXNetMessage& message = PrepareInform(mInformMessage, MethodOf(cParameterIndex(index)), length);
     for (UWORD i = 0; i < length; ++i)
         message.SetUBYTE(bytes[i], i);
-    InformListMembers(message);
+    InformEvent(message);
 }
 
 void cStripMIDIController::SendValue(int d, UBYTE value)
@@ -375,7 +375,7 @@ void cStripMIDIController::EntrypointMessage(cVXNetMessage& message)
             return; // a fader echo while the fader is moved here: not passed on
         ReceiveValue(d, message.GetUBYTE(0));
         // A value received from the MIDI port is an input: passed on as it came, each time.
-        InformListMembers(message);
+        InformEvent(message);
         return;
     } else if (index == P_FADER_POSITION) {
         MoveFader(message.GetUWORD(0), nullptr);

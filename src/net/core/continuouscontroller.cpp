@@ -152,7 +152,7 @@ void cContinuousController::TellWritten(const cVXNetMessage& message)
     // the value to be told again: a page taking a shared control over posts the value it shows, to
     // bring peers back to it that others have moved since. Told to everybody, the same value too.
     if (message.GetConnectionId() == kLocalConnection && message.GetSource() == GetHandle()) {
-        InformListMembers(message);
+        InformEvent(message);
         return;
     }
     InformValue(message, &message);
@@ -272,7 +272,7 @@ void cContinuousControllerWithDelta::ActionTick()
             message.SetSource(kNoHandle);
             message.SetSWORD(delta, 0);
             // A delta is a movement, not a state: each one is told, the same twice too.
-            InformListMembers(message);
+            InformEvent(message);
         }
     }
     cContinuousController::ActionTick();
@@ -293,5 +293,5 @@ void cContinuousControllerWithDelta::EntrypointMessage(cVXNetMessage& message)
     if (mDeltaDriver)
         mDeltaDriver->NewDelta(message.GetSWORD(0));
     // An event: passed on each time it comes.
-    InformListMembers(message);
+    InformEvent(message);
 }

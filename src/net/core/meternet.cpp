@@ -62,5 +62,5 @@ void cMeterNet::EntrypointMessage(cVXNetMessage& message)
     // (a subscriber that smooths moves on every one), not a state told once.
     if (message.GetLength() > kMeterNetJumpOffset + 1)
         message.SetLength(kMeterNetJumpOffset + 1);
-    InformListMembers(message);
+    InformEvent(message);
 }

@@ -442,7 +442,7 @@ std::vector<sInformListEntry>& cNetObject::MakeInformList(int index)
     return mInformLists[place];
 }
 
-void cNetObject::InformListMembers(const cVXNetMessage& message)
+void cNetObject::InformEvent(const cVXNetMessage& message)
 {
     const int index = static_cast<int>(message.GetMethod()) - kFirstParameterMethod;
     if (index < 0 || index >= mNumberOfParameters)

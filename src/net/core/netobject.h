@@ -53,10 +53,12 @@ public:
     // First step of every derived destructor.
     void Unregister();
 
-    // Informs the subscribers of the parameter named by the message's method, except the one
-    // that sent the message (its connection id and source). Used to pass a write on as it came
-    // and for events (a key press, a rotary step), where the same payload twice means twice.
-    void InformListMembers(const cVXNetMessage& message);
+    // Passes an event, a request or a reply on to the subscribers of the parameter named by the
+    // message's method, except the one that sent it (its connection id and source): a key press, a
+    // rotary step, a command, a stream of meter frames, where the same payload twice means twice.
+    // A value (a parameter that holds state and answers a new subscriber with it) is told through
+    // InformValue instead.
+    void InformEvent(const cVXNetMessage& message);
     // The one way to tell the subscribers of a value parameter the value this object now holds.
     // `value` carries the parameter's method and the value as stored; `cause` is the write that
     // led to it (from a peer, a page or a linked object), or null for a change of the object's
@@ -95,7 +97,7 @@ protected:
     cVXNetMessage& PrepareReply(UWORD connectionId, UWORD handle, UWORD method, UWORD length);
     // Addresses `message` as a change of this object's parameter `method` for all its subscribers
     // (connection id and destination 0xFFFF) with a payload of `length` bytes, for
-    // InformListMembers; the caller fills the payload.
+    // InformEvent; the caller fills the payload.
     // A parameter's index is not its method (MethodOf converts).
     cVXNetMessage& PrepareInform(cVXNetMessage& message, cParameterMethod method, UWORD length) const;
 
@@ -124,7 +126,7 @@ private:
     std::vector<std::vector<sInformListEntry>> mInformLists;
     std::unique_ptr<UWORD[]> mInformListOf;
     // The payload the subscribers of a parameter were last told, by parameter index: kept by
-    // InformValue, and from the answer to a parameter's first subscriber; InformListMembers keeps an
+    // InformValue, and from the answer to a parameter's first subscriber; InformEvent keeps an
     // entry current. A later subscriber answered with another payload (or not answered at once)
     // drops the entry, since the others may hold what they were told before.
     std::unordered_map<UWORD, std::vector<UBYTE>> mLastTold;

@@ -198,7 +198,7 @@ void cDiscoveryObjectBase::InformParameter(cParameterMethod method, const UBYTE*
     message.SetMethod(method);
     for (UWORD i = 0; i < length; ++i)
         message.SetUBYTE(data[i], i);
-    InformListMembers(message);
+    InformEvent(message);
 }
 
 void cDiscoveryObjectBase::SeekIdentification()

@@ -174,7 +174,7 @@ void cQuorlDeviceStatusRepeater::HandleStatusMessage(const cVXNetMessage& messag
     if (qosError) {
         // An event: told each time a flag comes on.
         PrepareInform(mOutgoing, M_DEVICE_QOS_ERROR + d, 0);
-        InformListMembers(mOutgoing);
+        InformEvent(mOutgoing);
     }
     if (descriptionDue) {
         const QByteArray text = DescriptionBytes(d);

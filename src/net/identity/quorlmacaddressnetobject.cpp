@@ -53,7 +53,7 @@ void cQuorlMACAddressNetObject::InformMACAddress(bool secondPort, const sMACAddr
     mOutgoing.SetLength(sMACAddress::kLength);
     for (int i = 0; i < sMACAddress::kLength; ++i)
         mOutgoing.SetUBYTE(address.mAddress[i], static_cast<UWORD>(i));
-    InformListMembers(mOutgoing);
+    InformEvent(mOutgoing);
 }
 
 void cQuorlMACAddressNetObject::InformMonitorsPortMode(bool mode)
@@ -64,5 +64,5 @@ void cQuorlMACAddressNetObject::InformMonitorsPortMode(bool mode)
     mOutgoing.SetMethod(kMonitorsPortModeMethod);
     mOutgoing.SetLength(1);
     mOutgoing.SetUBYTE(BoolToUBYTE(mode), 0);
-    InformListMembers(mOutgoing);
+    InformEvent(mOutgoing);
 }

@@ -139,7 +139,7 @@ void cEditorConnectionManager::HoldRequestsMessage(cVXNetMessage& message)
     // The others are told the flag as kept: one byte, 0 or 1.
     message.SetLength(1);
     message.SetUBYTE(BoolToUBYTE(mHoldRequests), 0);
-    InformListMembers(message);
+    InformEvent(message);
 }
 
 void cEditorConnectionManager::AnswerRequests()
@@ -167,5 +167,5 @@ void cEditorConnectionManager::DisconnectedConnectionId(UWORD connectionId)
     mClosedMessage.SetMethod(M_EDITOR_CONNECTION_CLOSED);
     mClosedMessage.SetLength(1);
     mClosedMessage.SetUBYTE(0, 0);
-    InformListMembers(mClosedMessage);
+    InformEvent(mClosedMessage);
 }

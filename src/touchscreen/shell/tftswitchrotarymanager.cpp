@@ -89,7 +89,7 @@ void cTFTSwitchRotaryManager::SetCurrentLED(bool on)
 {
     PrepareInform(mOutMessage, GetLEDMethod(mTFTSwitchState.load()), 1);
     mOutMessage.SetUBYTE(on ? 1 : 0, 0);
-    InformListMembers(mOutMessage);
+    InformEvent(mOutMessage);
 }
 
 void cTFTSwitchRotaryManager::EntrypointMessage(cVXNetMessage& message)
@@ -126,7 +126,7 @@ void cTFTSwitchRotaryManager::SwitchChanged(int state, bool pressed)
             mOutMessage.SetUBYTE(0, 0);
             mOutMessage.SetUBYTE(0, 1);
             mOutMessage.SetUBYTE(0, 2);
-            InformListMembers(mOutMessage);
+            InformEvent(mOutMessage);
         }
     }
     mTFTSwitchState.store(eTFTSwitchStates(state));
@@ -168,8 +168,8 @@ void cTFTSwitchRotaryManager::TFTSwitchChangedFromUI(eTFTSwitchStates state, boo
         cVXNetMessage on;
         PrepareInform(on, GetLEDMethod(state), 1);
         on.SetUBYTE(1, 0);
-        InformListMembers(off);
-        InformListMembers(on);
+        InformEvent(off);
+        InformEvent(on);
         mTFTSwitchState.store(state);
     }
     emit TFTSwitchStateChanged(state);

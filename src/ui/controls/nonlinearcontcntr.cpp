@@ -118,7 +118,7 @@ void cNonLinearContCntrNetObject::EntrypointMessage(cVXNetMessage& message)
             return;
         }
         mLastValue = mDriver->SetValue(message.GetUWORD(0));
-        InformListMembers(message);
+        InformEvent(message);
         return;
     case M_NON_LINEAR_CONTROLLER_TOUCHED:
         VX_REPORT_ERROR("M_CONTINUOUS_CONTROLLER_TOUCHED - is read only");
@@ -126,7 +126,7 @@ void cNonLinearContCntrNetObject::EntrypointMessage(cVXNetMessage& message)
     case M_NON_LINEAR_CONTROLLER_RANGE:
     case M_NON_LINEAR_CONTROLLER_FLAG:
     case M_NON_LINEAR_CONTROLLER_INDEX_RANGE:
-        InformListMembers(message);
+        InformEvent(message);
         return;
     case M_NON_LINEAR_CONTROLLER_INDEX:
         if (!message.HasBytes(0, 2)) {
@@ -134,7 +134,7 @@ void cNonLinearContCntrNetObject::EntrypointMessage(cVXNetMessage& message)
             return;
         }
         mLastIndex = mDriver->SetIndex(message.GetUWORD(0));
-        InformListMembers(message);
+        InformEvent(message);
         return;
     default:
         cNetObject::EntrypointMessage(message);
@@ -165,7 +165,7 @@ void cNonLinearContCntrNetObject::InformChange(cParameterMethod method, UWORD va
     cVXNetMessage& message = PrepareReply(kNoConnection, kNoHandle, method, 2);
     message.SetSource(kNoHandle);
     message.SetUWORD(value, 0);
-    InformListMembers(message);
+    InformEvent(message);
 }
 
 void cNonLinearContCntrNetObject::ReplyWord(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD value)

@@ -146,11 +146,11 @@ void cProcessingSimSurfaceVisibilityManager::EntrypointMessage(cVXNetMessage& me
         }
         (method == M_PROCESSING_SIM_VISIBILITY_FIRST_EQ_TYPE ? mFirstEQType : mSecondEQType) = message.GetUBYTE(0);
         UpdateSurface();
-        InformListMembers(message);
+        InformEvent(message);
         return;
     case M_PROCESSING_SIM_VISIBILITY_REFRESH:
         UpdateSurface();
-        InformListMembers(message);
+        InformEvent(message);
         return;
     default:
         cNetObject::EntrypointMessage(message);

@@ -212,5 +212,5 @@ void cHPFWidgetDriver::Inform(cParameterMethod method, UWORD value, UWORD length
         message.SetUBYTE(UBYTE(value), 0);
     else
         message.SetUWORD(value, 0);
-    InformListMembers(mInformMessage);
+    InformEvent(mInformMessage);
 }

@@ -126,13 +126,13 @@ void cParametricWidgetDriver::ActionTick()
 void cParametricWidgetDriver::SendWord(cParameterMethod method, UWORD value)
 {
     PrepareInform(mInformMessage, method, 2).SetUWORD(value, 0);
-    InformListMembers(mInformMessage);
+    InformEvent(mInformMessage);
 }
 
 void cParametricWidgetDriver::SendByte(cParameterMethod method, UBYTE value)
 {
     PrepareInform(mInformMessage, method, 1).SetUBYTE(value, 0);
-    InformListMembers(mInformMessage);
+    InformEvent(mInformMessage);
 }
 
 void cParametricWidgetDriver::SendRange(UBYTE band)
@@ -140,5 +140,5 @@ void cParametricWidgetDriver::SendRange(UBYTE band)
     cVXNetMessage& message = PrepareInform(mInformMessage, cParameterMethod(RangeMethod(band)), 4);
     message.SetUWORD(mRangeMinimums[band], 0);
     message.SetUWORD(mRangeMaximums[band], 2);
-    InformListMembers(mInformMessage);
+    InformEvent(mInformMessage);
 }

@@ -43,7 +43,7 @@ void cKivUIChannelSelectListener::SelectChannel(const sChannelStripKey& key)
     message.SetUBYTE(0, 2);
     {
         cRegistryLocker locker;
-        InformListMembers(message);
+        InformEvent(message);
     }
     if (mHolder)
         mHolder->SetSelectedChannel(ChannelOfKey(mHolder, key.mStripType, key.mStripNumber));

@@ -110,7 +110,7 @@ void cCompressorGraphDriver::InformWord(cParameterMethod method, UWORD value)
     cVXNetMessage message;
     PrepareInform(message, method, 2);
     message.SetUWORD(value, 0);
-    InformListMembers(message);
+    InformEvent(message);
 }
 
 void cCompressorGraphDriver::ActionTick()

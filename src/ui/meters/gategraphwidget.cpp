@@ -69,7 +69,7 @@ void cGateGraphDriver::ActionTick()
         cVXNetMessage message;
         PrepareInform(message, cParameterMethod(method), 2);
         message.SetUWORD(SWORDToUWORD(SWORD(value * 256.0f)), 0);
-        InformListMembers(message);
+        InformEvent(message);
     };
     const float depth = mWidget->GetDepth();
     if (!mWidget->IsDepthUntouched() && depth != mDepth) {

@@ -27,7 +27,7 @@ void cCopyPasteResetActionObject::Command(cParameterMethod method, eCopyPasteRes
     message.SetUBYTE(UBYTE(target), 0);
     message.SetUBYTE(UBYTE(key.mStripType), 1);
     message.SetUBYTE(key.mStripNumber, 2);
-    InformListMembers(message);
+    InformEvent(message);
 }
 
 void cCopyPasteResetActionObject::EntrypointMessage(cVXNetMessage& message)

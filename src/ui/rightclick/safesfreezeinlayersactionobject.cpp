@@ -25,7 +25,7 @@ void cSafesFreezeInLayersActionObject::Send(cParameterMethod method, const UBYTE
     message.SetSource(kNoHandle);
     if (value != nullptr)
         message.SetUBYTE(*value, 0);
-    InformListMembers(message);
+    InformEvent(message);
 }
 
 void cSafesFreezeInLayersActionObject::SetSafe(bool safe)

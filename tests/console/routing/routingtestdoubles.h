@@ -185,7 +185,7 @@ public:
         message.SetConnectionId(kLocalConnection);
         message.SetSource(GetHandle());
         message.SetMethod(parameter);
-        InformListMembers(message);
+        InformEvent(message);
     }
     std::vector<UBYTE> UnpatchedTable(UWORD parameter) const { return mTables.at(parameter); }
 

@@ -318,7 +318,7 @@ public:
         PrepareInform(mInformMessage, cParameterMethod(method), static_cast<UWORD>(value.size()));
         for (qsizetype i = 0; i < value.size(); ++i)
             mInformMessage.SetUBYTE(static_cast<UBYTE>(value.at(i)), static_cast<UWORD>(i));
-        InformListMembers(mInformMessage);
+        InformEvent(mInformMessage);
     }
     // A value not set reads as two zero bytes (a word 0, a flag off).
     QByteArray Value(UWORD method) const

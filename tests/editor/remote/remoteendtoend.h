@@ -150,7 +150,7 @@ private:
         inform.SetMethod(kParameterMethod);
         inform.SetConnectionId(senderConnection);
         inform.SetSource(senderHandle);
-        InformListMembers(inform);
+        InformEvent(inform);
     }
 
     mutable QMutex mConfigurationLock;

@@ -136,7 +136,7 @@ public:
         const QByteArray bytes = Word(patch);
         cVXNetMessage& out = PrepareInform(mInformMessage, cParameterMethod(parameter), 2);
         std::memcpy(out.GetPayloadPointer(0), bytes.constData(), 2);
-        InformListMembers(out);
+        InformEvent(out);
     }
 
     struct sUpload

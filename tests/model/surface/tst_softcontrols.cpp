@@ -43,7 +43,7 @@ public:
     {
         cFakeModelObject::EntrypointMessage(message);
         if (message.GetMethod() >= kFirstParameterMethod)
-            InformListMembers(message);
+            InformEvent(message);
     }
 };
 

@@ -75,7 +75,7 @@ public:
         mValue = message.GetLength() >= 2 ? message.GetUWORD(0) : 0;
         switch (mWay) {
         case PASSES_IT_ON:
-            InformListMembers(message);
+            InformEvent(message);
             break;
         case TELLS_ITS_VALUE:
             TellValue(&message);

@@ -77,7 +77,7 @@ private slots:
                 mValue = std::min<UBYTE>(m.GetUBYTE(0), 10);
                 if (m.GetMethod() == 0x102) {
                     m.SetMethod(kFirstParameterMethod);
-                    InformListMembers(m);
+                    InformEvent(m);
                     return;
                 }
                 cVXNetMessage value(1);
@@ -263,7 +263,7 @@ private slots:
         runtime.Subscribe(*source, MethodOf(cParameterIndex(1)), a, 0x1001);
         source->Unregister();
         cVXNetMessage change = MakeMessage(0, MethodOf(cParameterIndex(1)), { 0, 9 }, 0xFFFF, 0xFFFF);
-        source->InformListMembers(change);
+        source->InformEvent(change);
         source->InformValue(change);
         runtime.Drain();
         QCOMPARE(a.Count(0x1001), 0);

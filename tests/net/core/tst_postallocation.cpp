@@ -82,7 +82,7 @@ private slots:
             void EntrypointMessage(cVXNetMessage& message) override
             {
                 if (message.GetMethod() == kFirstParameterMethod)
-                    InformListMembers(message);
+                    InformEvent(message);
                 else
                     cNetObject::EntrypointMessage(message);
             }

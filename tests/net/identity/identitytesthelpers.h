@@ -119,7 +119,7 @@ public:
         message.SetConnectionId(kNoConnection);
         message.SetSource(GetHandle());
         message.SetMethod(parameterMethod);
-        InformListMembers(message);
+        InformEvent(message);
     }
 
     const char* mText;
@@ -182,7 +182,7 @@ public:
         message.SetConnectionId(kNoConnection);
         message.SetSource(GetHandle());
         message.SetMethod(static_cast<UWORD>(MethodOf(cParameterIndex(parameter))));
-        InformListMembers(message);
+        InformEvent(message);
     }
 
     cVXNetMessage Table(int parameter) const

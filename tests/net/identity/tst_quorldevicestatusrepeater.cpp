@@ -50,7 +50,7 @@ public:
         message.SetConnectionId(kNoConnection);
         message.SetSource(GetHandle());
         message.SetMethod(static_cast<UWORD>(0x1008 + device));
-        InformListMembers(message);
+        InformEvent(message);
     }
 
     cVXNetMessage Status(int device) const

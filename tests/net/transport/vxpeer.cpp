@@ -70,7 +70,7 @@ public:
             mValues[method - kFirstParameterMethod] = message.GetUWORD(0);
             PrintLine(QByteArray("VALUE ") + GetObjectName() + "=" + QByteArray::number(method, 16) + " "
                       + QByteArray::number(message.GetUWORD(0)) + " " + QByteArray::number(message.GetConnectionId()));
-            InformListMembers(message);
+            InformEvent(message);
             return;
         }
         cNetObject::EntrypointMessage(message);
@@ -94,7 +94,7 @@ public:
         change.SetMethod(kFirstParameterMethod);
         change.SetUWORD(value, 0);
         mValues[0] = value;
-        InformListMembers(change);
+        InformEvent(change);
     }
 
 private:

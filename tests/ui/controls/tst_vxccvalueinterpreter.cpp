@@ -39,7 +39,7 @@ public:
     {
         mState = state;
         cVXNetMessage message = vxtest::MakeMessage(GetHandle(), kFirstParameterMethod, { state });
-        InformListMembers(message);
+        InformEvent(message);
     }
 
 private:

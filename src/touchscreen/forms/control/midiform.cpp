@@ -168,7 +168,7 @@ void cMIDIForm::InformFieldChannel(UBYTE channel)
 {
     PrepareInform(mInformMessage, kFieldChannelMethod, 2);
     mInformMessage.SetUWORD(UWORD(channel + 1), 0);
-    InformListMembers(mInformMessage);
+    InformEvent(mInformMessage);
 }
 
 void cMIDIForm::EmitDirty()
@@ -195,7 +195,7 @@ void cMIDIForm::ApplyPressed()
         cRegistryLocker locker;
         PrepareInform(mInformMessage, kManagerChannelMethod, 1);
         mInformMessage.SetUBYTE(channel, 0);
-        InformListMembers(mInformMessage);
+        InformEvent(mInformMessage);
     }
     EmitDirty();
 }

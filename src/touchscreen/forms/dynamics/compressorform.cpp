@@ -328,7 +328,7 @@ void cCompressorForm::InformType(eCompressType type)
     PrepareInform(message, kCompTypeMethod, 1);
     message.SetSource(GetHandle());
     message.SetUBYTE(type, 0);
-    InformListMembers(message);
+    InformEvent(message);
 }
 
 void cCompressorForm::EntrypointMessage(cVXNetMessage& message)
@@ -340,7 +340,7 @@ void cCompressorForm::EntrypointMessage(cVXNetMessage& message)
     if (message.GetLength() < 1)
         return;
     emit NetworkTypeReceived(message.GetUBYTE(0));
-    InformListMembers(message);
+    InformEvent(message);
 }
 
 void cCompressorForm::ApplyNetworkType(int type)

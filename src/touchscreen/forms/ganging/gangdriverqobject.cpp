@@ -165,5 +165,5 @@ void cGangDriverQObject::ActionTick()
     PrepareInform(mOutMessage, kGangMethod, kPayloadLength);
     for (UWORD i = 0; i < kPayloadLength; ++i)
         mOutMessage.SetUBYTE(payload[i], i);
-    InformListMembers(mOutMessage);
+    InformEvent(mOutMessage);
 }

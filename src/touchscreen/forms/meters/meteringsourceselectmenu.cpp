@@ -129,7 +129,7 @@ void cMeteringSourceSelectMenu::SendType(cParameterMethod method, eMeterType typ
     cVXNetMessage message(1);
     PrepareInform(message, method, 1);
     message.SetUBYTE(UBYTE(type), 0);
-    InformListMembers(message);
+    InformEvent(message);
 }
 
 void cMeteringSourceSelectMenu::EntrypointMessage(cVXNetMessage& message)
@@ -144,7 +144,7 @@ void cMeteringSourceSelectMenu::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     emit MeterTypeReceived(method, int(message.GetUBYTE(0)));
-    InformListMembers(message);
+    InformEvent(message);
 }
 
 void cMeteringSourceSelectMenu::SelectReceivedType(UWORD method, int type)

@@ -56,7 +56,7 @@ void cGlobablPreAmpNetObject::Send(UWORD method)
 {
     PrepareInform(mInformMessage, cParameterMethod(method), 1);
     mInformMessage.SetUBYTE(1, 0);
-    InformListMembers(mInformMessage);
+    InformEvent(mInformMessage);
 }
 
 cGlobalPreAmpOptions::cGlobalPreAmpOptions(QWidget* parent)

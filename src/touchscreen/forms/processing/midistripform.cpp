@@ -133,7 +133,7 @@ void cMIDIStripNetObject::MIDISettingsChanged()
     mOutgoing.SetUBYTE(UBYTE(count), 0);
     for (UWORD i = 0; i < count; ++i)
         mOutgoing.SetUBYTE(bytes[i], UWORD(i + 1));
-    InformListMembers(mOutgoing);
+    InformEvent(mOutgoing);
 }
 
 void cMIDIStripNetObject::MIDIIsLocalChanged(UBYTE state)
@@ -143,7 +143,7 @@ void cMIDIStripNetObject::MIDIIsLocalChanged(UBYTE state)
     cRegistryLocker locker;
     PrepareInform(mOutgoing, cParameterMethod(kLocalParameter), 1);
     mOutgoing.SetUBYTE(state != 0 ? 1 : 0, 0);
-    InformListMembers(mOutgoing);
+    InformEvent(mOutgoing);
 }
 
 void cMIDIStripNetObject::MIDIIsLocalSlot(bool local)

@@ -144,7 +144,7 @@ void cDirectOutSourceSelectMenu::SourcePointComboChanged(int row)
     message.SetUBYTE(UBYTE(value), 0);
     {
         cRegistryLocker lock;
-        InformListMembers(message);
+        InformEvent(message);
     }
     emit SourcePointChanged();
 }
@@ -159,7 +159,7 @@ void cDirectOutSourceSelectMenu::EntrypointMessage(cVXNetMessage& message)
     if (message.GetLength() < 1)
         return;
     const UBYTE value = message.GetUBYTE(0);
-    InformListMembers(message);
+    InformEvent(message);
     QMetaObject::invokeMethod(
         this, [this, value] { SetSourcePoint(value); }, Qt::QueuedConnection);
 }
