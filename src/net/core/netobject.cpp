@@ -501,9 +501,10 @@ void cNetObject::InformValue(const cVXNetMessage& value, const cVXNetMessage* ca
         && (length == 0 || std::memcmp(told->second.data(), bytes, length) == 0);
     told->second.assign(bytes, bytes + length);
 
-    // A write of this parameter has a writer, who knows what it wrote.
+    // A write of this parameter has a writer, who knows what it wrote; a write its check clamped
+    // in place was not taken as written, though it now carries the stored value.
     const bool written = cause && cause->GetMethod() == value.GetMethod();
-    const bool takenAsWritten = written && SamePayload(*cause, bytes, length);
+    const bool takenAsWritten = written && !cause->WasClamped() && SamePayload(*cause, bytes, length);
 
     mInformMessage.CopyFrom(value);
     mInformMessage.SetSource(mHandle);

@@ -77,6 +77,7 @@ bool CheckParameterPayload(const char* objectName, cVXNetMessage& message, const
         message.SetUWORD(nearest, 0);
     else
         message.SetUBYTE(static_cast<UBYTE>(nearest), 0);
+    message.SetClamped();
     return true;
 }
 
@@ -126,6 +127,7 @@ bool CheckRecordPayload(const char* objectName, cVXNetMessage& message, UWORD by
             message.SetUWORD(nearest, field.mOffset);
         else
             message.SetUBYTE(static_cast<UBYTE>(nearest), field.mOffset);
+        message.SetClamped();
     }
     if (cut && !reported)
         VX_REPORT_ERROR("%s: parameter 0x%X takes %u bytes, got %u; cut", objectName, method, bytes, length);

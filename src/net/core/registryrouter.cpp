@@ -207,6 +207,8 @@ void cRegistryRouter::DeliverMessage(cVXNetMessage& message)
     // What the object sends on while it handles the message is its writer's.
     const UWORD writer = message.GetWriterConnection();
     message.SetWriterConnection(writer);
+    // A pooled message is delivered afresh: no check has looked at it yet.
+    message.SetClamped(false);
     const cWriterScope scope(writer);
     const UWORD destination = message.GetDestination();
     if (destination == 0) {

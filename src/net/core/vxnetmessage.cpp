@@ -53,6 +53,7 @@ cVXNetMessage& cVXNetMessage::CopyFrom(const cVXNetMessage& other)
     mSource = other.mSource;
     mMethod = other.mMethod;
     mWriter = other.mWriter;
+    mClamped = false;
     SetLength(other.mLength);
     if (other.mLength)
         std::memcpy(mData, other.mData, other.mLength);

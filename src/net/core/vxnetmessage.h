@@ -46,6 +46,11 @@ public:
         return mConnectionId != kLocalConnection && mConnectionId != kNoConnection ? mConnectionId : mWriter;
     }
     void SetWriterConnection(UWORD connectionId) { mWriter = connectionId; }
+    // Whether a range check clamped a value of this message in place (parametercheck.h): a write
+    // whose value was not taken as written. Not sent on the wire and not copied: a copy is a new
+    // message.
+    bool WasClamped() const { return mClamped; }
+    void SetClamped(bool clamped = true) { mClamped = clamped; }
 
     UBYTE GetUBYTE(UWORD offset) const;
     void SetUBYTE(UBYTE value, UWORD offset);
@@ -92,6 +97,7 @@ private:
     UWORD mAllocatedLength = 0;
     UBYTE* mData = nullptr;
     bool mOwnsData = true;
+    bool mClamped = false;
     UWORD mConnectionId = kNoConnection;
     UWORD mDestination = kNoHandle;
     UWORD mSource = 0;

@@ -1,3 +1,4 @@
+#include "net/core/parametercheck.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
@@ -63,15 +64,25 @@ private slots:
     void informValueTellsEachChangeOnceAndNeverBackToItsWriter()
     {
         // Stores one byte, clamped to 10, and tells it by the rule; method 0x101 is an own change,
-        // method 0x102 a plain forward of the write as it came.
+        // method 0x102 a plain forward of the write as it came, method 0x103 a write of the
+        // parameter that the range check clamps in place, told with itself as the cause.
         struct cClampedValue : cNetObject {
             cClampedValue() : cNetObject("Clamped Value", 1, false, false) {}
             ~cClampedValue() override { Unregister(); }
             void EntrypointMessage(cVXNetMessage& m) override
             {
                 const UWORD method = m.GetMethod();
-                if (m.GetLength() < 1 || (method != kFirstParameterMethod && method != 0x101 && method != 0x102)) {
+                if (m.GetLength() < 1
+                    || (method != kFirstParameterMethod && method != 0x101 && method != 0x102 && method != 0x103)) {
                     cNetObject::EntrypointMessage(m);
+                    return;
+                }
+                if (method == 0x103) {
+                    m.SetMethod(kFirstParameterMethod);
+                    if (CheckParameterPayload(GetObjectName(), m, sParameterRange::ClampedByte(0, 10))) {
+                        mValue = m.GetUBYTE(0);
+                        InformValue(m, &m);
+                    }
                     return;
                 }
                 mValue = std::min<UBYTE>(m.GetUBYTE(0), 10);
@@ -110,6 +121,10 @@ private slots:
             { "own change to 3", nullptr, 3, { 3, 3, 3 }, 0x101 },
             { "A's write of 7 passed on as it came", &a, 7, { -1, 7, 7 }, 0x102 },
             { "own change to 7 after it", nullptr, 7, { -1, -1, -1 }, 0x101 },
+            // The check leaves the stored value in the write itself: its writer is told it all the same.
+            { "A writes 20, clamped to 10 in place", &a, 20, { 10, 10, 10 }, 0x103 },
+            { "A writes 20 again, clamped in place", &a, 20, { 10, -1, -1 }, 0x103 },
+            { "A writes 10 through the check", &a, 10, { -1, -1, -1 }, 0x103 },
         };
         for (const sStep& step : steps) {
             for (cRecordingProbe* probe : { &a, &b, &c })
