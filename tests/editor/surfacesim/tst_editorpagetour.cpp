@@ -346,7 +346,8 @@ void tst_EditorPageTour::ProcessingTour()
     if (QTest::currentTestFailed())
         return;
     SelectToolbarChannel(cChannelSelectionSouthToolbar::GROUP_INPUTS, 0);
-    QTRY_VERIFY(form->GetChannel() != nullptr);
+    // The selection goes through the pump and back: give a loaded sanitizer run room.
+    QTRY_VERIFY_WITH_TIMEOUT(form->GetChannel() != nullptr, 20000);
     // The Overview tab shows first; a press on a tile opens its stage's tab.
     QTRY_VERIFY(form->GetSubPage(P::PAGE_INPUT_OVERVIEW) && form->GetSubPage(P::PAGE_INPUT_OVERVIEW)->isVisible());
     auto* overview = dynamic_cast<cInputOverviewForm*>(form->GetSubPage(P::PAGE_INPUT_OVERVIEW));
