@@ -116,6 +116,9 @@ void tst_SceneRenameShown::renamedCurrentSceneKeepsItsNameUntilTheNextRecall()
     // Set once the rename's signal reached the GUI thread: connected after the bottom bar's own
     // queued connection, so it arrives after the bar has handled the rename.
     bool renameHandled = false;
+    // What the intermediate held at the last look of step 3, for the report of a run that ends there.
+    QString heldName;
+    bool busy = false;
     QObject receiver;
     // Everything offline, before the connect the harness would make: the step ends the program.
     editor.mConnectWhen = [&] {
@@ -137,7 +140,9 @@ void tst_SceneRenameShown::renamedCurrentSceneKeepsItsNameUntilTheNextRecall()
         case 3:
             // The recall carries the name the intermediate holds: wait until it holds the new one
             // (a signal of the first naming can still be on its way when this one is connected).
-            if (!renameHandled || patches->GetPatchName(1) != QStringLiteral("Opening"))
+            heldName = patches->GetPatchName(1);
+            busy = patches->IsBusy();
+            if (!renameHandled || heldName != QStringLiteral("Opening"))
                 return false;
             afterRename = CurrentSceneShown();
             patches->RecallPatch(1);
@@ -156,9 +161,12 @@ void tst_SceneRenameShown::renamedCurrentSceneKeepsItsNameUntilTheNextRecall()
     };
     const int result = editor.Run([](int&) {});
     QVERIFY2(editor.Failures().isEmpty(),
-             qPrintable(QStringLiteral("step %1, shown \"%2\", last scene \"%3\"\n")
+             qPrintable(QStringLiteral("step %1, shown \"%2\", last scene \"%3\"; scene 1 held as \"%4\", rename "
+                                       "handled %5, busy %6\n")
                             .arg(step)
-                            .arg(CurrentSceneShown(), LastSceneShown())
+                            .arg(CurrentSceneShown(), LastSceneShown(), heldName)
+                            .arg(renameHandled)
+                            .arg(busy)
                         + editor.FailureReport()));
     QCOMPARE(result, 0);
     QCOMPARE(lastAfterRecall, QStringLiteral("Intro | Intro"));
