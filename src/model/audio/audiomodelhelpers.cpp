@@ -25,17 +25,7 @@ void InformEverySubscriber(cNetObject& object, cVXNetMessage& message, UWORD met
 void InformStoredValue(cNetObject& object, cParameterMethod method, const UBYTE* bytes, UWORD length,
                        const cVXNetMessage* cause)
 {
-    const std::vector<sInformListEntry>* subscribers = object.InformList(IndexOf(method));
-    if (!subscribers || subscribers->empty())
-        return;
-    // InformValue copies the message before it sends, so a value told meanwhile (a subscriber of
-    // this thread answering at once) may build in the same scratch.
-    thread_local cVXNetMessage scratch;
-    scratch.SetLength(length);
-    scratch.SetMethod(method);
-    if (length)
-        std::memcpy(scratch.GetPayloadPointer(0), bytes, length);
-    object.InformValue(scratch, cause);
+    object.InformValue(method, bytes, length, cause);
 }
 
 bool IsLevelParameter(const sParameterRange& range)

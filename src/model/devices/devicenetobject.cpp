@@ -20,10 +20,7 @@ bool cDeviceNetObject::HasPayload(const cVXNetMessage& message, UWORD length) co
 
 void cDeviceNetObject::InformAll(cParameterMethod method, const UBYTE* bytes, UWORD length, const cVXNetMessage* cause)
 {
-    PrepareInform(mValueMessage, method, length);
-    if (length > 0)
-        std::memcpy(mValueMessage.GetPayloadPointer(0), bytes, length);
-    InformValue(mValueMessage, cause);
+    InformValue(method, bytes, length, cause);
 }
 
 void cDeviceNetObject::InformAll(cParameterMethod method, std::initializer_list<UBYTE> bytes,

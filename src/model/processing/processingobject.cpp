@@ -25,10 +25,7 @@ void cProcessingObject::InformPrepared(const cVXNetMessage* cause)
 
 void cProcessingObject::InformAll(cParameterMethod method, const UBYTE* data, UWORD length, const cVXNetMessage* cause)
 {
-    cVXNetMessage& message = PrepareInform(method, length);
-    for (UWORD i = 0; i < length; ++i)
-        message.SetUBYTE(data[i], i);
-    InformPrepared(cause);
+    InformValue(method, data, length, cause);
 }
 
 void cProcessingObject::InformAllUBYTE(cParameterMethod method, UBYTE value, const cVXNetMessage* cause)

@@ -519,6 +519,26 @@ void cNetObject::InformValue(const cVXNetMessage& value, const cVXNetMessage* ca
     }
 }
 
+void cNetObject::InformValue(cParameterMethod method, const UBYTE* bytes, UWORD length, const cVXNetMessage* cause)
+{
+    const int index = static_cast<int>(IndexOf(method));
+    if (index >= mNumberOfParameters)
+        return;
+    // Without a subscriber there is nobody to tell, and the first one is answered what the object
+    // holds then (AddObjectToInformList keeps that as the value last told).
+    const std::vector<sInformListEntry>* list = FindInformList(index);
+    if (!list || list->empty())
+        return;
+    // InformValue copies the message before it sends, so a value told meanwhile (a subscriber of
+    // this thread answering at once) may build in the same scratch.
+    thread_local cVXNetMessage scratch;
+    scratch.SetLength(length);
+    scratch.SetMethod(method);
+    if (length)
+        std::memcpy(scratch.GetPayloadPointer(0), bytes, length);
+    InformValue(scratch, cause);
+}
+
 UWORD cNetObject::GetNumberOfInformListItems(UWORD parameterMethod) const
 {
     const int index = static_cast<int>(parameterMethod) - kFirstParameterMethod;

@@ -67,6 +67,9 @@ public:
     // written (clamped, refused, a read-only parameter) is told the stored value, alone. A write
     // of another parameter (a derived value) counts as a change of the object's own.
     void InformValue(const cVXNetMessage& value, const cVXNetMessage* cause = nullptr);
+    // The same for a value given as its bytes: tells parameter `method` holding `bytes` (nothing
+    // to do while the parameter has no subscriber).
+    void InformValue(cParameterMethod method, const UBYTE* bytes, UWORD length, const cVXNetMessage* cause = nullptr);
     UWORD GetNumberOfInformListItems(UWORD parameterMethod) const;
 
     void AddObjectToInformList(const cVXNetMessage& message);
