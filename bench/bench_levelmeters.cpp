@@ -44,7 +44,7 @@ public:
     }
     ~cStandIn() override { Unregister(); }
     // Sends no current value.
-    void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
+    void UpdateNewObject(UWORD, UWORD, UWORD, cParameterMethod) override {}
 };
 
 // Counts the deferred repaints (queued calls) that reach a widget.

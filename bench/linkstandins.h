@@ -19,7 +19,7 @@ public:
     {
     }
     ~cLinkStandIn() override { Unregister(); }
-    void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
+    void UpdateNewObject(UWORD, UWORD, UWORD, cParameterMethod) override {}
 };
 
 inline void DrainUntilIdle()

@@ -94,7 +94,7 @@ void cFakeModelObject::EntrypointMessage(cVXNetMessage& message)
     mValues[message.GetMethod()] = PayloadOf(message);
 }
 
-void cFakeModelObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cFakeModelObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     std::vector<UBYTE> value;
     {

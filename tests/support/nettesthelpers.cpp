@@ -157,7 +157,7 @@ void cRecordingProbe::EntrypointMessage(cVXNetMessage& message)
     }
 }
 
-void cRecordingProbe::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD)
+void cRecordingProbe::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod)
 {
     ++mUpdateRequests;
     cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 2);

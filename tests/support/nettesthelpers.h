@@ -71,7 +71,7 @@ public:
     ~cRecordingProbe() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     std::vector<cVXNetMessage> Received() const;
     std::vector<cVXNetMessage> ReceivedWithMethod(UWORD method) const;

@@ -506,7 +506,7 @@ void cFXUnit::EntrypointMessage(cVXNetMessage& message)
     }
 }
 
-void cFXUnit::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cFXUnit::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     if (parameterMethod < kReturnShortParameter || parameterMethod > kInsertedParameter) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);

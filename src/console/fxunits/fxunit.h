@@ -151,7 +151,7 @@ public:
 
     // cNetObject.
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
     // Point parents.
     void RecievePointsChanged() override;
     void SendPointsChanged() override;

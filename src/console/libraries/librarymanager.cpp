@@ -563,7 +563,7 @@ void cLibraryManager::ActionTick()
     }
 }
 
-void cLibraryManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cLibraryManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     if (parameterMethod == M_LIBRARY_SUBSCRIBE_ALL) {
         SendAllLibraries(connectionId, handle);

@@ -186,7 +186,7 @@ public:
     // --- Network object.
     void EntrypointMessage(cVXNetMessage& message) override;
     void ActionTick() override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
     void FoundObject(const char* name, UWORD connectionId, UWORD handle) override;
 
     // The key at `offset` of a message (33 bytes); false when the payload is short, a text field

@@ -154,7 +154,7 @@ void cOstraneMeteringRepeater::EntrypointMessage(cVXNetMessage& message)
 }
 
 void cOstraneMeteringRepeater::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                               UWORD parameterMethod)
+                                               cParameterMethod parameterMethod)
 {
     if (parameterMethod >= kFirstIndicatorMethod && parameterMethod < kFirstIndicatorMethod + kNumberOfIndicators) {
         cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 1);

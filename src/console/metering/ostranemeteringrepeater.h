@@ -89,7 +89,7 @@ public:
 
     void EntrypointMessage(cVXNetMessage& message) override;
     // A new subscriber of an indicator gets its state at once.
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
 private:
     struct sIndicator

@@ -184,7 +184,7 @@ void cOXILOptionCard::SetModeFromMessage(UBYTE mode)
     emit ModeChanged(row.mMode);
 }
 
-void cOXILOptionCard::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cOXILOptionCard::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     switch (parameterMethod) {
     case kModeMethod: {

@@ -93,7 +93,7 @@ public:
     static sOXILModeInfo GetModeInfo(int mode);
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
 signals:
     void ModeChanged(eOXILMode mode);

@@ -16,20 +16,20 @@ namespace {
 
 struct sPointManagerRoutingParameter
 {
-    UWORD mParameter;        // the manager's parameter method
+    cParameterMethod mParameter; // the manager's parameter method
     eAudioTargetType mTargetType;
-    UWORD mMapperParameter; // the channel mapper's parameter method
+    cParameterMethod mMapperParameter; // the channel mapper's parameter method
 };
 
 using own = cAudioSendRecievePointManager;
 using mapper = sChannelMapperParameters;
 
 // The method of a channel mapper parameter and of one of the manager's own.
-constexpr UWORD Mapper(UWORD parameter)
+constexpr cParameterMethod Mapper(UWORD parameter)
 {
     return MethodOf(cParameterIndex(parameter));
 }
-constexpr UWORD Own(int parameter)
+constexpr cParameterMethod Own(int parameter)
 {
     return own::Method(parameter);
 }
@@ -166,20 +166,20 @@ void cAudioSendRecievePointManager::LinkToChannelMapper()
 {
     const std::string mapper = DiscoveredNamePrefix() + kChannelMapperName;
     for (const sPointManagerRoutingParameter& row : kPointManagerRoutingParameters)
-        AddOptionalParameterLinkingCommand(mapper.c_str(), cParameterMethod(row.mMapperParameter), mObjectName,
-                                           cParameterMethod(row.mParameter), true, 0, 0xFF);
+        AddOptionalParameterLinkingCommand(mapper.c_str(), row.mMapperParameter, mObjectName,
+                                           row.mParameter, true, 0, 0xFF);
 }
 
 UWORD cAudioSendRecievePointManager::GetRoutingParameter(eAudioTargetType type)
 {
     const sPointManagerRoutingParameter* row = PointManagerRoutingRowOfTarget(type);
-    return row ? row->mParameter : 0;
+    return row ? row->mParameter.Value() : UWORD(0);
 }
 
 UWORD cAudioSendRecievePointManager::GetChannelMapperParameter(eAudioTargetType type)
 {
     const sPointManagerRoutingParameter* row = PointManagerRoutingRowOfTarget(type);
-    return row ? row->mMapperParameter : 0;
+    return row ? row->mMapperParameter.Value() : UWORD(0);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -197,7 +197,7 @@ void cCustomMeteringManager::EntrypointMessage(cVXNetMessage& message)
     InformValue(taken, &message);
 }
 
-void cCustomMeteringManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cCustomMeteringManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     if (parameterMethod != kRowsMethod) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);

@@ -57,7 +57,7 @@ public:
     static bool UnpackRows(const cVXNetMessage& message, tCustomMeteringRows& rows);
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     // Show recall.
     void BeginShowRecall(bool mixerConfigurationChanges);

@@ -415,7 +415,7 @@ void cSceneSafesNetObject::EntrypointMessage(cVXNetMessage& message)
     }
 }
 
-void cSceneSafesNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cSceneSafesNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     const int index = IndexOf(cParameterMethod(parameterMethod));
     if (index < kOtherStart || index >= kSoftkeyStart)

@@ -104,7 +104,7 @@ public:
     ~cSceneSafesNetObject() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     // Queues the links to (or, with `unlink`, from) the scene-safe manager at `path`, in parameter
     // order, the manager's present values sent at once; the listener hears AllSafesReceived once

@@ -30,7 +30,7 @@ void cShowFinishedNotifier::EntrypointMessage(cVXNetMessage& message)
 }
 
 void cShowFinishedNotifier::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                            UWORD parameterMethod)
+                                            cParameterMethod parameterMethod)
 {
     if (parameterMethod != M_STATE) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);

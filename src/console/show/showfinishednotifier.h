@@ -27,7 +27,7 @@ public:
 
     // A state message (at least one byte) stores the state and emits StateChangedSignal (pump).
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     UBYTE GetState() const { return mState.load(); }
     // Back to 0 without a signal (GUI thread).

@@ -133,7 +133,7 @@ void cShowManagerNetObject::EntrypointMessage(cVXNetMessage& message)
 }
 
 void cShowManagerNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                            UWORD parameterMethod)
+                                            cParameterMethod parameterMethod)
 {
     if (parameterMethod == M_SHOW_RECALL_STATE) {
         cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 1);

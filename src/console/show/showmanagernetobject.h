@@ -42,7 +42,7 @@ public:
     QString GetLastShowRecalledText() const;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
 public slots:
     // Stores the name and publishes it on parameter 1 (connected to the owner's ShowRecalled).

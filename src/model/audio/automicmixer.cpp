@@ -776,7 +776,7 @@ void cAutoMicMixer::GetStatus(const cVXNetMessage& request)
     SendNetMessage(reply);
 }
 
-void cAutoMicMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cAutoMicMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     const cParameterIndex index = IndexOf(cParameterMethod(parameterMethod));
     if (index < P_GAINS || index >= P_FADER_LEVELS) {

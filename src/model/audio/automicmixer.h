@@ -60,7 +60,7 @@ public:
     ~cAutoMicMixer() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     // The stereo links or the mixer configuration changed: inputs of linked pairs leave the mixer,
     // every assigned input's gain is off until the next levels.

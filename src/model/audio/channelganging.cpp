@@ -530,7 +530,7 @@ void cChannelGangingBase::EntrypointMessage(cVXNetMessage& message)
         InformValue(message, &message);
 }
 
-void cChannelGangingBase::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cChannelGangingBase::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     if (parameterMethod < kFirstParameterMethod || parameterMethod >= MethodOf(cParameterIndex(kNumberOfGangs))) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);

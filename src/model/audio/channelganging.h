@@ -52,7 +52,7 @@ public:
     ~cChannelGangingBase() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     // --- cChannelGangingInterface ---------------------------------------------------------------
     bool IsInputChannelGanged(UBYTE channel) const override;

@@ -272,7 +272,7 @@ void cDCALevelsAndMutes::FaderToZeroMessage(const cVXNetMessage& message, UBYTE 
 }
 
 void cDCALevelsAndMutes::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                         UWORD parameterMethod)
+                                         cParameterMethod parameterMethod)
 {
     const cParameterIndex index = IndexOf(cParameterMethod(parameterMethod));
     if (index >= kNumberOfParameters || index == kClearListensParam) {

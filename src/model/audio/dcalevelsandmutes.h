@@ -78,7 +78,7 @@ public:
 
     void EntrypointMessage(cVXNetMessage& message) override;
     void ActionTick() override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     // --- The mixers register themselves (null leaves); any may be missing -------------------
     void SetInputMixer(cMixer* mixer);

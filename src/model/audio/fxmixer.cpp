@@ -332,7 +332,7 @@ bool cFXMixer::HandleParameter(cVXNetMessage& message, sParameterRange& range)
     }
 }
 
-void cFXMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cFXMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     const UWORD m = parameterMethod;
     auto reply = [&](UWORD value, UWORD length) {

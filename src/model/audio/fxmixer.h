@@ -58,7 +58,7 @@ public:
     void EntrypointMessage(cVXNetMessage& message) override;
     // The parameter blocks this mixer answers, read-only ones included.
     static std::vector<sParameterExtent> ParameterExtents();
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     void SetMIDIReporter(cMixerMIDIReporter* reporter) { mMIDIReporter = reporter; }
     UBYTE GetIndex() const { return mIndex; }

@@ -432,7 +432,7 @@ void cFXSendMixer::EntrypointMessage(cVXNetMessage& message)
     InformWrite(*this, message, range);
 }
 
-void cFXSendMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cFXSendMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     const UWORD m = parameterMethod;
     auto reply = [&](UWORD value, UWORD length) {

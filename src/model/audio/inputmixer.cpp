@@ -441,7 +441,7 @@ void cInputMixer::SetRowForAllInputs(cParameterMethod allBase, UBYTE row, bool v
     }
 }
 
-void cInputMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cInputMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     const UWORD m = parameterMethod;
     auto reply = [&](UWORD value, UWORD length) {

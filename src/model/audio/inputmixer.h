@@ -73,7 +73,7 @@ public:
     void EntrypointMessage(cVXNetMessage& message) override;
     // The parameter blocks this mixer answers, read-only ones included.
     static std::vector<sParameterExtent> ParameterExtents();
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     // --- cMixer --------------------------------------------------------------------------------
     // Brings the stereo and left flags of every record in line with the stereo-link table; linking

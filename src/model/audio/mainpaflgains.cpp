@@ -63,7 +63,7 @@ void cMainPAFLGains::EntrypointMessage(cVXNetMessage& message)
     InformValue(message, &message);
 }
 
-void cMainPAFLGains::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cMainPAFLGains::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     if (parameterMethod < kFirstParameterMethod || parameterMethod >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);

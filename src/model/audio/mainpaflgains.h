@@ -44,7 +44,7 @@ public:
     ~cMainPAFLGains() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     // Parameter 0-5 (left gains, then right gains).
     UWORD GetGain(UBYTE parameter) const;

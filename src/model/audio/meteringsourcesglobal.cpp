@@ -51,7 +51,7 @@ void cMeteringSourcesGlobal::EntrypointMessage(cVXNetMessage& message)
 }
 
 void cMeteringSourcesGlobal::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                             UWORD parameterMethod)
+                                             cParameterMethod parameterMethod)
 {
     if (parameterMethod < kFirstParameterMethod || parameterMethod >= MethodOf(cParameterIndex(kNumberOfLocations))) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);

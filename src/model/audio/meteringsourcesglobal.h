@@ -44,7 +44,7 @@ public:
     ~cMeteringSourcesGlobal() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     UBYTE GetMeterType(UBYTE location) const;
 

@@ -196,7 +196,7 @@ public:
     static std::vector<sParameterExtent> ParameterExtents();
     // Timed recall: one ramp pass every fourth tick while something moves.
     void ActionTick() override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     // --- Model operations: apply to a record (copied into the right record when given the left
     // record of a pair) and recompute what they affect; none informs unless said -----------------

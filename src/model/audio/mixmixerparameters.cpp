@@ -446,7 +446,7 @@ void cMixMixer::SetForAllSources(cParameterMethod allBase, UBYTE destination, bo
     }
 }
 
-void cMixMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cMixMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     const sMixMixerBlock* block = MixMixerBlockOf(parameterMethod);
     const UWORD base = block ? block->mBase : 0;

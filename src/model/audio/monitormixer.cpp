@@ -180,7 +180,7 @@ void cMonitorMixer::EntrypointMessage(cVXNetMessage& message)
     InformValue(message, &message);
 }
 
-void cMonitorMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cMonitorMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     const int parameter = static_cast<int>(parameterMethod) - kFirstParameterMethod;
     if (parameter < 0 || parameter >= TALKBACK_ACTIVE) {

@@ -101,7 +101,7 @@ public:
     ~cMonitorMixer() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     // --- cDCAMonitorMixer ---------------------------------------------------------------------
     void UpdateMonitorPAFL(bool first, bool second) override;

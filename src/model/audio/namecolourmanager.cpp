@@ -158,7 +158,7 @@ void cNameColourManager::EntrypointMessage(cVXNetMessage& message)
     InformValue(message, &message);
 }
 
-void cNameColourManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cNameColourManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     if (parameterMethod < kFirstParameterMethod || parameterMethod >= MethodOf(cParameterIndex(2 * mChannels))) {
         VX_REPORT_ERROR("Method undefined at this level");

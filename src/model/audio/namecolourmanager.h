@@ -39,7 +39,7 @@ public:
     ~cNameColourManager() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     // Stores the first eight characters when they differ from the stored name and informs every
     // subscriber; whether the name changed.

@@ -506,7 +506,7 @@ void cChannelMapper::GetStatus(const cVXNetMessage& request)
     SendNetMessage(reply);
 }
 
-void cChannelMapper::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cChannelMapper::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     const int index = static_cast<int>(parameterMethod) - kFirstParameterMethod;
     if (index < 0 || index >= kNumberOfParameters || index == P_CLEAR_TALKBACK || index == P_CLEAR_TALKBACK_INFORMING) {

@@ -147,7 +147,7 @@ void cInsertNetObject::GetStatus(const cVXNetMessage& request)
     SendPrepared();
 }
 
-void cInsertNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cInsertNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     switch (static_cast<int>(parameterMethod) - kFirstParameterMethod) {
     case P_ASSIGNED: SendUBYTE(connectionId, handle, informMethod, BoolToUBYTE(mAssigned)); break;
@@ -266,7 +266,7 @@ void cInsertIntermediate::EntrypointMessage(cVXNetMessage& message)
 }
 
 void cInsertIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                          UWORD parameterMethod)
+                                          cParameterMethod parameterMethod)
 {
     const int index = static_cast<int>(parameterMethod) - kFirstParameterMethod;
     if (index < 0 || index >= kNumberOfParameters) {

@@ -48,7 +48,7 @@ public:
     ~cInsertNetObject() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
     void ActionTick() override;
 
     // The scene-safe flag is kept in battery-backed memory.
@@ -134,7 +134,7 @@ public:
     ~cInsertIntermediate() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     UBYTE GetValue(UWORD index) const { return index < kNumberOfParameters ? mValues[index] : 0; }
 

@@ -131,7 +131,7 @@ void cSendSourceSelect::GetStatus(const cVXNetMessage& request)
     SendPrepared();
 }
 
-void cSendSourceSelect::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cSendSourceSelect::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     if (parameterMethod == Method(P_SOURCE_POINT))
         SendUBYTE(connectionId, handle, informMethod, GetSource());

@@ -51,7 +51,7 @@ public:
     ~cSendSourceSelect() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     void SetSceneSafe(bool safe) override;
     bool IsSceneSafe() const override;

@@ -150,7 +150,7 @@ void cSideChainSelect::GetStatus(const cVXNetMessage& request)
     SendPrepared();
 }
 
-void cSideChainSelect::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cSideChainSelect::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     if (parameterMethod != kFirstParameterMethod) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);

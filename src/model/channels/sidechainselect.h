@@ -43,7 +43,7 @@ public:
     ~cSideChainSelect() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     void SetSceneSafe(bool safe) override;
     bool IsSceneSafe() const override;

@@ -191,7 +191,7 @@ void cAnalogueInput::GetStatus(const cVXNetMessage& request)
     SendNetMessage(reply);
 }
 
-void cAnalogueInput::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cAnalogueInput::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     switch (parameterMethod) {
     case MethodOf(P_GAIN):

@@ -68,7 +68,7 @@ void cClockSourceSelector::EntrypointMessage(cVXNetMessage& message)
     }
 }
 
-void cClockSourceSelector::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cClockSourceSelector::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     if (parameterMethod == kFirstParameterMethod) {
         SendTo(connectionId, handle, informMethod, { static_cast<UBYTE>(GetClockSource()) });

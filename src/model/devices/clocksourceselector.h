@@ -41,7 +41,7 @@ public:
     ~cClockSourceSelector() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     ULONG GetClockSource() const { return mRegion.Get<ULONG>(0); }
 

@@ -165,7 +165,7 @@ void cMADIOptionCardStatus::ActionTick()
 }
 
 void cMADIOptionCardStatus::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                            UWORD parameterMethod)
+                                            cParameterMethod parameterMethod)
 {
     if (parameterMethod >= MethodOf(cParameterIndex(kFirstSetting))
         && parameterMethod <= MethodOf(cParameterIndex(kLastSetting))) {

@@ -25,7 +25,7 @@ public:
     ~cMADIOptionCardStatus() override;
 
     void ActionTick() override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     // The value of a setting parameter (1 to 5) as it goes on the network.
     UBYTE GetSetting(UWORD parameter) const;

@@ -58,7 +58,7 @@ std::vector<UBYTE> cMiniMultiOutput::GetStatusRecord() const
     return { kStatusVersion, GetParameter(0), GetParameter(1) };
 }
 
-void cMiniMultiOutput::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cMiniMultiOutput::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     if (parameterMethod == kFirstParameterMethod || parameterMethod == MethodOf(cParameterIndex(1))) {
         SendTo(connectionId, handle, informMethod, { GetParameter(parameterMethod - kFirstParameterMethod) });

@@ -24,7 +24,7 @@ public:
     cMiniMultiOutput(cBatteryBackedSRAMManager& sram, cMiniMultiOutCardDriver* driver);
     ~cMiniMultiOutput() override;
 
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     UBYTE GetParameter(int index) const { return mRegion.Get<UBYTE>(index == 0 ? 0 : 1); }
 

@@ -108,7 +108,7 @@ void cOptionCardNetObject::EntrypointMessage(cVXNetMessage& message)
 }
 
 void cOptionCardNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                           UWORD parameterMethod)
+                                           cParameterMethod parameterMethod)
 {
     if (parameterMethod == kCardIdMethod) {
         SendTo(connectionId, handle, informMethod, { mCardId });

@@ -172,7 +172,7 @@ void cOXILOptionCardStatus::ActionTick()
 }
 
 void cOXILOptionCardStatus::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                            UWORD parameterMethod)
+                                            cParameterMethod parameterMethod)
 {
     switch (parameterMethod) {
     case Method(P_CARD_FLAG):

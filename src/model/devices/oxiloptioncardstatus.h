@@ -34,7 +34,7 @@ public:
     ~cOXILOptionCardStatus() override;
 
     void ActionTick() override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     // A mode above 1 is reported and changes nothing.
     void SetInputRoutingMode(ULONG mode);

@@ -87,7 +87,7 @@ void cPreAmpOptionManager::EntrypointMessage(cVXNetMessage& message)
 }
 
 void cPreAmpOptionManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                           UWORD parameterMethod)
+                                           cParameterMethod parameterMethod)
 {
     if (parameterMethod < kFirstParameterMethod || parameterMethod >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);

@@ -25,7 +25,7 @@ public:
     ~cPreAmpOptionManager() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     UBYTE GetOption(UBYTE channel) const;
     // Told before (true) and after (false) an input's option changes: what the channel's gain

@@ -188,7 +188,7 @@ void cQuorlMasterNode::ActionTick()
     }
 }
 
-void cQuorlMasterNode::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cQuorlMasterNode::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     const int parameter = IndexOf(cParameterMethod(parameterMethod));
     if (parameter >= P_LINK_MASK_FIRST && parameter <= P_CONFIGURATION) {

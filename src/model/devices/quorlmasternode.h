@@ -42,7 +42,7 @@ public:
 
     void EntrypointMessage(cVXNetMessage& message) override;
     void ActionTick() override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     void SetSceneSafe(bool safe) { mSceneSafe = safe; }
     void SetRecallFilter(bool filtered) { mRecallFilter = filtered; }

@@ -372,7 +372,7 @@ void cSignalGeneratorManager::GetStatus(const cVXNetMessage& request)
 }
 
 void cSignalGeneratorManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                              UWORD parameterMethod)
+                                              cParameterMethod parameterMethod)
 {
     switch (static_cast<int>(parameterMethod) - kFirstParameterMethod) {
     case 0:

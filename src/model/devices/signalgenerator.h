@@ -95,7 +95,7 @@ public:
     ~cSignalGeneratorManager() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     ULONG GetSignalType() const;
     UWORD GetFrequencyCode() const;

@@ -65,7 +65,7 @@ void cZerodBInput::EntrypointMessage(cVXNetMessage& message)
     InformValue(inform, &message);
 }
 
-void cZerodBInput::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cZerodBInput::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     const int index = static_cast<int>(parameterMethod) - kFirstParameterMethod;
     if (index < 0 || index >= kNumberOfParameters) {

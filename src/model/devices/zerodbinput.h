@@ -24,7 +24,7 @@ public:
     ~cZerodBInput() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     // The fixed value of parameter `index` and its width (1 or 2 bytes).
     static UWORD FixedValue(UWORD index);

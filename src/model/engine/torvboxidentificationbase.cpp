@@ -109,7 +109,7 @@ void cTorvBoxIdentificationBase::ActionTick()
 }
 
 void cTorvBoxIdentificationBase::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                                 UWORD parameterMethod)
+                                                 cParameterMethod parameterMethod)
 {
     switch (parameterMethod) {
     case M_PEER_BYTE:

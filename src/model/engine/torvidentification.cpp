@@ -233,7 +233,7 @@ bool cTorvIdentification::IsInputPairLinked(UBYTE pair) const
     return pair < sInputConfigurationSettings::kNumberOfInputPairs && mInputConfiguration->mStereoLinks[pair] != 0;
 }
 
-void cTorvIdentification::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cTorvIdentification::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     switch (parameterMethod) {
     case M_MIXER_CONFIGURATION: {

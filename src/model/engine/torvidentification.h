@@ -57,7 +57,7 @@ public:
     ~cTorvIdentification() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     // Answers M_REPLY_OK to the requester with kStageboxTypeText, a blank and the version text,
     // NUL-terminated.

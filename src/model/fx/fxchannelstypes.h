@@ -34,7 +34,7 @@ public:
     ~cFXChannelsTypes() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     bool IsReturnEnabled(UBYTE unit) const { return unit < kNumberOfUnits && mSwitches[unit]; }
     bool IsSendEnabled(UBYTE unit) const { return unit < kNumberOfUnits && mSwitches[kNumberOfUnits + unit]; }

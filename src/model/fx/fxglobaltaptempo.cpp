@@ -65,7 +65,7 @@ void cFXGlobalTapTempo::EntrypointMessage(cVXNetMessage& message)
     }
 }
 
-void cFXGlobalTapTempo::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cFXGlobalTapTempo::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     switch (parameterMethod) {
     case kPeriodParameter:
@@ -75,7 +75,7 @@ void cFXGlobalTapTempo::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD 
         SendUBYTE(connectionId, handle, informMethod, mFlag.Get());
         break;
     default:
-        VX_REPORT_ERROR("Method undefined at this level: 0x%X, %s", parameterMethod, mObjectName);
+        VX_REPORT_ERROR("Method undefined at this level: 0x%X, %s", parameterMethod.Value(), mObjectName);
         break;
     }
 }

@@ -34,7 +34,7 @@ public:
     ~cFXGlobalTapTempo() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     UWORD GetPeriod() const { return mPeriod.Get(); }
     bool GetFlag() const { return mFlag.Get() != 0; }

@@ -229,7 +229,7 @@ void cFXManagerNetObject::SetName(cVXNetMessage& message)
     InformValue(message, &written);
 }
 
-void cFXManagerNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cFXManagerNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     if (parameterMethod >= kFirstValueParameter && parameterMethod < kFirstValueParameter + kFXParameterSlots) {
         SendUWORD(connectionId, handle, informMethod, mValues[parameterMethod - kFirstValueParameter].Get());
@@ -259,7 +259,7 @@ void cFXManagerNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWOR
         SendPrepared();
         break;
     default:
-        VX_REPORT_ERROR("IFX Method %X undefined at this level", parameterMethod);
+        VX_REPORT_ERROR("IFX Method %X undefined at this level", parameterMethod.Value());
         break;
     }
 }

@@ -81,7 +81,7 @@ public:
 
     void EntrypointMessage(cVXNetMessage& message) override;
     void ActionTick() override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     void SetSceneSafe(bool safe) { mSceneSafe = safe; }
     void SetRecallFiltered(bool filtered) { mRecallFiltered = filtered; }

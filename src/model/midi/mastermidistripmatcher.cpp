@@ -17,7 +17,7 @@ void cMasterMIDIStripMatcher::SetMatchPattern(int identifier, const cVXNetMessag
 }
 
 void cMasterMIDIStripMatcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                              UWORD parameterMethod)
+                                              cParameterMethod parameterMethod)
 {
     if (parameterMethod < kMatchStringMethod || parameterMethod >= kMatchStringMethod + kNumberOfIdentifiers) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);

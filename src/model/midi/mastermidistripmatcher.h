@@ -18,7 +18,7 @@ public:
     ~cMasterMIDIStripMatcher() override;
 
     void SetMatchPattern(int identifier, const cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     std::vector<UBYTE> GetMatchString(int identifier) const;
 

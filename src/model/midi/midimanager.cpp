@@ -57,7 +57,7 @@ void cMIDIManager::EntrypointMessage(cVXNetMessage& message)
     }
 }
 
-void cMIDIManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cMIDIManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     if (parameterMethod == kChannelMethod) {
         SendTo(connectionId, handle, informMethod, { mMIDIChannel });

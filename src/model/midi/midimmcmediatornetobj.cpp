@@ -50,7 +50,7 @@ void cMIDIMMCMediatorNetObj::EntrypointMessage(cVXNetMessage& message)
 }
 
 void cMIDIMMCMediatorNetObj::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                             UWORD parameterMethod)
+                                             cParameterMethod parameterMethod)
 {
     if (parameterMethod >= kFirstParameterMethod && parameterMethod < MethodOf(cParameterIndex(kNumberOfParameters))) {
         SendTo(connectionId, handle, informMethod, nullptr, 0);

@@ -29,7 +29,7 @@ public:
     ~cMIDIMMCMediatorNetObj() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     // Above 15 reports and stores 0 (a written channel above 15 is refused before it gets here).
     void SetMIDIChannelNumber(UBYTE channel);

@@ -286,7 +286,7 @@ void cStageBoxMIDIManager::EntrypointMessage(cVXNetMessage& message)
     }
 }
 
-void cStageBoxMIDIManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cStageBoxMIDIManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     if (parameterMethod == kTempoMethod) {
         SendTo(connectionId, handle, informMethod, { static_cast<UBYTE>(mTempo >> 8), static_cast<UBYTE>(mTempo) });

@@ -100,7 +100,7 @@ public:
 
     void EntrypointMessage(cVXNetMessage& message) override;
     void ActionTick() override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     void ProcessMIDIInByte(UBYTE byte) override;
     void OffNodeMessage(cVXNetMessage& message) override;

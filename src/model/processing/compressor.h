@@ -54,7 +54,7 @@ public:
     ~cCompressor() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
     void LoadDefaults() override;
 
     // Lowest threshold of a type: -4608 for the types 4 and 5, else 0 (the highest is 4608).

@@ -62,7 +62,7 @@ bool cCompressorIntermediate::CheckWrite(UWORD parameter, cVXNetMessage& message
 }
 
 void cCompressorIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                              UWORD parameterMethod)
+                                              cParameterMethod parameterMethod)
 {
     if (parameterMethod != MethodOf(cCompressor::P_THRESHOLD_RANGE)) {
         cMirrorIntermediate::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);

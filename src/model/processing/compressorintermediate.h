@@ -12,7 +12,7 @@ public:
     // `secondBlock` may be null (a mono channel).
     cCompressorIntermediate(const char* name, const char* firstBlock, const char* secondBlock);
 
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
 protected:
     // The type: one byte from a control, two from a recall (passed on as they came); a type past

@@ -161,7 +161,7 @@ void cDelay::GetStatus(const cVXNetMessage& request)
     SendPrepared();
 }
 
-void cDelay::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cDelay::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     switch (static_cast<int>(parameterMethod) - kFirstParameterMethod) {
     case P_TIME: SendUWORD(connectionId, handle, informMethod, mTime); break;

@@ -114,7 +114,7 @@ void cDelaySettings::EntrypointMessage(cVXNetMessage& message)
     }
 }
 
-void cDelaySettings::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cDelaySettings::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     if (parameterMethod == M_TEMPERATURE)
         SendUWORD(connectionId, handle, informMethod, mTemperature);

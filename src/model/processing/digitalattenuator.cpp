@@ -129,7 +129,7 @@ void cDigitalAttenuator::GetStatus(const cVXNetMessage& request)
     SendPrepared();
 }
 
-void cDigitalAttenuator::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cDigitalAttenuator::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     switch (static_cast<int>(parameterMethod) - kFirstParameterMethod) {
     case P_GAIN: SendUWORD(connectionId, handle, informMethod, SWORDToUWORD(mGain)); break;

@@ -32,7 +32,7 @@ public:
     ~cDigitalAttenuator() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
     void SetSceneSafe(bool safe) override;
     bool IsSceneSafe() const override;
     void LoadDefaults() override;

@@ -205,7 +205,7 @@ void cDirectOutput::GetStatus(const cVXNetMessage& request)
     SendPrepared();
 }
 
-void cDirectOutput::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cDirectOutput::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     switch (static_cast<int>(parameterMethod) - kFirstParameterMethod) {
     case P_SOURCE: SendUBYTE(connectionId, handle, informMethod, mSource); break;

@@ -45,7 +45,7 @@ public:
     ~cDirectOutput() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
     void LoadDefaults() override;
     // Re-checks the stereo link of the channel's pair and moves the fader and mute links.
     void InputConfigurationChanged();

@@ -126,7 +126,7 @@ void cDirectOutputGlobal::GetStatus(const cVXNetMessage& request)
     SendPrepared();
 }
 
-void cDirectOutputGlobal::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cDirectOutputGlobal::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     if (parameterMethod >= kFirstParameterMethod && parameterMethod < MethodOf(cParameterIndex(kNumberOfParameters)))
         SendUBYTE(connectionId, handle, informMethod, GetValue(static_cast<UWORD>(parameterMethod - kFirstParameterMethod)));

@@ -30,7 +30,7 @@ public:
     ~cDirectOutputGlobal() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
     // The first-use values: source point 2, the three flags off.
     void LoadDefaults() override;
 

@@ -235,7 +235,7 @@ void cGate::GetStatus(const cVXNetMessage& request)
     SendPrepared();
 }
 
-void cGate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cGate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     switch (static_cast<int>(parameterMethod) - kFirstParameterMethod) {
     case P_THRESHOLD: SendUWORD(connectionId, handle, informMethod, SWORDToUWORD(mThreshold)); break;

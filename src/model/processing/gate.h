@@ -38,7 +38,7 @@ public:
     ~cGate() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
     void LoadDefaults() override;
 
     SWORD GetThreshold() const { return mThreshold; }

@@ -215,7 +215,7 @@ void cGraphicEq::GetStatus(const cVXNetMessage& request)
     SendPrepared();
 }
 
-void cGraphicEq::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cGraphicEq::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     if (parameterMethod >= M_FIRST_BAND && parameterMethod < M_FIRST_BAND + mBands) {
         const UBYTE band = static_cast<UBYTE>(parameterMethod - M_FIRST_BAND);

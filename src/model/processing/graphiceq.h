@@ -36,7 +36,7 @@ public:
     ~cGraphicEq() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
     void SetSceneSafe(bool safe) override;
     bool IsSceneSafe() const override;
     // Method 12: the type stays.

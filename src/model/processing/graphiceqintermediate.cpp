@@ -390,14 +390,14 @@ void cGraphicEqIntermediate::EntrypointMessage(cVXNetMessage& message)
 }
 
 void cGraphicEqIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                             UWORD parameterMethod)
+                                             cParameterMethod parameterMethod)
 {
     if (parameterMethod >= M_FIRST_USER_GAIN && parameterMethod < kBandRecordMethod) {
         SendUWORD(connectionId, handle, informMethod, mBands[parameterMethod - M_FIRST_USER_GAIN].mUserGain);
         return;
     }
     if (parameterMethod >= kBandRecordMethod && parameterMethod < kCorrectedGainMethod) {
-        VX_REPORT_ERROR("%s: band records (0x%X) are not sent to new subscribers", mObjectName, parameterMethod);
+        VX_REPORT_ERROR("%s: band records (0x%X) are not sent to new subscribers", mObjectName, parameterMethod.Value());
         return;
     }
     if (parameterMethod >= kCorrectedGainMethod && parameterMethod < kCentreFrequencyMethod) {

@@ -39,7 +39,7 @@ public:
     ~cGraphicEqIntermediate() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
     void ActionTick() override;
 
     // The corrected gains (dB) from the user gains, the GEQ type and narrow cuts; marks the bands

@@ -165,7 +165,7 @@ void cHighPassFilter::GetStatus(const cVXNetMessage& request)
     SendPrepared();
 }
 
-void cHighPassFilter::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cHighPassFilter::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     if (parameterMethod != kFirstParameterMethod) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);

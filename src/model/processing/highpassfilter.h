@@ -51,7 +51,7 @@ public:
     ~cHighPassFilter() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
     void LoadDefaults() override;
 
     sHighPassFilterState GetState() const;

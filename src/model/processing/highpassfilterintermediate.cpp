@@ -169,7 +169,7 @@ void cHighPassFilterIntermediate::EntrypointMessage(cVXNetMessage& message)
 }
 
 void cHighPassFilterIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                                  UWORD parameterMethod)
+                                                  cParameterMethod parameterMethod)
 {
     switch (static_cast<int>(parameterMethod) - kFirstParameterMethod) {
     case P_BYPASS: SendUBYTE(connectionId, handle, informMethod, BoolToUBYTE(mBypass)); break;

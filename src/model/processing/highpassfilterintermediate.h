@@ -33,7 +33,7 @@ public:
     ~cHighPassFilterIntermediate() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     // The ten words (section A then B, each a2, a1, b2, b1, b0) of a filter; false (reported)
     // for an unknown slope type or a section that cannot be computed.

@@ -55,7 +55,7 @@ bool cMirrorIntermediate::CheckWrite(UWORD parameter, cVXNetMessage& message) co
     return CheckParameterPayload(mObjectName, message, mParameters[parameter].mRange);
 }
 
-void cMirrorIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cMirrorIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     const int parameter = static_cast<int>(parameterMethod) - kFirstParameterMethod;
     if (parameter < 0 || parameter >= static_cast<int>(mValues.size())) {

@@ -108,7 +108,7 @@ void cOutputPolarity::GetStatus(const cVXNetMessage& request)
     SendPrepared();
 }
 
-void cOutputPolarity::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cOutputPolarity::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     if (parameterMethod >= kFirstParameterMethod && parameterMethod < MethodOf(cParameterIndex(kNumberOfParameters)))
         SendUBYTE(connectionId, handle, informMethod, mFlags[parameterMethod - kFirstParameterMethod]);

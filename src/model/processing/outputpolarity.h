@@ -36,7 +36,7 @@ public:
     ~cOutputPolarity() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
     // Clears every set flag, updates its output and informs it.
     void LoadDefaults() override;
 

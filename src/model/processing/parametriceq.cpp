@@ -227,7 +227,7 @@ void cParametricEQ::GetStatus(const cVXNetMessage& request)
     SendPrepared();
 }
 
-void cParametricEQ::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cParametricEQ::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     switch (static_cast<int>(parameterMethod) - kFirstParameterMethod) {
     case P_BAND_SET: VX_REPORT_ERROR("M_EQ_BAND_SET - Cannot by read"); break;

@@ -49,7 +49,7 @@ public:
     ~cParametricEQ() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
     void LoadDefaults() override;
 
     UBYTE GetNumberOfBands() const { return mBands; }

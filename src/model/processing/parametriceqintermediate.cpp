@@ -379,7 +379,7 @@ void cParametricEqIntermediate::EntrypointMessage(cVXNetMessage& message)
 }
 
 void cParametricEqIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                                UWORD parameterMethod)
+                                                cParameterMethod parameterMethod)
 {
     switch (parameterMethod) {
     case M_BAND_SET: VX_REPORT_ERROR("M_EQ_BAND_SET - Do not sysnc to this (illogical)"); return;

@@ -38,7 +38,7 @@ public:
     ~cParametricEqIntermediate() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     // The method of a band parameter.
     cParameterMethod BandMethod(eBandParameter parameter, UBYTE band) const

@@ -72,7 +72,7 @@ void cPEQAttributesNetObject::EntrypointMessage(cVXNetMessage& message)
 }
 
 void cPEQAttributesNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                              UWORD parameterMethod)
+                                              cParameterMethod parameterMethod)
 {
     if (parameterMethod == Method(P_FULL_RANGE))
         SendUBYTE(connectionId, handle, informMethod, mFullRange);

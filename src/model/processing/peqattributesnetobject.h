@@ -23,7 +23,7 @@ public:
     ~cPEQAttributesNetObject() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     bool GetFullRange() const { return mFullRange != 0; }
 

@@ -476,7 +476,7 @@ void cPatchIntermediate::ActionTick()
     }
 }
 
-void cPatchIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cPatchIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     if (parameterMethod != P_NEXT_CROSSFADE_TIME) {
         cSeekObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);

@@ -142,7 +142,7 @@ public:
     void EntrypointMessage(cVXNetMessage& message) override;
     void ActionTick() override;
     void FoundObject(const char* name, UWORD connectionId, UWORD handle) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
 signals:
     void PatchAllocationChanged(UWORD patch);

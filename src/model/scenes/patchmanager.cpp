@@ -269,7 +269,7 @@ void cPatchManager::EntrypointMessage(cVXNetMessage& message)
     }
 }
 
-void cPatchManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cPatchManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     if (parameterMethod == P_RECALL) {
         const UBYTE payload[2] = { UBYTE(mCurrentPatch >> 8), UBYTE(mCurrentPatch) };
@@ -328,7 +328,7 @@ void cPatchManager::ReplyTo(const cVXNetMessage& request, UWORD method)
     Reply(request.GetConnectionId(), request.GetSource(), method);
 }
 
-void cPatchManager::Announce(UWORD parameter, const UBYTE* payload, UWORD length)
+void cPatchManager::Announce(cParameterMethod parameter, const UBYTE* payload, UWORD length)
 {
     if (GetNumberOfInformListItems(parameter) == 0)
         return;
@@ -342,7 +342,7 @@ void cPatchManager::Announce(UWORD parameter, const UBYTE* payload, UWORD length
     InformEvent(mOutMessage);
 }
 
-void cPatchManager::AnnouncePatch(UWORD parameter, UWORD patch)
+void cPatchManager::AnnouncePatch(cParameterMethod parameter, UWORD patch)
 {
     const UBYTE payload[2] = { UBYTE(patch >> 8), UBYTE(patch) };
     Announce(parameter, payload, 2);

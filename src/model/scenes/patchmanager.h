@@ -118,7 +118,7 @@ public:
 
     void EntrypointMessage(cVXNetMessage& message) override;
     void ActionTick() override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
     void FoundObject(const char* name, UWORD connectionId, UWORD handle) override;
 
     // The covered objects: with `restart` the list starts again; each call gives the next
@@ -258,8 +258,8 @@ private:
     void FreeCorruptRecord(UWORD patch);
 
     // Announcements and answers.
-    void Announce(UWORD parameter, const UBYTE* payload, UWORD length);
-    void AnnouncePatch(UWORD parameter, UWORD patch);
+    void Announce(cParameterMethod parameter, const UBYTE* payload, UWORD length);
+    void AnnouncePatch(cParameterMethod parameter, UWORD patch);
     void AnnounceAllocation(bool refresh);
     // Announces the content change of every scene in mStoredUnannounced, and empties it.
     void AnnounceStoredPatches();

@@ -265,7 +265,7 @@ void cSceneSafeManager::GetStatus(const cVXNetMessage& request)
     SendNetMessage(reply);
 }
 
-void cSceneSafeManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cSceneSafeManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     if (parameterMethod < kFirstParameterMethod || parameterMethod >= MethodOf(cParameterIndex(kClearParameter))) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
@@ -384,7 +384,7 @@ bool cSceneSafeManager::IsFirstOfPair(eRecordKind kind, int index) const
     return false;
 }
 
-UWORD cSceneSafeManager::ParameterMethod(eRecordKind kind, int index, int item) const
+cParameterMethod cSceneSafeManager::ParameterMethod(eRecordKind kind, int index, int item) const
 {
     const sKindLayout& layout = kKindLayouts[kind];
     return MethodOf(cParameterIndex(layout.mFirstParameter + layout.mCount * (item + 1) + index));
@@ -579,10 +579,10 @@ void cSceneSafeManager::InitialiseSafes()
 
 // --- Informing ----------------------------------------------------------------------------------
 
-void cSceneSafeManager::InformParameter(UWORD method, UBYTE value, bool alsoNext)
+void cSceneSafeManager::InformParameter(cParameterMethod method, UBYTE value, bool alsoNext)
 {
     for (int step = 0; step < (alsoNext ? 2 : 1); ++step) {
-        const UWORD target = static_cast<UWORD>(method + step);
+        const cParameterMethod target = method + step;
         if (GetNumberOfInformListItems(target) == 0)
             continue;
         mParameterMessage.SetConnectionId(kNoConnection);
@@ -678,7 +678,7 @@ void cSceneSafeManager::ClearSingles(UWORD firstParameter, int count, void (cSce
 {
     for (int index = 0; index < count; ++index) {
         (this->*setter)(index, 0);
-        InformParameter(static_cast<UWORD>(MethodOf(cParameterIndex(firstParameter)) + index), 0, false);
+        InformParameter(MethodOf(cParameterIndex(firstParameter)) + index, 0, false);
     }
 }
 

@@ -64,7 +64,7 @@ public:
 
     void EntrypointMessage(cVXNetMessage& message) override;
     void ActionTick() override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     bool IsSceneSafeManager() const { return mIsSceneSafeManager != 0; }
     bool IsRecallFilterManager() const { return mIsRecallFilterManager != 0; }
@@ -153,7 +153,7 @@ private:
     UBYTE* RecordBytes(eRecordKind kind, int index) const;
     UBYTE FullySafe(eRecordKind kind, int index) const;
     bool IsFirstOfPair(eRecordKind kind, int index) const;
-    UWORD ParameterMethod(eRecordKind kind, int index, int item) const;
+    cParameterMethod ParameterMethod(eRecordKind kind, int index, int item) const;
 
     // Setters: store (the partner's too), then push the record of `index`.
     void SetRecordItem(eRecordKind kind, int index, int item, UBYTE value);
@@ -172,7 +172,7 @@ private:
     void PushSoftKey(int key, ePushMode mode) const;
     void PushPreamp(int preamp, ePushMode mode) const;
 
-    void InformParameter(UWORD method, UBYTE value, bool alsoNext);
+    void InformParameter(cParameterMethod method, UBYTE value, bool alsoNext);
     // Every item parameter and the all-items parameter of the record.
     void InformRecord(eRecordKind kind, int index, bool alsoNext);
     void InformRecordItems(eRecordKind kind, int index, bool alsoNext);

@@ -832,7 +832,7 @@ void cChannelSelector::GainSelect(const cVXNetMessage& message)
     }
 }
 
-void cChannelSelector::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cChannelSelector::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     const int type = mSelectedType;
     const bool mix = type == OSTRANE_CHANNEL_MIX && mSelectedChannel < kNumberOfMixes;

@@ -74,7 +74,7 @@ public:
     ~cChannelSelector() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     // Links (made by the constructor; the configuration and source changes remake some of them).
     // The links to the mix channels' objects are queued in this linking group: a new mixer

@@ -810,7 +810,7 @@ void cBankSwitcher::StripMessage(UWORD index, const cVXNetMessage& message)
     }
 }
 
-void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 0);
     const UWORD index = static_cast<UWORD>(parameterMethod - kFirstParameterMethod);
@@ -862,7 +862,7 @@ void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD info
     const bool secondBlocks = index >= P_DCA_MUTE && index < P_VISIBLE
         && !(index >= P_LAYER_PEAK && index < P_LAYER_PEAK + kNumberOfLayers);
     if (!firstBlocks && !secondBlocks) {
-        VX_REPORT_ERROR("Method undefined at this level: 0x%04X", parameterMethod);
+        VX_REPORT_ERROR("Method undefined at this level: 0x%04X", parameterMethod.Value());
         return;
     }
     const UWORD firstBase = firstBlocks ? P_FADER : P_DCA_MUTE;
@@ -913,7 +913,7 @@ void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD info
         break;
     }
     default:
-        VX_REPORT_ERROR("Method undefined at this level: 0x%04X", parameterMethod);
+        VX_REPORT_ERROR("Method undefined at this level: 0x%04X", parameterMethod.Value());
         break;
     }
 }

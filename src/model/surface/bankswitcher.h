@@ -68,7 +68,7 @@ public:
     void Initialise();
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
     // Layer peak indications (every tick) and the listeners' text timers.
     void ActionTick() override;
 

@@ -504,7 +504,7 @@ void cBankSwitcherManager::EntrypointMessage(cVXNetMessage& message)
 }
 
 void cBankSwitcherManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                           UWORD parameterMethod)
+                                           cParameterMethod parameterMethod)
 {
     cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 1);
     auto sendByte = [&](UBYTE value) {

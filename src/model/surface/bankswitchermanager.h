@@ -84,7 +84,7 @@ public:
     void Initialise();
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     void SetPermissionCheck(tPermissionCheck check) { mPermissionCheck = std::move(check); }
     bool UserHasPermission(eUserPermissions permission) const;

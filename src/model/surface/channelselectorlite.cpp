@@ -248,7 +248,7 @@ void cChannelSelectorLite::InformWord(cParameterIndex index, UWORD value, const 
     InformValue(message, cause);
 }
 
-void cChannelSelectorLite::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cChannelSelectorLite::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     switch (parameterMethod) {
     case MethodOf(P_RANGE): {

@@ -57,7 +57,7 @@ public:
     ~cChannelSelectorLite() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     // cSurfaceSourceSelector: refreshes when it shows that input, or a mix.
     void InputSourceChanged(UBYTE inputChannel) override;

@@ -93,10 +93,10 @@ void cLEDBrightnessNetObject::EntrypointMessage(cVXNetMessage& message)
 }
 
 void cLEDBrightnessNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                              UWORD parameterMethod)
+                                              cParameterMethod parameterMethod)
 {
     if (parameterMethod < kFirstParameterMethod || parameterMethod >= MethodOf(cParameterIndex(kValues))) {
-        VX_REPORT_ERROR("UpdateNewObject called for method: 0x%X", parameterMethod);
+        VX_REPORT_ERROR("UpdateNewObject called for method: 0x%X", parameterMethod.Value());
         return;
     }
     const UBYTE index = UBYTE(parameterMethod - kFirstParameterMethod);

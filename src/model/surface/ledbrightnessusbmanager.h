@@ -30,7 +30,7 @@ public:
     ~cLEDBrightnessNetObject() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
 private:
     cLEDBrightnessUSBManager* mDriver;

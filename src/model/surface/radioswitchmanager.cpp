@@ -98,7 +98,7 @@ void cRadioSwitchManager::EntrypointMessage(cVXNetMessage& message)
     InformSwitchState(index, &message);
 }
 
-void cRadioSwitchManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cRadioSwitchManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     const cParameterMethod method(parameterMethod);
     UBYTE value;

@@ -32,7 +32,7 @@ public:
     ~cRadioSwitchManager() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     // Tells switch `index` the state the group holds for it; `cause` is the write that led to it
     // (the switch's own press or release), or null for a change of the group's own.

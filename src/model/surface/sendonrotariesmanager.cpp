@@ -86,7 +86,7 @@ void cSendOnRotariesManager::EntrypointMessage(cVXNetMessage& message)
 }
 
 void cSendOnRotariesManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                             UWORD parameterMethod)
+                                             cParameterMethod parameterMethod)
 {
     if (parameterMethod < kFirstParameterMethod || parameterMethod >= MethodOf(cParameterIndex(kNumberOfFlags))) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);

@@ -52,7 +52,7 @@ public:
     ~cSendOnRotariesManager() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     bool IsSendOnRotariesActive(eChannelStripType type, UBYTE number) const;
     void GetStatus(cVXNetMessage& message) const;

@@ -327,7 +327,7 @@ void cSoftControlManager::EntrypointMessage(cVXNetMessage& message)
         SetSetting(key, *setting, &message);
 }
 
-void cSoftControlManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cSoftControlManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     if (parameterMethod < kFirstParameterMethod || parameterMethod >= MethodOf(cParameterIndex(GetNumberOfParameters()))) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);

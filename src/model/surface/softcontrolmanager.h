@@ -50,7 +50,7 @@ public:
     ~cSoftControlManager() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     // Links the switch object's state (0x1000) and the switch parameter both ways.
     void LinkSwitch(const char* name, UWORD index);

@@ -400,7 +400,7 @@ void cStripMIDIController::ActionTick()
 }
 
 void cStripMIDIController::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                           UWORD parameterMethod)
+                                           cParameterMethod parameterMethod)
 {
     const UWORD index = static_cast<UWORD>(parameterMethod - kFirstParameterMethod);
     if (parameterMethod < MethodOf(P_MIDI_OUT)) {

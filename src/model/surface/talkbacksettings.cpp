@@ -57,7 +57,7 @@ void cTalkbackSettings::EntrypointMessage(cVXNetMessage& message)
     InformValue(message, &message);
 }
 
-void cTalkbackSettings::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cTalkbackSettings::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     if (parameterMethod != MethodOf(P_LATCHING)) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);

@@ -28,7 +28,7 @@ public:
     ~cTalkbackSettings() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     void SetTalkBackSwitchLatchingState();
     bool IsLatching() const;

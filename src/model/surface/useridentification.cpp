@@ -206,7 +206,7 @@ void cUserIdentification::ReplyWord(UWORD connectionId, UWORD handle, UWORD info
     SendNetMessage(reply);
 }
 
-void cUserIdentification::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cUserIdentification::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     if (parameterMethod == kCurrentUserMethod) {
         ReplyWord(connectionId, handle, informMethod, GetCurrentUserID());

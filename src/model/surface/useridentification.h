@@ -57,7 +57,7 @@ public:
     cUserProfile GetProfile(UWORD id) const;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
 protected:
     virtual UWORD GetStoredUserID() { return 0; }

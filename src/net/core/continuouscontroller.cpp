@@ -159,7 +159,7 @@ void cContinuousController::TellWritten(const cVXNetMessage& message)
 }
 
 void cContinuousController::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                            UWORD parameterMethod)
+                                            cParameterMethod parameterMethod)
 {
     switch (parameterMethod) {
     case M_CONTINUOUS_CONTROLLER_VALUE: {

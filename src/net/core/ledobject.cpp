@@ -39,7 +39,7 @@ void cLEDObject::EntrypointMessage(cVXNetMessage& message)
         mDriver->NewLEDState(state);
 }
 
-void cLEDObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cLEDObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     if (parameterMethod != M_LED_STATE) {
         VX_REPORT_ERROR("Method undefined at this level");

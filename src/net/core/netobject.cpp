@@ -238,11 +238,11 @@ void cNetObject::ActionTock()
     VX_REPORT_ERROR("Object %s, tock scanned with no ActionTock?", mObjectName);
 }
 
-void cNetObject::UpdateNewObject(UWORD, UWORD handle, UWORD, UWORD parameterMethod)
+void cNetObject::UpdateNewObject(UWORD, UWORD handle, UWORD, cParameterMethod parameterMethod)
 {
     VX_REPORT_ERROR("Object Name: \"%s\" SourceMethod: 0x%X, Destination Handle: 0x%X  "
                     "UpdateNewObject needs overloading to enable sync-up",
-                    mObjectName, parameterMethod, handle);
+                    mObjectName, parameterMethod.Value(), handle);
 }
 
 void cNetObject::AddObjectToInformList(const cVXNetMessage& message)
@@ -299,7 +299,7 @@ void cNetObject::AddObjectToInformList(const cVXNetMessage& message)
     sSubscriberAnswer answer { connectionId, handle, informMethod };
     sSubscriberAnswer* const outer = tSubscriberAnswer;
     tSubscriberAnswer = &answer;
-    UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
+    UpdateNewObject(connectionId, handle, informMethod, cParameterMethod(parameterMethod));
     tSubscriberAnswer = outer;
     const auto told = mLastTold.find(static_cast<UWORD>(index));
     if (answer.mCount == 1 && firstSubscriber)
@@ -539,7 +539,7 @@ void cNetObject::InformValue(cParameterMethod method, const UBYTE* bytes, UWORD 
     InformValue(scratch, cause);
 }
 
-UWORD cNetObject::GetNumberOfInformListItems(UWORD parameterMethod) const
+UWORD cNetObject::GetNumberOfInformListItems(cParameterMethod parameterMethod) const
 {
     const int index = static_cast<int>(parameterMethod) - kFirstParameterMethod;
     if (index < 0 || index >= mNumberOfParameters) {

@@ -48,7 +48,7 @@ public:
     virtual void ActionTock();
     virtual void RemoveConnection(UWORD connectionId);
     virtual void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                 UWORD parameterMethod);
+                                 cParameterMethod parameterMethod);
 
     // First step of every derived destructor.
     void Unregister();
@@ -70,7 +70,7 @@ public:
     // The same for a value given as its bytes: tells parameter `method` holding `bytes` (nothing
     // to do while the parameter has no subscriber).
     void InformValue(cParameterMethod method, const UBYTE* bytes, UWORD length, const cVXNetMessage* cause = nullptr);
-    UWORD GetNumberOfInformListItems(UWORD parameterMethod) const;
+    UWORD GetNumberOfInformListItems(cParameterMethod parameterMethod) const;
 
     void AddObjectToInformList(const cVXNetMessage& message);
     void RemoveObjectFromInformList(const cVXNetMessage& message);

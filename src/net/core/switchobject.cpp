@@ -78,7 +78,7 @@ void cSwitchObject::EntrypointMessage(cVXNetMessage& message)
     }
 }
 
-void cSwitchObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cSwitchObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     if (parameterMethod != M_SWITCH_STATE) {
         VX_REPORT_ERROR("Method undefined at this level");

@@ -30,7 +30,7 @@ public:
     void ActionTick() override;
     // For 0x1000 a switch not yet polled reads its driver first, so the new subscriber gets the
     // switch's actual state.
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     UBYTE GetState() const { return mState; }
     bool IsFirstTickPending() const { return mFirstTickPending; }

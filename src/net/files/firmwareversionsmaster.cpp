@@ -98,7 +98,7 @@ bool cFirmwareVersionsMaster::NewVersionReceived(const cVXNetMessage& message, c
 }
 
 void cFirmwareVersionsMaster::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                              UWORD parameterMethod)
+                                              cParameterMethod parameterMethod)
 {
     if (parameterMethod < kFirstParameterMethod || parameterMethod >= MethodOf(cParameterIndex(kNumberOfVersions))) {
         VX_REPORT_ERROR("UpdateNewObject method undefined");

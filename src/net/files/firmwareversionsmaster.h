@@ -49,7 +49,7 @@ public:
     ~cFirmwareVersionsMaster() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     // The stored text of parameter 0 to 3 (always NUL-terminated), or nullptr.
     const char* GetVersionText(UWORD index) const;

@@ -278,7 +278,7 @@ void cUserProfileManager::EntrypointMessage(cVXNetMessage& message)
 }
 
 void cUserProfileManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                          UWORD parameterMethod)
+                                          cParameterMethod parameterMethod)
 {
     if (parameterMethod < kFirstProfileMethod || parameterMethod >= kFirstProfileMethod + kNumberOfUsers) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);

@@ -56,7 +56,7 @@ public:
     static cUserProfile GetDefaultUserProfile(UWORD id);
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
 private:
     void LoadUserProfile(UWORD id);

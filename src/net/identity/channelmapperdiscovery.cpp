@@ -143,7 +143,7 @@ void cChannelMapperDiscovery::HaveChangedSource(UBYTE, const sAudioSource*, UBYT
 }
 
 void cChannelMapperDiscovery::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                              UWORD parameterMethod)
+                                              cParameterMethod parameterMethod)
 {
     if (parameterMethod < kFirstParameterMethod || parameterMethod >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);

@@ -52,7 +52,7 @@ public:
     ~cChannelMapperDiscovery() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     // Compares a table message with the stored table, calling the hooks for every changed entry,
     // and tells a changed table to the other subscribers. A subclass that refreshes after a table

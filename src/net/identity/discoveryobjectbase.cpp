@@ -117,7 +117,7 @@ void cDiscoveryObjectBase::EntrypointMessage(cVXNetMessage& message)
 }
 
 void cDiscoveryObjectBase::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                           UWORD parameterMethod)
+                                           cParameterMethod parameterMethod)
 {
     switch (parameterMethod) {
     case kValueMethod: {

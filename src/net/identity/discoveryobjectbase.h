@@ -58,7 +58,7 @@ public:
     ~cDiscoveryObjectBase() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
     // Counts a failed seek down; runs only while the identification object was not found.
     void ActionTick() override;
 

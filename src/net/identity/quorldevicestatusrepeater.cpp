@@ -234,7 +234,7 @@ void cQuorlDeviceStatusRepeater::PackDeviceStatus(cVXNetMessage& message, UBYTE 
 }
 
 void cQuorlDeviceStatusRepeater::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                                 UWORD parameterMethod)
+                                                 cParameterMethod parameterMethod)
 {
     if (parameterMethod < kStatusMethod || parameterMethod >= kStatusMethod + kNumberOfParameters) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);

@@ -51,7 +51,7 @@ public:
     ~cQuorlDeviceStatusRepeater() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     // Queues (or, with unlink, removes) the links from the master node, each sending its present
     // status at once. The node is built before the repeater: when it does not exist as the links

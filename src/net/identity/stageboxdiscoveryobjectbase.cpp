@@ -126,7 +126,7 @@ void cStageBoxDiscoveryObjectBase::InputConfigurationMessage(const cVXNetMessage
 }
 
 void cStageBoxDiscoveryObjectBase::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                                   UWORD parameterMethod)
+                                                   cParameterMethod parameterMethod)
 {
     if (parameterMethod == kMixerConfigurationMethod) {
         cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, kMixerConfigurationMessageLength);

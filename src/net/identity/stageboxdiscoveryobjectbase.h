@@ -36,7 +36,7 @@ public:
     ~cStageBoxDiscoveryObjectBase() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
     void NameReceived(const cVXNetMessage& message) override;
 
     virtual void MixerConfigurationReceived() = 0;

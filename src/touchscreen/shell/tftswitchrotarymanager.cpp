@@ -188,7 +188,7 @@ void cTFTSwitchRotaryManager::SetupTimer()
 }
 
 void cTFTSwitchRotaryManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                              UWORD parameterMethod)
+                                              cParameterMethod parameterMethod)
 {
     const eTFTSwitchStates state = mTFTSwitchState.load();
     UBYTE value = 0;

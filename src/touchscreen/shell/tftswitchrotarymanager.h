@@ -56,7 +56,7 @@ public:
 
     void EntrypointMessage(cVXNetMessage& message) override;
     void ActionTick() override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
 signals:
     void TFTSwitchStateChanged(eTFTSwitchStates state);

@@ -186,7 +186,7 @@ void cNonLinearContCntrNetObject::ReplyRange(UWORD connectionId, UWORD handle, U
 }
 
 void cNonLinearContCntrNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                                  UWORD parameterMethod)
+                                                  cParameterMethod parameterMethod)
 {
     switch (parameterMethod) {
     case M_NON_LINEAR_CONTROLLER_VALUE:

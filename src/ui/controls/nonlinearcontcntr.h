@@ -88,7 +88,7 @@ public:
 
     void EntrypointMessage(cVXNetMessage& message) override;
     void ActionTick() override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
 private:
     void InformChange(cParameterMethod method, UWORD value);

@@ -159,7 +159,7 @@ void cProcessingSimSurfaceVisibilityManager::EntrypointMessage(cVXNetMessage& me
 }
 
 void cProcessingSimSurfaceVisibilityManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
-                                                             UWORD parameterMethod)
+                                                             cParameterMethod parameterMethod)
 {
     if (parameterMethod >= M_PROCESSING_SIM_VISIBILITY_CHANNEL &&
         parameterMethod <= M_PROCESSING_SIM_VISIBILITY_SECOND_EQ_TYPE) {

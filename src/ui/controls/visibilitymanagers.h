@@ -130,7 +130,7 @@ public:
     ~cProcessingSimSurfaceVisibilityManager() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     // The strip type of a channel type (5 for anything unknown).
     static UBYTE StripTypeOf(UBYTE channelType);

@@ -75,11 +75,11 @@ private slots:
         Manager& manager = fixture.mManager;
         QCOMPARE(manager.GetAssignedChannelStripKey(BANK_LEFT, 1, 2), (sChannelStripKey { STRIP_INPUT, 14 }));
         QVERIFY(manager.GetBankLayerLinked(2));
-        QCOMPARE(fixture.mLeft.GetNumberOfInformListItems(0x1001), UWORD(1));
-        QCOMPARE(manager.GetNumberOfInformListItems(0x1000), UWORD(1));
-        QCOMPARE(manager.GetNumberOfInformListItems(0x1001), UWORD(0)); // no middle bank
-        QCOMPARE(fixture.mLeft.GetNumberOfInformListItems(0x1370), UWORD(1));
-        QCOMPARE(manager.GetNumberOfInformListItems(0x1004), UWORD(0)); // visible: one way
+        QCOMPARE(fixture.mLeft.GetNumberOfInformListItems(MethodOf(cParameterIndex(1))), UWORD(1));
+        QCOMPARE(manager.GetNumberOfInformListItems(MethodOf(cParameterIndex(0))), UWORD(1));
+        QCOMPARE(manager.GetNumberOfInformListItems(MethodOf(cParameterIndex(1))), UWORD(0)); // no middle bank
+        QCOMPARE(fixture.mLeft.GetNumberOfInformListItems(MethodOf(cParameterIndex(0x370))), UWORD(1));
+        QCOMPARE(manager.GetNumberOfInformListItems(MethodOf(cParameterIndex(4))), UWORD(0)); // visible: one way
 
         cRecordingListener page;
         cRecordingListener other;

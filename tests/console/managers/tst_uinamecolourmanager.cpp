@@ -59,8 +59,8 @@ private slots:
     {
         sNamesFixture fixture;
         vxtest::cReportCapture capture;
-        QCOMPARE(fixture.mInputs.GetNumberOfInformListItems(0x1000), UWORD(1));
-        QCOMPARE(fixture.mManager.GetNumberOfInformListItems(0x1000), UWORD(1));
+        QCOMPARE(fixture.mInputs.GetNumberOfInformListItems(MethodOf(cParameterIndex(0))), UWORD(1));
+        QCOMPARE(fixture.mManager.GetNumberOfInformListItems(MethodOf(cParameterIndex(0))), UWORD(1));
         QCOMPARE(fixture.mManager.GetName(STRIP_INPUT, 0), QStringLiteral("Vox"));
         QCOMPARE(fixture.mManager.GetName({ STRIP_INPUT, 1 }), QStringLiteral("Vox"));
         QCOMPARE(fixture.mManager.GetName(STRIP_INPUT, 2), QStringLiteral("NoName"));
@@ -150,7 +150,7 @@ private slots:
         fixture.mManager.SetName({ STRIP_MAIN_MC, 1 }, QStringLiteral("LR"));
         QCOMPARE(fixture.mManager.GetName(STRIP_MAIN_LR, 1), QStringLiteral("LR"));
 
-        QCOMPARE(fixture.mManager.GetNumberOfInformListItems(0x11A6), UWORD(0)); // monitor names one way
+        QCOMPARE(fixture.mManager.GetNumberOfInformListItems(MethodOf(cParameterIndex(0x1A6))), UWORD(0)); // monitor names one way
         fixture.mMonitors.Send(0x1001, Text("IEM"));
         fixture.mRuntime.mRuntime.Drain();
         QCOMPARE(fixture.mManager.GetName(STRIP_STEREO_IEM, 0), QStringLiteral("IEM"));

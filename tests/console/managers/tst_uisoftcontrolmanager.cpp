@@ -57,8 +57,8 @@ private slots:
     {
         sSoftFixture fixture;
         Manager& manager = fixture.mManager;
-        QCOMPARE(fixture.mSurface.GetNumberOfInformListItems(0x1001 + 28 + 14 + 13), UWORD(1));
-        QCOMPARE(manager.GetNumberOfInformListItems(0x1000 + 14 + 13), UWORD(1));
+        QCOMPARE(fixture.mSurface.GetNumberOfInformListItems(MethodOf(cParameterIndex(1 + 28 + 14 + 13))), UWORD(1));
+        QCOMPARE(manager.GetNumberOfInformListItems(MethodOf(cParameterIndex(14 + 13))), UWORD(1));
         QCOMPARE(*manager.GetSoftSwitchSetting(2), *Setting({ SOFT_MUTE, 1, 7 }));
         QCOMPARE(manager.GetSoftSwitchSetting(3)->GetFunction(), SOFT_UNUSED);
 

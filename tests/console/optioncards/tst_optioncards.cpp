@@ -160,7 +160,7 @@ private slots:
         fixture.mRuntime.Subscribe(*fixture.mCard, 0x1001, page, 0x3002, 0xFF);
         QVERIFY(capture.HasError("Cannot sync to source on M_OXIL_OPTION_CARD_ENABLE_REDUNDANT"));
         QVERIFY(capture.HasError("Cannot sync to source on M_OXIL_OPTION_CARD_INPUT_ROUTING_MODE"));
-        QCOMPARE(fixture.mCard->GetNumberOfInformListItems(0x1000), UWORD(3));
+        QCOMPARE(fixture.mCard->GetNumberOfInformListItems(MethodOf(cParameterIndex(0))), UWORD(3));
     }
 
     void modeTable()

@@ -166,7 +166,7 @@ public:
         }
         cNetObject::EntrypointMessage(message);
     }
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override
     {
         cVXNetMessage value = Table(parameterMethod);
         value.SetConnectionId(connectionId);

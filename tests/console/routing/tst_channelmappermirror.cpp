@@ -65,11 +65,11 @@ private slots:
         Manager& manager = fixture.mManager;
         routingtest::cStubChannelMapper& mapper = fixture.mMapper;
         QVERIFY(!GetSystemBuilder()->IsBusy());
-        QCOMPARE(manager.GetNumberOfInformListItems(0x1000), UWORD(1));
-        QCOMPARE(manager.GetNumberOfInformListItems(0x1015), UWORD(1));
-        QCOMPARE(mapper.GetNumberOfInformListItems(0x1021), UWORD(1));
-        QCOMPARE(mapper.GetNumberOfInformListItems(0x1064), UWORD(1));
-        QCOMPARE(mapper.GetNumberOfInformListItems(0x1035), UWORD(1));
+        QCOMPARE(manager.GetNumberOfInformListItems(MethodOf(cParameterIndex(0))), UWORD(1));
+        QCOMPARE(manager.GetNumberOfInformListItems(MethodOf(cParameterIndex(0x15))), UWORD(1));
+        QCOMPARE(mapper.GetNumberOfInformListItems(MethodOf(cParameterIndex(0x21))), UWORD(1));
+        QCOMPARE(mapper.GetNumberOfInformListItems(MethodOf(cParameterIndex(0x64))), UWORD(1));
+        QCOMPARE(mapper.GetNumberOfInformListItems(MethodOf(cParameterIndex(0x35))), UWORD(1));
         QCOMPARE(Manager::GetRoutingParameter(TARGET_STEREO_GROUP_INSERT_RETURNS_RIGHT), UWORD(0));
         fixture.mRuntime.TickPass();
         QVERIFY(mapper.Received().empty());

@@ -191,7 +191,7 @@ public:
         }
         mRuntime->Post(vxtest::MakeSubscription(source.GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, 0, probe->GetHandle(),
                                                 parameterMethod, parameterMethod));
-        WaitFor([&] { return source.GetNumberOfInformListItems(parameterMethod) > 0; }, 5000);
+        WaitFor([&] { return source.GetNumberOfInformListItems(cParameterMethod(parameterMethod)) > 0; }, 5000);
         return *probe;
     }
 
@@ -298,7 +298,7 @@ public:
             cNetObject::EntrypointMessage(message);
         }
     }
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override
     {
         const QByteArray value = Value(parameterMethod);
         cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, static_cast<UWORD>(value.size()));

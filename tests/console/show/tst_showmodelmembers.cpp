@@ -99,7 +99,7 @@ bool Linked(const cNetObject& member, UWORD method)
 {
     return WaitFor([&] {
         cRegistryLocker locker;
-        return member.GetNumberOfInformListItems(method) > 0;
+        return member.GetNumberOfInformListItems(cParameterMethod(method)) > 0;
     });
 }
 

@@ -107,7 +107,7 @@ public:
         Inform(message.GetConnectionId(), message.GetSource());
     }
 
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override
     {
         if (parameterMethod != kParameterMethod) {
             cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);

@@ -416,10 +416,10 @@ private slots:
         QTest::addColumn<int>("program");
         for (const ULONG program : factoryfxtest::OfferedPrograms())
             if (program != IFX_EMPTY_RACK)
-                QTest::addRow("%lu %s", program, cFXProgramDefine::GetProgramName(program)) << int(program);
+                QTest::addRow("%u %s", unsigned(program), cFXProgramDefine::GetProgramName(program)) << int(program);
         // The delay panels a unit shows when a show or a connected unit loads their programs.
         for (const ULONG program : { 10UL, 20UL })
-            QTest::addRow("%lu %s", program, cFXProgramDefine::GetProgramName(program)) << int(program);
+            QTest::addRow("%u %s", unsigned(program), cFXProgramDefine::GetProgramName(program)) << int(program);
     }
 
     void everyOfferedProgram()

@@ -113,7 +113,7 @@ public:
         cNetObject::EntrypointMessage(message);
     }
 
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override
     {
         QByteArray bytes;
         if (parameterMethod == cPatchManager::P_ALLOCATION) {

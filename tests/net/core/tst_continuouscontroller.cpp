@@ -458,7 +458,7 @@ private slots:
         runtime.Drain();
         QCOMPARE(WordsReceived(model, 0x1000), (std::vector<UWORD> { 640 }));
         QCOMPARE(controller->GetNumberOfInformListItems(M_CONTINUOUS_CONTROLLER_VALUE), UWORD(1));
-        QCOMPARE(model.GetNumberOfInformListItems(0x1000), UWORD(1));
+        QCOMPARE(model.GetNumberOfInformListItems(MethodOf(cParameterIndex(0))), UWORD(1));
         QCOMPARE(model.InformList(cParameterIndex(0))->front().mHandle, controller->GetHandle());
         QCOMPARE(model.InformList(cParameterIndex(0))->front().mMethod, UWORD(M_CONTINUOUS_CONTROLLER_VALUE));
 
@@ -466,7 +466,7 @@ private slots:
         control.LinkValueTo("Model Level", MethodOf(cParameterIndex(0)), 1, true);
         runtime.Drain();
         QCOMPARE(controller->GetNumberOfInformListItems(M_CONTINUOUS_CONTROLLER_VALUE), UWORD(0));
-        QCOMPARE(model.GetNumberOfInformListItems(0x1000), UWORD(0));
+        QCOMPARE(model.GetNumberOfInformListItems(MethodOf(cParameterIndex(0))), UWORD(0));
 
         // From: the controller subscribes to the model's value and takes its present value.
         control.LinkValueFrom("Model Level", MethodOf(cParameterIndex(0)), 0, false);
@@ -481,10 +481,10 @@ private slots:
         const std::vector<cVXNetMessage> range = model.ReceivedWithMethod(0x1001);
         QCOMPARE(range.size(), std::size_t(1));
         QCOMPARE(range.front().GetLength(), UWORD(5));
-        QCOMPARE(model.GetNumberOfInformListItems(0x1001), UWORD(0));
+        QCOMPARE(model.GetNumberOfInformListItems(MethodOf(cParameterIndex(1))), UWORD(0));
         control.LinkRangeFrom("Model Level", MethodOf(cParameterIndex(1)), 0);
         runtime.Drain();
-        QCOMPARE(model.GetNumberOfInformListItems(0x1001), UWORD(1));
+        QCOMPARE(model.GetNumberOfInformListItems(MethodOf(cParameterIndex(1))), UWORD(1));
         QCOMPARE(model.InformList(cParameterIndex(1))->front().mMethod, UWORD(M_CONTINUOUS_CONTROLLER_RANGE));
         QCOMPARE(controller->GetNumberOfInformListItems(M_CONTINUOUS_CONTROLLER_RANGE), UWORD(1));
     }

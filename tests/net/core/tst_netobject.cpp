@@ -166,7 +166,7 @@ private slots:
                                                               { 9, 0 }, { 1499, 0 }, { 1500, 3 }, { 1501, 0 },
                                                               { 2998, 0 }, { 2999, 1 } };
         for (const auto& [index, count] : counts) {
-            QCOMPARE(source.GetNumberOfInformListItems(UWORD(MethodOf(cParameterIndex(index)))), count);
+            QCOMPARE(source.GetNumberOfInformListItems(MethodOf(cParameterIndex(index))), count);
             QVERIFY(source.InformList(cParameterIndex(index)) != nullptr);
             QCOMPARE(source.InformList(cParameterIndex(index))->size(), std::size_t(count));
         }
@@ -202,7 +202,7 @@ private slots:
         runtime.Drain();
         QCOMPARE(c.Count(M_OBJECT_REMOVE_FROM_DELETE_LIST), 2);
         for (const auto& [index, count] : std::vector<std::pair<UWORD, UWORD>> { { 7, 0 }, { 8, 0 }, { 1500, 1 }, { 2999, 0 } })
-            QCOMPARE(source.GetNumberOfInformListItems(UWORD(MethodOf(cParameterIndex(index)))), count);
+            QCOMPARE(source.GetNumberOfInformListItems(MethodOf(cParameterIndex(index))), count);
         runtime.Subscribe(source, MethodOf(cParameterIndex(7)), a, 0x100A);
         runtime.Subscribe(source, MethodOf(cParameterIndex(7)), b, 0x100B);
         for (cRecordingProbe* probe : { &a, &b, &c })
@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(source.GetNumberOfInformListItems(MethodOf(cParameterIndex(1500))), UWORD(2));
         source.RemoveConnection(5);
         for (const auto& [index, count] : std::vector<std::pair<UWORD, UWORD>> { { 3, 0 }, { 7, 2 }, { 1500, 1 }, { 2999, 0 } })
-            QCOMPARE(source.GetNumberOfInformListItems(UWORD(MethodOf(cParameterIndex(index)))), count);
+            QCOMPARE(source.GetNumberOfInformListItems(MethodOf(cParameterIndex(index))), count);
     }
 
     // A subscriber that leaves, or brings another in, on hearing a change: the change being told

@@ -72,8 +72,8 @@ private slots:
         cSystemBuilder* builder = GetSystemBuilder();
         QVERIFY(!builder->IsBusy());
         QCOMPARE(builder->GetProcessedCount(), builder->GetListedCount());
-        QCOMPARE(source.GetNumberOfInformListItems(0x1001), UWORD(1));
-        QCOMPARE(destination.GetNumberOfInformListItems(0x1002), UWORD(1));
+        QCOMPARE(source.GetNumberOfInformListItems(MethodOf(cParameterIndex(1))), UWORD(1));
+        QCOMPARE(destination.GetNumberOfInformListItems(MethodOf(cParameterIndex(2))), UWORD(1));
         QCOMPARE(source.UpdateRequests(), 1); // the current value of the source, once
         QCOMPARE(destination.UpdateRequests(), 0);
     }
@@ -91,7 +91,7 @@ private slots:
         const QString hc = QString::number(c.GetHandle());
         QCOMPARE(Requests(a), (QStringList { "6:0," + hb + ",1000,1000,0,0", "6:0," + hc + ",1000,1000,0,0",
                                              "7:0," + hb + ",1000,1000,0,0" }));
-        QCOMPARE(a.GetNumberOfInformListItems(0x1000), UWORD(1));
+        QCOMPARE(a.GetNumberOfInformListItems(MethodOf(cParameterIndex(0))), UWORD(1));
         QCOMPARE(GetSystemBuilder()->GetProcessedCount(), 3);
         QVERIFY(!GetSystemBuilder()->IsBusy());
     }
@@ -192,8 +192,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!GetSystemBuilder()->IsBusy(), 5000);
         QVERIFY(runtime.WaitUntilIdle()); // the subscriptions the builder sent last are delivered
         runtime.StopPump();
-        QCOMPARE(source.GetNumberOfInformListItems(0x1000), UWORD(1));
-        QCOMPARE(late->GetNumberOfInformListItems(0x1000), UWORD(1));
+        QCOMPARE(source.GetNumberOfInformListItems(MethodOf(cParameterIndex(0))), UWORD(1));
+        QCOMPARE(late->GetNumberOfInformListItems(MethodOf(cParameterIndex(0))), UWORD(1));
         QCOMPARE(capture.CountErrors("Can't find = Late Destination"), 1);
         QCOMPARE(capture.CountErrors("mSourcePath = Source, mDestinationPath = Late Destination"), 1);
         late.reset();
@@ -212,7 +212,7 @@ private slots:
         runtime.Drain();
         QCOMPARE(gCallbackCalls, 1);
         QCOMPARE(gCallbackSource, QStringLiteral("Missing"));
-        QCOMPARE(a.GetNumberOfInformListItems(0x1000), UWORD(1));
+        QCOMPARE(a.GetNumberOfInformListItems(MethodOf(cParameterIndex(0))), UWORD(1));
         QCOMPARE(GetSystemBuilder()->GetProcessedCount(), 2);
         QVERIFY(!GetSystemBuilder()->IsBusy());
     }
@@ -224,7 +224,7 @@ private slots:
         AddParameterLinkingCommand("A", MethodOf(cParameterIndex(0)), "Gone", MethodOf(cParameterIndex(0)), true, 1, 0);
         AddParameterLinkingCommand("A", MethodOf(cParameterIndex(0)), "B", MethodOf(cParameterIndex(0)), false, 0, 0);
         runtime.Drain();
-        QCOMPARE(a.GetNumberOfInformListItems(0x1000), UWORD(1));
+        QCOMPARE(a.GetNumberOfInformListItems(MethodOf(cParameterIndex(0))), UWORD(1));
         QCOMPARE(GetSystemBuilder()->GetProcessedCount(), 2);
         QVERIFY(!GetSystemBuilder()->IsBusy());
     }
@@ -245,8 +245,8 @@ private slots:
         QCOMPARE(DropQueuedLinkingCommands(7), 2);
         runtime.Drain();
         QVERIFY(!GetSystemBuilder()->IsBusy());
-        QCOMPARE(a.GetNumberOfInformListItems(0x1000), UWORD(1));
-        QCOMPARE(b.GetNumberOfInformListItems(0x1000), UWORD(0));
+        QCOMPARE(a.GetNumberOfInformListItems(MethodOf(cParameterIndex(0))), UWORD(1));
+        QCOMPARE(b.GetNumberOfInformListItems(MethodOf(cParameterIndex(0))), UWORD(0));
         QCOMPARE(int(GetSystemBuilder()->GetPendingCount()), 0);
     }
 
@@ -299,9 +299,9 @@ private slots:
         QCOMPARE(Requests(b), inHand ? QStringList {} : QStringList { "6:0," + ha + ",1000,1000,0,0" });
         if (cell) {
             QCOMPARE(Requests(*cell), QStringList {});
-            QCOMPARE(cell->GetNumberOfInformListItems(0x1000), UWORD(0));
+            QCOMPARE(cell->GetNumberOfInformListItems(MethodOf(cParameterIndex(0))), UWORD(0));
         }
-        QCOMPARE(a.GetNumberOfInformListItems(0x1000), UWORD(1));
+        QCOMPARE(a.GetNumberOfInformListItems(MethodOf(cParameterIndex(0))), UWORD(1));
         cSystemBuilder* builder = GetSystemBuilder();
         QCOMPARE(builder->GetProcessedCount(), builder->GetListedCount());
         QCOMPARE(builder->GetProcessedCount(), 2); // the dropped command in hand ends as processed
@@ -407,7 +407,7 @@ private slots:
         QVERIFY(runtime.WaitUntilIdle());
         runtime.StopPump();
         SetNetworkTransport(nullptr);
-        QCOMPARE(a.GetNumberOfInformListItems(0x1000), UWORD(1));
+        QCOMPARE(a.GetNumberOfInformListItems(MethodOf(cParameterIndex(0))), UWORD(1));
     }
 
     // The command in hand loses its object, then the queue goes with its unit's connection before
@@ -451,7 +451,7 @@ private slots:
         runtime.StopPump();
         SetNetworkTransport(nullptr);
         QCOMPARE(Requests(a), QStringList { "6:0," + QString::number(b.GetHandle()) + ",1000,1000,0,0" });
-        QCOMPARE(a.GetNumberOfInformListItems(0x1000), UWORD(1));
+        QCOMPARE(a.GetNumberOfInformListItems(MethodOf(cParameterIndex(0))), UWORD(1));
     }
 
     void modeZeroGivesUpOnTheClosedUnitOnly()

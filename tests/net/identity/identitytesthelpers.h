@@ -62,7 +62,7 @@ public:
         }
     }
 
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override
     {
         cVXNetMessage value = CurrentValue(parameterMethod);
         value.SetConnectionId(connectionId);
@@ -164,7 +164,7 @@ public:
         cNetObject::EntrypointMessage(message);
     }
 
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override
     {
         cVXNetMessage value = Table(parameterMethod - kFirstParameterMethod);
         value.SetConnectionId(connectionId);

@@ -51,9 +51,9 @@ private slots:
         QVERIFY(mapper.GetMixerConfiguration() == configuration);
         runtime.Drain();
         QVERIFY(mapper.mEvents.isEmpty()); // the present tables are all empty
-        QCOMPARE(unit.GetNumberOfInformListItems(0x1000 + 33), UWORD(1));
-        QCOMPARE(unit.GetNumberOfInformListItems(0x1000 + 37), UWORD(1));
-        QCOMPARE(mapper.GetNumberOfInformListItems(0x1000 + 18), UWORD(1));
+        QCOMPARE(unit.GetNumberOfInformListItems(MethodOf(cParameterIndex(33))), UWORD(1));
+        QCOMPARE(unit.GetNumberOfInformListItems(MethodOf(cParameterIndex(37))), UWORD(1));
+        QCOMPARE(mapper.GetNumberOfInformListItems(MethodOf(cParameterIndex(18))), UWORD(1));
         QVERIFY(!GetSystemBuilder()->IsBusy());
 
         // Input 5 gets remote input 7.

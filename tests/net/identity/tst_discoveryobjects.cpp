@@ -59,9 +59,9 @@ private slots:
         QVERIFY(box.GetMixerConfiguration() == identification.mConfiguration);
         QVERIFY(!GetSystemBuilder()->IsBusy());
         // The rows and the value are tied both ways with the unit's objects.
-        QCOMPARE(mapper.GetNumberOfInformListItems(0x1036), UWORD(1));
-        QCOMPARE(mapper.GetNumberOfInformListItems(0x104F + 19), UWORD(1));
-        QCOMPARE(midi.GetNumberOfInformListItems(0x1001), UWORD(1));
+        QCOMPARE(mapper.GetNumberOfInformListItems(MethodOf(cParameterIndex(0x36))), UWORD(1));
+        QCOMPARE(mapper.GetNumberOfInformListItems(MethodOf(cParameterIndex(0x4F + 19))), UWORD(1));
+        QCOMPARE(midi.GetNumberOfInformListItems(MethodOf(cParameterIndex(1))), UWORD(1));
         QVERIFY(capture.Errors().isEmpty());
 
         sMixerConfigurationSettings changed = identification.mConfiguration;
@@ -119,8 +119,8 @@ private slots:
         runtime.Drain();
         QCOMPARE(box.mHooks, QStringList { "IdentificationComplete" });
         QCOMPARE(box.GetBootFailureCode(), UBYTE(3));
-        QCOMPARE(identification.GetNumberOfInformListItems(0x1005), UWORD(0));
-        QCOMPARE(identification.GetNumberOfInformListItems(0x1003), UWORD(0));
+        QCOMPARE(identification.GetNumberOfInformListItems(MethodOf(cParameterIndex(5))), UWORD(0));
+        QCOMPARE(identification.GetNumberOfInformListItems(MethodOf(cParameterIndex(3))), UWORD(0));
     }
 
     // A link trigger of 0 leaves the configurations unlinked until the unit sets it.
@@ -135,7 +135,7 @@ private slots:
         runtime.Drain();
         QVERIFY(box.mHooks.isEmpty());
         QVERIFY(box.IsWaitingForFirstConfiguration());
-        QCOMPARE(identification.GetNumberOfInformListItems(0x1005), UWORD(1));
+        QCOMPARE(identification.GetNumberOfInformListItems(MethodOf(cParameterIndex(5))), UWORD(1));
 
         identification.mTrigger = 1;
         identification.Inform(0x1005);

@@ -31,7 +31,7 @@ public:
     }
     ~cFakeMasterNode() override { Unregister(); }
 
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override
     {
         if (!mAnswersPresentValues)
             return;
@@ -120,7 +120,7 @@ private slots:
         cQuorlDeviceStatusRepeater repeater("Quorl Device Status Repeater");
         runtime.Drain();
         for (UWORD d = 0; d < 4; ++d)
-            QCOMPARE(master.GetNumberOfInformListItems(0x1008 + d), UWORD(1));
+            QCOMPARE(master.GetNumberOfInformListItems(MethodOf(cParameterIndex(8 + d))), UWORD(1));
         // The present statuses arrived at once: nothing there yet, "No Link (No Device)".
         QVERIFY(repeater.IsDeviceValid(3));
         QCOMPARE(repeater.GetDeviceDescription(3), QStringLiteral("No Link (No Device)"));

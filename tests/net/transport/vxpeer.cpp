@@ -76,7 +76,7 @@ public:
         cNetObject::EntrypointMessage(message);
     }
 
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override
     {
         const std::size_t index = parameterMethod - kFirstParameterMethod;
         cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 2);

@@ -28,7 +28,7 @@ public:
     }
     ~cPadSwitch() override { Unregister(); }
 
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD) override
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod) override
     {
         cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 1);
         reply.SetUBYTE(mState, 0);

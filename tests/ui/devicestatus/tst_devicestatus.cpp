@@ -46,7 +46,7 @@ public:
     }
     ~cFakeMasterNode() override { Unregister(); }
 
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override
     {
         cVXNetMessage message(20);
         for (UWORD i = 0; i < 20; ++i)

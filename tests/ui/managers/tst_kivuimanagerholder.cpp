@@ -230,8 +230,8 @@ private slots:
         QCOMPARE(holder->GetSocketManager()->mSockets.size(), 264);
         QCOMPARE(holder->GetSocketManager()->mSockets.first()->GetManager(), holder->GetAudioSendRecievePointManager());
         QCOMPARE(holder->GetRoutingManager()->GetMainMixMode(), UBYTE(MAIN_MIX_LR_M));
-        QCOMPARE(fixture.mBankSwitcherManager.GetNumberOfInformListItems(0x1005), UWORD(1));
-        QCOMPARE(fixture.mChannelMapper.GetNumberOfInformListItems(0x104D), UWORD(1));
+        QCOMPARE(fixture.mBankSwitcherManager.GetNumberOfInformListItems(MethodOf(cParameterIndex(5))), UWORD(1));
+        QCOMPARE(fixture.mChannelMapper.GetNumberOfInformListItems(MethodOf(cParameterIndex(0x4D))), UWORD(1));
         QVERIFY(!GetSystemBuilder()->IsBusy());
 
         // The user-profile enquiry reaches the application's hook once.
@@ -258,11 +258,11 @@ private slots:
         QVERIFY(holder->GetShowManager());
         QVERIFY(!GetSystemBuilder()->IsBusy());
         QCOMPARE(connectionManager.Count(0x1000), linked ? 1 : 0);
-        QCOMPARE(connectionManager.GetNumberOfInformListItems(0x1000), UWORD(0));
+        QCOMPARE(connectionManager.GetNumberOfInformListItems(MethodOf(cParameterIndex(0))), UWORD(0));
         const cShowManagerNetObject* showNetObject = holder->GetShowManager()->GetNetObject();
         QVERIFY(showNetObject);
         QCOMPARE(QByteArray(showNetObject->GetObjectName()), QByteArray("Show Manager Net Object"));
-        QCOMPARE(showNetObject->GetNumberOfInformListItems(0x1000), UWORD(linked ? 1 : 0));
+        QCOMPARE(showNetObject->GetNumberOfInformListItems(MethodOf(cParameterIndex(0))), UWORD(linked ? 1 : 0));
     }
 
     // The first channel of a stereo pair stands for the pair; selecting it again, from either

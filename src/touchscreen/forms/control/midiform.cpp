@@ -176,7 +176,7 @@ void cMIDIForm::EmitDirty()
     emit IsDirty(mEditedChannel.load() != mAppliedChannel.load());
 }
 
-void cMIDIForm::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+void cMIDIForm::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)
 {
     if (parameterMethod != kFieldChannelMethod) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);

@@ -43,7 +43,7 @@ public:
     ~cMIDIForm() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
     // For tests and the editor's probes.
     UBYTE GetAppliedChannel() const { return mAppliedChannel.load(); }

@@ -68,7 +68,7 @@ public:
         }
     }
 
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override
     {
         cVXNetMessage value = CurrentValue(parameterMethod);
         value.SetConnectionId(connectionId);
@@ -137,7 +137,7 @@ public:
         cNetObject::EntrypointMessage(message);
     }
 
-    void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
+    void UpdateNewObject(UWORD, UWORD, UWORD, cParameterMethod) override {}
 
     // Requests as (method, first payload word), oldest first, without the reads of a reload.
     std::vector<std::pair<UWORD, UWORD>> StoresAndRecalls() const

@@ -86,9 +86,9 @@ private slots:
         cSwitchWidget* bank2 = page.Switch(prefix + " Strip Assigns Scene Safes Switch Bank 2");
         QVERIFY(patchbay && bank1 && bank2);
         // Each bound flag has its switch besides the manager; the middle bank has none.
-        const int managerOnly = page.Safes().GetNumberOfInformListItems(0x1445);
-        for (UWORD method : { UWORD(0x1440), UWORD(0x1444), UWORD(0x1446) })
-            QCOMPARE(page.Safes().GetNumberOfInformListItems(method), managerOnly + 1);
+        const int managerOnly = page.Safes().GetNumberOfInformListItems(MethodOf(cParameterIndex(0x445)));
+        for (const UWORD index : { 0x440, 0x444, 0x446 })
+            QCOMPARE(page.Safes().GetNumberOfInformListItems(MethodOf(cParameterIndex(index))), managerOnly + 1);
         // A flag set on the safes object reaches its switch.
         page.Safes().SetOtherSafe(cSceneSafesNetObject::OTHER_BANK_3_ASSIGNMENTS, true);
         rig.Drain();
