@@ -447,11 +447,16 @@ void cNetObject::InformEvent(const cVXNetMessage& message)
     const int index = static_cast<int>(message.GetMethod()) - kFirstParameterMethod;
     if (index < 0 || index >= mNumberOfParameters)
         return;
+    if (mParameterKindsMarked && !IsEventParameter(cParameterIndex(static_cast<UWORD>(index))))
+        TellValue(index, message, &message);
+    else
+        TellEvent(index, message, message.GetConnectionId(), message.GetSource());
+}
 
+void cNetObject::TellEvent(int index, const cVXNetMessage& message, UWORD senderConnection, UWORD senderHandle)
+{
     mInformMessage.CopyFrom(message);
     mInformMessage.SetSource(mHandle);
-    const UWORD senderConnection = message.GetConnectionId();
-    const UWORD senderHandle = message.GetSource();
 
     if (!mLastTold.empty()) {
         if (auto told = mLastTold.find(static_cast<UWORD>(index)); told != mLastTold.end())
@@ -465,6 +470,29 @@ void cNetObject::InformEvent(const cVXNetMessage& message)
         if (it->mHandle == senderHandle && it->mConnectionId == senderConnection)
             continue;
         SendInform(*it);
+    }
+}
+
+bool cNetObject::IsEventParameter(cParameterIndex index) const
+{
+    for (const auto& [first, end] : mEventParameters) {
+        if (index.Value() >= first && index.Value() < end)
+            return true;
+    }
+    return false;
+}
+
+void cNetObject::MarkParameterKinds(std::initializer_list<sEventParameters> events)
+{
+    mParameterKindsMarked = true;
+    for (const sEventParameters& block : events) {
+        const UWORD first = block.mFirst.Value();
+        if (first >= mNumberOfParameters || block.mCount > mNumberOfParameters - first) {
+            VX_REPORT_ERROR("\"%s\": event parameters %u to %u are outside its %u parameters", mObjectName,
+                            unsigned(first), unsigned(first + block.mCount - 1), unsigned(mNumberOfParameters));
+            continue;
+        }
+        mEventParameters.emplace_back(first, static_cast<UWORD>(first + block.mCount));
     }
 }
 
@@ -493,6 +521,17 @@ void cNetObject::InformValue(const cVXNetMessage& value, const cVXNetMessage* ca
     const int index = static_cast<int>(value.GetMethod()) - kFirstParameterMethod;
     if (index < 0 || index >= mNumberOfParameters)
         return;
+    if (mParameterKindsMarked && IsEventParameter(cParameterIndex(static_cast<UWORD>(index)))) {
+        // Passed on as it came, to all but its writer (the write it answers, else its own sender).
+        const cVXNetMessage& sender = cause && cause->GetMethod() == value.GetMethod() ? *cause : value;
+        TellEvent(index, value, sender.GetConnectionId(), sender.GetSource());
+        return;
+    }
+    TellValue(index, value, cause);
+}
+
+void cNetObject::TellValue(int index, const cVXNetMessage& value, const cVXNetMessage* cause)
+{
     const UBYTE* bytes = value.GetPayloadPointer(0);
     const std::size_t length = value.GetLength();
 

@@ -14,8 +14,10 @@
 #include "net/core/vxtypes.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct sInformListEntry
@@ -70,6 +72,14 @@ public:
     // The same for a value given as its bytes: tells parameter `method` holding `bytes` (nothing
     // to do while the parameter has no subscriber).
     void InformValue(cParameterMethod method, const UBYTE* bytes, UWORD length, const cVXNetMessage* cause = nullptr);
+
+    // Which of this object's parameters are values and which are events. A class whose table says
+    // so (MarkParameterKinds, from its constructor) has the bus choose the rule for it: whichever of
+    // InformEvent and InformValue a caller uses, a value parameter is told by the value rule and an
+    // event parameter is passed on as an event. An object of a class that has not said so keeps
+    // the caller's choice.
+    bool HasParameterKinds() const { return mParameterKindsMarked; }
+    bool IsEventParameter(cParameterIndex index) const;
     UWORD GetNumberOfInformListItems(cParameterMethod parameterMethod) const;
 
     void AddObjectToInformList(const cVXNetMessage& message);
@@ -104,6 +114,16 @@ protected:
     // A parameter's index is not its method (MethodOf converts).
     cVXNetMessage& PrepareInform(cVXNetMessage& message, cParameterMethod method, UWORD length) const;
 
+    // A block of parameters that are events, requests or replies: `count` parameters from `first`.
+    struct sEventParameters
+    {
+        cParameterIndex mFirst;
+        UWORD mCount = 1;
+    };
+    // Marks every parameter of this object a value except `events`. A derived class that adds
+    // events of its own calls it again: the events add up.
+    void MarkParameterKinds(std::initializer_list<sEventParameters> events = {});
+
     char mObjectName[kMaxNameLength + 1] {};
     cVXNetMessage mInformMessage;
     cVXNetMessage mReplyMessage;
@@ -133,10 +153,18 @@ private:
     // entry current. A later subscriber answered with another payload (or not answered at once)
     // drops the entry, since the others may hold what they were told before.
     std::unordered_map<UWORD, std::vector<UBYTE>> mLastTold;
+    // The event parameters as [first, first + count) index ranges, when the class marked its kinds.
+    std::vector<std::pair<UWORD, UWORD>> mEventParameters;
+    bool mParameterKindsMarked = false;
     UWORD mHandle = kNoHandle;
     std::uint64_t mRegistrationStamp = 0;
 
     void SendInform(const sInformListEntry& entry);
+    // Passes `message` (parameter `index`, in range) on to every subscriber but the one on
+    // (senderConnection, senderHandle).
+    void TellEvent(int index, const cVXNetMessage& message, UWORD senderConnection, UWORD senderHandle);
+    // Tells parameter `index` (in range) by the value rule.
+    void TellValue(int index, const cVXNetMessage& value, const cVXNetMessage* cause);
     // The subscribers of parameter `index` (in range), or null when it has never had one.
     const std::vector<sInformListEntry>* FindInformList(int index) const;
     // The inform list of parameter `index` (in range), made when it has none.

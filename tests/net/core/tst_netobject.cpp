@@ -143,6 +143,66 @@ private slots:
         }
     }
 
+    // A class that marks its parameter kinds has the bus choose the rule, whichever call tells:
+    // parameter 0 is a value (an unchanged write tells nobody), parameter 1 an event (the same
+    // payload twice is passed on twice); neither goes back to its writer. An object that marks
+    // nothing keeps the caller's choice.
+    void markedKindsChooseTheRule_data()
+    {
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<int>("parameter");
+        QTest::addColumn<bool>("toldAsEvent");
+        QTest::addColumn<int>("secondWriteHeard");
+        QTest::newRow("marked value told as event") << true << 0 << true << 0;
+        QTest::newRow("marked value told as value") << true << 0 << false << 0;
+        QTest::newRow("marked event told as event") << true << 1 << true << 1;
+        QTest::newRow("marked event told as value") << true << 1 << false << 1;
+        QTest::newRow("unmarked told as event") << false << 0 << true << 1;
+        QTest::newRow("unmarked told as value") << false << 0 << false << 0;
+    }
+    void markedKindsChooseTheRule()
+    {
+        QFETCH(bool, marked);
+        QFETCH(int, parameter);
+        QFETCH(bool, toldAsEvent);
+        QFETCH(int, secondWriteHeard);
+        struct cKinds : cNetObject {
+            cKinds(bool marked, bool toldAsEvent) : cNetObject("Kinds", 2, false, false), mToldAsEvent(toldAsEvent)
+            {
+                if (marked)
+                    MarkParameterKinds({ { cParameterIndex(1) } });
+            }
+            ~cKinds() override { Unregister(); }
+            void EntrypointMessage(cVXNetMessage& m) override
+            {
+                if (m.GetMethod() < kFirstParameterMethod || m.GetMethod() > MethodOf(cParameterIndex(1))) {
+                    cNetObject::EntrypointMessage(m);
+                    return;
+                }
+                if (mToldAsEvent)
+                    InformEvent(m);
+                else
+                    InformValue(m, &m);
+            }
+            bool mToldAsEvent;
+        };
+        vxtest::cTestRuntime runtime;
+        cKinds object(marked, toldAsEvent);
+        QCOMPARE(object.HasParameterKinds(), marked);
+        QCOMPARE(object.IsEventParameter(cParameterIndex(1)), marked);
+        QVERIFY(!object.IsEventParameter(cParameterIndex(0)));
+        const cParameterMethod method = MethodOf(cParameterIndex(UWORD(parameter)));
+        cRecordingProbe writer("Writer"), other("Other");
+        runtime.Subscribe(object, method, writer, kFirstParameterMethod);
+        runtime.Subscribe(object, method, other, kFirstParameterMethod);
+        for (int write = 0; write < 2; ++write) {
+            runtime.Post(MakeMessage(object.GetHandle(), method, { 7 }, writer.GetHandle()));
+            runtime.Drain();
+        }
+        QCOMPARE(int(other.ReceivedWithMethod(kFirstParameterMethod).size()), 1 + secondWriteHeard);
+        QCOMPARE(int(writer.ReceivedWithMethod(kFirstParameterMethod).size()), 0);
+    }
+
     // A large object whose parameters get subscribers in any order: each parameter informs its own
     // subscribers, newest first, the others nobody, and one that loses its last subscriber can be
     // subscribed again.
