@@ -27,6 +27,7 @@ cContinuousController::cContinuousController(const char* name, cContinuousContro
     : cNetObject(name, numberOfParameters, true, false)
     , mDriver(driver)
 {
+    MarkParameterKinds();
 }
 
 cContinuousController::~cContinuousController()
@@ -152,7 +153,7 @@ void cContinuousController::TellWritten(const cVXNetMessage& message)
     // the value to be told again: a page taking a shared control over posts the value it shows, to
     // bring peers back to it that others have moved since. Told to everybody, the same value too.
     if (message.GetConnectionId() == kLocalConnection && message.GetSource() == GetHandle()) {
-        InformEvent(message);
+        RetellValue(message);
         return;
     }
     InformValue(message, &message);
@@ -255,6 +256,7 @@ cContinuousControllerWithDelta::cContinuousControllerWithDelta(const char* name,
     : cContinuousController(name, driver, numberOfParameters)
     , mDeltaDriver(driver)
 {
+    MarkParameterKinds({ { IndexOf(M_CONTINUOUS_CONTROLLER_DELTA) } });
 }
 
 cContinuousControllerWithDelta::~cContinuousControllerWithDelta()

@@ -13,6 +13,7 @@ cLEDObject::cLEDObject(const char* name, cLEDBaseDriver* driver)
     : cNetObject(name, kLEDObjectParameters, false, false)
     , mDriver(driver)
 {
+    MarkParameterKinds();
 }
 
 cLEDObject::~cLEDObject()

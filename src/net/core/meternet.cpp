@@ -19,6 +19,8 @@ cMeterNet::cMeterNet(const char* name, cMeterDisplayDriverBase* driver, SWORD at
     , mReleaseStep(releaseStep)
     , mDriver(driver)
 {
+    // A level is a step of the smoothing, told each time it comes.
+    MarkParameterKinds({ { IndexOf(M_METER_LEVEL) } });
 }
 
 cMeterNet::~cMeterNet()

@@ -473,6 +473,15 @@ void cNetObject::TellEvent(int index, const cVXNetMessage& message, UWORD sender
     }
 }
 
+void cNetObject::RetellValue(const cVXNetMessage& value)
+{
+    const int index = static_cast<int>(value.GetMethod()) - kFirstParameterMethod;
+    if (index < 0 || index >= mNumberOfParameters)
+        return;
+    mLastTold[static_cast<UWORD>(index)].assign(value.GetPayloadPointer(0), value.GetPayloadPointer(0) + value.GetLength());
+    TellEvent(index, value, kNoConnection, kNoHandle);
+}
+
 bool cNetObject::IsEventParameter(cParameterIndex index) const
 {
     for (const auto& [first, end] : mEventParameters) {

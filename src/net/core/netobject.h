@@ -73,6 +73,11 @@ public:
     // to do while the parameter has no subscriber).
     void InformValue(cParameterMethod method, const UBYTE* bytes, UWORD length, const cVXNetMessage* cause = nullptr);
 
+    // Tells every subscriber of a value parameter the value it holds, unchanged too, none left
+    // out: the answer to a request to tell it again (a control taken over posts what it shows, to
+    // bring the others back to it). Kept as the value last told.
+    void RetellValue(const cVXNetMessage& value);
+
     // Which of this object's parameters are values and which are events. A class whose table says
     // so (MarkParameterKinds, from its constructor) has the bus choose the rule for it: whichever of
     // InformEvent and InformValue a caller uses, a value parameter is told by the value rule and an

@@ -15,6 +15,7 @@ cSwitchObject::cSwitchObject(const char* name, cSwitchBaseDriver* driver)
     : cNetObject(name, kSwitchObjectParameters, true, false)
     , mDriver(driver)
 {
+    MarkParameterKinds();
 }
 
 cSwitchObject::~cSwitchObject()
