@@ -557,13 +557,9 @@ void cAutoMicMixer::EntrypointMessage(cVXNetMessage& message)
 
 void cAutoMicMixer::Parameter(cParameterIndex index, cVXNetMessage& message)
 {
-    if (!CheckParameterPayload(mObjectName, message, ParameterRange(index))) {
-        // A refused chair threshold: the sender is told the threshold kept.
-        if (index == P_CHAIR_THRESHOLD)
-            mInformer.Word(cParameterMethod(message.GetMethod()),
-                           static_cast<UWORD>(0x8000 + 16 * GetChairThresholdIndex()), &message);
+    // A refused value (a chair threshold outside its indexes) is told its writer as kept by the bus.
+    if (!CheckParameterPayload(mObjectName, message, ParameterRange(index)))
         return;
-    }
     const UWORD width = ParameterRange(index).mBytes;
     const UBYTE byte = message.GetUBYTE(0);
     const UWORD word = width >= 2 ? message.GetUWORD(0) : 0;

@@ -115,13 +115,14 @@ void cPatchManager::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
     // The stored scenes change only by the unit's link or a login with the right; a refused store
-    // is answered as failed, so its sender does not wait.
+    // is answered as failed, so its sender does not wait, and a refused field write is refused as
+    // one its check refused (its writer is told the stored field).
     if (const int permission = PermissionForMethod(method);
         permission != kNoPermission && !cConnectionRights::Instance().MayChange(message, GetObjectName(), permission)) {
         if (method == M_PATCH_STORE)
             ReplyTo(message, M_REPLY_FAIL);
         else if (method == P_NAME || method == P_DESCRIPTION || method == P_CROSSFADE_TIME)
-            TellRefusedWriterTheStoredField(message);
+            message.SetRefused();
         return;
     }
     if ((method == M_REPLY_OK || method == M_REPLY_FAIL) && mAbandonedHandle != kNoHandle
@@ -950,6 +951,7 @@ void cPatchManager::ParameterEdit(cVXNetMessage& message)
                             static_cast<std::size_t>(message.GetLength() - 2))) {
         VX_REPORT_ERROR("%s: scene %s holds a control character; dropped", GetObjectName(),
                         method == P_NAME ? "name" : "description");
+        message.SetRefused();
         return;
     }
     const UWORD patch = message.GetUWORD(0);
@@ -1047,6 +1049,15 @@ void cPatchManager::AnswerPatchField(const cVXNetMessage& message)
         break;
     }
     }
+}
+
+void cPatchManager::AnswerRefusedWrite(const cVXNetMessage& write)
+{
+    const UWORD method = write.GetMethod();
+    if (method == P_NAME || method == P_DESCRIPTION || method == P_CROSSFADE_TIME)
+        TellRefusedWriterTheStoredField(write);
+    else
+        cSeekObject::AnswerRefusedWrite(write);
 }
 
 void cPatchManager::TellRefusedWriterTheStoredField(const cVXNetMessage& message)

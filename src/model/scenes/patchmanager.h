@@ -119,6 +119,9 @@ public:
     void EntrypointMessage(cVXNetMessage& message) override;
     void ActionTick() override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
+    // A scene's name, description and crossfade time are fields of many scenes: the writer of a
+    // refused one is told the stored field of the scene it named (TellRefusedWriterTheStoredField).
+    void AnswerRefusedWrite(const cVXNetMessage& write) override;
     void FoundObject(const char* name, UWORD connectionId, UWORD handle) override;
 
     // The covered objects: with `restart` the list starts again; each call gives the next
@@ -225,9 +228,10 @@ private:
     void DeletePatch(UWORD patch);
     void DeleteAll();
     void AnswerPatchField(const cVXNetMessage& message);
-    // A refused write of a scene's name, description or crossfade time: a subscriber that wrote
-    // it (an intermediate passing on a peer's change) is told the stored field back, alone, so
-    // that its mirror does not keep what was refused.
+    // A refused write of a scene's name, description or crossfade time (its check, a control
+    // character or the writer's rights refused it): a subscriber that wrote it (an intermediate
+    // passing on a peer's change) is told the stored field back, alone, so that its mirror does
+    // not keep what was refused.
     void TellRefusedWriterTheStoredField(const cVXNetMessage& message);
     void PreShowRecall(const cVXNetMessage& message);
     void PostShowRecall(const cVXNetMessage& message);

@@ -341,6 +341,32 @@ void cNetObject::RemoveObjectFromInformList(const cVXNetMessage& message)
     }
 }
 
+void cNetObject::AnswerRefusedWrite(const cVXNetMessage& write)
+{
+    const int index = static_cast<int>(write.GetMethod()) - kFirstParameterMethod;
+    if (index < 0 || index >= mNumberOfParameters || mLastTold.count(static_cast<UWORD>(index)) == 0)
+        return;
+    const std::vector<sInformListEntry>* list = FindInformList(index);
+    if (!list)
+        return;
+    std::vector<sInformListEntry> writers;
+    for (const sInformListEntry& entry : *list)
+        if (entry.mConnectionId == write.GetConnectionId() && entry.mHandle == write.GetSource())
+            writers.push_back(entry);
+    for (const sInformListEntry& entry : writers) {
+        sSubscriberAnswer answer { entry.mConnectionId, entry.mHandle, entry.mMethod, 0, {} };
+        sSubscriberAnswer* const outer = tSubscriberAnswer;
+        tSubscriberAnswer = &answer;
+        UpdateNewObject(entry.mConnectionId, entry.mHandle, entry.mMethod, cParameterMethod(write.GetMethod()));
+        tSubscriberAnswer = outer;
+        // The others hold what they were last told; when the writer was answered another value,
+        // that is no longer what every subscriber holds.
+        const auto told = mLastTold.find(static_cast<UWORD>(index));
+        if (told != mLastTold.end() && (answer.mCount != 1 || told->second != answer.mPayload))
+            mLastTold.erase(told);
+    }
+}
+
 sDeleteListEntry* cNetObject::FindDeleteListEntry(UWORD connectionId, UWORD handle)
 {
     if (!mDeleteIndexBuilt) {

@@ -92,6 +92,13 @@ public:
     void AddObjectToDeleteList(const cVXNetMessage& message);
     void RemoveObjectFromDeleteList(const cVXNetMessage& message);
     void ObjectDeleted(const cVXNetMessage& message);
+    // Called by the router after this object refused `write` (a check marked it refused): the
+    // writer, when it subscribes to the parameter written and the parameter answers a new
+    // subscriber with its value (it has a value last told), is answered as a new subscriber is
+    // (UpdateNewObject), and so told the value kept, alone. A writer that does not subscribe is
+    // told nothing. An object whose parameter is a record of many (a field per scene) tells the
+    // writer that record's stored field instead.
+    virtual void AnswerRefusedWrite(const cVXNetMessage& write);
 
     void SetHandle(UWORD handle);
     UWORD GetHandle() const { return mHandle; }

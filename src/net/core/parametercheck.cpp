@@ -34,6 +34,7 @@ bool CheckParameterPayload(const char* objectName, cVXNetMessage& message, const
     const unsigned length = message.GetLength();
     if (length < range.mBytes) {
         VX_REPORT_ERROR("%s: parameter 0x%X needs %u bytes, got %u; dropped", objectName, method, range.mBytes, length);
+        message.SetRefused();
         return false;
     }
     // A long payload is cut; its report is the value's when that is out of range too.
@@ -68,6 +69,7 @@ bool CheckParameterPayload(const char* objectName, cVXNetMessage& message, const
     if (!range.mClamp || range.mKind == sParameterRange::FLAG) {
         VX_REPORT_ERROR("%s: value %u for parameter 0x%X outside %u to %u; dropped", objectName, value, method,
                         range.mLowest, range.mHighest);
+        message.SetRefused();
         return false;
     }
     const UWORD nearest = value < range.mLowest ? range.mLowest : range.mHighest;
@@ -88,6 +90,7 @@ bool CheckRecordPayload(const char* objectName, cVXNetMessage& message, UWORD by
     const unsigned length = message.GetLength();
     if (length < bytes) {
         VX_REPORT_ERROR("%s: parameter 0x%X needs %u bytes, got %u; dropped", objectName, method, bytes, length);
+        message.SetRefused();
         return false;
     }
     auto valueOf = [&](const sRecordField& field) -> unsigned {
@@ -103,6 +106,7 @@ bool CheckRecordPayload(const char* objectName, cVXNetMessage& message, UWORD by
         if (outside(field) && (!field.mRange.mClamp || field.mRange.mKind == sParameterRange::FLAG)) {
             VX_REPORT_ERROR("%s: value %u at byte %u of parameter 0x%X outside %u to %u; dropped", objectName,
                             valueOf(field), field.mOffset, method, field.mRange.mLowest, field.mRange.mHighest);
+            message.SetRefused();
             return false;
         }
     }
@@ -150,12 +154,14 @@ bool CheckNamePayload(const char* objectName, cVXNetMessage& message, UWORD byte
     const UWORD length = message.GetLength();
     if (length == 0) {
         VX_REPORT_ERROR("%s: empty name for parameter 0x%X; dropped", objectName, method);
+        message.SetRefused();
         return false;
     }
     const UWORD kept = length < bytes ? length : bytes;
     const auto* text = reinterpret_cast<const char*>(message.GetPayloadPointer(0));
     if (!IsPrintableName(text, kept)) {
         VX_REPORT_ERROR("%s: name for parameter 0x%X holds a control character; dropped", objectName, method);
+        message.SetRefused();
         return false;
     }
     if (length > bytes) {

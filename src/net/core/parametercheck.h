@@ -6,7 +6,8 @@
 // clamped to the nearest end (the value a page of the object would have set) or refused, as the
 // range says. A message that is clamped, cut or refused gets one report, with the object's name
 // and the method. The message is changed in place, so whatever is stored and passed on is what the
-// check left.
+// check left; a clamped message is marked clamped and a refused one refused (cVXNetMessage), so
+// that the writer of either is told the value the object holds.
 #pragma once
 
 #include "net/core/vxnetmessage.h"

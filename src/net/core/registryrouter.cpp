@@ -27,6 +27,27 @@ constexpr std::size_t kMaxPathLength = 128;
 constexpr UWORD kSmallReservedForLocal = 10000;
 constexpr UWORD kLargeReservedForLocal = 10;
 
+// Whether the calling thread is answering a refused write, or delivering a message that follows
+// from such an answer: what it posts meanwhile follows from the answer too
+// (cVXNetMessage::FollowsRefusalAnswer).
+thread_local bool tFollowsRefusalAnswer = false;
+
+class cRefusalAnswerScope
+{
+public:
+    explicit cRefusalAnswerScope(bool follows)
+        : mOuter(tFollowsRefusalAnswer)
+    {
+        tFollowsRefusalAnswer = follows;
+    }
+    ~cRefusalAnswerScope() { tFollowsRefusalAnswer = mOuter; }
+    cRefusalAnswerScope(const cRefusalAnswerScope&) = delete;
+    cRefusalAnswerScope& operator=(const cRefusalAnswerScope&) = delete;
+
+private:
+    bool mOuter;
+};
+
 } // namespace
 
 cRegistryRouter::cRegistryRouter()
@@ -180,6 +201,7 @@ bool cRegistryRouter::AddMessageToMessageBuffer(const cVXNetMessage& message)
     // A local message is the write of whoever this thread is working for (a message from a
     // connection is that connection's write whatever it carries).
     pooled->mMessage.SetWriterConnection(cWriterScope::Current());
+    pooled->mMessage.SetFollowsRefusalAnswer(tFollowsRefusalAnswer);
     mRing[static_cast<std::size_t>(write)] = pooled;
     mBufferedCount.fetch_add(1);
     mWriteIndex.store(next);
@@ -209,7 +231,10 @@ void cRegistryRouter::DeliverMessage(cVXNetMessage& message)
     message.SetWriterConnection(writer);
     // A pooled message is delivered afresh: no check has looked at it yet.
     message.SetClamped(false);
+    message.SetRefused(false);
     const cWriterScope scope(writer);
+    const bool followsRefusalAnswer = message.FollowsRefusalAnswer();
+    const cRefusalAnswerScope answerScope(followsRefusalAnswer);
     const UWORD destination = message.GetDestination();
     if (destination == 0) {
         EntrypointMessage(message);
@@ -223,6 +248,13 @@ void cRegistryRouter::DeliverMessage(cVXNetMessage& message)
                 vx::NoteLocalChange();
             }
             object->EntrypointMessage(message);
+            // A refused write leaves its writer showing what it wrote: it is told the value kept,
+            // unless the write itself follows from such an answer (two objects that refuse each
+            // other's value would answer each other without end).
+            if (message.WasRefused() && !followsRefusalAnswer && mHandleTable[destination - 1] == object) {
+                const cRefusalAnswerScope answering(true);
+                object->AnswerRefusedWrite(message);
+            }
         }
     }
 }

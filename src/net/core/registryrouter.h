@@ -51,6 +51,8 @@ public:
     bool AddMessageToMessageBuffer(const cVXNetMessage& message);
     // Delivers buffered messages until the ring is empty or dispatch is disabled (pump only).
     void ProcessMessageBuffer();
+    // Delivers one message to its object; a write the object refused is then answered to its
+    // writer with the value kept (cNetObject::AnswerRefusedWrite).
     void DeliverMessage(cVXNetMessage& message);
     void EntrypointMessage(cVXNetMessage& message);
 

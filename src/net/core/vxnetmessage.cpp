@@ -54,6 +54,8 @@ cVXNetMessage& cVXNetMessage::CopyFrom(const cVXNetMessage& other)
     mMethod = other.mMethod;
     mWriter = other.mWriter;
     mClamped = false;
+    mRefused = false;
+    mFollowsRefusalAnswer = false;
     SetLength(other.mLength);
     if (other.mLength)
         std::memcpy(mData, other.mData, other.mLength);

@@ -51,6 +51,17 @@ public:
     // message.
     bool WasClamped() const { return mClamped; }
     void SetClamped(bool clamped = true) { mClamped = clamped; }
+    // Whether a check refused this message (parametercheck.h): nothing of it was taken, so the
+    // router has the object tell its writer the value it kept (cNetObject::AnswerRefusedWrite).
+    // Not sent on the wire and not copied.
+    bool WasRefused() const { return mRefused; }
+    void SetRefused(bool refused = true) { mRefused = refused; }
+    // Whether this message follows from such an answer: the answer itself, or what an object sent
+    // on while it took one. A refusal of it is not answered again, so that objects whose checks
+    // refuse each other's value do not answer each other without end. Given by the router to the
+    // messages it posts; not sent on the wire and not copied.
+    bool FollowsRefusalAnswer() const { return mFollowsRefusalAnswer; }
+    void SetFollowsRefusalAnswer(bool follows = true) { mFollowsRefusalAnswer = follows; }
 
     UBYTE GetUBYTE(UWORD offset) const;
     void SetUBYTE(UBYTE value, UWORD offset);
@@ -98,6 +109,8 @@ private:
     UBYTE* mData = nullptr;
     bool mOwnsData = true;
     bool mClamped = false;
+    bool mRefused = false;
+    bool mFollowsRefusalAnswer = false;
     UWORD mConnectionId = kNoConnection;
     UWORD mDestination = kNoHandle;
     UWORD mSource = 0;

@@ -284,6 +284,37 @@ private slots:
         QVERIFY2(reports.Errors().first().contains(report), qPrintable(reports.Errors().first()));
     }
 
+    // A page that writes delay units the settings refuse (outside 0 to 3, or no byte) is told the
+    // units kept, once; another page is told nothing.
+    void refusedUnitsAreToldBackToTheirWriterAlone_data()
+    {
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("units 9") << QByteArray(1, 9);
+        QTest::newRow("no byte") << QByteArray();
+    }
+    void refusedUnitsAreToldBackToTheirWriterAlone()
+    {
+        QFETCH(QByteArray, written);
+        cProcessingRig rig;
+        sDelayFixture delays(rig);
+        rig.Post(delays.mSettings->GetHandle(), cDelaySettings::M_INPUT_UNITS, { 2 });
+        cRecordingProbe page("Delay Page"), other("Other Delay Page");
+        rig.Subscribe(*delays.mSettings, cDelaySettings::M_INPUT_UNITS, page, kFirstParameterMethod, 1);
+        rig.Subscribe(*delays.mSettings, cDelaySettings::M_INPUT_UNITS, other, kFirstParameterMethod, 1);
+        page.Clear();
+        other.Clear();
+        cReportCapture reports;
+        rig.Post(delays.mSettings->GetHandle(), cDelaySettings::M_INPUT_UNITS,
+                 std::vector<UBYTE>(written.begin(), written.end()), page.GetHandle());
+        QCOMPARE(reports.Errors().size(), 1);
+        QCOMPARE(delays.mSettings->GetValue(0), UWORD(2));
+        const auto told = page.ReceivedWithMethod(kFirstParameterMethod);
+        QCOMPARE(told.size(), std::size_t(1));
+        QCOMPARE(told.front().GetLength(), UWORD(1));
+        QCOMPARE(told.front().GetUBYTE(0), UBYTE(2));
+        QVERIFY(other.Received().empty());
+    }
+
     void mixLegacyLinksTheFirstBlockOfEachMix()
     {
         cProcessingRig rig;

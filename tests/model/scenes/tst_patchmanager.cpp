@@ -336,6 +336,32 @@ private slots:
         QCOMPARE(patch.mDescription[299], '\0');
     }
 
+    // A refused scene name (a control character, a record too short) is told back to its writer as
+    // the scene keeps it, once, and to nobody else; a record naming no scene is told nobody.
+    void aRefusedSceneNameIsToldBackToItsWriterAlone_data()
+    {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QList<QByteArray>>("writerHears");
+        const QList<QByteArray> kept { Word(7) + Name14("Scene 7") };
+        QTest::newRow("line break") << Word(7) + Name14("Verse\nTwo") << kept;
+        QTest::newRow("record too short") << Word(7) + QByteArray("Ve") << kept;
+        QTest::newRow("no such scene") << Word(501) + Name14("Verse") << QList<QByteArray> {};
+    }
+    void aRefusedSceneNameIsToldBackToItsWriterAlone()
+    {
+        QFETCH(QByteArray, written);
+        QFETCH(QList<QByteArray>, writerHears);
+        cSceneRig rig;
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(7));
+        vxtest::cRecordingProbe page("Scenes Page", 12);
+        rig.mRuntime.Subscribe(*rig.mManager, cPatchManager::P_NAME, page, cPatchManager::P_NAME);
+        page.Clear();
+        rig.mClient->Clear();
+        rig.Send(cPatchManager::P_NAME, written);
+        QCOMPARE(rig.Received(cPatchManager::P_NAME), writerHears);
+        QVERIFY(page.Received().empty());
+    }
+
     // A scene's name, description or crossfade time written again as it is kept is told to nobody.
     void aSceneFieldWrittenAgainIsToldToNobody_data()
     {

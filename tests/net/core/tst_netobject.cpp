@@ -4,7 +4,9 @@
 
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 #include <tuple>
 
@@ -13,6 +15,80 @@ namespace tst_netobject {
 using vxtest::cRecordingProbe;
 using vxtest::MakeMessage;
 using vxtest::MakeSubscription;
+
+// A word within a range that refuses the rest (kValue) and a name of 8 bytes (kName), each stored
+// as checked, told by the bus's rule and answered to a new subscriber. Writes past kManyWrites
+// stop the delivery, so that objects answering each other without end end the test.
+class cRefusingValue : public cNetObject
+{
+public:
+    static constexpr UWORD kValue = kFirstParameterMethod;
+    static constexpr UWORD kName = kFirstParameterMethod + 1;
+    static constexpr int kManyWrites = 100;
+
+    cRefusingValue(const char* name, UWORD lowest, UWORD highest, UWORD value)
+        : cNetObject(name, 2, false, false)
+        , mRange(sParameterRange::Word(lowest, highest))
+        , mValue(value)
+    {
+    }
+    ~cRefusingValue() override { Unregister(); }
+
+    void EntrypointMessage(cVXNetMessage& m) override
+    {
+        const UWORD method = m.GetMethod();
+        if (method != kValue && method != kName) {
+            cNetObject::EntrypointMessage(m);
+            return;
+        }
+        if (++mWrites > kManyWrites)
+            GetRegistryRouter()->SetMessageDispatchEnabled(false);
+        if (method == kValue ? !CheckParameterPayload(GetObjectName(), m, mRange)
+                             : !CheckNamePayload(GetObjectName(), m, UWORD(mName.size())))
+            return;
+        if (method == kValue)
+            mValue = m.GetUWORD(0);
+        else
+            std::memcpy(mName.data(), m.GetPayloadPointer(0), mName.size());
+        InformValue(m, &m);
+    }
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameter) override
+    {
+        if (parameter == kValue) {
+            PrepareReply(connectionId, handle, informMethod, 2).SetUWORD(mValue, 0);
+        } else {
+            PrepareReply(connectionId, handle, informMethod, UWORD(mName.size()));
+            std::memcpy(mReplyMessage.GetPayloadPointer(0), mName.data(), mName.size());
+        }
+        SendNetMessage(mReplyMessage);
+    }
+    // A change of its own, told to every subscriber.
+    void Change(UWORD value)
+    {
+        mValue = value;
+        const UBYTE bytes[2] = { UBYTE(value >> 8), UBYTE(value) };
+        InformValue(cParameterMethod(kValue), bytes, 2);
+    }
+
+    sParameterRange mRange;
+    UWORD mValue;
+    std::array<UBYTE, 8> mName { 'K', 'e', 'p', 't' };
+    int mWrites = 0;
+};
+
+QByteArrayList Heard(const cRecordingProbe& probe, UWORD method)
+{
+    QByteArrayList heard;
+    for (const cVXNetMessage& m : probe.ReceivedWithMethod(method))
+        heard << QByteArray(reinterpret_cast<const char*>(m.GetPayloadPointer(0)), m.GetLength());
+    return heard;
+}
+
+QByteArray Word(UWORD value)
+{
+    const char bytes[2] = { char(value >> 8), char(value & 0xFF) };
+    return QByteArray(bytes, 2);
+}
 
 class tst_NetObject : public QObject
 {
@@ -201,6 +277,83 @@ private slots:
         }
         QCOMPARE(int(other.ReceivedWithMethod(kFirstParameterMethod).size()), 1 + secondWriteHeard);
         QCOMPARE(int(writer.ReceivedWithMethod(kFirstParameterMethod).size()), 0);
+    }
+
+    // A write its check refuses (a short payload, a value outside a refusing range, a name with a
+    // control character) leaves its writer told the value kept, alone; a writer that does not
+    // subscribe is told nothing, and an accepted write goes by the rule as before.
+    void aRefusedWriteIsAnsweredWithTheKeptValue_data()
+    {
+        const QByteArray kept("Kept\0\0\0\0", 8);
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<bool>("writerSubscribes");
+        QTest::addColumn<QByteArrayList>("writerHears");
+        QTest::addColumn<QByteArrayList>("otherHears");
+        const int value = cRefusingValue::kValue;
+        const int name = cRefusingValue::kName;
+        QTest::newRow("short word") << value << QByteArray(1, 7) << true << QByteArrayList { Word(42) }
+                                    << QByteArrayList {};
+        QTest::newRow("word outside the range")
+            << value << Word(500) << true << QByteArrayList { Word(42) } << QByteArrayList {};
+        QTest::newRow("name with a line break")
+            << name << QByteArray("Ab\ncd") << true << QByteArrayList { kept } << QByteArrayList {};
+        QTest::newRow("empty name") << name << QByteArray() << true << QByteArrayList { kept } << QByteArrayList {};
+        QTest::newRow("refused, from a writer that does not subscribe")
+            << value << Word(500) << false << QByteArrayList {} << QByteArrayList {};
+        QTest::newRow("accepted word") << value << Word(7) << true << QByteArrayList {} << QByteArrayList { Word(7) };
+        QTest::newRow("accepted name") << name << QByteArray("Verse") << true << QByteArrayList {}
+                                       << QByteArrayList { QByteArray("Verse\0\0\0", 8) };
+        QTest::newRow("accepted, unchanged") << value << Word(42) << true << QByteArrayList {} << QByteArrayList {};
+    }
+    void aRefusedWriteIsAnsweredWithTheKeptValue()
+    {
+        QFETCH(int, method);
+        QFETCH(QByteArray, written);
+        QFETCH(bool, writerSubscribes);
+        QFETCH(QByteArrayList, writerHears);
+        QFETCH(QByteArrayList, otherHears);
+        vxtest::cTestRuntime runtime;
+        cRefusingValue object("Refusing Value", 0, 100, 42);
+        cRecordingProbe writer("Writer", 2), other("Other", 2);
+        for (const UWORD parameter : { cRefusingValue::kValue, cRefusingValue::kName }) {
+            runtime.Subscribe(object, parameter, other, parameter, 1);
+            if (writerSubscribes)
+                runtime.Subscribe(object, parameter, writer, parameter, 1);
+        }
+        writer.Clear();
+        other.Clear();
+        runtime.Post(MakeMessage(object.GetHandle(), UWORD(method), std::vector<UBYTE>(written.begin(), written.end()),
+                                 writer.GetHandle()));
+        runtime.Drain();
+        QCOMPARE(Heard(writer, UWORD(method)), writerHears);
+        QCOMPARE(Heard(other, UWORD(method)), otherHears);
+        QCOMPARE(writer.Received().size(), std::size_t(writerHears.size()));
+        QCOMPARE(other.Received().size(), std::size_t(otherHears.size()));
+    }
+
+    // Two objects linked both ways whose ranges refuse each other's value: the answer to a refused
+    // write, refused in its turn, is not answered again.
+    void aRefusedAnswerIsNotAnsweredAgain()
+    {
+        vxtest::cTestRuntime runtime;
+        cRefusingValue low("Low Value", 0, 50, 45), high("High Value", 40, 100, 45);
+        runtime.Subscribe(low, cRefusingValue::kValue, high, cRefusingValue::kValue, 1);
+        runtime.Subscribe(high, cRefusingValue::kValue, low, cRefusingValue::kValue, 1);
+        QCOMPARE(high.mValue, UWORD(45));
+        // "Low" holds 10 without having told it; "High" changes to 80 and tells it.
+        low.mValue = 10;
+        high.Change(80);
+        runtime.Drain();
+        // "Low" tells its 10: "High" refuses it and answers 80, which "Low" refuses.
+        low.mWrites = high.mWrites = 0;
+        low.Change(10);
+        runtime.Drain();
+        QVERIFY(runtime.Router().IsMessageDispatchEnabled());
+        QCOMPARE(high.mWrites, 1);
+        QCOMPARE(low.mWrites, 1);
+        QCOMPARE(low.mValue, UWORD(10));
+        QCOMPARE(high.mValue, UWORD(80));
     }
 
     // A large object whose parameters get subscribers in any order: each parameter informs its own
