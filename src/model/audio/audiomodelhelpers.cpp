@@ -9,19 +9,6 @@
 #include <algorithm>
 #include <cstring>
 
-void InformEverySubscriber(cNetObject& object, cVXNetMessage& message, UWORD method, const UBYTE* bytes,
-                           UWORD length)
-{
-    message.SetLength(length);
-    message.SetConnectionId(kNoConnection);
-    message.SetDestination(kNoHandle);
-    message.SetSource(kNoHandle);
-    message.SetMethod(method);
-    for (UWORD i = 0; i < length; ++i)
-        message.SetUBYTE(bytes[i], i);
-    object.InformEvent(message);
-}
-
 void InformStoredValue(cNetObject& object, cParameterMethod method, const UBYTE* bytes, UWORD length,
                        const cVXNetMessage* cause)
 {

@@ -33,11 +33,6 @@ tState* AllocateModelState(cBatteryBackedSRAMManager* sram, std::unique_ptr<tSta
     return own.get();
 }
 
-// Informs every subscriber of `method` of `object` (none is skipped as the sender) with `length`
-// bytes, built in the object's scratch message `message`.
-void InformEverySubscriber(cNetObject& object, cVXNetMessage& message, UWORD method, const UBYTE* bytes,
-                           UWORD length);
-
 // Tells the subscribers of `method` of `object` the `length` bytes it now holds, by the bus's rule
 // (cNetObject::InformValue): not back to the writer of `cause`, to nobody when they are the bytes
 // last told, to a writer whose value was not taken the stored one alone. The message is built in a

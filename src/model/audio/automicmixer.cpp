@@ -84,6 +84,8 @@ cAutoMicMixer::cAutoMicMixer(cBatteryBackedSRAMManager* sram, ULONG transferAddr
     , mDetectorGainBase(cOstraneDSPs::GetEquateValue(kAmmDetectorGainEquate))
     , mDetectorConstantBase(cOstraneDSPs::GetEquateValue(kAmmDetectorConstantEquate))
 {
+    // The one event: the stream of input levels the gains are computed from.
+    MarkParameterKinds({ { P_LEVELS } });
     mSetPoints.fill(kAmmSetPointZero);
     bool fresh = false;
     mRecords = AllocateMarkedRecords(sram, kAmmRecordBytes, kStartMarker, kEndMarker, mOwnRecords, fresh);

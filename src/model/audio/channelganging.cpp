@@ -146,6 +146,8 @@ cChannelGangingBase::cChannelGangingBase(const sMixerConfigurationSettings* conf
     , mCurrentConfiguration(configuration)
     , mStereoLinks(stereoLinks)
 {
+    // The gang records are values; there are no events.
+    MarkParameterKinds();
     if (mCurrentConfiguration)
         mConfiguration = *mCurrentConfiguration;
     for (sChannelGang& gang : mOwnGangs)

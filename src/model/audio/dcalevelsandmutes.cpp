@@ -17,6 +17,8 @@ constexpr UWORD kDCAListenStatusLength = 4;
 cDCALevelsAndMutes::cDCALevelsAndMutes(cBatteryBackedSRAMManager* sram)
     : cNetObject(kObjectName, kNumberOfParameters, true, false)
 {
+    // The one event: the command that clears every listen.
+    MarkParameterKinds({ { kClearListensParam } });
     mState = AllocateModelState(sram, mOwnState);
     if (mState->mStartMarker != kStartMarker || mState->mEndMarker != kEndMarker) {
         for (UBYTE dca = 0; dca < kNumberOfDCAs; ++dca) {

@@ -75,6 +75,9 @@ cFXMixer::cFXMixer(const char* name, cFXMixerDriver* driver, cBatteryBackedSRAMM
     : cMixer(name, kNumberOfParameters, sram, kNumberOfInputs, driver, configuration, dcas)
     , mIndex(index)
 {
+    // Events: the commands that set a row's assignment, send on or pre-fade flag of every input
+    // (they hold nothing and answer no subscriber; each write acts again).
+    MarkParameterKinds({ { IndexOf(kAllBusAssignBase), 3 * kNumberOfBusRows } });
     if (dcas)
         dcas->SetFXReturnMixer(mIndex, this);
     ApplyInputConfiguration();

@@ -90,6 +90,8 @@ cFXSendMixer::cFXSendMixer(const char* name, cFXSendMixerDriver* driver, cBatter
     , mDCAs(dcas)
     , mDriver(driver)
 {
+    // Levels, mutes, listens, memberships and options are values; there are no events.
+    MarkParameterKinds();
     if (mDCAs)
         mDCAs->SetFXSendMixer(mIndex, this);
     mState = AllocateModelState(sram, mOwnState);

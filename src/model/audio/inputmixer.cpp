@@ -81,6 +81,9 @@ cInputMixer::cInputMixer(cInputMixerDriver* driver, cBatteryBackedSRAMManager* s
     , mStereoLinks(stereoLinks)
     , mGangs(gangs)
 {
+    // Events: the commands that set a row's assignment, send on or pre-fade flag of every input
+    // (they hold nothing and answer no subscriber; each write acts again).
+    MarkParameterKinds({ { IndexOf(kAllBusAssignBase), 3 * kNumberOfBusRows } });
     if (mGangs)
         mGangs->SetInputMixer(this);
     if (dcas)

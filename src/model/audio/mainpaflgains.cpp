@@ -6,6 +6,8 @@
 cMainPAFLGains::cMainPAFLGains(cBatteryBackedSRAMManager* sram)
     : cNetObject(kObjectName, kNumberOfParameters, false, false)
 {
+    // The six gains are values; there are no events.
+    MarkParameterKinds();
     mState = AllocateModelState(sram, mOwnState);
     if (mState->mStartMarker != kStartMarker || mState->mEndMarker != kEndMarker) {
         for (UBYTE main = 0; main < kNumberOfMains; ++main) {
@@ -78,7 +80,7 @@ void cMainPAFLGains::InformGain(UBYTE parameter)
 {
     const UWORD gain = GetGain(parameter);
     const UBYTE bytes[2] = { static_cast<UBYTE>(gain >> 8), static_cast<UBYTE>(gain) };
-    InformEverySubscriber(*this, mInformBuild, MethodOf(cParameterIndex(parameter)), bytes, 2);
+    InformStoredValue(*this, MethodOf(cParameterIndex(parameter)), bytes, 2);
 }
 
 void cMainPAFLGains::SetStatus(const cVXNetMessage& message)

@@ -57,7 +57,6 @@ private:
 
     sState* mState = nullptr;
     std::unique_ptr<sState> mOwnState;
-    cVXNetMessage mInformBuild;
 };
 
 static_assert(sizeof(cMainPAFLGains::sState) == 16, "the battery-backed record");

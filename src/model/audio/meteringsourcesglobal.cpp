@@ -6,6 +6,8 @@
 cMeteringSourcesGlobal::cMeteringSourcesGlobal(cBatteryBackedSRAMManager* sram)
     : cNetObject(kObjectName, kNumberOfLocations, false, false)
 {
+    // The meter types of the two locations are values; there are no events.
+    MarkParameterKinds();
     mState = AllocateModelState(sram, mOwnState);
     if (mState->mStartMarker != kStartMarker || mState->mEndMarker != kEndMarker) {
         for (UBYTE location = 0; location < kNumberOfLocations; ++location)
@@ -75,7 +77,7 @@ void cMeteringSourcesGlobal::SetStatus(cVXNetMessage& message)
         if (type == mState->mTypes[location])
             continue;
         mState->mTypes[location] = type;
-        InformEverySubscriber(*this, mInformBuild, MethodOf(cParameterIndex(location)), &type, 1);
+        InformStoredValue(*this, MethodOf(cParameterIndex(location)), &type, 1);
     }
 }
 

@@ -54,7 +54,6 @@ private:
 
     sState* mState = nullptr;
     std::unique_ptr<sState> mOwnState;
-    cVXNetMessage mInformBuild;
 };
 
 static_assert(sizeof(cMeteringSourcesGlobal::sState) == 12, "the battery-backed record");

@@ -152,6 +152,8 @@ cMixer::cMixer(const char* name, UWORD numberOfParameters, cBatteryBackedSRAMMan
     , mDriver(driver)
     , mDCAs(dcas)
 {
+    // The records' parameters are values; a derived mixer adds its events.
+    MarkParameterKinds();
     const std::size_t recordBytes = static_cast<std::size_t>(numberOfInputs) * sizeof(sInputAttributes);
     bool fresh = false;
     mRecords = reinterpret_cast<sInputAttributes*>(

@@ -270,6 +270,9 @@ cMixMixer::cMixMixer(cBatteryBackedSRAMManager* sram, cMixMixerDriver* driver,
     , mDCAs(dcas)
     , mGangs(gangs)
 {
+    // Events: the commands that set a destination's group or matrix send on or pre-fade flag of
+    // every mix (they hold nothing and answer no subscriber; each write acts again).
+    MarkParameterKinds({ { IndexOf(kAllGroupSendOnBase), 4 * kNumberOfMixes } });
     static const sMixerConfigurationSettings kNoConfiguration {};
     if (!mConfiguration)
         mConfiguration = &kNoConfiguration;

@@ -113,6 +113,8 @@ cMonitorManager::cMonitorManager(cMonitorManagerDriver* driver, const sMonitorMi
     , mDriver(driver)
     , mMixers(mixers)
 {
+    // The monitor source selection is a value; there are no events.
+    MarkParameterKinds();
     if (mDriver)
         mDriver->NewMonitorSettings(mSelection.mChannelType, mSelection.mFirstChannel, mSelection.mSecondChannel,
                                     mSelection.mFXNumber, mSelection.mSelectType);

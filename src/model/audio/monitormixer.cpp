@@ -53,6 +53,8 @@ cMonitorMixer::cMonitorMixer(cMonitorMixerDriver* driver, cBatteryBackedSRAMMana
     , mDriver(driver)
     , mDCAs(dcas)
 {
+    // Levels, mutes, the trim and the talkback flags are values; there are no events.
+    MarkParameterKinds();
     mState = AllocateModelState(sram, mOwnState);
     if (mState->mStartMarker != kStartMarker || mState->mEndMarker != kEndMarker) {
         mState->mMonitor1Level = 0;
@@ -118,7 +120,7 @@ void cMonitorMixer::ChangeMonitorMute(UBYTE monitor, bool mute)
     WriteMonitor(monitor);
     const UBYTE value = mute ? 1 : 0;
     const UWORD method = MethodOf(monitor == 0 ? MONITOR_1_MUTE : MONITOR_2_MUTE);
-    InformEverySubscriber(*this, mInformBuild, method, &value, 1);
+    InformStoredValue(*this, cParameterMethod(method), &value, 1);
 }
 
 void cMonitorMixer::UpdateMonitorPAFL(bool first, bool second)

@@ -123,7 +123,6 @@ private:
     sState* mState = nullptr;
     std::unique_ptr<sState> mOwnState;
     bool mTalkbackActive = false;
-    cVXNetMessage mInformBuild;
 };
 
 static_assert(sizeof(cMonitorMixer::sState) == 13, "the battery-backed record");

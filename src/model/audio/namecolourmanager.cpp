@@ -17,6 +17,8 @@ cNameColourManager::cNameColourManager(const char* name, UBYTE channels, UBYTE d
     , mSceneSafe(channels, 0)
     , mRecallFilter(channels, 0)
 {
+    // Names and colours are values; there are no events.
+    MarkParameterKinds();
     bool fresh = false;
     mNames = AllocateMarkedRecords(sram, static_cast<std::size_t>(channels) * (kNameSize + 1), kStartMarker, kEndMarker,
                                    mOwnState, fresh);
@@ -102,14 +104,13 @@ bool cNameColourManager::SetColour(UBYTE channel, UBYTE colour)
 
 void cNameColourManager::InformName(UBYTE channel)
 {
-    InformEverySubscriber(*this, mInformBuild, MethodOf(cParameterIndex(channel)),
-                          reinterpret_cast<const UBYTE*>(NameBuffer(channel)), kNameSize);
+    InformStoredValue(*this, MethodOf(cParameterIndex(channel)), reinterpret_cast<const UBYTE*>(NameBuffer(channel)),
+                      kNameSize);
 }
 
 void cNameColourManager::InformColour(UBYTE channel)
 {
-    InformEverySubscriber(*this, mInformBuild, static_cast<UWORD>(MethodOf(cParameterIndex(mChannels)) + channel),
-                          &mColours[channel], 1);
+    InformStoredValue(*this, MethodOf(cParameterIndex(mChannels)) + channel, &mColours[channel], 1);
 }
 
 void cNameColourManager::EntrypointMessage(cVXNetMessage& message)

@@ -75,5 +75,4 @@ private:
     std::unique_ptr<UBYTE[]> mOwnState;
     std::vector<UBYTE> mSceneSafe;
     std::vector<UBYTE> mRecallFilter;
-    cVXNetMessage mInformBuild;
 };

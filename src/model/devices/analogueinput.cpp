@@ -20,6 +20,8 @@ cAnalogueInput::cAnalogueInput(cBatteryBackedSRAMManager* sram, cAnalogueInputDr
     , mDriver(driver)
     , mPort(port)
 {
+    // Gain, phantom power and pad are values; there are no events.
+    MarkParameterKinds();
     bool fresh = false;
     mRecords = AllocateMarkedRecords(sram, kAnalogueInputRecordBytes, kStartMarker, kEndMarker, mOwnRecords, fresh);
     if (fresh) {

@@ -18,6 +18,8 @@ cClockSourceSelector::cClockSourceSelector(cBatteryBackedSRAMManager* sram, cClo
     , mDriver(driver)
     , mRegion(sram, sizeof(ULONG), kStartMarker, kEndMarker)
 {
+    // The selected source is a value; there are no events.
+    MarkParameterKinds();
     if (mRegion.IsFresh())
         mRegion.Set<ULONG>(0, CLOCK_SOURCE_INTERNAL);
     if (mDriver)

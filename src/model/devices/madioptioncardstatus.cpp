@@ -29,6 +29,8 @@ cMADIOptionCardStatus::cMADIOptionCardStatus(cBatteryBackedSRAMManager& sram, cM
     , mDriver(driver)
     , mRegion(&sram, kRecordSize, kStartMarker, kEndMarker)
 {
+    // The one event: the card status, published every period and answered to nobody.
+    MarkParameterKinds({ { P_CARD_STATUS } });
     if (mRegion.IsFresh()) {
         mRegion.Set<ULONG>(kFieldA, 0);
         mRegion.Set<UBYTE>(kRedundant, 1);
@@ -123,12 +125,13 @@ void cMADIOptionCardStatus::ParameterMessage(cVXNetMessage& message)
         if (!CheckRecordPayload(kObjectName, message, 4,
                                 { { 0, sParameterRange::Byte(kStatusVersion, kStatusVersion) } }))
             return;
-    } else {
-        if (!CheckParameterPayload(kObjectName, message, kSettingRanges[parameter]))
-            return;
-        message.SetUBYTE(StoreSetting(parameter, message.GetUBYTE(0)), 0);
+        InformEvent(message);
+        return;
     }
-    InformEvent(message);
+    if (!CheckParameterPayload(kObjectName, message, kSettingRanges[parameter]))
+        return;
+    // The setting as stored (an aux BNC mode of 2 is 3): its writer is told when it differs.
+    InformAll(cParameterMethod(message.GetMethod()), { StoreSetting(parameter, message.GetUBYTE(0)) }, &message);
 }
 
 void cMADIOptionCardStatus::SetStatus(const cVXNetMessage& message)

@@ -34,7 +34,7 @@ void cMiniMultiOutput::ParameterMessage(cVXNetMessage& message)
     if (!CheckParameterPayload(kObjectName, message, sParameterRange::Raw(1)))
         return;
     StoreParameter(message.GetMethod() - kFirstParameterMethod, message.GetUBYTE(0));
-    InformEvent(message);
+    InformValue(message, &message);
 }
 
 void cMiniMultiOutput::SetStatus(const cVXNetMessage& message)

@@ -91,6 +91,8 @@ cOptionCardNetObject::cOptionCardNetObject(UBYTE cardId)
     : cDeviceNetObject(kObjectName, 1, false)
     , mCardId(cardId)
 {
+    // The card id is a value; there are no events.
+    MarkParameterKinds();
 }
 
 cOptionCardNetObject::~cOptionCardNetObject()

@@ -3,6 +3,8 @@
 cOptionCardSetupObject::cOptionCardSetupObject(const char* name, UWORD numberOfParameters, bool inTickList)
     : cDeviceNetObject(name, numberOfParameters, inTickList)
 {
+    // The settings are values; a card's object adds its events.
+    MarkParameterKinds();
 }
 
 void cOptionCardSetupObject::EntrypointMessage(cVXNetMessage& message)

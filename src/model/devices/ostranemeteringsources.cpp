@@ -46,6 +46,8 @@ cOstraneMeteringSources::cOstraneMeteringSources(const char* name, cOstraneMeter
     : cNetObject(name, kNumberOfParameters, true, false)
     , mDriver(driver)
 {
+    // Events: the level blocks, a stream of meter frames published on every tick.
+    MarkParameterKinds({ { cParameterIndex(0), kNumberOfLevelBlocks } });
     for (SWORD& level : mLevels)
         level = kMeteringSourcesOff;
 }

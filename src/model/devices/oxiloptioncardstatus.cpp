@@ -13,6 +13,8 @@ cOXILOptionCardStatus::cOXILOptionCardStatus(cBatteryBackedSRAMManager& sram, cO
     , mDriver(driver)
     , mRegion(&sram, 6, kStartMarker, kEndMarker)
 {
+    // The one event: the card status block, published every period and answered to nobody.
+    MarkParameterKinds({ { P_CARD_STATUS } });
     if (mRegion.IsFresh()) {
         mRegion.Set<UBYTE>(kCardFlag, 0);
         mRegion.Set<UBYTE>(kRedundancy, 1);
@@ -86,12 +88,14 @@ void cOXILOptionCardStatus::ParameterMessage(cVXNetMessage& message)
     if (parameter != P_CARD_STATUS && parameter < std::size(kRanges)
         && !CheckParameterPayload(kObjectName, message, kRanges[parameter]))
         return;
+    // A setting is told as stored, by the bus rule; the card status written is passed on.
+    const cParameterMethod method(message.GetMethod());
     switch (parameter) {
     case P_CARD_FLAG:
         StoreCardFlag(message.GetUBYTE(0) != 0);
+        InformAll(method, { BoolToUBYTE(GetCardFlag()) }, &message);
         break;
-    case P_CARD_STATUS:
-        break;
+    case P_CARD_STATUS: InformEvent(message); break;
     case P_MAC_ADDRESS: {
         ULONG first = 0;
         UWORD last = 0;
@@ -99,18 +103,19 @@ void cOXILOptionCardStatus::ParameterMessage(cVXNetMessage& message)
         std::memcpy(&last, message.GetPayloadPointer(4), 2);
         if (mDriver)
             mDriver->SetMACAddress(first, last);
+        InformValue(message, &message);
         break;
     }
     case P_REDUNDANCY_ENABLE:
         StoreRedundancy(message.GetUBYTE(0) != 0);
+        InformAll(method, { BoolToUBYTE(GetRedundancyEnable()) }, &message);
         break;
     case P_INPUT_ROUTING_MODE:
         SetInputRoutingMode(message.GetUBYTE(0));
+        InformAll(method, { static_cast<UBYTE>(GetInputRoutingMode()) }, &message);
         break;
-    default:
-        return;
+    default: break;
     }
-    InformEvent(message);
 }
 
 void cOXILOptionCardStatus::SetStatus(const cVXNetMessage& message)

@@ -10,6 +10,8 @@
 cPreAmpOptionManager::cPreAmpOptionManager(cBatteryBackedSRAMManager* sram)
     : cNetObject(kObjectName, kNumberOfParameters, false, false)
 {
+    // The options are values; there are no events (the switch-all commands are methods).
+    MarkParameterKinds();
     bool fresh = false;
     mOptions = AllocateMarkedRecords(sram, kNumberOfParameters, kStartMarker, kEndMarker, mOwnRecords, fresh);
     if (fresh)

@@ -11,6 +11,9 @@ cQuorlMasterNode::cQuorlMasterNode(cBatteryBackedSRAMManager* sram, cQuorlMaster
     , mDriver(driver)
     , mRegion(sram, 4, kStartMarker, kEndMarker)
 {
+    // Settings, addresses, link states and device status are values (each answers a new
+    // subscriber); there are no events.
+    MarkParameterKinds();
     if (mRegion.IsFresh()) {
         for (std::size_t i = 0; i < 3; ++i)
             mRegion.Set<UBYTE>(i, 0);

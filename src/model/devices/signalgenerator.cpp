@@ -105,6 +105,8 @@ cSignalGeneratorManager::cSignalGeneratorManager(cSignalGeneratorDriver* driver,
     : cNetObject(kObjectName, kNumberOfParameters, false, false)
     , mDriver(driver)
 {
+    // Type, frequency, level and mute are values; there are no events.
+    MarkParameterKinds();
     bool fresh = false;
     mRecords = AllocateMarkedRecords(sram, kGeneratorRecordBytes, kStartMarker, kEndMarker, mOwnRecords, fresh);
     if (fresh) {

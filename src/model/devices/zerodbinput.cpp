@@ -22,6 +22,8 @@ constexpr sZerodBValue kZerodBValues[cZerodBInput::kNumberOfParameters] = {
 cZerodBInput::cZerodBInput()
     : cNetObject(kObjectName, kNumberOfParameters, false, false)
 {
+    // The fixed settings are values; there are no events.
+    MarkParameterKinds();
 }
 
 cZerodBInput::~cZerodBInput()

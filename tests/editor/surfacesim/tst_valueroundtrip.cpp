@@ -302,7 +302,7 @@ constexpr unsigned kTellFaults[] = { kToldWriter, kChangeUntold, kUnchangedTold,
 // switch managers, the bank switcher, the selectors, the controllers, the compressor, the channel
 // mapper's and the DCAs' group flags). A change left untold: a value stored and answered to a new
 // subscriber but told nobody (the bank switcher manager's, the LED brightness, the soft controls',
-// the stage-box discovery's, some of the FX return mixer's). An unchanged value told: a refused or
+// the stage-box discovery's). An unchanged value told: a refused or
 // clamped write told to everybody rather than to its writer alone (the automatic mic mixer, the DCA
 // levels and mutes, the channel mapper), or a value that what the neighbours set off moves back (the
 // direct output's level, once its preamp compensation is on and the preamp gain moves), or told by
@@ -316,7 +316,7 @@ struct sKnownTellFaults
     unsigned mKinds;
 };
 constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
-    { "cAutoMicMixer", kToldWriter | kUnchangedTold | kChangeToldAgain },
+    { "cAutoMicMixer", kUnchangedTold | kChangeToldAgain },
     { "cBankSwitcher", kToldWriter | kChangeUntold | kUnchangedTold | kChangeToldAgain },
     { "cBankSwitcherManager", kChangeUntold },
     { "cChannelMapper", kToldWriter | kUnchangedTold | kChangeToldAgain },
@@ -326,11 +326,11 @@ constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
     { "cCompressorIntermediate", kChangeToldAgain },
     { "cContinuousController", kToldWriter | kChangeToldAgain },
     { "cContinuousControllerWithDeltaAndInformWatch", kToldWriter | kUnchangedTold },
-    { "cDCALevelsAndMutes", kToldWriter | kUnchangedTold | kChangeToldAgain },
+    { "cDCALevelsAndMutes", kToldWriter | kUnchangedTold },
     { "cDirectOutput", kUnchangedTold },
     { "cFXChannelsTypes", kToldWriter | kChangeToldAgain },
-    { "cFXMixer", kToldWriter | kChangeUntold },
-    { "cFXSendMixer", kToldWriter | kUnchangedTold | kChangeToldAgain },
+    { "cFXMixer", kToldWriter },
+    { "cFXSendMixer", kToldWriter | kUnchangedTold },
     { "cGraphicEqIntermediate", kToldWriter | kUnchangedTold },
     { "cInputMixer", kToldWriter },
     { "cLEDBrightnessNetObject", kChangeUntold },

@@ -435,6 +435,44 @@ private slots:
                                            [&] { QCOMPARE(rig.Mixer().IsChannelMuted(3), mute); });
         QVERIFY(!rig.Mixer().IsChannelMuted(3));
     }
+
+    // A command (set a row for every input, clear every listen) is passed on each time it comes; a
+    // value written twice the same is told once. The writer hears neither back.
+    void aCommandIsPassedOnEachTimeAValueOnce_data()
+    {
+        QTest::addColumn<bool>("dca");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("event");
+        const auto mixer = [](cParameterMethod method) { return int(IndexOf(method).Value()); };
+        QTest::newRow("every input's bus assignment") << false << mixer(cInputMixer::kAllBusAssignBase + 2) << true;
+        QTest::newRow("every input's send on") << false << mixer(cInputMixer::kAllSendOnBase + 29) << true;
+        QTest::newRow("every input's pre-fade") << false << mixer(cInputMixer::kAllPreFadeBase) << true;
+        QTest::newRow("an input's mute") << false << mixer(cInputMixer::kMuteBase + 3) << false;
+        QTest::newRow("an input's trim") << false << mixer(cInputMixer::kTrimBase) << false;
+        QTest::newRow("clear every listen") << true << int(cDCALevelsAndMutes::kClearListensParam.Value()) << true;
+        QTest::newRow("a DCA's mute") << true << int(cDCALevelsAndMutes::kMuteParam.Value() + 5) << false;
+    }
+    void aCommandIsPassedOnEachTimeAValueOnce()
+    {
+        QFETCH(bool, dca);
+        QFETCH(int, index);
+        QFETCH(bool, event);
+        sMixerRig rig;
+        const cNetObject& object = dca ? static_cast<const cNetObject&>(*rig.dcas) : rig.Mixer();
+        const cParameterIndex parameter(static_cast<UWORD>(index));
+        const UWORD method = MethodOf(parameter);
+        {
+            cReportCapture unanswered; // a command has nothing to answer its subscribers with
+            rig.Watch(object, method, true);
+        }
+        const std::vector<UBYTE> payload = method == cInputMixer::kTrimBase ? Level(-1024) : std::vector<UBYTE> { 1 };
+        rig.Send(object, method, payload);
+        rig.Send(object, method, payload);
+        QCOMPARE(int(rig.watcher.ReceivedWithMethod(method).size()), event ? 2 : 1);
+        QVERIFY(rig.sender.ReceivedWithMethod(method).empty());
+        QVERIFY(object.HasParameterKinds());
+        QCOMPARE(object.IsEventParameter(parameter), event);
+    }
 };
 
 VX_TEST_CLASS(tst_inputmixer)

@@ -392,7 +392,7 @@ private slots:
 
     // The network audio card's flags are on for any byte but 0 and passed on as 1; the MADI
     // card's field D is kept as it comes (its driver packs the lowest bit). No report, and a
-    // following 0 is a change.
+    // following 0 is a change. The writer hears neither back (a flag's byte is taken as on).
     void settingsAreTakenAsTheCardsReadThem_data()
     {
         QTest::addColumn<bool>("madi");
@@ -425,6 +425,7 @@ private slots:
         cRecordingProbe page("Page", 6);
         cRecordingProbe peer("Peer");
         runtime.Subscribe(*object, UWORD(method), page, UWORD(method));
+        runtime.Subscribe(*object, UWORD(method), peer, UWORD(method));
         const auto write = [&](const QByteArray& bytes) {
             runtime.Post(vxtest::MakeMessage(object->GetHandle(), UWORD(method),
                                              std::vector<UBYTE>(bytes.begin(), bytes.end()), peer.GetHandle()));
@@ -432,6 +433,7 @@ private slots:
         };
         write(Hex("00"));
         page.Clear();
+        peer.Clear();
         cReportCapture reports;
 
         write(written);
@@ -439,6 +441,7 @@ private slots:
         QCOMPARE(int(informed.size()), 1);
         QCOMPARE(Payload(informed[0]), passedOn);
         QCOMPARE(reports.Errors().size(), 0);
+        QVERIFY(peer.ReceivedWithMethod(UWORD(method)).empty());
         if (madi) {
             QCOMPARE(madiDriver.GetPackedConfiguration() & 0x20, 0x20);
         } else {
@@ -450,6 +453,7 @@ private slots:
         informed = page.ReceivedWithMethod(UWORD(method));
         QCOMPARE(int(informed.size()), 2);
         QCOMPARE(Payload(informed[1]), Hex("00"));
+        QVERIFY(peer.ReceivedWithMethod(UWORD(method)).empty());
     }
 
     void setUpObjectsPublishTheirStatusOnceASecond()
@@ -485,6 +489,47 @@ private slots:
         runtime.Subscribe(*madi.GetStatusObject(), 0x1000, late, 0x1000, 1);
         QCOMPARE(reports.CountErrors(QStringLiteral("No matching method at this level.")), 2);
         QCOMPARE(late.Count(0x1000) + late.Count(0x1001), 0);
+    }
+
+    // A MADI setting stored otherwise than written (an aux BNC mode of 2 is 3, a redundant link
+    // is 0 or 1) is told to its writer as stored, and to the others; one kept as written is told
+    // to the others only.
+    void aMADISettingIsToldToItsWriterAsStored_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("aux BNC mode 2") << 0x1003 << Hex("02") << Hex("03");
+        QTest::newRow("redundant link 5") << 0x1002 << Hex("05") << Hex("01");
+        QTest::newRow("field A 2") << 0x1001 << Hex("02") << Hex("02");
+    }
+    void aMADISettingIsToldToItsWriterAsStored()
+    {
+        QFETCH(int, method);
+        QFETCH(QByteArray, written);
+        QFETCH(QByteArray, stored);
+        vxtest::cTestRuntime runtime;
+        auto sram = SRAM(QTest::currentDataTag());
+        cMADIOptionCardDriver driver(nullptr);
+        driver.CreateNetObjects(*sram, "");
+        cMADIOptionCardStatus& status = *driver.GetStatusObject();
+        cRecordingProbe page("Page", 6);
+        cRecordingProbe peer("Peer");
+        runtime.Subscribe(status, UWORD(method), page, UWORD(method));
+        runtime.Subscribe(status, UWORD(method), peer, UWORD(method));
+        runtime.Post(vxtest::MakeMessage(status.GetHandle(), UWORD(method), { 0 }, peer.GetHandle()));
+        runtime.Drain();
+        page.Clear();
+        peer.Clear();
+        runtime.Post(vxtest::MakeMessage(status.GetHandle(), UWORD(method),
+                                         std::vector<UBYTE>(written.begin(), written.end()), peer.GetHandle()));
+        runtime.Drain();
+        QCOMPARE(int(page.ReceivedWithMethod(UWORD(method)).size()), 1);
+        QCOMPARE(Payload(page.ReceivedWithMethod(UWORD(method)).at(0)), stored);
+        const std::vector<cVXNetMessage> toWriter = peer.ReceivedWithMethod(UWORD(method));
+        QCOMPARE(int(toWriter.size()), written == stored ? 0 : 1);
+        if (!toWriter.empty())
+            QCOMPARE(Payload(toWriter.at(0)), stored);
     }
 
     void theMADICardPacksItsSettings()
