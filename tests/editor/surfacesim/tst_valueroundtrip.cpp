@@ -270,8 +270,7 @@ constexpr const char* kKnownEchoes[] = { "cBankSwitcher",
                                          "cParametricEqIntermediate",
                                          "cStageBoxMIDIManager",
                                          "cStripInputChannel",
-                                         "cStripMIDIController",
-                                         "cUIUserProfileManager" };
+                                         "cStripMIDIController" };
 
 // How the tells of a changed write can go wrong.
 enum eTellFault : unsigned
