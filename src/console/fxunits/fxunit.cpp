@@ -85,6 +85,9 @@ cFXUnit::cFXUnit(UBYTE unitNumber, const char* objectName, cAudioSendRecievePoin
     , mProgramName(QStringLiteral("NoProgLoaded"))
     , mManager(manager)
 {
+    // Events: the program name, a request to the FX manager; the program type, the short flags
+    // and the inserted flag are values.
+    MarkParameterKinds({ { IndexOf(kProgramNameParameter) } });
     mExpandedIO.store(cFXProgramDefine::GetFXUnitType(0).mTraits.mUnitFlag != 0);
     if (unitNumber >= kNumberOfUnits) {
         VX_REPORT_ERROR("FX unit number %d out of range: no points claimed", int(unitNumber));

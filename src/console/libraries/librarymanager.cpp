@@ -104,6 +104,9 @@ cLibraryManager::cLibraryManager(const cMonotonicClock* clock)
     , cSeekObject(kObjectName, kNumberOfParameters, true, 0)
     , mClock(clock ? clock : &cMonotonicClock::Shared())
 {
+    // Events: every parameter, the clear, removed, added and renamed notices and the subscribe-all
+    // request (a library added twice is told twice).
+    MarkParameterKinds({ { IndexOf(M_LIBRARY_CLEAR), kNumberOfParameters } });
     cFileManager* files = cFileManager::Instance();
     connect(files, &cFileManager::USBHotplugChanged, this, &cLibraryManager::USBHotplugChanged);
 

@@ -62,6 +62,8 @@ void cNetworkInterface::DestroyInstance()
 cNetworkInterface::cNetworkInterface()
     : cNetObject(kObjectName, 1, false, false)
 {
+    // Its one parameter, the link state, is a value.
+    MarkParameterKinds();
     ReadFile();
     AddOptionalParameterLinkingCommand(kLinkStatusName, MethodOf(cParameterIndex(0)), kObjectName,
                                        MethodOf(cParameterIndex(0)), false, 0, 1);

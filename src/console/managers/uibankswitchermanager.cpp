@@ -11,6 +11,8 @@ cUIBankSwitcherManager::cUIBankSwitcherManager(const char* name, const cKivSurfa
     : QObject(nullptr)
     , cNetObject(name, kNumberOfParameters, true, false)
 {
+    // Every parameter is a value: the assigned and visible strip tables and the layer links.
+    MarkParameterKinds();
     for (const eBank bank : hardware.GetBankList()) {
         if (bank < 0 || bank >= kNumberOfBanks)
             continue;
@@ -255,9 +257,9 @@ void cUIBankSwitcherManager::StripsMessage(const cVXNetMessage& message, eBank b
     if (message.GetLength() > kept) {
         cVXNetMessage table(message);
         table.SetLength(kept);
-        InformEvent(table);
+        InformValue(table, &table);
     } else {
-        InformEvent(message);
+        InformValue(message, &message);
     }
 }
 
@@ -316,7 +318,7 @@ void cUIBankSwitcherManager::ActionTick()
             }
         }
         locker.unlock();
-        InformEvent(message);
+        InformValue(message, nullptr);
     }
     if (layerLinks) {
         cVXNetMessage& message = PrepareInform(mOutgoing, kLayerLinkMethod, kNumberOfBanks);
@@ -324,6 +326,8 @@ void cUIBankSwitcherManager::ActionTick()
         for (UBYTE bank = 0; bank < kNumberOfBanks; ++bank)
             message.SetUBYTE(BoolToUBYTE(mLayerLinks[bank]), bank);
         locker.unlock();
-        InformEvent(message);
+        // Told unchanged too: the surface's layer links reach here without being passed on, so
+        // the value told last is no guide to what the surface holds.
+        RetellValue(message);
     }
 }

@@ -16,6 +16,9 @@ cUICopyPasteResetManager::cUICopyPasteResetManager(const char* name)
     : QObject(nullptr)
     , cNetObject(name, kNumberOfParameters, true, false)
 {
+    // Events: the completed-task notice and the copy, paste and reset commands; the status and
+    // the armed task are values.
+    MarkParameterKinds({ { IndexOf(kCompletedTaskMethod) }, { IndexOf(kCopyCommandMethod), 3 } });
     AddOptionalParameterLinkingCommand(kSwitchInterpreterName, cCopyPasteResetSwitchInterpreter::kModeMethod, mObjectName,
                                        kArmedTaskMethod, false, 0, 0);
     using manager = sCopyPasteResetManagerParameters;

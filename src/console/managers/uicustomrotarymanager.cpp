@@ -15,6 +15,8 @@ cUICustomRotaryManager::cUICustomRotaryManager(const char* name)
     : QObject(nullptr)
     , cNetObject(name, kNumberOfRotaries, true, false)
 {
+    // Every parameter is a value: the two rotaries' settings.
+    MarkParameterKinds();
     for (UWORD id = 0; id < kNumberOfRotaries; ++id)
         AddOptionalParameterLinkingCommand(kBankSwitcherManagerName, kBankSwitcherManagerFirstMethod + id, mObjectName,
                                            kFirstMethod + id, true, 0, 0xFF);
@@ -92,7 +94,7 @@ void cUICustomRotaryManager::SendCustomRotarySettingMessage(eCustomRotaryId id)
         mOutgoing.SetUBYTE(static_cast<UBYTE>(setting.mKey.mStripType & 0xFF), 1);
         mOutgoing.SetUBYTE(setting.mKey.mStripNumber, 2);
     }
-    InformEvent(mOutgoing);
+    InformValue(mOutgoing, nullptr);
 }
 
 void cUICustomRotaryManager::EntrypointMessage(cVXNetMessage& message)
@@ -133,5 +135,5 @@ void cUICustomRotaryManager::NewCustomRotarySettingMessage(cVXNetMessage& messag
     const UWORD kept = mode == CUSTOM_ROTARY_MODE_CHANNEL ? kChannelSettingLength : 1;
     if (message.GetLength() > kept)
         message.SetLength(kept);
-    InformEvent(message);
+    InformValue(message, &message);
 }

@@ -114,6 +114,8 @@ cUINameColourManager::cUINameColourManager(const char* name)
     , cNetObject(name, kNumberOfParameters, true, false)
     , mEntries(kNumberOfEntries)
 {
+    // Every parameter is a value: the strips' names and colours.
+    MarkParameterKinds();
     for (sEntry& entry : mEntries)
         entry.mName = QStringLiteral("NoName");
     LinkToModel();
@@ -393,7 +395,7 @@ void cUINameColourManager::EntrypointMessage(cVXNetMessage& message)
             ColourMessage(message, info.mEntry, info.mKey);
         else
             NameMessage(message, info.mEntry, info.mKey);
-        InformEvent(message);
+        InformValue(message, &message);
         return;
     }
     cNetObject::EntrypointMessage(message);
@@ -463,7 +465,7 @@ void cUINameColourManager::SendNames()
         cVXNetMessage& message = PrepareInform(mOutgoing, cParameterMethod(GetNameParameter(key)), kNameLength);
         for (UWORD i = 0; i < kNameLength; ++i)
             message.SetUBYTE(i < text.size() ? static_cast<UBYTE>(text.at(i)) : 0, i);
-        InformEvent(message);
+        InformValue(message, nullptr);
     }
 }
 
@@ -478,7 +480,7 @@ void cUINameColourManager::SendColours()
             colour = ColourOf(key);
         }
         PrepareInform(mOutgoing, cParameterMethod(GetColourParameter(key)), 1).SetUBYTE(static_cast<UBYTE>(colour), 0);
-        InformEvent(mOutgoing);
+        InformValue(mOutgoing, nullptr);
     }
 }
 

@@ -12,6 +12,8 @@
 cUIOptionCardManager::cUIOptionCardManager(const char* namePrefix)
     : cNetObject(kObjectName, 1, false, false)
 {
+    // Its one parameter, the card id, is a value.
+    MarkParameterKinds();
     const std::string source = std::string(namePrefix ? namePrefix : "") + kOptionCardNetObjectName;
     AddOptionalParameterLinkingCommand(source.c_str(), cParameterMethod(cOptionCardNetObject::kCardIdMethod),
                                        mObjectName, kCardIdMethod, false, 0, 0xFF);

@@ -11,6 +11,8 @@ cUISoftControlManager::cUISoftControlManager(const char* name, const char* surfa
     , cNetObject(name, static_cast<UWORD>(numberOfSwitches + numberOfLEDs), true, false)
     , mFirstLEDParameter(MethodOf(cParameterIndex(numberOfSwitches)))
 {
+    // Every parameter is a value: the soft switches' and soft LEDs' settings.
+    MarkParameterKinds();
     for (UWORD i = 0; i < numberOfSwitches; ++i)
         mSwitches.push_back(std::make_shared<cUnusedSoftSetting>());
     for (UWORD j = 0; j < numberOfLEDs; ++j)
@@ -163,7 +165,7 @@ void cUISoftControlManager::SettingMessage(const cVXNetMessage& message, bool le
     // so that the writer is skipped.
     cVXNetMessage kept(message);
     received->Pack(kept);
-    InformEvent(kept);
+    InformValue(kept, &kept);
 }
 
 void cUISoftControlManager::SendSettings(const QList<UWORD>& indices, bool led)
@@ -175,7 +177,7 @@ void cUISoftControlManager::SendSettings(const QList<UWORD>& indices, bool led)
         setting->Pack(mOutgoing);
         PrepareInform(mOutgoing, cParameterMethod(static_cast<UWORD>((led ? mFirstLEDParameter : mFirstSwitchParameter) + index)),
                       mOutgoing.GetLength());
-        InformEvent(mOutgoing);
+        InformValue(mOutgoing, nullptr);
     }
 }
 

@@ -12,6 +12,8 @@ cUIUnitNameManager::cUIUnitNameManager(QObject* parent)
     : QObject(parent)
     , cNetObject(kObjectName, 1, false, false)
 {
+    // Events: its one parameter, the unit-name-changed notice.
+    MarkParameterKinds({ { IndexOf(kUnitNameChangedMethod) } });
     AddOptionalParameterLinkingCommand(cDiscovery::kDiscoveryObjectName, cDiscoveryObjectBase::kUnitNameMethod, mObjectName,
                                        kUnitNameChangedMethod, false, 0, 0);
 }

@@ -12,6 +12,8 @@ cUIUserProfileManager::cUIUserProfileManager(const char* namePrefix, std::functi
     , cNetObject(kObjectName, kNumberOfParameters, true, false)
     , mEnquiryComplete(std::move(enquiryComplete))
 {
+    // Every parameter is a value: the current and last user ids and the ten profiles.
+    MarkParameterKinds();
     mProfiles[0].MakeAdminProfile();
     using identification = cKivSurfaceUserIdentification;
     constexpr cParameterMethod kProfileSourceMethod =

@@ -97,6 +97,11 @@ cOstraneMeteringRepeater::cOstraneMeteringRepeater(const char* name)
     , mLevelMessage(kLevelMessageLength)
     , mSummaryMessage(kSummaryLength)
 {
+    // Events: the streams of meter frames, everything before the selection (source frames,
+    // metering points, banded summary, mirrors) and the end-of-frame pair; the selection and the
+    // signal indicators are values.
+    MarkParameterKinds(
+        { { IndexOf(kFirstFrameMethod), IndexOf(kSelectionMethod).Value() }, { IndexOf(kEndOfFrameLevelMethod), 2 } });
     mSummaryMessage.SetConnectionId(kNoConnection);
     mSummaryMessage.SetDestination(kNoHandle);
     mSummaryMessage.SetMethod(kBandedSummaryMethod);

@@ -58,6 +58,8 @@ cOptionCard::cOptionCard(int type, const char* name, UWORD numberOfParameters, b
     : cNetObject(name, numberOfParameters, inTickList, false)
     , mType(type)
 {
+    // Every parameter of a card is a value (the network-audio card's settings and mode).
+    MarkParameterKinds();
 }
 
 cOptionCard::~cOptionCard()
@@ -159,7 +161,9 @@ void cOXILOptionCard::MatchMode()
 void cOXILOptionCard::InformByte(cParameterMethod method, UBYTE value)
 {
     PrepareInform(mInformMessage, method, 1).SetUBYTE(value, 0);
-    InformEvent(mInformMessage);
+    // Told unchanged too: the writes this card takes (the status's settings, a page's mode) are
+    // not passed on, so the value told last is no guide to what its subscribers hold.
+    RetellValue(mInformMessage);
 }
 
 void cOXILOptionCard::InformMode()

@@ -113,6 +113,8 @@ cAudioSendRecievePointManager::cAudioSendRecievePointManager(const char* name, c
     , mNames(names)
     , mTypeNames(typeNames)
 {
+    // Every parameter is a value: the routing table of each target type.
+    MarkParameterKinds();
     if (!mNames || !mTypeNames)
         VX_REPORT_ERROR("%s: built without %s; the point texts leave them empty", mObjectName,
                         !mNames ? "channel names" : "channel type names");
@@ -580,9 +582,9 @@ void cAudioSendRecievePointManager::HandleRoutingMessage(const cVXNetMessage& me
             // The others are told the table as applied, not what came after it.
             cVXNetMessage applied(message);
             applied.SetLength(static_cast<UWORD>(2 * count));
-            InformEvent(applied);
+            InformValue(applied, &applied);
         } else {
-            InformEvent(message);
+            InformValue(message, &message);
         }
         mTrackInformChanges = true;
 
@@ -619,7 +621,7 @@ void cAudioSendRecievePointManager::ActionTick()
             continue;
         const QByteArray table = RoutingTable(target);
         // Before the link to the mapper is made the table goes to no one.
-        if (!InformRoutingParameter(target, table))
+        if (!InformRoutingParameter(target, table, again))
             continue;
         mLastSent[type] = table;
         mLastSentTick[type] = mTicks.load();
@@ -641,7 +643,7 @@ QByteArray cAudioSendRecievePointManager::RoutingTable(eAudioTargetType type) co
     return table;
 }
 
-bool cAudioSendRecievePointManager::InformRoutingParameter(eAudioTargetType type, const QByteArray& table)
+bool cAudioSendRecievePointManager::InformRoutingParameter(eAudioTargetType type, const QByteArray& table, bool again)
 {
     const sPointManagerRoutingParameter* row = PointManagerRoutingRowOfTarget(type);
     if (!row || GetNumberOfInformListItems(row->mParameter) == 0)
@@ -653,7 +655,12 @@ bool cAudioSendRecievePointManager::InformRoutingParameter(eAudioTargetType type
     message.SetMethod(row->mParameter);
     for (int i = 0; i < table.size(); ++i)
         message.SetUBYTE(static_cast<UBYTE>(table[i]), static_cast<UWORD>(i));
-    InformEvent(message);
+    // A table sent again is told whether or not it is the one told last: the mapper may hold ours
+    // over the routing it told since (it never tells us our own writes), so it must take it again.
+    if (again)
+        RetellValue(message);
+    else
+        InformValue(message, nullptr);
     return true;
 }
 

@@ -213,7 +213,8 @@ private:
     // The routing of a target type as the routing parameter carries it (task mutex held).
     QByteArray RoutingTable(eAudioTargetType type) const;
     // False when the type has no routing parameter or the parameter no subscriber.
-    bool InformRoutingParameter(eAudioTargetType type, const QByteArray& table);
+    // `again`: the table goes to the mapper again, told to everybody, unchanged too.
+    bool InformRoutingParameter(eAudioTargetType type, const QByteArray& table, bool again);
 
     cChannelNameSource* mNames;
     const cChannelTypeNameSource* mTypeNames;

@@ -8,6 +8,8 @@ cArchiverRestorerSeekObjectBase::cArchiverRestorerSeekObjectBase(QObject* parent
     : cArchiverRestorerBase(parent)
     , cSeekObject(objectName, 0, false, 0)
 {
+    // No parameters: it asks the model object and is answered.
+    MarkParameterKinds();
     Seek(modelObjectName);
 }
 

@@ -20,6 +20,8 @@ cCustomMeteringManager::cCustomMeteringManager(const char* name, UBYTE number, Q
     , cNetObject(name, 1, false, false)
     , mNumber(number)
 {
+    // Its one parameter, the rows of the view, is a value.
+    MarkParameterKinds();
     mSaveFile = GetSaveFile();
     ReadFromFile(mSaveFile);
 }

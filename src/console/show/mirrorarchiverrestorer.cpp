@@ -18,6 +18,8 @@ cMirrorArchiverRestorer::cMirrorArchiverRestorer(QObject* parent, const char* ob
     : cArchiverRestorerBase(parent)
     , cNetObject(objectName, numberOfParameters, false, false)
 {
+    // Every parameter of a copy is a value (a model parameter's mirror).
+    MarkParameterKinds();
 }
 
 cMirrorArchiverRestorer::~cMirrorArchiverRestorer()
@@ -49,14 +51,14 @@ void cMirrorArchiverRestorer::AnnounceFlag(cParameterMethod method, bool flag)
 {
     cRegistryLocker locker;
     PrepareInform(mInformMessage, method, 1).SetUBYTE(BoolToUBYTE(flag), 0);
-    InformEvent(mInformMessage);
+    RetellValue(mInformMessage);
 }
 
 void cMirrorArchiverRestorer::AnnounceWord(cParameterMethod method, UWORD value)
 {
     cRegistryLocker locker;
     PrepareInform(mInformMessage, method, 2).SetUWORD(value, 0);
-    InformEvent(mInformMessage);
+    RetellValue(mInformMessage);
 }
 
 bool cMirrorArchiverRestorer::HasPayload(const cVXNetMessage& message, UWORD length) const

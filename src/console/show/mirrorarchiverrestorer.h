@@ -34,7 +34,9 @@ protected:
     void LinkToModel(const QByteArray& modelObject, cParameterMethod modelMethod, cParameterMethod ownMethod);
     // One direction only: the own parameter's announcements go to the model object, nothing comes back.
     void LinkOwnToModel(cParameterMethod ownMethod, const QByteArray& modelObject, cParameterMethod modelMethod);
-    // Announces a value on an own parameter to its subscribers (GUI thread; takes the registry lock).
+    // Announces a value on an own parameter to its subscribers, unchanged too (GUI thread; takes the
+    // registry lock): a restore puts the show's values into the model, which may have moved since
+    // the copy last told them (the model's changes reach the copy untold).
     void AnnounceFlag(cParameterMethod method, bool flag);
     void AnnounceWord(cParameterMethod method, UWORD value);
     // Whether a parameter message carries at least `length` payload bytes; reports it when not.

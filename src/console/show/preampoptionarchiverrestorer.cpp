@@ -138,7 +138,7 @@ void cTalkbackArchiverRestorer::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    InformEvent(message);
+    InformValue(message, &message);
 }
 
 void cTalkbackArchiverRestorer::Archive(QDir folder)

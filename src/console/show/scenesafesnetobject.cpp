@@ -53,6 +53,8 @@ cSceneSafesNetObject::cSceneSafesNetObject(const char* name, cListener* listener
     , mSurface(surface)
     , mSafeMessage(1)
 {
+    // Every parameter is a value: one safe flag each.
+    MarkParameterKinds();
 }
 
 cSceneSafesNetObject::~cSceneSafesNetObject()
@@ -164,7 +166,9 @@ void cSceneSafesNetObject::SetSafeAndInform(cParameterMethod method, UBYTE value
 {
     cRegistryLocker locker;
     PrepareInform(mSafeMessage, method, 1).SetUBYTE(value, 0);
-    InformEvent(mSafeMessage);
+    // Told unchanged too: most of the manager's flags reach this copy without being passed on, so
+    // the value told last is no guide to what the manager holds.
+    RetellValue(mSafeMessage);
 }
 
 bool cSceneSafesNetObject::GetInputSafe(UBYTE type, UBYTE channel) const
@@ -404,7 +408,7 @@ void cSceneSafesNetObject::EntrypointMessage(cVXNetMessage& message)
             // Subscribers get the flag as stored, not the byte that was written.
             message.SetUBYTE(mSafes[index], 0);
             message.SetLength(1);
-            InformEvent(message);
+            InformValue(message, &message);
         }
     } else {
         cNetObject::EntrypointMessage(message);

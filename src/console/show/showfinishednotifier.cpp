@@ -6,6 +6,8 @@
 cShowFinishedNotifier::cShowFinishedNotifier()
     : cNetObject(kObjectName, 2, false, false)
 {
+    // Both parameters are values, as a switch object's are: the state is held and answered.
+    MarkParameterKinds();
 }
 
 cShowFinishedNotifier::~cShowFinishedNotifier()

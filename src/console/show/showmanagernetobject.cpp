@@ -15,6 +15,8 @@ cShowManagerNetObject::cShowManagerNetObject(cShowManager* owner)
     : cNetObject(kObjectName, kNumberOfParameters, false, false)
     , mOwner(owner)
 {
+    // Both parameters are values: the recall state and the last show recalled.
+    MarkParameterKinds();
     connect(owner, &cShowManager::ShowRecalled, this, &cShowManagerNetObject::LocalLastShowRecalled);
 }
 

@@ -57,6 +57,8 @@ cEmbeddedPatchLoopSearcher::cEmbeddedPatchLoopSearcher(const char* name, const c
     , mDepth(depth)
     , mPatch(std::make_unique<cPatch>())
 {
+    // No parameters: it asks and is answered.
+    MarkParameterKinds();
     ++gEmbeddedPatchLoopSearcherCount;
     ConnectToUnit();
 }

@@ -32,6 +32,8 @@ cEmbeddedPatchRecall::cEmbeddedPatchRecall(const char* name, std::function<std::
     , mLocalUnitName(std::move(localUnitName))
     , mFoundUnits(foundUnits ? std::move(foundUnits) : std::function<QList<sUnit>()>(&cMultiUnitFinder::GlobalFoundUnits))
 {
+    // No parameters: its scene records come as status requests.
+    MarkParameterKinds();
 }
 
 cEmbeddedPatchRecall::~cEmbeddedPatchRecall()

@@ -26,6 +26,8 @@ cEmbeddedPatchRecallInt::cEmbeddedPatchRecallInt(cEmbeddedPatchRecallPage* page,
     , mNamePrefix(namePrefix)
     , mPatch(std::make_unique<cPatch>())
 {
+    // No parameters: it asks and is answered.
+    MarkParameterKinds();
     Seek((mNamePrefix + kRecallIntRecallObject).c_str());
 }
 

@@ -25,6 +25,9 @@ cEmbeddedPatchRecallPatchNameInt::cEmbeddedPatchRecallPatchNameInt(cEmbeddedPatc
     , mUnitType(unitType)
     , mNamePrefix(namePrefix)
 {
+    // Events: a stage box's scene names, which come as a stream of blocks; the order table is a
+    // value.
+    MarkParameterKinds({ { IndexOf(kNamesParameter) } });
     if (unitType == 2)
         LinkToStageBoxManagers(unitName);
     else

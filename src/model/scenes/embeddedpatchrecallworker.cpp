@@ -11,6 +11,8 @@ cEmbeddedPatchRecallWorker::cEmbeddedPatchRecallWorker(const char* name, const Q
     , mSceneNumber(sceneNumber)
     , mDelayTicks(static_cast<UWORD>(ULONG(delay) * 25 / 256))
 {
+    // No parameters: it asks and is answered.
+    MarkParameterKinds();
     FindPatchManager();
 }
 

@@ -85,6 +85,9 @@ cOnlinePatchTransferManager::cOnlinePatchTransferManager(const std::string& mast
     , mIntermediatePath(intermediatePath)
     , mTaskPatchContents(std::make_unique<cPatch>())
 {
+    // Events: the patch managers' scene and recall filter changed notices; the allocations and the
+    // last recalled scene are values.
+    MarkParameterKinds({ { IndexOf(P_MASTER_PATCH_CHANGED), 4 } });
     qRegisterMetaType<UWORD>("UWORD");
     cRegistryLocker locker;
     ResetTask();

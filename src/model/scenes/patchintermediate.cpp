@@ -37,6 +37,10 @@ cPatchIntermediate::cPatchIntermediate(cScenePlaylistManager* playlists, const s
     , cSeekObject(kObjectName, kNumberOfParameters, true, 0)
     , mPlaylistManager(playlists)
 {
+    // Events: the patch manager's recalls as they come (the same scene again is a recall again),
+    // its recall-finished notice and the surface's scene-select keys.
+    MarkParameterKinds(
+        { { IndexOf(P_CURRENT_PATCH) }, { IndexOf(P_RECALL_COMPLETE) }, { IndexOf(P_SURFACE_RECALL_NEXT), 4 } });
     mPlaylists[0] = cPlaylist::AllScenes();
     std::array<UWORD, cPlaylist::kLength> cues;
     cues.fill(cPlaylist::kEmpty);
@@ -715,11 +719,17 @@ void cPatchIntermediate::NextCrossfadeTimeReceived(cVXNetMessage& message)
         return;
     }
     const UWORD time = message.GetUWORD(0);
+    bool changed = false;
     {
         QMutexLocker locker(&mMirrorLock);
+        changed = mCrossfadeTimes[next - 1] != time;
         mCrossfadeTimes[next - 1] = time;
     }
     InformValue(message, &written);
+    // The scene's own record follows only when it changed: a new subscriber is answered no record,
+    // so the bus cannot know which scene's record it told last.
+    if (!changed)
+        return;
     cVXNetMessage change(4);
     change.SetConnectionId(kNoConnection);
     change.SetDestination(kNoHandle);
@@ -737,13 +747,22 @@ void cPatchIntermediate::CrossfadeTimeReceived(cVXNetMessage& message)
                             { { 0, cPatchManager::kSceneRange }, { 2, cPatchManager::kCrossfadeTimeRange } }))
         return;
     const UWORD patch = message.GetUWORD(0);
+    bool changed = false;
     {
         QMutexLocker locker(&mMirrorLock);
+        changed = mCrossfadeTimes[patch - 1] != message.GetUWORD(2);
         mCrossfadeTimes[patch - 1] = message.GetUWORD(2);
     }
     if (patch == GetNextPatch())
         InformNextCrossfadeTime(patch);
-    InformValue(message, &written);
+    // A scene's record that stays as it was and was taken as written is told nobody: the bus
+    // knows only the record told last, which may be another scene's. A clamped or cut one is
+    // still told its writer.
+    const bool asWritten =
+        !message.WasClamped() && message.GetLength() == written.GetLength()
+        && std::memcmp(message.GetPayloadPointer(0), written.GetPayloadPointer(0), message.GetLength()) == 0;
+    if (changed || !asWritten)
+        InformValue(message, &written);
 }
 
 void cPatchIntermediate::ProcessSurfaceCommands()

@@ -37,6 +37,16 @@ cPatchManager::cPatchManager(const char* name)
     , mTransferPatch(std::make_unique<cPatch>())
     , mWorkingPatch(std::make_unique<cPatch>())
 {
+    // Events: the recall requests (0x1000 is also the current patch a new subscriber is answered,
+    // but a recall of the same scene again recalls again and is passed on again) and the notices
+    // of deletion, recall finished, content and recall filter changes.
+    MarkParameterKinds({ { IndexOf(P_RECALL) },
+                         { IndexOf(P_ALL_DELETED) },
+                         { IndexOf(P_RECALL_FINISHED) },
+                         { IndexOf(P_RECALL_2) },
+                         { IndexOf(P_RECALL_3) },
+                         { IndexOf(P_CONTENT_CHANGED) },
+                         { IndexOf(P_RECALL_FILTER_CHANGED) } });
     mCurrentSettings->SetName(kEmptyName);
     QDir().mkpath(GetPatchesFolder());
     ReadPatchAllocationTable();
@@ -343,6 +353,16 @@ void cPatchManager::Announce(cParameterMethod parameter, const UBYTE* payload, U
     InformEvent(mOutMessage);
 }
 
+void cPatchManager::AnnounceValueAgain(cParameterMethod parameter, const UBYTE* payload, UWORD length)
+{
+    if (GetNumberOfInformListItems(parameter) == 0)
+        return;
+    PrepareInform(mOutMessage, parameter, length);
+    if (length)
+        std::memcpy(mOutMessage.GetPayloadPointer(0), payload, length);
+    RetellValue(mOutMessage);
+}
+
 void cPatchManager::AnnouncePatch(cParameterMethod parameter, UWORD patch)
 {
     const UBYTE payload[2] = { UBYTE(patch >> 8), UBYTE(patch) };
@@ -368,7 +388,12 @@ void cPatchManager::AnnounceAllocation(bool refresh)
     mOutMessage.SetDestination(kNoHandle);
     mOutMessage.SetSource(GetHandle());
     mOutMessage.SetMethod(P_ALLOCATION);
-    InformEvent(mOutMessage);
+    // A refresh asks every holder to read the names again, which it must do each time, the flags
+    // unchanged too; a change of the flags alone is told by the value rule.
+    if (refresh)
+        RetellValue(mOutMessage);
+    else
+        InformValue(mOutMessage, nullptr);
 }
 
 // --- The store and recall machine ---------------------------------------------------------------
@@ -590,7 +615,10 @@ void cPatchManager::ServeRequests()
         payload[0] = UBYTE(mCurrentPatch >> 8);
         payload[1] = UBYTE(mCurrentPatch);
         std::memcpy(payload + 2, mCurrentSettings->mName, cPatch::kNameSize);
-        Announce(P_NAME, payload, sizeof payload);
+        // Told to every holder, unchanged too: a scene's name record changes without a tell of its
+        // own (a delete clears it, a refresh has the holders read the names again), so the record
+        // told last is no guide to what they hold of this scene now.
+        AnnounceValueAgain(P_NAME, payload, sizeof payload);
         if (mDirty)
             SaveCurrentPatch();
         if (mFullStore) {

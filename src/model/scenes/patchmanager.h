@@ -264,6 +264,8 @@ private:
     // Announcements and answers.
     void Announce(cParameterMethod parameter, const UBYTE* payload, UWORD length);
     void AnnouncePatch(cParameterMethod parameter, UWORD patch);
+    // Tells a value parameter to every subscriber, unchanged too (RetellValue).
+    void AnnounceValueAgain(cParameterMethod parameter, const UBYTE* payload, UWORD length);
     void AnnounceAllocation(bool refresh);
     // Announces the content change of every scene in mStoredUnannounced, and empties it.
     void AnnounceStoredPatches();

@@ -132,6 +132,8 @@ cSceneSafeManager::cSceneSafeManager(const char* name, cBatteryBackedSRAMManager
     , mIsSceneSafeManager(sceneSafeMode)
     , mIsRecallFilterManager(recallFilterMode)
 {
+    // Events: the clear-every-flag command; every other parameter is a flag (a value).
+    MarkParameterKinds({ { cParameterIndex(kClearParameter) } });
     AllocateSRAM(sram);
     if (ReadNativeWord(mFirstValidity) != kFirstValidityWord || ReadNativeWord(mSecondValidity) != kSecondValidityWord) {
         // Every region lies between the two words; clear them region by region (they need not be

@@ -149,7 +149,7 @@ private slots:
         fixture.mRight.Send(0x1001, fixture.mRight.Value(0x1001));
         fixture.mRuntime.mRuntime.Drain();
         QCOMPARE(page.mCalls.size(), 1);
-        QCOMPARE(strip.Count(0x1002), 2);
+        QCOMPARE(strip.Count(0x1002), 1);
 
         fixture.mRight.Send(0x1370, Strips(8, [](int, int strip) { return sChannelStripKey { STRIP_DCA, UBYTE(strip) }; }));
         fixture.mRuntime.mRuntime.Drain();

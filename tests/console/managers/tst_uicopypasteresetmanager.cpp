@@ -96,6 +96,23 @@ private slots:
         fixture.mRuntime.mRuntime.TickPass();
         QCOMPARE(int(fixture.mChannels.Received().size()), 2);
     }
+
+    // A command is an event: the same copy asked for again goes out again.
+    void theSameCommandTwiceGoesOutTwice()
+    {
+        sStatusFixture fixture;
+        const sUICopyPasteResetCommand copy { COPY_PASTE_RESET_TASK_COPY,
+                                              COPY_PASTE_RESET_TARGET_GATE,
+                                              { STRIP_INPUT, 9 } };
+        fixture.mManager.PerformCommand(copy);
+        fixture.mRuntime.mRuntime.TickPass();
+        fixture.mManager.PerformCommand(copy);
+        fixture.mRuntime.mRuntime.TickPass();
+        const std::vector<cVXNetMessage> received = fixture.mChannels.Received();
+        QCOMPARE(int(received.size()), 2);
+        QCOMPARE(received[1].GetMethod(), UWORD(0x1000));
+        QCOMPARE(vxtest::PayloadOf(received[1]), vxtest::PayloadOf(received[0]));
+    }
 };
 
 VX_TEST_CLASS(tst_UICopyPasteResetManager)

@@ -86,7 +86,8 @@ private slots:
         fixture.mRuntime.mRuntime.TickPass();
         QCOMPARE(fixture.mInputs.Count(0x1000), 1);
 
-        // From the model: told and passed on to the manager's other subscribers, never sent back.
+        // From the model: told and passed on to the manager's other subscribers (an unchanged name
+        // not again), never sent back.
         vxtest::cRecordingProbe page("Names Page", 0x40);
         fixture.mRuntime.mRuntime.Subscribe(fixture.mManager, 0x1002, page, 0x1002);
         fixture.mInputs.Send(0x1002, Text("Snare"));
@@ -94,13 +95,13 @@ private slots:
         fixture.mInputs.Send(0x1002, Text("Snare"));
         fixture.mRuntime.mRuntime.Drain();
         QCOMPARE(fixture.mManager.GetName(STRIP_INPUT, 2), QStringLiteral("Snare"));
-        QCOMPARE(page.Count(0x1002), 2);
+        QCOMPARE(page.Count(0x1002), 1);
         fixture.mRuntime.mRuntime.TickPass();
         QCOMPARE(fixture.mInputs.Count(0x1002), 0);
         QVERIFY(capture.Errors().isEmpty());
     }
 
-    // Two changes of one key before a tick: listeners told twice, two sends with the latest name.
+    // Two changes of one key before a tick: listeners told twice, one send with the latest name.
     // An unchanged name tells nobody and sends nothing; a long name is kept whole but reaches the
     // model cut; ResetName gives the number.
     void changesBeforeATick()
@@ -116,7 +117,7 @@ private slots:
         QCOMPARE(fixture.mManager.GetName(key), QStringLiteral("Bass guitar DI"));
         fixture.mRuntime.mRuntime.TickPass();
         const std::vector<cVXNetMessage> sent = fixture.mInputs.Received(0x1005);
-        QCOMPARE(int(sent.size()), 2);
+        QCOMPARE(int(sent.size()), 1);
         for (const cVXNetMessage& message : sent)
             QCOMPARE(TextOf(message), QByteArray("Bass gui\0", 9));
 
@@ -208,8 +209,8 @@ private slots:
         fixture.mManager.SetColour({ STRIP_INPUT, 0 }, LCD_BACKLIGHT_WHITE);
         QCOMPARE(int(listener.mColours.size()), 1);
         fixture.mRuntime.mRuntime.TickPass();
-        QCOMPARE(fixture.mInputs.Count(0x1030), 2);
-        QCOMPARE(fixture.mInputs.Received(0x1030)[1].GetUBYTE(0), UBYTE(LCD_BACKLIGHT_WHITE));
+        QCOMPARE(fixture.mInputs.Count(0x1030), 1);
+        QCOMPARE(fixture.mInputs.Received(0x1030)[0].GetUBYTE(0), UBYTE(LCD_BACKLIGHT_WHITE));
     }
 
     // No channel, unknown types and strip numbers beyond a table: the fallbacks, reported, and

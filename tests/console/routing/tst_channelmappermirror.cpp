@@ -126,11 +126,11 @@ private slots:
         fixture.mRuntime.TickPass();
         QVERIFY(mapper.Received().empty());
 
-        // The same routing again: nothing changes, it still goes on to the page.
+        // The same routing again: nothing changes, and the page is not told it again.
         mapper.Send(0x1023, RoutingTable(48, { { 3, { SOURCE_INPUT_INSERT_SENDS, 3 } } }));
         fixture.mRuntime.Drain();
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(page.Count(0x1002), 2);
+        QCOMPARE(page.Count(0x1002), 1);
 
         // A channel that follows its insert return with its input: that change goes back.
         cRepatchingParent channel;

@@ -268,11 +268,9 @@ constexpr const char* kKnownEchoes[] = { "cBankSwitcher",
                                          "cOstraneMeteringRepeater",
                                          "cParametricEQ",
                                          "cParametricEqIntermediate",
-                                         "cPatchIntermediate",
                                          "cStageBoxMIDIManager",
                                          "cStripInputChannel",
-                                         "cStripMIDIController",
-                                         "cUIUserProfileManager" };
+                                         "cStripMIDIController" };
 
 // How the tells of a changed write can go wrong.
 enum eTellFault : unsigned
@@ -302,12 +300,13 @@ constexpr unsigned kTellFaults[] = { kToldWriter, kChangeUntold, kUnchangedTold,
 // switch managers, the bank switcher, the selectors, the controllers, the compressor, the channel
 // mapper's and the DCAs' group flags). A change left untold: a value stored and answered to a new
 // subscriber but told nobody (the bank switcher manager's, the LED brightness, the soft controls',
-// the stage-box discovery's). An unchanged value told: a refused or
-// clamped write told to everybody rather than to its writer alone (the automatic mic mixer, the DCA
-// levels and mutes, the channel mapper), or a value that what the neighbours set off moves back (the
-// direct output's level, once its preamp compensation is on and the preamp gain moves), or told by
-// each selection the neighbours make (the channel selector tells every value of the channel it
-// selects, its insert-in off when nothing is selected, changed or not). A change
+// the stage-box discovery's, the scene memory's current scene, which an edit of a scene's crossfade
+// time makes current with no recall told). An unchanged value told: a refused or clamped write told
+// to everybody rather than to its writer alone (the automatic mic mixer, the DCA levels and mutes,
+// the channel mapper), or a value that what the neighbours set off moves back (the direct output's
+// level, once its preamp compensation is on and the preamp gain moves), or told by each selection
+// the neighbours make (the channel selector tells every value of the channel it selects, its
+// insert-in off when nothing is selected, changed or not). A change
 // told again: the same steps told to every subscriber (the automatic mic mixer's fader set points,
 // told as written and again as set back to 0 dB while their fader is linked).
 struct sKnownTellFaults
@@ -333,6 +332,7 @@ constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
     { "cFXSendMixer", kToldWriter | kUnchangedTold },
     { "cGraphicEqIntermediate", kToldWriter | kUnchangedTold },
     { "cInputMixer", kToldWriter },
+    { "cKivPatchManager", kChangeUntold },
     { "cLEDBrightnessNetObject", kChangeUntold },
     { "cMixMixer", kToldWriter },
     { "cRadioSwitchManager", kToldWriter | kUnchangedTold | kChangeToldAgain },

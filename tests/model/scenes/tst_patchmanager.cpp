@@ -386,6 +386,30 @@ private slots:
         QCOMPARE(page.Count(UWORD(method)), told);
     }
 
+    // A recall and the recall-finished notice are events: the same one twice is passed on twice.
+    void theSameRecallTwiceIsPassedOnTwice_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("recall") << int(cPatchManager::P_RECALL) << Word(7);
+        QTest::newRow("third recall") << int(cPatchManager::P_RECALL_3) << Word(7);
+        QTest::newRow("recall finished") << int(cPatchManager::P_RECALL_FINISHED) << QByteArray();
+    }
+    void theSameRecallTwiceIsPassedOnTwice()
+    {
+        QFETCH(int, method);
+        QFETCH(QByteArray, written);
+        cSceneRig rig;
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(7));
+        vxtest::cRecordingProbe page("Scenes Page", 12);
+        rig.mRuntime.Subscribe(*rig.mManager, UWORD(method), page, UWORD(method));
+        page.Clear();
+        rig.Send(UWORD(method), written);
+        rig.Send(UWORD(method), written);
+        QCOMPARE(page.Count(UWORD(method)), 2);
+        QCOMPARE(vxscenetest::Payload(page.ReceivedWithMethod(UWORD(method)).back()), written);
+    }
+
     void recallsDuringAStoreWaitInTheirRing()
     {
         cSceneRig rig;
