@@ -9,6 +9,8 @@ cEditorConnectionRequester::cEditorConnectionRequester(cRemoteConnectionManager*
     , mHostAddress(hostAddress)
     , mReconnecting(reconnecting)
 {
+    // No parameters: its requests and their replies go by method to the object it found.
+    MarkParameterKinds();
     Seek((mHostAddress + "/" + kEditorConnectionManagerName).c_str());
 }
 

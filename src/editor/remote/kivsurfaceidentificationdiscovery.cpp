@@ -9,6 +9,8 @@ cKivSurfaceIdentificationDiscovery::cKivSurfaceIdentificationDiscovery(cRemoteCo
     , mManager(manager)
     , mHostAddress(hostAddress)
 {
+    // No parameters: its requests and their replies go by method to the object it found.
+    MarkParameterKinds();
     SeekTorvBoxIdentification();
 }
 

@@ -10,6 +10,7 @@ cMixerConfigurationRemoteConnection::cMixerConfigurationRemoteConnection(cRemote
     , cNetObject(kObjectName, 2, false, false)
     , mManager(manager)
 {
+    MarkParameterKinds();
 }
 
 cMixerConfigurationRemoteConnection::~cMixerConfigurationRemoteConnection()

@@ -17,6 +17,7 @@ cRemoteUserLoginManager::cRemoteUserLoginManager(QObject* parent)
     : QObject(parent)
     , cNetObject(kObjectName, 1, false, false)
 {
+    MarkParameterKinds();
     // Before a profile arrives: every permission, no name, the empty password (the blank
     // profile).
 }

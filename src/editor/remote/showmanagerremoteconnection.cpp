@@ -13,6 +13,8 @@ cShowManagerRemoteConnection::cShowManagerRemoteConnection(cRemoteConnectionMana
     , mHostAddress(hostAddress)
     , mMaster(master)
 {
+    // The two recall states are the show managers' values.
+    MarkParameterKinds();
     LinkShowManagers();
 }
 

@@ -7,6 +7,8 @@ cSlaveConnectionInitialiser::cSlaveConnectionInitialiser(cRemoteConnectionManage
     : cSeekObject(kObjectName, 0, false, 0)
     , mManager(manager)
 {
+    // No parameters: its reset request goes by method to the object it found.
+    MarkParameterKinds();
     Seek((pathPrefix + kSoftControlsName).c_str());
 }
 

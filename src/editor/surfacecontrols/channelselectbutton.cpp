@@ -29,6 +29,9 @@ cChannelSelectButton::cChannelSelectButton(const char* objectName, QWidget* pare
     , cNetObject(objectName, 1, false, false)
     , mUi(std::make_unique<Ui::cChannelSelectButton>())
 {
+    // A click asks the bank switcher manager to select (or clear) a channel: a request, told each
+    // time; the manager holds the selection and tells it to the others.
+    MarkParameterKinds({ { IndexOf(kSelectionMethod) } });
     connect(this, &cChannelSelectButton::RequestUpdateUI, this, &cChannelSelectButton::UpdateUI,
             Qt::QueuedConnection);
     mUi->setupUi(this);

@@ -170,6 +170,8 @@ cTextMeterNetObject::cTextMeterNetObject(const char* name, cSDRAMTestV4FXControl
     : cNetObject(name, 0, false, false)
     , mOwner(owner)
 {
+    // No parameters of its own: the readings come to it as the destination of a link.
+    MarkParameterKinds();
 }
 
 cTextMeterNetObject::~cTextMeterNetObject()

@@ -36,6 +36,10 @@ cTFTSwitchRotaryManager::cTFTSwitchRotaryManager(cUserInterfaceDialog* dialog)
     , cNetObject(kObjectName, kNumberOfParameters, true, false)
     , mUserInterfaceDialog(dialog)
 {
+    // The TFT switches' presses and the request to select the processing channel again are
+    // events; the state and the LEDs are values.
+    MarkParameterKinds(
+        { { IndexOf(kFirstSwitchMethod), kNumberOfTFTSwitchStates }, { IndexOf(kProcessingAgainMethod) } });
     qRegisterMetaType<eTFTSwitchStates>("eTFTSwitchStates");
     if (dialog != nullptr)
         connect(this, &cTFTSwitchRotaryManager::TFTSwitchStateChanged, dialog,
@@ -89,7 +93,7 @@ void cTFTSwitchRotaryManager::SetCurrentLED(bool on)
 {
     PrepareInform(mOutMessage, GetLEDMethod(mTFTSwitchState.load()), 1);
     mOutMessage.SetUBYTE(on ? 1 : 0, 0);
-    InformEvent(mOutMessage);
+    InformValue(mOutMessage);
 }
 
 void cTFTSwitchRotaryManager::EntrypointMessage(cVXNetMessage& message)
@@ -168,8 +172,8 @@ void cTFTSwitchRotaryManager::TFTSwitchChangedFromUI(eTFTSwitchStates state, boo
         cVXNetMessage on;
         PrepareInform(on, GetLEDMethod(state), 1);
         on.SetUBYTE(1, 0);
-        InformEvent(off);
-        InformEvent(on);
+        InformValue(off);
+        InformValue(on);
         mTFTSwitchState.store(state);
     }
     emit TFTSwitchStateChanged(state);

@@ -17,6 +17,8 @@ cInfiniteDeltaNetObject::cInfiniteDeltaNetObject(const char* name, cInfiniteDelt
     : cNetObject(name, 1, false, false)
     , mDriver(driver)
 {
+    // Its one parameter is a step count: each turn is told as it comes.
+    MarkParameterKinds({ { IndexOf(kStepMethod) } });
 }
 
 cInfiniteDeltaNetObject::~cInfiniteDeltaNetObject()

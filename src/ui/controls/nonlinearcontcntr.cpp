@@ -102,6 +102,7 @@ cNonLinearContCntrNetObject::cNonLinearContCntrNetObject(const char* name, cNonL
     : cNetObject(name, numberOfParameters, true, false)
     , mDriver(driver)
 {
+    MarkParameterKinds();
 }
 
 cNonLinearContCntrNetObject::~cNonLinearContCntrNetObject()
@@ -118,7 +119,8 @@ void cNonLinearContCntrNetObject::EntrypointMessage(cVXNetMessage& message)
             return;
         }
         mLastValue = mDriver->SetValue(message.GetUWORD(0));
-        InformEvent(message);
+        // Passed on as written: a value the table cannot show is the model's still, never told back.
+        InformValue(message, &message);
         return;
     case M_NON_LINEAR_CONTROLLER_TOUCHED:
         VX_REPORT_ERROR("M_CONTINUOUS_CONTROLLER_TOUCHED - is read only");
@@ -126,7 +128,7 @@ void cNonLinearContCntrNetObject::EntrypointMessage(cVXNetMessage& message)
     case M_NON_LINEAR_CONTROLLER_RANGE:
     case M_NON_LINEAR_CONTROLLER_FLAG:
     case M_NON_LINEAR_CONTROLLER_INDEX_RANGE:
-        InformEvent(message);
+        InformValue(message, &message);
         return;
     case M_NON_LINEAR_CONTROLLER_INDEX:
         if (!message.HasBytes(0, 2)) {
@@ -134,7 +136,7 @@ void cNonLinearContCntrNetObject::EntrypointMessage(cVXNetMessage& message)
             return;
         }
         mLastIndex = mDriver->SetIndex(message.GetUWORD(0));
-        InformEvent(message);
+        InformValue(message, &message);
         return;
     default:
         cNetObject::EntrypointMessage(message);
@@ -165,7 +167,7 @@ void cNonLinearContCntrNetObject::InformChange(cParameterMethod method, UWORD va
     cVXNetMessage& message = PrepareReply(kNoConnection, kNoHandle, method, 2);
     message.SetSource(kNoHandle);
     message.SetUWORD(value, 0);
-    InformEvent(message);
+    InformValue(message);
 }
 
 void cNonLinearContCntrNetObject::ReplyWord(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD value)

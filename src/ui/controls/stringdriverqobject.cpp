@@ -15,6 +15,7 @@ cStringDriverQObject::cStringDriverQObject(const char* objectName)
     : QObject(nullptr)
     , cNetObject(objectName, 1, false, false)
 {
+    MarkParameterKinds();
 }
 
 cStringDriverQObject::~cStringDriverQObject()

@@ -85,6 +85,8 @@ cProcessingSimSurfaceVisibilityManager::cProcessingSimSurfaceVisibilityManager(
     : cNetObject(objectName, 4, false, false)
     , mLogic(std::move(logic))
 {
+    // The refresh is a request: each one updates the surface again.
+    MarkParameterKinds({ { IndexOf(cParameterMethod(M_PROCESSING_SIM_VISIBILITY_REFRESH)) } });
 }
 
 cProcessingSimSurfaceVisibilityManager::~cProcessingSimSurfaceVisibilityManager()
@@ -146,7 +148,7 @@ void cProcessingSimSurfaceVisibilityManager::EntrypointMessage(cVXNetMessage& me
         }
         (method == M_PROCESSING_SIM_VISIBILITY_FIRST_EQ_TYPE ? mFirstEQType : mSecondEQType) = message.GetUBYTE(0);
         UpdateSurface();
-        InformEvent(message);
+        InformValue(cParameterMethod(message.GetMethod()), message.GetPayloadPointer(0), 1, &message);
         return;
     case M_PROCESSING_SIM_VISIBILITY_REFRESH:
         UpdateSurface();

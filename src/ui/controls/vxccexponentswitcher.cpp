@@ -20,6 +20,7 @@ cVXCCExponentSwitcher::cVXCCExponentSwitcher(const char* objectName, cVXCCValueI
     , mExponentOff(exponentOff)
     , mExponentOn(exponentOn)
 {
+    MarkParameterKinds();
     if (mInterpreter) {
         mInterpreter->ThreadSafeSetExponent(mExponentOff);
         QObject::connect(mInterpreter, &QObject::destroyed, this, [this] { mInterpreter = nullptr; },

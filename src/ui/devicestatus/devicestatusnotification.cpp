@@ -191,6 +191,7 @@ cDeviceNetworkNotificationWidget::cDeviceNetworkNotificationWidget(const QString
     , cNetObject(name, 1, false, false)
     , mSendCurrentValue(sendCurrentValue)
 {
+    MarkParameterKinds();
 }
 
 cDeviceNetworkNotificationWidget::~cDeviceNetworkNotificationWidget()
@@ -278,6 +279,8 @@ cDeviceQOSNotificationWidget::cDeviceQOSNotificationWidget(const char* name, cDe
                                                            QWidget* parent)
     : cDeviceNetworkNotificationWidget(tr("Q.O.S."), name, owner, parent, false)
 {
+    // Its parameter carries an error notice: each one raises the warning again.
+    MarkParameterKinds({ { IndexOf(kValueMethod) } });
     mErrorTimer = new QTimer(this);
     mErrorTimer->setInterval(kErrorTimeoutMs);
     mErrorTimer->setSingleShot(true);

@@ -193,6 +193,7 @@ cQuorlDeviceStatusWidget::cQuorlDeviceStatusWidget(UBYTE deviceIndex, QWidget* p
                  false)
     , mDeviceIndex(deviceIndex)
 {
+    MarkParameterKinds();
     mConnected = false;
 }
 

@@ -28,6 +28,7 @@ cQuorlDeviceStatusDriver::cQuorlDeviceStatusDriver(const char* name, UBYTE devic
     , cNetObject(name, kNumberOfParameters, false, false)
     , mDeviceIndex(deviceIndex)
 {
+    MarkParameterKinds();
 }
 
 cQuorlDeviceStatusDriver::~cQuorlDeviceStatusDriver()

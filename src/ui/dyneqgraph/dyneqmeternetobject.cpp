@@ -12,6 +12,8 @@ cDynEQMeterNetObject::cDynEQMeterNetObject(const char* name, UBYTE bandCount, cD
     , mBandCount(std::clamp<UBYTE>(bandCount, 1, kMaxBands))
     , mGraph(graph)
 {
+    // No parameters of its own: the readings come to it as the destination of a link.
+    MarkParameterKinds();
 }
 
 cDynEQMeterNetObject::~cDynEQMeterNetObject()

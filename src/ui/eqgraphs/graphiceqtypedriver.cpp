@@ -20,6 +20,7 @@ UBYTE FaderStyle(eGEQType type, int screen)
 cGraphicEQTypeDriver::cGraphicEQTypeDriver(const char* name)
     : cNetObject(name, 1, false, false)
 {
+    MarkParameterKinds();
 }
 
 cGraphicEQTypeDriver::~cGraphicEQTypeDriver()

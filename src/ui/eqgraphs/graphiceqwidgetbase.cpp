@@ -45,6 +45,9 @@ cGraphicEQWidgetDriver::cGraphicEQWidgetDriver(const char* name, UBYTE numberOfB
     , mWidget(widget)
     , mNumberOfBands(numberOfBands)
 {
+    // The flatten command, the band records told one band after another and the notice that the
+    // curve changed are events.
+    MarkParameterKinds({ { IndexOf(kFlatSwitchMethod) }, { IndexOf(kGraphDataMethod), 2 } });
     mWidget->SetObjectName(GetObjectName());
 }
 

@@ -140,6 +140,7 @@ cHPFWidgetDriver::cHPFWidgetDriver(const char* name, cParametricWidget* graph)
     : cNetObject(name, 4, true, false)
     , mGraph(graph)
 {
+    MarkParameterKinds();
     mGraph->setObjectName(QString::fromLatin1(GetObjectName()));
 }
 
@@ -163,6 +164,9 @@ void cHPFWidgetDriver::EntrypointMessage(cVXNetMessage& message)
     cHPFBand* band = mGraph->GetPreampHPFBand();
     if (!band)
         return;
+    // Kept as the value last told, so that the user's next move is told even when it goes back to
+    // what the graph told before.
+    InformValue(cParameterMethod(message.GetMethod()), message.GetPayloadPointer(0), needed, &message);
     if (method == kBypass) {
         band->ReceiveBypass(message.GetUBYTE(0) != 0);
     } else if (method == kFrequency) {
@@ -212,5 +216,5 @@ void cHPFWidgetDriver::Inform(cParameterMethod method, UWORD value, UWORD length
         message.SetUBYTE(UBYTE(value), 0);
     else
         message.SetUWORD(value, 0);
-    InformEvent(mInformMessage);
+    InformValue(mInformMessage);
 }

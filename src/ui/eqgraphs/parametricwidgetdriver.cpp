@@ -8,6 +8,7 @@ cParametricWidgetDriver::cParametricWidgetDriver(const char* name, UBYTE numberO
     , mGraph(graph)
     , mNumberOfBands(numberOfBands)
 {
+    MarkParameterKinds();
     mGraph->SetGraphObjectName(GetObjectName());
     for (UBYTE band = 0; band < mNumberOfBands; ++band) {
         mLastGains.push_back(mGraph->GetGraphGain(band));
@@ -60,6 +61,7 @@ void cParametricWidgetDriver::EntrypointMessage(cVXNetMessage& message)
         VX_REPORT_ERROR("\"%s\": message 0x%04X of %d bytes", GetObjectName(), method, message.GetLength());
         return;
     }
+    bool held = true;
     switch (block) {
     case 0:
         mLastGains[band] = UWORDToSWORD(message.GetUWORD(0));
@@ -79,6 +81,7 @@ void cParametricWidgetDriver::EntrypointMessage(cVXNetMessage& message)
         break;
     case 4:
         VX_REPORT_ERROR("PEQ Graph Driver ConstQ. Handling NYI");
+        held = false;
         break;
     case 5: {
         const UWORD lower = message.GetUWORD(0);
@@ -86,6 +89,7 @@ void cParametricWidgetDriver::EntrypointMessage(cVXNetMessage& message)
         if (lower > upper) {
             VX_REPORT_ERROR("\"%s\": frequency range of band %d runs from 0x%04X down to 0x%04X; ignored",
                             GetObjectName(), band, lower, upper);
+            held = false;
             break;
         }
         mGraph->SetFreqRange(band, lower, upper);
@@ -93,8 +97,14 @@ void cParametricWidgetDriver::EntrypointMessage(cVXNetMessage& message)
     }
     default:
         VX_REPORT_ERROR("PEQ Graph Driver QRanges. Handling NYI");
+        held = false;
         break;
     }
+    // Kept as the value last told, so that the user's next move is told even when it goes back to
+    // what the graph told before.
+    if (held)
+        InformValue(cParameterMethod(message.GetMethod()), message.GetPayloadPointer(0), UWORD(kNeeded[block]),
+                    &message);
 }
 
 void cParametricWidgetDriver::ActionTick()
@@ -126,13 +136,13 @@ void cParametricWidgetDriver::ActionTick()
 void cParametricWidgetDriver::SendWord(cParameterMethod method, UWORD value)
 {
     PrepareInform(mInformMessage, method, 2).SetUWORD(value, 0);
-    InformEvent(mInformMessage);
+    InformValue(mInformMessage);
 }
 
 void cParametricWidgetDriver::SendByte(cParameterMethod method, UBYTE value)
 {
     PrepareInform(mInformMessage, method, 1).SetUBYTE(value, 0);
-    InformEvent(mInformMessage);
+    InformValue(mInformMessage);
 }
 
 void cParametricWidgetDriver::SendRange(UBYTE band)
@@ -140,5 +150,5 @@ void cParametricWidgetDriver::SendRange(UBYTE band)
     cVXNetMessage& message = PrepareInform(mInformMessage, cParameterMethod(RangeMethod(band)), 4);
     message.SetUWORD(mRangeMinimums[band], 0);
     message.SetUWORD(mRangeMaximums[band], 2);
-    InformEvent(mInformMessage);
+    InformValue(mInformMessage);
 }

@@ -80,6 +80,10 @@ cRTAWidgetDriver::cRTAWidgetDriver(const char* name, UBYTE numberOfMeters, cRTAW
     , mNumberOfMeters(numberOfMeters)
     , mWidget(widget)
 {
+    // The analyser's frames, its peak band and the single levels are a stream of readings.
+    MarkParameterKinds({ { IndexOf(kLevelsMethod), 2 } });
+    if (numberOfMeters > 0)
+        MarkParameterKinds({ { IndexOf(kFirstMeterMethod), numberOfMeters } });
 }
 
 cRTAWidgetDriver::~cRTAWidgetDriver()

@@ -12,6 +12,8 @@ cMultiBCompMeterNetObject::cMultiBCompMeterNetObject(const char* name, UBYTE ban
     , mBandCount(bandCount)
     , mOwner(owner)
 {
+    // No parameters of its own: the readings come to it as the destination of a link.
+    MarkParameterKinds();
 }
 
 cMultiBCompMeterNetObject::~cMultiBCompMeterNetObject()

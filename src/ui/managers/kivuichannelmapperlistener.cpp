@@ -9,6 +9,7 @@ cKivUIChannelMapperListener::cKivUIChannelMapperListener(cKivUIManagerHolder* ho
     : cNetObject(kObjectName, 1, false, false)
     , mHolder(holder)
 {
+    MarkParameterKinds();
     AddOptionalParameterLinkingCommand(kChannelMapperName, MethodOf(sChannelMapperParameters::P_TALKBACK_STATUS),
                                        mObjectName, kTalkbackMethod, false, 0, 0xFF);
 }

@@ -21,6 +21,9 @@ cKivUIChannelSelectListener::cKivUIChannelSelectListener(cKivUIManagerHolder* ho
     : cNetObject(kObjectName, 2, false, false)
     , mHolder(holder)
 {
+    // A channel selected here asks the bank switcher manager to select it: a request, told each
+    // time; the manager holds the selection and tells it to the others. The current mix only arrives.
+    MarkParameterKinds({ { IndexOf(kSelectedChannelMethod) } });
     AddOptionalParameterLinkingCommand(kBankSwitcherManagerName,
                                        MethodOf(sBankSwitcherManagerParameters::P_SELECTED_CHANNEL), mObjectName,
                                        kSelectedChannelMethod, true, 0, 0xFF);

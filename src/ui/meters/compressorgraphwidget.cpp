@@ -55,6 +55,7 @@ cCompressorGraphDriver::cCompressorGraphDriver(const char* name, cCompressorGrap
     : cNetObject(name, kParameterCount, true, false)
     , mWidget(widget)
 {
+    MarkParameterKinds();
     mWidget->setObjectName(QString::fromLatin1(name));
 }
 
@@ -75,22 +76,27 @@ void cCompressorGraphDriver::EntrypointMessage(cVXNetMessage& message)
         VX_REPORT_ERROR("%s: parameter 0x%X message too short (%d bytes)", mObjectName, method, message.GetLength());
         return;
     }
+    // A gain, threshold or ratio taken is kept as the value last told, so that the user's next drag
+    // is told even when it goes back to what the graph told before.
     switch (method) {
     case kMethodIn:
         mWidget->SetBypassed(!UBYTEToBool(message.GetUBYTE(0)));
         return;
     case kMethodGain:
         mGain = WordToDB(message);
+        InformValue(cParameterMethod(message.GetMethod()), message.GetPayloadPointer(0), 2, &message);
         mWidget->SetGain(mGain);
         return;
     case kMethodThreshold:
         mThreshold = WordToDB(message);
+        InformValue(cParameterMethod(message.GetMethod()), message.GetPayloadPointer(0), 2, &message);
         mWidget->SetThreshold(mThreshold);
         return;
     case kMethodRatio: {
         const UWORD index = UWORD(message.GetUWORD(0) / 256);
         if (index > cCompressorGraphWidget::kLastRatioIndex)
             return;
+        InformValue(cParameterMethod(message.GetMethod()), message.GetPayloadPointer(0), 2, &message);
         mRatioIndex = index;
         mWidget->SetRatioIndex(index);
         return;
@@ -110,7 +116,7 @@ void cCompressorGraphDriver::InformWord(cParameterMethod method, UWORD value)
     cVXNetMessage message;
     PrepareInform(message, method, 2);
     message.SetUWORD(value, 0);
-    InformEvent(message);
+    InformValue(message);
 }
 
 void cCompressorGraphDriver::ActionTick()

@@ -32,6 +32,7 @@ cGateGraphDriver::cGateGraphDriver(const char* name, cGateGraphWidget* widget)
     : cNetObject(name, 3, true, false)
     , mWidget(widget)
 {
+    MarkParameterKinds();
     mWidget->setObjectName(QString::fromLatin1(name));
 }
 
@@ -55,6 +56,9 @@ void cGateGraphDriver::EntrypointMessage(cVXNetMessage& message)
         mWidget->SetBypassed(!UBYTEToBool(message.GetUBYTE(0)));
         return;
     }
+    // Kept as the value last told, so that the user's next move is told even when it goes back to
+    // what the graph told before.
+    InformValue(cParameterMethod(message.GetMethod()), message.GetPayloadPointer(0), 2, &message);
     const float dB = float(UWORDToSWORD(message.GetUWORD(0))) / 256.0f;
     if (method == kGateMethodDepth)
         mDepth = dB;
@@ -69,7 +73,7 @@ void cGateGraphDriver::ActionTick()
         cVXNetMessage message;
         PrepareInform(message, cParameterMethod(method), 2);
         message.SetUWORD(SWORDToUWORD(SWORD(value * 256.0f)), 0);
-        InformEvent(message);
+        InformValue(message);
     };
     const float depth = mWidget->GetDepth();
     if (!mWidget->IsDepthUntouched() && depth != mDepth) {

@@ -20,6 +20,7 @@ cMeteringSourcesSlaveQObject::cMeteringSourcesSlaveQObject(const char* name, QOb
     : QObject(parent)
     , cNetObject(name, sGlobal::kNumberOfParameters, false, false)
 {
+    MarkParameterKinds();
     qRegisterMetaType<eMeterType>("eMeterType");
     qRegisterMetaType<cMeteringSourcesSlaveQObject::eMeterLocation>("cMeteringSourcesSlaveQObject::eMeterLocation");
     setObjectName(QString::fromLatin1(name));

@@ -69,6 +69,8 @@ cMeterWidgetNetObject::cMeterWidgetNetObject(const char* name, cMeterWidgetBase*
     : cNetObject(name, 0, false, false)
     , mOwner(owner)
 {
+    // No parameters of its own: the readings come to it as the destination of a link.
+    MarkParameterKinds();
 }
 
 cMeterWidgetNetObject::~cMeterWidgetNetObject()

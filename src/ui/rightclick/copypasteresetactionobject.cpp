@@ -6,6 +6,9 @@
 cCopyPasteResetActionObject::cCopyPasteResetActionObject(const char* name)
     : cNetObject(name, kNumberOfParameters, false, false)
 {
+    // Copy, paste and reset are commands, each one acts again; the manager's answer that a copy was
+    // done is its reply.
+    MarkParameterKinds({ { IndexOf(kCopyMethod), kNumberOfParameters } });
     for (cParameterMethod method : { kCopyMethod, kPasteMethod, kResetMethod })
         AddParameterLinkingCommand(mObjectName, method, kManagerName, method, false, 0, 0);
     AddParameterLinkingCommand(kManagerName, kCopiedMethod, mObjectName, kCopiedMethod, false, 0, 0);

@@ -9,6 +9,8 @@ cSafesFreezeInLayersActionObject::cSafesFreezeInLayersActionObject(const char* n
     , cNetObject(name, kNumberOfParameters, false, false)
     , mStripIndex(stripIndex)
 {
+    // Resetting the frozen strips is a command; the safe and frozen flags are values.
+    MarkParameterKinds({ { IndexOf(kResetFrozenMethod) } });
 }
 
 cSafesFreezeInLayersActionObject::~cSafesFreezeInLayersActionObject()
@@ -23,9 +25,12 @@ void cSafesFreezeInLayersActionObject::Send(cParameterMethod method, const UBYTE
     cVXNetMessage message;
     PrepareInform(message, method, value != nullptr ? 1 : 0);
     message.SetSource(kNoHandle);
-    if (value != nullptr)
-        message.SetUBYTE(*value, 0);
-    InformEvent(message);
+    if (value == nullptr) {
+        InformEvent(message);
+        return;
+    }
+    message.SetUBYTE(*value, 0);
+    InformValue(message);
 }
 
 void cSafesFreezeInLayersActionObject::SetSafe(bool safe)
@@ -69,6 +74,9 @@ void cSafesFreezeInLayersActionObject::EntrypointMessage(cVXNetMessage& message)
     }
     if (!message.HasBytes(0, 1))
         return;
+    // Kept as the value last told, so that the user's next choice is told even when it goes back
+    // to what this object told before.
+    InformValue(cParameterMethod(message.GetMethod()), message.GetPayloadPointer(0), 1, &message);
     const bool value = UBYTEToBool(message.GetUBYTE(0));
     if (method == kSafeMethod) {
         mSafe.store(value);

@@ -60,10 +60,11 @@ struct sPage
         mChannels.mRuntime.Drain();
         QCoreApplication::processEvents();
     }
-    // Sends `payload` from strip 0 on `method` to the row's object.
+    // Sends `payload` from strip 0 (its probe, linked both ways) on `method` to the row's object.
     void FromStrip(int row, UWORD method, const std::vector<UBYTE>& payload)
     {
-        mChannels.mRuntime.Post(vxtest::MakeMessage(mForm->GetNetObject(row)->GetHandle(), method, payload));
+        mChannels.mRuntime.Post(
+            vxtest::MakeMessage(mForm->GetNetObject(row)->GetHandle(), method, payload, mStrip1.GetHandle()));
         Deliver();
     }
 

@@ -206,8 +206,9 @@ private slots:
         graph.mRuntime.Subscribe(driver, 0x1002, probe, 0x1002);
         graph.mRuntime.Subscribe(driver, 0x1003, probe, 0x1003);
         probe.Clear();
+        // From the probe, as from the filter linked both ways: its writes are never sent back.
         auto deliver = [&](UWORD method, const std::vector<UBYTE>& payload) {
-            graph.mRuntime.Post(MakeMessage(driver.GetHandle(), method, payload, 0x7777));
+            graph.mRuntime.Post(MakeMessage(driver.GetHandle(), method, payload, probe.GetHandle()));
             graph.mRuntime.Drain();
         };
         deliver(0x1002, {0x70, 0x00});

@@ -68,7 +68,8 @@ struct sFixture
     }
     void Deliver(UWORD method, const std::vector<UBYTE>& payload)
     {
-        mRuntime.Post(MakeMessage(mDriver.GetHandle(), method, payload, 0x7777));
+        // From the probe, as from the model linked both ways: its writes are never sent back.
+        mRuntime.Post(MakeMessage(mDriver.GetHandle(), method, payload, mProbe.GetHandle()));
         mRuntime.Drain();
     }
     std::vector<UWORD> MethodsReceived() const
@@ -144,6 +145,12 @@ private slots:
         fixture.mProbe.Clear();
         fixture.mRuntime.TickPass();
         QVERIFY(fixture.mProbe.Received().empty());
+        // The model moves the gain; a drag back to the gain the graph sent before goes out again.
+        fixture.Deliver(0x1007, { 0x80, 0x00 });
+        fixture.mGraph.mBands[1].mGain = -768;
+        fixture.mRuntime.TickPass();
+        QCOMPARE(fixture.MethodsReceived(), (std::vector<UWORD> { 0x1007 }));
+        QCOMPARE(fixture.mProbe.Received().back().GetUWORD(0), UWORD(0x7D00));
     }
 
     void sendAllSendsTheRangeOnce()

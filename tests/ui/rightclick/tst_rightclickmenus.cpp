@@ -364,6 +364,58 @@ private slots:
         QCOMPARE(vxtest::PayloadOf(f.mBankSwitcher.Received(0x12C6).back()), std::vector<UBYTE>({ 0 }));
         QCOMPARE(frozen.size(), 2);
     }
+
+    // A command is passed on each time it is given, the same one twice too; a safe or freeze flag
+    // set twice is told once, and told again once the bank switcher has moved it in between.
+    void commandsRepeatAndFlagsAreToldOnChange_data()
+    {
+        QTest::addColumn<int>("step");     // what is done twice, see the case
+        QTest::addColumn<int>("receiver"); // 0 copy/paste/reset manager, 1 bank switcher manager, 2 bank switcher
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("told");
+        QTest::newRow("copy") << 0 << 0 << 0x1000 << 2;
+        QTest::newRow("paste") << 1 << 0 << 0x1001 << 2;
+        QTest::newRow("reset") << 2 << 0 << 0x1002 << 2;
+        QTest::newRow("reset frozen strips") << 3 << 1 << 0x1008 << 2;
+        QTest::newRow("safe") << 4 << 2 << 0x12AA << 1;
+        QTest::newRow("safe, moved back between") << 5 << 2 << 0x12AA << 2;
+        QTest::newRow("freeze") << 6 << 2 << 0x12C6 << 1;
+    }
+    void commandsRepeatAndFlagsAreToldOnChange()
+    {
+        QFETCH(int, step);
+        QFETCH(int, receiver);
+        QFETCH(int, method);
+        QFETCH(int, told);
+        sMenuFixture f;
+        f.mSafes = std::make_shared<cSafesFreezeInLayersActionObject>("Strip 03 SafesFreeze Action Object", 2);
+        f.mBankSwitcher.SetValue(0x12AA, { 0 });
+        f.mBankSwitcher.SetValue(0x12C6, { 0 });
+        f.mSafes->LinkToBankSwitcher("Channel Left Bank Switcher");
+        f.Drain();
+        vxtest::cFakeModelObject& to = receiver == 0   ? f.mManager
+                                       : receiver == 1 ? f.mBankSwitcherManager
+                                                       : f.mBankSwitcher;
+        to.Clear();
+        const sChannelStripKey key { STRIP_INPUT, 2 };
+        for (int time = 0; time < 2; ++time) {
+            switch (step) {
+            case 0: f.mAction->Copy(COPY_PASTE_RESET_TARGET_CHANNEL, key); break;
+            case 1: f.mAction->Paste(COPY_PASTE_RESET_TARGET_CHANNEL, key); break;
+            case 2: f.mAction->Reset(COPY_PASTE_RESET_TARGET_CHANNEL, key); break;
+            case 3: f.mSafes->ResetFrozenStrips(); break;
+            case 6: f.mSafes->SetFreezeInLayer(true); break;
+            default: f.mSafes->SetSafe(true); break;
+            }
+            f.Drain();
+            if (step == 5 && time == 0) {
+                f.mBankSwitcher.Send(0x12AA, { 0 });
+                f.Drain();
+                QVERIFY(!f.mSafes->IsSafe());
+            }
+        }
+        QCOMPARE(to.Count(UWORD(method)), told);
+    }
 };
 
 VX_TEST_CLASS(tst_RightClickMenus)

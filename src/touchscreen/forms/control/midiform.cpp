@@ -59,6 +59,8 @@ cMIDIForm::cMIDIForm(QWidget* parent)
     , cNetObject(kObjectName, 3, false, false)
     , mUi(std::make_unique<Ui_cMIDIForm>())
 {
+    // The off-node parameter passes MIDI data on, a stream; the two channels are values.
+    MarkParameterKinds({ { IndexOf(kOffNodeMethod) } });
     SetHelpLinks(QStringLiteral("MIDI"));
     mUi->setupUi(this);
 
@@ -143,6 +145,8 @@ void cMIDIForm::NewCCMidiChannelNumber(const cVXNetMessage& message)
         VX_REPORT_ERROR("MIDI channel out of range");
         return;
     }
+    // Kept as the value last told, so that a cancel that goes back to the applied channel is told.
+    InformValue(cParameterMethod(message.GetMethod()), message.GetPayloadPointer(0), 2, &message);
     mEditedChannel = UBYTE(channel - 1);
     EmitDirty();
 }
@@ -158,6 +162,9 @@ void cMIDIForm::NewManagerChannel(const cVXNetMessage& message)
         VX_REPORT_ERROR("MIDI Manager channel %d out of range", int(channel));
         return;
     }
+    // Kept as the value last told, so that an apply is told even when it goes back to the channel
+    // applied here before.
+    InformValue(cParameterMethod(message.GetMethod()), message.GetPayloadPointer(0), 1, &message);
     mAppliedChannel = channel;
     mEditedChannel = channel;
     InformFieldChannel(channel);
@@ -168,7 +175,7 @@ void cMIDIForm::InformFieldChannel(UBYTE channel)
 {
     PrepareInform(mInformMessage, kFieldChannelMethod, 2);
     mInformMessage.SetUWORD(UWORD(channel + 1), 0);
-    InformEvent(mInformMessage);
+    InformValue(mInformMessage);
 }
 
 void cMIDIForm::EmitDirty()
@@ -195,7 +202,7 @@ void cMIDIForm::ApplyPressed()
         cRegistryLocker locker;
         PrepareInform(mInformMessage, kManagerChannelMethod, 1);
         mInformMessage.SetUBYTE(channel, 0);
-        InformEvent(mInformMessage);
+        InformValue(mInformMessage);
     }
     EmitDirty();
 }

@@ -96,6 +96,7 @@ cCompressorForm::cCompressorForm(QWidget* parent, cUIUserProfileManager* users)
     : cFormBase(parent)
     , cNetObject(kNetObjectName, 1, false, false)
 {
+    MarkParameterKinds();
     qRegisterMetaType<eCompressType>("eCompressType");
     SetHelpLinks(QStringLiteral("Compressor"));
     setObjectName(QStringLiteral("cCompressorForm"));
@@ -328,7 +329,7 @@ void cCompressorForm::InformType(eCompressType type)
     PrepareInform(message, kCompTypeMethod, 1);
     message.SetSource(GetHandle());
     message.SetUBYTE(type, 0);
-    InformEvent(message);
+    InformValue(message);
 }
 
 void cCompressorForm::EntrypointMessage(cVXNetMessage& message)
@@ -340,7 +341,7 @@ void cCompressorForm::EntrypointMessage(cVXNetMessage& message)
     if (message.GetLength() < 1)
         return;
     emit NetworkTypeReceived(message.GetUBYTE(0));
-    InformEvent(message);
+    InformValue(cParameterMethod(message.GetMethod()), message.GetPayloadPointer(0), 1, &message);
 }
 
 void cCompressorForm::ApplyNetworkType(int type)

@@ -22,6 +22,7 @@ cGangDriverQObject::cGangDriverQObject(UBYTE gangIndex, QObject* parent)
     , mGangIndex(gangIndex)
     , mGang(ResetRecord())
 {
+    MarkParameterKinds();
     AddParameterLinkingCommand(sChannelGangingParameters::kObjectName,
                                cParameterMethod(sChannelGangingParameters::GangMethod(gangIndex)), GetObjectName(),
                                kGangMethod, true, 0, 1);
@@ -137,6 +138,9 @@ void cGangDriverQObject::EntrypointMessage(cVXNetMessage& message)
             return;
         mGang = record;
     }
+    // Kept as the value last told, so that the page's next record is told even when it goes back to
+    // the one this driver told before.
+    InformValue(cParameterMethod(message.GetMethod()), message.GetPayloadPointer(0), kPayloadLength, &message);
     emit ReceivedNewGangSettings();
 }
 
@@ -165,5 +169,5 @@ void cGangDriverQObject::ActionTick()
     PrepareInform(mOutMessage, kGangMethod, kPayloadLength);
     for (UWORD i = 0; i < kPayloadLength; ++i)
         mOutMessage.SetUBYTE(payload[i], i);
-    InformEvent(mOutMessage);
+    InformValue(mOutMessage);
 }

@@ -49,6 +49,7 @@ cMeteringSourceSelectMenu::cMeteringSourceSelectMenu(int location, QWidget* pare
     , cNetObject(MenuName(location).c_str(), 2, false, false)
     , mUi(new Ui_cMeteringSourceSelectMenu)
 {
+    MarkParameterKinds();
     mUi->setupUi(this);
     connect(this, &cMeteringSourceSelectMenu::MeterTypeReceived, this, &cMeteringSourceSelectMenu::SelectReceivedType,
             Qt::QueuedConnection);
@@ -129,7 +130,7 @@ void cMeteringSourceSelectMenu::SendType(cParameterMethod method, eMeterType typ
     cVXNetMessage message(1);
     PrepareInform(message, method, 1);
     message.SetUBYTE(UBYTE(type), 0);
-    InformEvent(message);
+    InformValue(message);
 }
 
 void cMeteringSourceSelectMenu::EntrypointMessage(cVXNetMessage& message)
@@ -144,7 +145,7 @@ void cMeteringSourceSelectMenu::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     emit MeterTypeReceived(method, int(message.GetUBYTE(0)));
-    InformEvent(message);
+    InformValue(cParameterMethod(message.GetMethod()), message.GetPayloadPointer(0), 1, &message);
 }
 
 void cMeteringSourceSelectMenu::SelectReceivedType(UWORD method, int type)

@@ -40,6 +40,7 @@ cDelayOverviewFormDriver::cDelayOverviewFormDriver(const char* name, cDelayOverv
     : cNetObject(name, 2, false, false)
     , mTile(tile)
 {
+    MarkParameterKinds();
 }
 
 cDelayOverviewFormDriver::~cDelayOverviewFormDriver()

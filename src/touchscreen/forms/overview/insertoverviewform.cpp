@@ -24,6 +24,7 @@ cInsertOverviewFormDriver::cInsertOverviewFormDriver(const char* name, cInsertOv
     : cNetObject(name, 0, false, false)
     , mTile(tile)
 {
+    MarkParameterKinds();
 }
 
 cInsertOverviewFormDriver::~cInsertOverviewFormDriver()

@@ -33,6 +33,8 @@ cSwitchWidget* MakeButton(QWidget* parent, QRect geometry, const QString& label)
 cGlobablPreAmpNetObject::cGlobablPreAmpNetObject()
     : cNetObject("Global PreAmp Option", 2, true, false)
 {
+    // Both parameters are commands to the preamp option manager: each press acts again.
+    MarkParameterKinds({ { IndexOf(kTrimOnSurfaceMethod), 2 } });
     AddParameterLinkingCommand(GetObjectName(), cParameterMethod(kTrimOnSurfaceParameter), kManagerName,
                                cParameterMethod(kAllToTrimMethod), false, 0, 0);
     AddParameterLinkingCommand(GetObjectName(), cParameterMethod(kPreampOnSurfaceParameter), kManagerName,

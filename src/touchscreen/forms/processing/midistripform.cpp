@@ -86,6 +86,7 @@ cMIDIStripNetObject::cMIDIStripNetObject(const char* name, cCustomMIDIForm* edit
     , mEditor(editor)
     , mLocalSwitch(localSwitch)
 {
+    MarkParameterKinds();
     connect(editor, &cCustomMIDIForm::FormControlsChanged, this, &cMIDIStripNetObject::MIDISettingsChanged);
     if (localSwitch != nullptr) {
         connect(localSwitch, &cSwitchWidget::StateChangedSignal, this, &cMIDIStripNetObject::MIDIIsLocalChanged);
@@ -101,6 +102,8 @@ cMIDIStripNetObject::~cMIDIStripNetObject()
 
 void cMIDIStripNetObject::EntrypointMessage(cVXNetMessage& message)
 {
+    // What arrives is kept as the value last told, so that the editor's next change is told even
+    // when it goes back to what this object told before.
     switch (message.GetMethod()) {
     case kMessageParameter: {
         // A count of 1 to 15 with all its bytes present; anything else empties the editor.
@@ -110,13 +113,19 @@ void cMIDIStripNetObject::EntrypointMessage(cVXNetMessage& message)
         if (count >= 1 && count <= kMaxMessageLength && length == UWORD(count + 1)) {
             for (UWORD i = 1; i <= count; ++i)
                 bytes.push_back(message.GetUBYTE(i));
+            InformValue(message, &message);
+        } else {
+            const UBYTE empty = 0;
+            InformValue(cParameterMethod(kMessageParameter), &empty, 1, &message);
         }
         mEditor->SetMIDIString(bytes);
         return;
     }
     case kLocalParameter:
-        if (message.GetLength() >= 1)
+        if (message.GetLength() >= 1) {
+            InformValue(cParameterMethod(kLocalParameter), message.GetPayloadPointer(0), 1, &message);
             emit MIDIIsLocalSignal(message.GetUBYTE(0) != 0);
+        }
         return;
     default:
         cNetObject::EntrypointMessage(message);
@@ -133,7 +142,7 @@ void cMIDIStripNetObject::MIDISettingsChanged()
     mOutgoing.SetUBYTE(UBYTE(count), 0);
     for (UWORD i = 0; i < count; ++i)
         mOutgoing.SetUBYTE(bytes[i], UWORD(i + 1));
-    InformEvent(mOutgoing);
+    InformValue(mOutgoing);
 }
 
 void cMIDIStripNetObject::MIDIIsLocalChanged(UBYTE state)
@@ -143,7 +152,7 @@ void cMIDIStripNetObject::MIDIIsLocalChanged(UBYTE state)
     cRegistryLocker locker;
     PrepareInform(mOutgoing, cParameterMethod(kLocalParameter), 1);
     mOutgoing.SetUBYTE(state != 0 ? 1 : 0, 0);
-    InformEvent(mOutgoing);
+    InformValue(mOutgoing);
 }
 
 void cMIDIStripNetObject::MIDIIsLocalSlot(bool local)

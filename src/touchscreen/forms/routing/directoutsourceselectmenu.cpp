@@ -64,6 +64,7 @@ cDirectOutSourceSelectMenu::cDirectOutSourceSelectMenu(QWidget* parent)
     , cNetObject("Direct Out Source Menu", 1, false, false)
     , mUi(new Ui_cDirectOutSourceSelectMenu)
 {
+    MarkParameterKinds();
     mUi->setupUi(this);
 
     mSourceList = new cListSelectionWidget(static_cast<cFormBase*>(this));
@@ -144,7 +145,7 @@ void cDirectOutSourceSelectMenu::SourcePointComboChanged(int row)
     message.SetUBYTE(UBYTE(value), 0);
     {
         cRegistryLocker lock;
-        InformEvent(message);
+        InformValue(message);
     }
     emit SourcePointChanged();
 }
@@ -159,7 +160,7 @@ void cDirectOutSourceSelectMenu::EntrypointMessage(cVXNetMessage& message)
     if (message.GetLength() < 1)
         return;
     const UBYTE value = message.GetUBYTE(0);
-    InformEvent(message);
+    InformValue(cParameterMethod(message.GetMethod()), message.GetPayloadPointer(0), 1, &message);
     QMetaObject::invokeMethod(
         this, [this, value] { SetSourcePoint(value); }, Qt::QueuedConnection);
 }
