@@ -8,6 +8,8 @@
 cDspDiagnosticManager::cDspDiagnosticManager()
     : cNetObject(kObjectName, 0, false, false)
 {
+    // No parameters (its requests are methods of their own), so no events.
+    MarkParameterKinds();
 }
 
 cDspDiagnosticManager::~cDspDiagnosticManager()

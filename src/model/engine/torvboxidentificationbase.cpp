@@ -31,6 +31,9 @@ cTorvBoxIdentificationBase::cTorvBoxIdentificationBase(const char* name, UWORD n
     : cNetObject(name, numberOfParameters, true, false)
     , mOwner(owner)
 {
+    // The peer byte, the connection count, the name and what the derived boxes hold are values:
+    // no events (the status and box type requests are methods of their own).
+    MarkParameterKinds();
     mValidator = new cCharSetValidator(CHARSET_BRACKETS, kNameLength);
     mConnections = GetNumberOfNetworkConnections();
     LoadName();

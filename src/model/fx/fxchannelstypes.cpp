@@ -7,6 +7,8 @@ cFXChannelsTypes::cFXChannelsTypes(cFXChannelsTypesHost* host, const char* name)
     : cProcessingObject(name, kNumberOfParameters, false)
     , mHost(host)
 {
+    // The switches are values: no events.
+    MarkParameterKinds();
 }
 
 cFXChannelsTypes::~cFXChannelsTypes()

@@ -12,6 +12,8 @@ cFXGlobalTapTempo::cFXGlobalTapTempo(cDSPM5637x* dsp, const char* name, cBattery
     , mDSP(dsp)
     , mRecord(sram, name)
 {
+    // The period and the flag are values: no events.
+    MarkParameterKinds();
     mMarkers.AllocateFirst(mRecord);
     mRecord.Bind(mPeriod);
     mRecord.Bind(mFlag);

@@ -49,6 +49,8 @@ cFXManagerNetObject::cFXManagerNetObject(const char* name, cFXManagerDriver* dri
     , mDSP(dsp)
     , mRecord(sram, name)
 {
+    // The listen request is an event, told each time it is made; the rest are values.
+    MarkParameterKinds({ { IndexOf(kListenParameter) } });
     mMarkers.AllocateFirst(mRecord);
     mRecord.Bind(mProgramType);
     mRecord.Bind(mValues, kFXParameterSlots);
@@ -774,14 +776,13 @@ ULONG cFXManagerNetObject::GetParameterSubType(ULONG type) const
 // A request to the listen bus, told each time it is made.
 void cFXManagerNetObject::SendListenRequest(UBYTE code)
 {
-    if (code >= 10 && code <= 13) {
-        cVXNetMessage& message = PrepareInform(kListenParameter, 2);
-        message.SetUBYTE(code, 0);
-        message.SetUBYTE(mFXNum, 1);
-        InformPrepared();
-    } else {
-        InformAllUBYTE(kListenParameter, 0);
-    }
+    const bool listened = code >= 10 && code <= 13;
+    cVXNetMessage request(2);
+    cNetObject::PrepareInform(request, kListenParameter, listened ? 2 : 1);
+    request.SetUBYTE(listened ? code : 0, 0);
+    if (listened)
+        request.SetUBYTE(mFXNum, 1);
+    InformEvent(request);
 }
 
 void cFXManagerNetObject::BeginParameterChange()

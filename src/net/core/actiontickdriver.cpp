@@ -26,6 +26,8 @@ cActionTickDriver::cActionTickDriver(cActionTickParent* parent)
     , cNetObject("Action Tick Driver", 0, true, false)
     , mParent(parent)
 {
+    // No parameters, so no events.
+    MarkParameterKinds();
     mTickMessage.SetConnectionId(kLocalConnection);
     mTickMessage.SetDestination(0);
     mTickMessage.SetSource(0xFFFF);

@@ -201,6 +201,8 @@ cSystemBuilder::cSystemBuilder(const char* name, UWORD numberOfParameters, bool 
     : cSeekObject(name, numberOfParameters, inTickList, cacheSize)
     , mMode(mode)
 {
+    // No events: whatever parameters a builder is given are values.
+    MarkParameterKinds();
 }
 
 cSystemBuilder::~cSystemBuilder()

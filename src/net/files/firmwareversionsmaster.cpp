@@ -16,6 +16,8 @@ cFirmwareVersionsMaster::cFirmwareVersionsMaster(const cEngineBoxVersionSource* 
                                                  const cSurfaceVersionSource* surface)
     : cNetObject(kObjectName, kNumberOfVersions, false, false)
 {
+    // The four version texts are values: no events.
+    MarkParameterKinds();
     CopyText(mVersions[0], kEditorVersionAndRevisionText, kMaxTextLength);
 
     if (surface && surface->GetDeviceErrorCode() == 0) {

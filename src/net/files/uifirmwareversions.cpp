@@ -36,6 +36,8 @@ cUIFirmwareVersions::cUIFirmwareVersions()
     , mHelpSetVersion(GetHelpVersion())
     , mOperatingSystemVersion(QStringLiteral("Operating System version unavailable"))
 {
+    // The version texts are values: no events.
+    MarkParameterKinds();
     LinkToMaster(kMasterName);
 }
 

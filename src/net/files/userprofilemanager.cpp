@@ -33,6 +33,8 @@ QString UserProfileManagerLineText(const char* text)
 cUserProfileManager::cUserProfileManager()
     : cNetObject(kUserProfileManagerObjectName, kNumberOfUsers, false, false)
 {
+    // The ten profiles are values: no events.
+    MarkParameterKinds();
     mProfiles[kAdminUserId].MakeAdminProfile();
 
     const QString folder = GetUserProfilesFolder();

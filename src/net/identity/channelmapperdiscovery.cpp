@@ -61,6 +61,8 @@ cChannelMapperDiscovery::cChannelMapperDiscovery(const char* name, cStageBoxDisc
     : cNetObject(name, kNumberOfParameters, false, false)
     , mDiscovery(discovery)
 {
+    // The source tables are values: no events.
+    MarkParameterKinds();
     auto setTable = [this](UBYTE parameter, UBYTE set, eChannelStripType type, std::size_t entries) {
         mTables[parameter].mSet = set;
         mTables[parameter].mStripType = type;

@@ -70,6 +70,8 @@ cDiscoveryObjectBase::cDiscoveryObjectBase(const char* name, const char* namePre
                                            UWORD numberOfParameters, bool inTickList)
     : cNetObject(name, numberOfParameters, inTickList, false)
 {
+    // The value byte, the unit name and what the derived objects mirror are values: no events.
+    MarkParameterKinds();
     const char* prefix = namePrefix ? namePrefix : "";
     std::size_t prefixLength = std::strlen(prefix);
     if (prefixLength > kMaxNamePrefixLength) {
@@ -106,6 +108,7 @@ void cDiscoveryObjectBase::EntrypointMessage(cVXNetMessage& message)
             return;
         }
         mValue = message.GetUBYTE(0);
+        TellReceived(message, &mValue, 1);
         break;
     case kUnitNameMethod:
         NameReceived(message);
@@ -171,6 +174,16 @@ void cDiscoveryObjectBase::NameReceived(const cVXNetMessage& message)
     mUnitName[count] = '\0';
 }
 
+void cDiscoveryObjectBase::TellReceived(const cVXNetMessage& message, const UBYTE* stored, UWORD length)
+{
+    // Taken as written: the writer's form (its padding, a longer payload) reads as the stored one.
+    cVXNetMessage taken(message);
+    taken.SetLength(length);
+    for (UWORD i = 0; i < length; ++i)
+        taken.SetUBYTE(stored[i], i);
+    InformValue(taken, &taken);
+}
+
 void cDiscoveryObjectBase::SetValue(UBYTE value)
 {
     mValue = value;
@@ -180,25 +193,23 @@ void cDiscoveryObjectBase::SetValue(UBYTE value)
 void cDiscoveryObjectBase::SetUnitName(const char* name)
 {
     DiscoveryObjectCopyText(mUnitName, sizeof mUnitName, name);
-    UBYTE payload[kUnitNameLength + 1];
+    // The name mirrors the unit's, whose changes this object keeps without passing them on: what
+    // the bus last told is not what the unit holds. A set is a request to rename the unit, told
+    // again though unchanged.
+    cVXNetMessage request(kUnitNameLength + 1);
+    PrepareInform(request, kUnitNameMethod, kUnitNameLength + 1);
     const std::size_t length = std::strlen(mUnitName);
     for (int i = 0; i < kUnitNameLength; ++i)
-        payload[i] = static_cast<std::size_t>(i) < length ? static_cast<UBYTE>(mUnitName[i]) : ' ';
-    payload[kUnitNameLength] = 0;
-    InformParameter(kUnitNameMethod, payload, kUnitNameLength + 1);
+        request.SetUBYTE(static_cast<std::size_t>(i) < length ? static_cast<UBYTE>(mUnitName[i]) : ' ',
+                         static_cast<UWORD>(i));
+    request.SetUBYTE(0, kUnitNameLength);
+    RetellValue(request);
 }
 
 void cDiscoveryObjectBase::InformParameter(cParameterMethod method, const UBYTE* data, UWORD length)
 {
-    // Source is this object and the connection none, so that no subscriber counts as the sender.
-    cVXNetMessage message(length);
-    message.SetConnectionId(kNoConnection);
-    message.SetDestination(kNoHandle);
-    message.SetSource(GetHandle());
-    message.SetMethod(method);
-    for (UWORD i = 0; i < length; ++i)
-        message.SetUBYTE(data[i], i);
-    InformEvent(message);
+    // A change of the object's own, told by the bus rule.
+    InformValue(method, data, length);
 }
 
 void cDiscoveryObjectBase::SeekIdentification()

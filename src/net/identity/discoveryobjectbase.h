@@ -123,8 +123,13 @@ protected:
     // Sends an empty or short request to the identification object; false (reported) while its
     // address is unknown.
     bool SendToIdentification(cVXNetMessage& message);
-    // Informs the subscribers of a parameter with `length` bytes from `data`.
+    // Tells the subscribers of a parameter the `length` bytes from `data` it now holds, by the bus
+    // rule (a change of the object's own: told when it differs from what they were last told).
     void InformParameter(cParameterMethod method, const UBYTE* data, UWORD length);
+    // Tells a value received from a linked object (the unit's, a manager's), `length` bytes as
+    // stored, to the other subscribers by the bus rule. The bus then knows it as the value last
+    // told, so that a later change of the object's own back to what it told before is told again.
+    void TellReceived(const cVXNetMessage& message, const UBYTE* stored, UWORD length);
 
     UWORD mIdentificationConnectionId = kNoConnection;
     UWORD mIdentificationHandle = kNoHandle;

@@ -10,6 +10,8 @@ cPreAmpOptionDiscovery::cPreAmpOptionDiscovery(const char* prefix, cPreAmpOption
     : cNetObject(kObjectName, kNumberOfParameters, false, false)
     , mListener(listener)
 {
+    // The 48 options are values: no events.
+    MarkParameterKinds();
     mOptions.fill(true);
     char source[sParameterLinkingCommand::kPathSize];
     std::snprintf(source, sizeof source, "%s%s", prefix ? prefix : "", kSourceName);

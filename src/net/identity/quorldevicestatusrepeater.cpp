@@ -73,6 +73,8 @@ void QuorlDeviceStatusRepeaterLinkGivenUp(const sParameterLinkingCommand& comman
 cQuorlDeviceStatusRepeater::cQuorlDeviceStatusRepeater(const char* name)
     : cNetObject(name, kNumberOfParameters, false, false)
 {
+    // A quality-of-service error is an event, told each time a flag comes on; the rest are values.
+    MarkParameterKinds({ { IndexOf(M_DEVICE_QOS_ERROR), kNumberOfDevices } });
     LinkToMasterNode(false);
 }
 

@@ -7,6 +7,10 @@ cQuorlMACAddressNetObject::cQuorlMACAddressNetObject(cQuorlMACAddressReceiver* o
     : cNetObject(kObjectName, kNumberOfParameters, false, false)
     , mOwner(owner)
 {
+    // All three are events: the object keeps none of them. The page's addresses and mode are
+    // requests to the master node (program this address, set this mode), sent again on every
+    // submit or press, the same one too; the node's answers are passed to the page as they come.
+    MarkParameterKinds({ { IndexOf(kFirstPortMethod), kNumberOfParameters } });
 }
 
 cQuorlMACAddressNetObject::~cQuorlMACAddressNetObject()

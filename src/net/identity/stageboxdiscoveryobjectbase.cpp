@@ -198,7 +198,12 @@ void cStageBoxDiscoveryObjectBase::SetRowValue(UBYTE* row, cParameterMethod base
         return;
     }
     row[index] = value;
-    InformParameter(baseMethod + index, &value, 1);
+    // The rows mirror the unit's channel mapper, whose changes this object keeps without passing
+    // them on (the mapper tells a write in steps): what the bus last told is not what the unit
+    // holds. A set is a request to make the unit's entry this one, told again though unchanged.
+    cVXNetMessage entry(1);
+    PrepareInform(entry, baseMethod + index, 1).SetUBYTE(value, 0);
+    RetellValue(entry);
 }
 
 void cStageBoxDiscoveryObjectBase::SetRowAValue(UBYTE index, UBYTE value)

@@ -31,6 +31,9 @@ cEditorConnectionManager::cEditorConnectionManager()
     , cNetObject(kObjectName, kNumberOfParameters, false, false)
     , mClosedMessage(1)
 {
+    // The hold flag is a value; "an editor connection closed" is a notice, told for every
+    // connection that closes although its byte is always 0.
+    MarkParameterKinds({ { IndexOf(M_EDITOR_CONNECTION_CLOSED) } });
     mPendingRequests.reserve(kReservedEntries);
     mEditorConnectionIds.reserve(kReservedEntries);
 
@@ -136,10 +139,11 @@ void cEditorConnectionManager::HoldRequestsMessage(cVXNetMessage& message)
     mHoldRequests = UBYTEToBool(message.GetUBYTE(0));
     if (!mHoldRequests)
         AnswerRequests();
-    // The others are told the flag as kept: one byte, 0 or 1.
+    // The flag as kept, one byte 0 or 1, by the bus rule: a writer of another byte is told it.
+    const cVXNetMessage written(message);
     message.SetLength(1);
     message.SetUBYTE(BoolToUBYTE(mHoldRequests), 0);
-    InformEvent(message);
+    InformValue(message, &written);
 }
 
 void cEditorConnectionManager::AnswerRequests()

@@ -177,15 +177,19 @@ private slots:
         fx.Manager(6).SendListenRequest(FXListenCode({ false, true, true, false }));
         fx.Manager(6).SendListenRequest(FXListenCode({ false, false }, 12));
         fx.Manager(6).SendListenRequest(FXListenCode({ true, false }, 12));
+        // A request: made again, it goes again.
+        fx.Manager(6).SendListenRequest(FXListenCode({ true, false }, 12));
         fx.mRig.Drain();
         const auto requests = fx.Monitor().ReceivedWithMethod(0x1000);
-        QCOMPARE(requests.size(), std::size_t(3));
+        QCOMPARE(requests.size(), std::size_t(4));
         QCOMPARE(requests[0].GetLength(), UWORD(2));
         QCOMPARE(int(requests[0].GetUBYTE(0)), 11);
         QCOMPARE(int(requests[0].GetUBYTE(1)), 6);
         QCOMPARE(requests[1].GetLength(), UWORD(1));
         QCOMPARE(int(requests[1].GetUBYTE(0)), 0);
         QCOMPARE(int(requests[2].GetUBYTE(0)), 12);
+        QCOMPARE(int(requests[3].GetUBYTE(0)), 12);
+        QCOMPARE(int(requests[3].GetUBYTE(1)), 6);
     }
 
     void conversions()

@@ -136,6 +136,8 @@ private slots:
         QCOMPARE(answers.last(), QStringLiteral("Requester A:2"));
         unit.Send(0x1000, { 0 });
         QCOMPARE(answers.size(), 3);
+        // The hold flag is a value: a write that leaves it as it was tells nobody.
+        QCOMPARE(holdWatcher.Count(0x1000), 2);
     }
 
     // Held requests of a closed connection are forgotten (its id may soon belong to another
@@ -181,6 +183,12 @@ private slots:
 
         unit.CloseConnection(4); // already gone
         QCOMPARE(unit.mChannelMapper.Count(0x104C), 1);
+
+        // A notice: the next closing is told too, with the same byte.
+        unit.CloseConnection(6);
+        QCOMPARE(unit.mChannelMapper.Count(0x104C), 2);
+        QCOMPARE(unit.mChannelMapper.ReceivedWithMethod(0x104C).back().GetUBYTE(0), UBYTE(0));
+        QVERIFY(unit.mManager->GetEditorConnectionIds().empty());
     }
 
     void registeringLogsTheConnectionInAsTheAdministrator()
