@@ -62,6 +62,8 @@ cParametricEqIntermediate::cParametricEqIntermediate(const char* name, UBYTE ban
     , mGraphicStyleBells(graphicStyleBells)
     , mBandValues(bands)
 {
+    // Events: the band sets and all bands it exchanges with the blocks, which hold the bands.
+    MarkParameterKinds({ { IndexOf(cParameterMethod(M_BAND_SET)), 2 } });
     if (attributes)
         AddModelParameterLinkingCommand(attributes, MethodOf(cParameterIndex(0)), mObjectName, M_FULL_RANGE, false, 0,
                                         1);
