@@ -319,7 +319,7 @@ constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
     { "cAutoMicMixer", kToldWriter | kUnchangedTold | kChangeToldAgain },
     { "cBankSwitcher", kToldWriter | kChangeUntold | kUnchangedTold | kChangeToldAgain },
     { "cBankSwitcherManager", kChangeUntold },
-    { "cChannelMapper", kToldWriter | kUnchangedTold | kChangeToldAgain },
+    { "cChannelMapper", kToldWriter | kUnchangedTold },
     { "cChannelSelector", kToldWriter | kUnchangedTold },
     { "cChannelSelectorLite", kToldWriter | kUnchangedTold | kChangeToldAgain },
     { "cCompressor", kToldWriter | kChangeToldAgain },
