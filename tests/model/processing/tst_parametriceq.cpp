@@ -187,6 +187,35 @@ private slots:
         QCOMPARE(writer.Received().size(), std::size_t(0));
     }
 
+    // The blocks' default width lies outside the range of a high-pass band: written back as it is
+    // held, it passes and changes nothing; another width outside the range is clamped into it.
+    void aHeldWidthPassesItsTypesRange_data()
+    {
+        QTest::addColumn<int>("written");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("bandSets");
+        QTest::newRow("the held width") << 2688 << 2688 << 0;
+        QTest::newRow("one above it") << 2689 << 1536 << 1;
+    }
+
+    void aHeldWidthPassesItsTypesRange()
+    {
+        QFETCH(int, written);
+        QFETCH(int, stored);
+        QFETCH(int, bandSets);
+        cProcessingRig rig;
+        sEQFixture eq(rig, 1);
+        QCOMPARE(int(eq.mIntermediate->GetBand(0).mType), int(PEQ_HIGH_PASS));
+        QCOMPARE(int(eq.mIntermediate->GetBand(0).mWidth), 2688);
+        cRecordingProbe page("PEQ Page", 1);
+        rig.Subscribe(*eq.mIntermediate, cParametricEqIntermediate::M_BAND_SET, page, 0x1000);
+        cReportCapture reports;
+        eq.SetBand(tBand::BAND_WIDTH, 0, Word(static_cast<UWORD>(written)));
+        QCOMPARE(int(eq.mIntermediate->GetBand(0).mWidth), stored);
+        QCOMPARE(reports.HasError(QStringLiteral("outside 128 to 1536")), stored != written);
+        QCOMPARE(page.Count(0x1000), bandSets);
+    }
+
     void statusRecord()
     {
         cProcessingRig rig;
