@@ -295,16 +295,10 @@ void cChannelMapper::InformTable(UWORD parameter)
         inform.SetUBYTE(static_cast<UBYTE>(source.mSourceType), static_cast<UWORD>(2 * i));
         inform.SetUBYTE(source.mSourceNumber, static_cast<UWORD>(2 * i + 1));
     }
-    InformEvent(inform);
+    InformValue(inform, nullptr);
 }
 
 void cChannelMapper::InformByte(UWORD parameter, UBYTE value)
-{
-    PrepareInform(mScratch, MethodOf(cParameterIndex(parameter)), 1).SetUBYTE(value, 0);
-    InformEvent(mScratch);
-}
-
-void cChannelMapper::InformOwnByte(UWORD parameter, UBYTE value)
 {
     PrepareInform(mScratch, MethodOf(cParameterIndex(parameter)), 1).SetUBYTE(value, 0);
     InformValue(mScratch, nullptr);
@@ -312,9 +306,14 @@ void cChannelMapper::InformOwnByte(UWORD parameter, UBYTE value)
 
 void cChannelMapper::InformShownEntry(UBYTE slot)
 {
+    // A write of a shown entry is told nobody (it only marks the entry pending), so what a
+    // subscriber holds may be what it wrote, not what it was last told: an entry is told again to
+    // everybody, changed or not.
     const sPatchBayEntry entry = mPatchBay[mShownBlock][slot];
-    InformByte(static_cast<UWORD>(P_SHOWN_SOURCE_BLOCKS + slot), entry.mBlock);
-    InformByte(static_cast<UWORD>(P_SHOWN_SOURCE_CHANNELS + slot), entry.mChannel);
+    PrepareInform(mScratch, MethodOf(cParameterIndex(P_SHOWN_SOURCE_BLOCKS + slot)), 1).SetUBYTE(entry.mBlock, 0);
+    RetellValue(mScratch);
+    PrepareInform(mScratch, MethodOf(cParameterIndex(P_SHOWN_SOURCE_CHANNELS + slot)), 1).SetUBYTE(entry.mChannel, 0);
+    RetellValue(mScratch);
 }
 
 void cChannelMapper::InformShownBlock()
@@ -402,7 +401,7 @@ void cChannelMapper::ParameterMessage(UWORD index, cVXNetMessage& message)
             return;
         // The table as stored is the table written; a write that changes nothing is not told.
         if (ApplyTable(table, sources))
-            InformEvent(message);
+            InformValue(message, &message);
         return;
     }
     if (index == P_CLEAR_TALKBACK) {
@@ -424,7 +423,7 @@ void cChannelMapper::ParameterMessage(UWORD index, cVXNetMessage& message)
     }
     if (index == P_SHOWN_BLOCK) {
         mShownBlock = value;
-        InformEvent(message);
+        InformValue(message, &message);
         InformShownBlock();
         return;
     }
@@ -442,7 +441,7 @@ void cChannelMapper::ParameterMessage(UWORD index, cVXNetMessage& message)
         *mMonitorFlag = value;
         RepatchMonitorPair();
     }
-    InformEvent(message);
+    InformValue(message, &message);
 }
 
 // --- Status ------------------------------------------------------------------------------------
@@ -613,7 +612,7 @@ void cChannelMapper::SetTalkbackAssign(UBYTE bus, bool on)
     const UBYTE right = RightBusOfPair(bus);
     if (right != sMixerConfigurationSettings::kInvalidNumber) {
         mTalkbackAssigns[right] = BoolToUBYTE(on);
-        InformOwnByte(static_cast<UWORD>(P_TALKBACK_ASSIGNS + right), BoolToUBYTE(on));
+        InformByte(static_cast<UWORD>(P_TALKBACK_ASSIGNS + right), BoolToUBYTE(on));
     }
     if (IsTalkbackActive()) {
         MarkBus(bus);
@@ -646,7 +645,7 @@ void cChannelMapper::SetSignalGeneratorAssign(UBYTE bus, bool on)
     const UBYTE right = RightBusOfPair(bus);
     if (right != sMixerConfigurationSettings::kInvalidNumber) {
         mSignalGeneratorAssigns[right] = BoolToUBYTE(on);
-        InformOwnByte(static_cast<UWORD>(P_SIGNAL_GENERATOR_ASSIGNS + right), BoolToUBYTE(on));
+        InformByte(static_cast<UWORD>(P_SIGNAL_GENERATOR_ASSIGNS + right), BoolToUBYTE(on));
     }
     if (!IsBusFedByTalkback(bus))
         MarkBus(bus);

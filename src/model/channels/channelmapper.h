@@ -171,11 +171,10 @@ private:
     void SetStatus(const cVXNetMessage& message);
     void GetStatus(const cVXNetMessage& request);
     bool ReadTable(const cVXNetMessage& message, UWORD offset, UBYTE entries, std::vector<sAudioSource>& sources) const;
+    // A table or a byte the mapper now holds, as a change of its own, by the bus's rule
+    // (cNetObject::InformValue): nobody hears it again while it does not change.
     void InformTable(UWORD parameter);
     void InformByte(UWORD parameter, UBYTE value);
-    // A pair's right bus following its left one, told by the bus's rule (cNetObject::InformValue):
-    // nobody hears it again while it does not change.
-    void InformOwnByte(UWORD parameter, UBYTE value);
     void InformShownBlock();
     void InformShownEntry(UBYTE slot);
 

@@ -45,6 +45,8 @@ void cAudioSourceTable::Set(UBYTE index, const sAudioSource& source)
 cChannelMapperBase::cChannelMapperBase(const char* name, UWORD numberOfParameters, bool inTickList)
     : cNetObject(name, numberOfParameters, inTickList, false)
 {
+    // Events: the two clear-talkback commands.
+    MarkParameterKinds({ { P_CLEAR_TALKBACK }, { P_CLEAR_TALKBACK_INFORMING } });
 }
 
 cChannelMapperBase::~cChannelMapperBase()

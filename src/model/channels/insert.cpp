@@ -230,6 +230,7 @@ void cInsertDriver::Apply(bool assigned, bool bypass, UBYTE level)
 cInsertIntermediate::cInsertIntermediate(const char* name, const char* insert, const char* partner)
     : cNetObject(name, kNumberOfParameters, false, false)
 {
+    MarkParameterKinds(); // no events
     for (UWORD p = 0; p < kNumberOfParameters; ++p)
         AddModelParameterLinkingCommand(insert, MethodOf(cParameterIndex(p)), mObjectName, MethodOf(cParameterIndex(p)),
                                         true, 0, 1);

@@ -5,12 +5,20 @@
 #include "net/core/errorreport.h"
 #include "net/core/parametercheck.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 cGraphicEq::cGraphicEq(const char* name, cGraphicEqDriver* driver, UBYTE bands, cBatteryBackedSRAMManager* sramManager)
     : cProcessingBlock(name, static_cast<UWORD>(bands + 7))
     , mBands(bands)
     , mDriver(driver)
     , mRecord(sramManager, name)
 {
+    // The long form is every band at once, written as a recall writes it: the band records change
+    // the same state, so a long form equal to the last one told is still news to its peers. The
+    // block tells it when it changed what the block holds (a recall, a write that moved a band).
+    MarkParameterKinds({ { IndexOf(M_LONG_FORM) } });
     mMarkers.AllocateFirst(mRecord);
     mRecord.Bind(mWords, 5u * bands);
     mRecord.Bind(mGains, bands);
@@ -126,9 +134,15 @@ void cGraphicEq::EntrypointMessage(cVXNetMessage& message)
         // Told as stored, 0 or 1: a writer of another byte hears the kept one.
         InformAllUBYTE(M_IN, mIn, &message);
         return;
-    case M_LONG_FORM:
+    case M_LONG_FORM: {
         if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(LongFormLength())))
             return;
+        // What the block held, to tell the long form only when it changed what the block holds:
+        // an event, it is not held back by the bus, and the blocks of a stereo pair and their
+        // counterparts on a unit are linked round in a ring.
+        cVXNetMessage& held = PrepareInform(M_LONG_FORM, LongFormLength());
+        WriteLongForm(held);
+        const std::vector<UBYTE> before(held.GetPayloadPointer(0), held.GetPayloadPointer(0) + LongFormLength());
         mIn = message.GetUBYTE(0) != 0 ? 1 : 0;
         mType = message.GetUBYTE(1);
         for (UBYTE b = 0; b < mBands; ++b) {
@@ -139,10 +153,19 @@ void cGraphicEq::EntrypointMessage(cVXNetMessage& message)
             SetBand(b, message.GetUWORD(at), words);
         }
         WriteAll();
-        // Told as stored: the in byte as 0 or 1, whatever the writer sent (who then hears it).
-        WriteLongForm(PrepareInform(M_LONG_FORM, LongFormLength()));
-        InformPrepared(&message);
+        // Told as stored: the in byte as 0 or 1, whatever the writer sent; a long form not kept as
+        // written is told as the block's own, which its writer hears too.
+        cVXNetMessage& stored = PrepareInform(M_LONG_FORM, LongFormLength());
+        WriteLongForm(stored);
+        const UBYTE* now = stored.GetPayloadPointer(0);
+        const bool asWritten = !message.WasClamped() && message.GetLength() == stored.GetLength()
+                               && std::memcmp(message.GetPayloadPointer(0), now, stored.GetLength()) == 0;
+        if (!asWritten)
+            InformPrepared();
+        else if (!std::equal(before.begin(), before.end(), now))
+            InformPrepared(&message);
         return;
+    }
     case M_TYPE:
         if (!CheckParameterPayload(mObjectName, message, sParameterRange::Byte(0, GEQ_HYBRID)))
             return;

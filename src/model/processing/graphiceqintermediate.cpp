@@ -57,6 +57,10 @@ cGraphicEqIntermediate::cGraphicEqIntermediate(const char* name, int bands, cons
                                                const char* secondBlock)
     : cProcessingObject(name, static_cast<UWORD>(4 * kBands + 7), true)
 {
+    // Events: the flatten command, the long form and the band records it exchanges with the blocks
+    // (what they write, not what it answers: the blocks hold the bands, changed by either), and the
+    // change notification.
+    MarkParameterKinds({ { IndexOf(M_FLATTEN), 2 }, { IndexOf(M_CHANGED) }, { IndexOf(kBandRecordMethod), kBands } });
     if (bands != kBands)
         VX_REPORT_ERROR("Unhandled number of bands (%d)", bands);
     for (UWORD b = 0; b < kBands; ++b)

@@ -25,6 +25,9 @@ cLegacyDelay::cLegacyDelay(const char* name, UBYTE channels)
     : cProcessingObject(name, static_cast<UWORD>(channels + 4), false)
     , mChannels(channels)
 {
+    // Every parameter passes a recalled record on: a recall of the same record acts again, so each
+    // is an event.
+    MarkParameterKinds({ { cParameterIndex(0), GetNumberOfParameters() } });
 }
 
 cLegacyDelay::~cLegacyDelay()

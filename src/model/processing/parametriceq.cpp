@@ -38,6 +38,10 @@ cParametricEQ::cParametricEQ(const char* name, UBYTE bands, cParametricEQDriver*
     , mDriver(driver)
     , mRecord(sramManager, name)
 {
+    // Events: a band set is a write of one band of many (never answered), and all bands is the
+    // whole state written as a recall writes it, which the band sets change too. The block tells
+    // them when they changed what it holds: the bus does not hold them back.
+    MarkParameterKinds({ { P_BAND_SET }, { P_ALL_BANDS } });
     mMarkers.AllocateFirst(mRecord);
     mRecord.Bind(mWords, 5u * bands);
     mRecord.Bind(mGains, bands);
@@ -144,19 +148,30 @@ void cParametricEQ::EntrypointMessage(cVXNetMessage& message)
             VX_REPORT_ERROR("Parametric EQ Band number out-of-range = %d", band);
             return;
         }
-        StoreBand(band, sPEQBand::Read(message, 1));
+        const sPEQBand received = sPEQBand::Read(message, 1);
+        const bool changed = !(GetBand(band) == received);
+        StoreBand(band, received);
         LoadBand(band);
-        break;
+        if (changed)
+            InformValue(message, &message);
+        return;
     }
-    case P_ALL_BANDS:
+    case P_ALL_BANDS: {
         if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(AllBandsLength())))
             return;
+        const UBYTE bypass = message.GetUBYTE(static_cast<UWORD>(sPEQBand::kLength * mBands));
+        bool changed = bypass != mBypass;
         for (UBYTE b = 0; b < mBands; ++b) {
-            StoreBand(b, sPEQBand::Read(message, static_cast<UWORD>(sPEQBand::kLength * b)));
+            const sPEQBand received = sPEQBand::Read(message, static_cast<UWORD>(sPEQBand::kLength * b));
+            changed = changed || !(GetBand(b) == received);
+            StoreBand(b, received);
             LoadBand(b);
         }
-        mBypass = message.GetUBYTE(static_cast<UWORD>(sPEQBand::kLength * mBands));
-        break;
+        mBypass = bypass;
+        if (changed)
+            InformValue(message, &message);
+        return;
+    }
     case P_BYPASS:
         if (!CheckParameterPayload(mObjectName, message, sParameterRange::Bool()))
             return;

@@ -62,6 +62,8 @@ cParametricEqIntermediate::cParametricEqIntermediate(const char* name, UBYTE ban
     , mGraphicStyleBells(graphicStyleBells)
     , mBandValues(bands)
 {
+    // Events: the band sets and all bands it exchanges with the blocks, which hold the bands.
+    MarkParameterKinds({ { IndexOf(cParameterMethod(M_BAND_SET)), 2 } });
     if (attributes)
         AddModelParameterLinkingCommand(attributes, MethodOf(cParameterIndex(0)), mObjectName, M_FULL_RANGE, false, 0,
                                         1);
@@ -280,10 +282,23 @@ void cParametricEqIntermediate::BandParameterMessage(cVXNetMessage& message, eBa
 {
     if (!mInitialised)
         return; // the blocks' values have not arrived yet
+    sPEQBand& values = mBandValues[band];
+    // A write of the value the band holds changes nothing and passes, whatever the range of the
+    // band's type: the model holds values outside it (the blocks' default width, a width kept
+    // from another type).
+    const UWORD held = parameter == BAND_GAIN        ? SWORDToUWORD(values.mGain)
+                       : parameter == BAND_FREQUENCY ? values.mFrequency
+                       : parameter == BAND_WIDTH     ? values.mWidth
+                       : parameter == BAND_TYPE      ? values.mType
+                                                     : values.mBellShape;
+    const bool word = parameter == BAND_GAIN || parameter == BAND_FREQUENCY || parameter == BAND_WIDTH;
+    if (message.GetLength() == (word ? 2 : 1) && (word ? message.GetUWORD(0) : message.GetUBYTE(0)) == held) {
+        InformValue(message, &message);
+        return;
+    }
     if (!CheckParameterPayload(mObjectName, message, BandRange(parameter, band)))
         return;
     InformValue(message, &message);
-    sPEQBand& values = mBandValues[band];
     const sPEQBand before = values;
     switch (parameter) {
     case BAND_GAIN: values.mGain = UWORDToSWORD(message.GetUWORD(0)); break;

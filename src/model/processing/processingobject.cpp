@@ -5,6 +5,8 @@
 cProcessingObject::cProcessingObject(const char* name, UWORD numberOfParameters, bool inTickList)
     : cNetObject(name, numberOfParameters, inTickList, false)
 {
+    // Every parameter holds a value; a derived class marks its own events.
+    MarkParameterKinds();
 }
 
 cVXNetMessage& cProcessingObject::PrepareInform(cParameterMethod method, UWORD length)

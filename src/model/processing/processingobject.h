@@ -2,7 +2,9 @@
 // ways they inform and answer values.
 //
 // Every value is told by the bus's rule (cNetObject::InformValue): never back to the writer of a
-// value taken as written, never again to a subscriber that was last told the same.
+// value taken as written, never again to a subscriber that was last told the same. Every parameter
+// is marked a value here; a derived class that has events (commands, notices, records of one of
+// many bands) marks them in its own constructor.
 #pragma once
 
 #include "net/core/netobject.h"

@@ -232,25 +232,21 @@ bool TakesNoWrites(const QString& line)
 
 // Faults the round trip finds and that are left to be fixed, each by what it says: a row goes as
 // soon as its fault is mended (a row no longer seen is said). Report lines: the discovery objects
-// take a value written back as a state transition, the talkback high-pass intermediate holds a
-// frequency beyond its own range, a flag other than 1 is refused where it should be on. Changed
-// values: parameters that recompute what they were written (filter coefficient records, a
-// controller's driver value, bank assignments), a scene recall parameter that recalls when written
-// back, and the talkback high-pass frequency clamped into a range that leaves out its own value.
+// take a value written back as a state transition, a flag other than 1 is refused where it should
+// be on. Changed values: parameters that recompute what they were written (filter coefficient
+// records, a controller's driver value, bank assignments) and a scene recall parameter that
+// recalls when written back.
 // The channel selector's selection: the neighbour pass writes a strip number the configuration does
 // not have, which selects nothing when written back (a mix is found by its strip type and number).
-constexpr const char* kKnownReports[] = { "ACTION_ERROR", "Talkback Highpass Filter - Intermediate: value",
-                                          "Bad conversion to boolean" };
+constexpr const char* kKnownReports[] = { "ACTION_ERROR", "Bad conversion to boolean" };
 constexpr const char* kKnownChanges[] = { "cBankSwitcherManager",
                                           "cChannelSelector",
                                           "cContinuousController",
                                           "cContinuousControllerWithDeltaAndInformWatch",
                                           "cKivPatchManager",
-                                          "cParametricEQ",
                                           "cBankSwitcher",
                                           "cGraphicEq",
-                                          "cStripMIDIController",
-                                          "cParametricEqIntermediate" };
+                                          "cStripMIDIController" };
 // Classes that still tell a value written back unchanged (to the writer, or again to the others):
 // they inform from their own state or pass every write on, rather than through the bus's one rule,
 // or answer a new subscriber later than its subscription (the bus then knows no value last told).
@@ -264,8 +260,6 @@ constexpr const char* kKnownEchoes[] = { "cBankSwitcher",
                                          "cLEDObject",
                                          "cMeterNet",
                                          "cOstraneMeteringRepeater",
-                                         "cParametricEQ",
-                                         "cParametricEqIntermediate",
                                          "cStageBoxMIDIManager",
                                          "cStripInputChannel",
                                          "cStripMIDIController" };
@@ -316,7 +310,7 @@ constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
     { "cAutoMicMixer", kUnchangedTold | kChangeToldAgain },
     { "cBankSwitcher", kToldWriter | kChangeUntold | kUnchangedTold | kChangeToldAgain },
     { "cBankSwitcherManager", kChangeUntold },
-    { "cChannelMapper", kToldWriter | kUnchangedTold | kChangeToldAgain },
+    { "cChannelMapper", kToldWriter | kUnchangedTold },
     { "cChannelSelector", kToldWriter | kUnchangedTold },
     { "cChannelSelectorLite", kToldWriter | kUnchangedTold | kChangeToldAgain },
     { "cCompressor", kToldWriter | kChangeToldAgain },

@@ -236,6 +236,12 @@ private slots:
         shortRecord.pop_back();
         rig.Post(legacy.GetHandle(), M_ALL_SET_CURRENT_STORE, shortRecord);
         QCOMPARE(delays.mInput->GetDelay()->GetTime(), UWORD(100));
+        // A recall of the record recalled before acts again, though the delay moved since.
+        rig.Post(delays.mInput->GetDelay()->GetHandle(), MethodOf(cDelay::P_TIME), Word(500));
+        QCOMPARE(delays.mInput->GetDelay()->GetTime(), UWORD(500));
+        rig.Post(legacy.GetHandle(), M_ALL_SET_CURRENT_STORE,
+                 LegacyRecord(2, 48, 1, { { 0, 100 }, { 1, 200 }, { 2, 300 } }));
+        QCOMPARE(delays.mInput->GetDelay()->GetTime(), UWORD(100));
     }
 
     // A legacy record's units, temperature and flag (bytes 8, 9-10 and 11 of a 48-channel record)

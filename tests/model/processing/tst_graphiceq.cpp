@@ -265,6 +265,22 @@ private slots:
         QCOMPARE(geq.Right().GetCoefficients(3), geq.Left().GetCoefficients(3));
     }
 
+    // The long form a flatten tells is a write of every band: a second flatten reaches the blocks
+    // though its long form is the one told before, when a gain has moved in between.
+    void aSecondFlattenReachesTheBlocks()
+    {
+        cProcessingRig rig;
+        sGEQFixture geq(rig);
+        for (int round = 0; round < 2; ++round) {
+            geq.Send(kUserGain + 7, Word(GainCode(9.0)));
+            rig.Tick();
+            QCOMPARE(geq.Left().GetGain(7), GainCode(9.0));
+            geq.Send(cGraphicEqIntermediate::M_FLATTEN, { 1 });
+            QCOMPARE(geq.Left().GetGain(7), UWORD(0x8000));
+            QCOMPARE(geq.Right().GetGain(7), UWORD(0x8000));
+        }
+    }
+
     // A long form written to a block is told to its subscribers as the block stored it (the in
     // byte as 0 or 1), not as the writer sent it; its writer hears it only when it was kept
     // otherwise than written.

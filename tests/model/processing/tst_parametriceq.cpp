@@ -135,6 +135,87 @@ private slots:
         QVERIFY(rig.mRecorder.Writes().empty());
     }
 
+    // A band set and all bands are writes of the bands (a band set one of many, all bands the whole
+    // state as a recall writes it): each is passed on whenever it changes what the block holds,
+    // though it is the one told last, while the bypass, a value, is told once. Written again
+    // after a band set moved a band, all bands must reach the intermediate, and a band set again
+    // after all bands moved its band.
+    void writesArePassedOnByTheirKind_data()
+    {
+        QTest::addColumn<std::vector<int>>("writes");
+        QTest::addColumn<int>("checked");
+        QTest::addColumn<int>("told");
+        QTest::newRow("band set twice") << std::vector<int> { cParametricEQ::P_BAND_SET, cParametricEQ::P_BAND_SET }
+                                        << int(cParametricEQ::P_BAND_SET) << 1;
+        QTest::newRow("band set around all bands")
+            << std::vector<int> { cParametricEQ::P_BAND_SET, cParametricEQ::P_ALL_BANDS, cParametricEQ::P_BAND_SET }
+            << int(cParametricEQ::P_BAND_SET) << 2;
+        QTest::newRow("all bands around a band set")
+            << std::vector<int> { cParametricEQ::P_ALL_BANDS, cParametricEQ::P_BAND_SET, cParametricEQ::P_ALL_BANDS }
+            << int(cParametricEQ::P_ALL_BANDS) << 2;
+        QTest::newRow("bypass twice") << std::vector<int> { cParametricEQ::P_BYPASS, cParametricEQ::P_BYPASS }
+                                      << int(cParametricEQ::P_BYPASS) << 1;
+    }
+
+    void writesArePassedOnByTheirKind()
+    {
+        QFETCH(std::vector<int>, writes);
+        QFETCH(int, checked);
+        QFETCH(int, told);
+        cProcessingRig rig;
+        sEQFixture eq(rig, 4, false);
+        cRecordingProbe writer("PEQ Writer", 3);
+        cRecordingProbe page("PEQ Page", 3);
+        for (UWORD parameter = 0; parameter < cParametricEQ::kNumberOfParameters; ++parameter)
+            rig.Subscribe(eq.EQ(), Method(parameter), page, Method(parameter));
+        // Band 3 as the band set writes it, and every band flat with band 3 as it was.
+        std::vector<UBYTE> set { 3 };
+        for (int i = 0; i < 28; ++i)
+            set.push_back(static_cast<UBYTE>(i));
+        std::vector<UBYTE> all;
+        for (int b = 0; b < 4; ++b)
+            for (int i = 0; i < 28; ++i)
+                all.push_back(static_cast<UBYTE>(0x40 + i));
+        all.push_back(0);
+        for (const int parameter : writes) {
+            const std::vector<UBYTE>& payload = parameter == cParametricEQ::P_BAND_SET    ? set
+                                                : parameter == cParametricEQ::P_ALL_BANDS ? all
+                                                                                          : std::vector<UBYTE> { 1 };
+            rig.Post(eq.EQ().GetHandle(), Method(static_cast<UWORD>(parameter)), payload, writer.GetHandle());
+        }
+        QCOMPARE(page.Count(Method(static_cast<UWORD>(checked))), told);
+        QCOMPARE(writer.Received().size(), std::size_t(0));
+    }
+
+    // The blocks' default width lies outside the range of a high-pass band: written back as it is
+    // held, it passes and changes nothing; another width outside the range is clamped into it.
+    void aHeldWidthPassesItsTypesRange_data()
+    {
+        QTest::addColumn<int>("written");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("bandSets");
+        QTest::newRow("the held width") << 2688 << 2688 << 0;
+        QTest::newRow("one above it") << 2689 << 1536 << 1;
+    }
+
+    void aHeldWidthPassesItsTypesRange()
+    {
+        QFETCH(int, written);
+        QFETCH(int, stored);
+        QFETCH(int, bandSets);
+        cProcessingRig rig;
+        sEQFixture eq(rig, 1);
+        QCOMPARE(int(eq.mIntermediate->GetBand(0).mType), int(PEQ_HIGH_PASS));
+        QCOMPARE(int(eq.mIntermediate->GetBand(0).mWidth), 2688);
+        cRecordingProbe page("PEQ Page", 1);
+        rig.Subscribe(*eq.mIntermediate, cParametricEqIntermediate::M_BAND_SET, page, 0x1000);
+        cReportCapture reports;
+        eq.SetBand(tBand::BAND_WIDTH, 0, Word(static_cast<UWORD>(written)));
+        QCOMPARE(int(eq.mIntermediate->GetBand(0).mWidth), stored);
+        QCOMPARE(reports.HasError(QStringLiteral("outside 128 to 1536")), stored != written);
+        QCOMPARE(page.Count(0x1000), bandSets);
+    }
+
     void statusRecord()
     {
         cProcessingRig rig;
