@@ -301,8 +301,8 @@ constexpr unsigned kTellFaults[] = { kToldWriter, kChangeUntold, kUnchangedTold,
 // mixer's switches), or told once per step of what the write sets off (the radio
 // switch managers, the bank switcher, the selectors, the controllers, the compressor, the channel
 // mapper's and the DCAs' group flags). A change left untold: a value stored and answered to a new
-// subscriber but told nobody (the bank switcher manager's, the LED brightness, the soft controls',
-// the stage-box discovery's, some of the FX return mixer's). An unchanged value told: a refused or
+// subscriber but told nobody (the soft controls', the stage-box discovery's, some of the FX return
+// mixer's). An unchanged value told: a refused or
 // clamped write told to everybody rather than to its writer alone (the automatic mic mixer, the DCA
 // levels and mutes, the channel mapper), or a value that what the neighbours set off moves back (the
 // direct output's level, once its preamp compensation is on and the preamp gain moves), or told by
@@ -317,15 +317,12 @@ struct sKnownTellFaults
 };
 constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
     { "cAutoMicMixer", kToldWriter | kUnchangedTold | kChangeToldAgain },
-    { "cBankSwitcher", kToldWriter | kChangeUntold | kUnchangedTold | kChangeToldAgain },
-    { "cBankSwitcherManager", kChangeUntold },
+    { "cBankSwitcher", kToldWriter | kUnchangedTold },
     { "cChannelMapper", kToldWriter | kUnchangedTold | kChangeToldAgain },
     { "cChannelSelector", kToldWriter | kUnchangedTold },
-    { "cChannelSelectorLite", kToldWriter | kUnchangedTold | kChangeToldAgain },
     { "cCompressor", kToldWriter | kChangeToldAgain },
     { "cCompressorIntermediate", kChangeToldAgain },
     { "cContinuousController", kToldWriter | kChangeToldAgain },
-    { "cContinuousControllerWithDeltaAndInformWatch", kToldWriter | kUnchangedTold },
     { "cDCALevelsAndMutes", kToldWriter | kUnchangedTold | kChangeToldAgain },
     { "cDirectOutput", kUnchangedTold },
     { "cFXChannelsTypes", kToldWriter | kChangeToldAgain },
@@ -333,10 +330,9 @@ constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
     { "cFXSendMixer", kToldWriter | kUnchangedTold | kChangeToldAgain },
     { "cGraphicEqIntermediate", kToldWriter | kUnchangedTold },
     { "cInputMixer", kToldWriter },
-    { "cLEDBrightnessNetObject", kChangeUntold },
     { "cMixMixer", kToldWriter },
-    { "cRadioSwitchManager", kToldWriter | kUnchangedTold | kChangeToldAgain },
-    { "cRotaryFnRadioSwitchMgr", kToldWriter | kUnchangedTold | kChangeToldAgain },
+    { "cRadioSwitchManager", kToldWriter | kUnchangedTold },
+    { "cRotaryFnRadioSwitchMgr", kToldWriter | kUnchangedTold },
     { "cSceneSafeManager", kToldWriter },
     { "cSurfaceSoftControlManager", kChangeUntold },
     { "cUnitStageBoxDiscoveryObject", kChangeUntold },
