@@ -29,6 +29,8 @@ cMIDIManager::cMIDIManager(const char* name, cAbstractMIDISendReceiver* transpor
     , mTransport(transport)
     , mForwardMessage(static_cast<UWORD>(kForwardLimit + kBufferSize))
 {
+    // Events: a scene recall (sent and received) and the MIDI data on both data parameters.
+    MarkParameterKinds({ { IndexOf(kSceneMethod) }, { IndexOf(kMIDIDataMethod), 2 } });
 }
 
 cMIDIManager::~cMIDIManager()

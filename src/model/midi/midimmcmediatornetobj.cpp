@@ -5,6 +5,8 @@
 cMIDIMMCMediatorNetObj::cMIDIMMCMediatorNetObj(const char* name)
     : cDeviceNetObject(name, kNumberOfParameters, false)
 {
+    // Events: the transport switches' strobes and the MMC messages sent; the channel is a value.
+    MarkParameterKinds({ { P_PLAY, kNumberOfSwitches }, { P_MMC_OUT } });
 }
 
 cMIDIMMCMediatorNetObj::~cMIDIMMCMediatorNetObj()

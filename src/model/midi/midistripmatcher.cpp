@@ -9,6 +9,8 @@ cMIDIStripMatcher::cMIDIStripMatcher(const char* name)
     : cDeviceNetObject(name, kNumberOfParameters, false)
     , mMatchManager(this)
 {
+    // Events: a match seen in the stream, one per occurrence.
+    MarkParameterKinds({ { IndexOf(kMatchedValueMethod), kNumberOfIdentifiers } });
 }
 
 cMIDIStripMatcher::~cMIDIStripMatcher()

@@ -304,6 +304,14 @@ cChannelSelector::cChannelSelector(const char* name, const char* prefix,
     , mCurves(kNumberOfMixes)
 {
     std::snprintf(mPrefix, sizeof mPrefix, "%s", prefix ? prefix : "");
+    // Events: the mixes' GEQ curve records and refresh triggers that come in, and what goes out
+    // of them, the notice of a selection and the select-PFL request.
+    MarkParameterKinds({ { IndexOf(kMixGEQCurve), kNumberOfMixes },
+                         { IndexOf(kMixGEQTrigger), kNumberOfMixes },
+                         { IndexOf(kGEQCurve) },
+                         { IndexOf(kGEQTrigger) },
+                         { IndexOf(kSelectionChanged) },
+                         { IndexOf(kSelectPFLPoint) } });
 
     // The mirror with its first values.
     for (const sFamily& family : kFamilies) {
@@ -483,6 +491,11 @@ void cChannelSelector::ChannelValue(const sFamily& family, int type, UBYTE index
     }
     const QByteArray value(reinterpret_cast<const char*>(message.GetPayloadPointer(0)), width);
     mMirror[message.GetMethod() - kFirstMethod] = value;
+    // Told as mirrored by the bus's rule (never back to the processing object that wrote it), so
+    // that what was last told on the channel side is what is mirrored; a recalled compressor type
+    // is its object's own record, not told back.
+    if (!recalledType)
+        InformValue(cParameterMethod(message.GetMethod()), message.GetPayloadPointer(0), width, &message);
     if (selected)
         InformSelectedValue(cParameterMethod(static_cast<UWORD>(family.mSelected + sub)), value);
 }
@@ -498,7 +511,7 @@ void cChannelSelector::SelectedValue(const sFamily& family, int sub, cVXNetMessa
     const int type = mSelectedType;
     if (type > OSTRANE_CHANNEL_MIX || family.mBase[type] == 0 || mSelectedChannel >= ChannelCount(type)) {
         if (InformedWhenDropped(method))
-            InformEvent(message);
+            InformValue(message, &message);
         return;
     }
     // The outer PEQ bands' first value is the band option's while the option is on.
@@ -508,7 +521,7 @@ void cChannelSelector::SelectedValue(const sFamily& family, int sub, cVXNetMessa
         options = FindSelectedFamily(method == kPEQFirst ? kPEQLowBandOption : kPEQHighBandOption, optionSub);
         const QByteArray option = mMirror[ChannelMethod(*options, type, mSelectedChannel, 0) - kFirstMethod];
         if (!option.isEmpty() && option[0] != 0) {
-            InformEvent(message);
+            InformValue(message, &message);
             return;
         }
     }
@@ -581,7 +594,7 @@ void cChannelSelector::InformBytes(UWORD method, const QByteArray& bytes)
     cVXNetMessage& message = PrepareInform(mScratch, cParameterMethod(method), static_cast<UWORD>(bytes.size()));
     if (!bytes.isEmpty())
         std::memcpy(message.GetPayloadPointer(0), bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    InformEvent(message);
+    InformValue(message);
 }
 
 void cChannelSelector::InformSelectedValue(cParameterMethod method, const QByteArray& bytes)
@@ -598,9 +611,14 @@ void cChannelSelector::InformSelected(cParameterMethod selected, int type, UBYTE
     const sFamily* family = FindSelectedFamily(selected, sub);
     if (!family || type > OSTRANE_CHANNEL_MIX || family->mBase[type] == 0 || channel >= ChannelCount(type))
         return;
-    // A selection still tells each value of the channel selected, changed or not: the surface's
-    // rotaries take the values a selection tells as the ones in force.
-    InformBytes(selected, mMirror[ChannelMethod(*family, type, channel, sub) - kFirstMethod]);
+    // A selection is a request to tell each value of the channel selected again, changed or not:
+    // the surface's rotaries and the selector lite take the values a selection tells as the ones in
+    // force, whatever they showed before (a value clamped or dropped on their side included).
+    const QByteArray& bytes = mMirror[ChannelMethod(*family, type, channel, sub) - kFirstMethod];
+    cVXNetMessage& message = PrepareInform(mScratch, selected, static_cast<UWORD>(bytes.size()));
+    if (!bytes.isEmpty())
+        std::memcpy(message.GetPayloadPointer(0), bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    RetellValue(message);
 }
 
 void cChannelSelector::InformKT3900ControlSurfacePreAmpControls(UBYTE channel, eOstraneChannelType type)
@@ -725,7 +743,7 @@ void cChannelSelector::ChannelSelectPressed(const cVXNetMessage& message)
     mSelectedStereo = stereo;
     if (mProcessingControlTouched)
         SetSelectPFLPoint(1, mLastSelectPFLPoint);
-    InformEvent(message);
+    InformValue(message, &message);
 }
 
 void cChannelSelector::SetSelectPFLPoint(UBYTE touched, int point)
@@ -775,7 +793,7 @@ bool cChannelSelector::SwitchMessage(cVXNetMessage& message)
         const UBYTE touched = message.GetUBYTE(0);
         if (entry.mPoint != 0)
             SetSelectPFLPoint(touched, entry.mPoint);
-        InformEvent(message);
+        InformValue(message, &message);
         if (entry.mNotification != 0)
             InformBytes(entry.mNotification, QByteArray(1, static_cast<char>(touched)));
         return true;

@@ -41,6 +41,8 @@ bool IsMixLike(int type)
 cCopyPasteResetManager::cCopyPasteResetManager()
     : cSeekObject(kObjectName, kNumberOfParameters, false, 0)
 {
+    // Events: the copy, paste and reset requests and the answers to them.
+    MarkParameterKinds({ { IndexOf(kCopyMethod), 5 } });
 }
 
 cCopyPasteResetManager::~cCopyPasteResetManager()

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -101,6 +102,15 @@ cBankSwitcher::cBankSwitcher(const char* name, cBankSwitcherManager& manager, cS
             std::make_unique<cChannelListener>(*this, s, surfaceStrip, display, surfaceStrip % 4, mLEDs));
     }
     SetFlipRanges(consoleID);
+    // Events: the assignment of a key pressed in copy, paste or reset, the strips' meters and their
+    // pre/post and on key presses, the clear-all-safes request and the RTA frames.
+    MarkParameterKinds({ { P_ASSIGNMENT_OF_SELECT },
+                         { P_ASSIGNMENT_OF_MIX },
+                         { P_METER, kMaxStrips },
+                         { P_PRE_POST_KEY, kMaxStrips },
+                         { P_ON_KEY, kMaxStrips },
+                         { P_CLEAR_ALL_SAFES },
+                         { P_RTA } });
 }
 
 cBankSwitcher::~cBankSwitcher()
@@ -464,7 +474,7 @@ void cBankSwitcher::InformAssignments()
             message.SetUBYTE(key.mStripNumber, offset++);
         }
     }
-    InformEvent(message);
+    InformValue(message);
 }
 
 bool cBankSwitcher::CheckAssignmentPairs(const cVXNetMessage& message, UWORD offset, std::size_t pairs) const
@@ -584,7 +594,7 @@ void cBankSwitcher::Inform(UWORD index, const UBYTE* bytes, UWORD length)
     cVXNetMessage& message = PrepareInform(mInformMessage, MethodOf(cParameterIndex(index)), length);
     for (UWORD i = 0; i < length; ++i)
         message.SetUBYTE(bytes[i], i);
-    InformEvent(message);
+    InformValue(message, mCause);
 }
 
 void cBankSwitcher::InformStripByte(UWORD base, UBYTE strip, UBYTE value)
@@ -699,6 +709,14 @@ void cBankSwitcher::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
+    // What the bank tells while it takes a write answers that write: its writer is told only a
+    // value other than the one it wrote (a key the bank puts back, a selection refused).
+    struct sCauseScope
+    {
+        const cVXNetMessage*& mSlot;
+        const cVXNetMessage* mOuter;
+        ~sCauseScope() { mSlot = mOuter; }
+    } cause { mCause, std::exchange(mCause, &message) };
     const UWORD index = method - kFirstParameterMethod;
     switch (index) {
     case P_ASSIGNMENTS:
@@ -808,6 +826,33 @@ void cBankSwitcher::StripMessage(UWORD index, const cVXNetMessage& message)
     case P_FROZEN: SetStripFrozen(strip, byte != 0); break;
     default: break;
     }
+    TellHeldKeyValue(base, strip, message);
+}
+
+void cBankSwitcher::TellHeldKeyValue(UWORD base, UBYTE strip, const cVXNetMessage& write)
+{
+    // A key or fader write is held as the strip shows it, but the strip that took it is not told
+    // it back by its control: told here by the bus's rule, so that the bank's subscribers and the
+    // value last told follow the write (nothing goes out when it was told meanwhile).
+    const cChannelStripControl* shown = mVisible[strip];
+    UBYTE held = 0;
+    switch (base) {
+    case P_FADER: {
+        cVXNetMessage& message = PrepareInform(mInformMessage, cParameterMethod(write.GetMethod()), 2);
+        message.SetUWORD(mFaderPositions[strip], 0);
+        InformValue(message, &write);
+        return;
+    }
+    case P_MUTE: held = shown && shown->IsMuted() ? 1 : 0; break;
+    case P_PAFL: held = shown && shown->IsPAFL() ? 1 : 0; break;
+    case P_SELECT: held = mSelectIndications[strip]; break;
+    case P_SAFE: held = mListeners[strip]->GetSafe(); break;
+    case P_FROZEN: held = IsStripFrozen(strip) ? 1 : 0; break;
+    default: return;
+    }
+    cVXNetMessage& message = PrepareInform(mInformMessage, cParameterMethod(write.GetMethod()), 1);
+    message.SetUBYTE(held, 0);
+    InformValue(message, &write);
 }
 
 void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod)

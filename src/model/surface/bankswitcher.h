@@ -169,6 +169,8 @@ private:
     void ProcessMixSwitch(UBYTE strip, UBYTE value);
     void ProcessPAFLSwitch(UBYTE strip, UBYTE value);
     void StripMessage(UWORD index, const cVXNetMessage& message);
+    // Tells the value strip parameter base + strip holds after `write` was taken, by the bus's rule.
+    void TellHeldKeyValue(UWORD base, UBYTE strip, const cVXNetMessage& write);
 
     // GEQ fader flip.
     void SetFlipRanges(ULONG consoleID);
@@ -244,4 +246,6 @@ private:
     std::array<UBYTE, 8> mFXSendInUse {};
     UBYTE mSceneSafe = 0;
     UBYTE mRecallFilter = 0;
+    // The parameter write being taken (null otherwise): the cause of what is told meanwhile.
+    const cVXNetMessage* mCause = nullptr;
 };

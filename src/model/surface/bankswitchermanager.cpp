@@ -49,6 +49,8 @@ cBankSwitcherManager::cBankSwitcherManager(cStageBoxDiscoveryObjectBase* discove
     , mHardware(hardware)
     , mChannels(channels)
 {
+    // Events: the GEQ flip key presses and the request to clear all freezes.
+    MarkParameterKinds({ { P_GEQ_FLIP_KEY }, { P_CLEAR_ALL_FREEZES } });
     mSendOnRotaries = std::make_unique<cSendOnRotariesManager>(*this, sram);
     if (sram) {
         mState = static_cast<sState*>(sram->AllocateBBSRAM(sizeof(sState)));

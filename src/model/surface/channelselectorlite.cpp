@@ -40,6 +40,8 @@ cChannelSelectorLite::cChannelSelectorLite(const char* name,
     , mActuator(std::move(actuator))
     , mManager(mActuator.get(), mapper, options)
 {
+    // Events: the notice that the surface's controls were set again.
+    MarkParameterKinds({ { P_UPDATED } });
     LinkToSelector();
 }
 

@@ -39,6 +39,8 @@ cChannelStripControl::cChannelStripControl(const char* name, UWORD numberOfParam
     , mStripType(type)
     , mStripNumber(number)
 {
+    // Events: the meter frames; the strip classes add theirs.
+    MarkParameterKinds({ { P_METER_LEFT, 2 } });
 }
 
 cChannelStripControl::~cChannelStripControl()
@@ -113,6 +115,12 @@ void cChannelStripControl::EntrypointMessage(cVXNetMessage& message)
             return;
         }
     }
+    // Held as it came (the gain is the strip classes', the name and colour only come in): told
+    // before what it sets off tells anything.
+    if (index == P_LEVEL || index == P_PAN)
+        TookValue(message, 2);
+    else if (BaseParameterRange(index) == &kFlagRange)
+        TookFlag(message);
     switch (index) {
     case P_LEVEL:
         mLevel = message.GetUWORD(0);
@@ -181,9 +189,7 @@ void cChannelStripControl::EntrypointMessage(cVXNetMessage& message)
         if (mCurrentMixChannelType == STRIP_STEREO_IEM)
             SetOn(mIEMAssign);
         break;
-    case P_GAIN:
-        cNetObject::EntrypointMessage(message);
-        break;
+    case P_GAIN: cNetObject::EntrypointMessage(message); return;
     case P_NAME: {
         char name[kNameLength + 1] {};
         message.GetString(0, name, sizeof name);
@@ -330,14 +336,25 @@ void cChannelStripControl::SendByte(UWORD index, UBYTE value)
 {
     cVXNetMessage& message = PrepareInform(mInformMessage, MethodOf(cParameterIndex(index)), 1);
     message.SetUBYTE(value, 0);
-    InformEvent(message);
+    InformValue(message);
 }
 
 void cChannelStripControl::SendWord(UWORD index, UWORD value)
 {
     cVXNetMessage& message = PrepareInform(mInformMessage, MethodOf(cParameterIndex(index)), 2);
     message.SetUWORD(value, 0);
-    InformEvent(message);
+    InformValue(message);
+}
+
+void cChannelStripControl::TookValue(const cVXNetMessage& write, UWORD length)
+{
+    InformValue(cParameterMethod(write.GetMethod()), write.GetPayloadPointer(0), length, &write);
+}
+
+void cChannelStripControl::TookFlag(const cVXNetMessage& write)
+{
+    const UBYTE held = write.GetUBYTE(0) != 0 ? 1 : 0;
+    InformValue(cParameterMethod(write.GetMethod()), &held, 1, &write);
 }
 
 void cChannelStripControl::SetLevel(UWORD level)

@@ -223,8 +223,15 @@ public:
     void RemoveListener(cChannelListener* listener);
 
 protected:
+    // Tell a value of the strip's own (a user's action on a strip showing it) by the bus's rule.
     void SendByte(UWORD index, UBYTE value);
     void SendWord(UWORD index, UWORD value);
+    // A value of `length` bytes (TookFlag: a flag, held as 0 or 1) a linked object wrote and the
+    // strip now holds, told as held by the bus's rule (not back to its writer when held as
+    // written), so that what was last told is what the strip holds and a later change of the
+    // strip's own back to the earlier value is told.
+    void TookValue(const cVXNetMessage& write, UWORD length);
+    void TookFlag(const cVXNetMessage& write);
     void RefreshSafeIndication();
     const sMixerConfigurationSettings& MixerConfiguration() const;
     const char* NamePrefix() const;

@@ -45,6 +45,8 @@ cCopyPasteResetSwitchInterpreter::cCopyPasteResetSwitchInterpreter(const cKivSur
                                                                    const char* namePrefix)
     : cNetObject(kObjectName, kNumberOfParameters, false, false)
 {
+    // Events: the copy, paste and reset requests, and a bank's select or mix key pressed in a mode.
+    MarkParameterKinds({ { IndexOf(kCopyMethod), 3 }, { IndexOf(kBankSelectMethod), 2 } });
     for (UWORD i = 0; i < 3; ++i)
         Link(kObjectName, kCopyMethod + i, kManagerName, sCopyPasteResetManagerParameters::kCopyMethod + i, false);
     const char* keys[] = { sSurfaceControlNames::kCopySwitch, sSurfaceControlNames::kPasteSwitch, sSurfaceControlNames::kResetSwitch };
@@ -100,7 +102,7 @@ void cCopyPasteResetSwitchInterpreter::EntrypointMessage(cVXNetMessage& message)
         mMode = mMode == keyMode ? UBYTE(MODE_NONE) : keyMode;
         cVXNetMessage& inform = PrepareInform(mInformMessage, kModeMethod, 1);
         inform.SetUBYTE(mMode, 0);
-        InformEvent(inform);
+        InformValue(inform);
         return;
     }
     if (method < kFirstFXReturnKeyMethod) {

@@ -59,6 +59,7 @@ void cToggleSoftControl::EntrypointMessage(cVXNetMessage& message)
     if (!HasPayload(message, 1))
         return;
     mFlag = UBYTEToBool(message.GetUBYTE(0));
+    TookFlag(message);
     SetLEDState(mFlag != mLEDInverted ? 1 : 0);
 }
 
@@ -146,6 +147,7 @@ void cSelectTargetSoftControl::EntrypointMessage(cVXNetMessage& message)
         return;
     mCurrent.mStripType = static_cast<eChannelStripType>(message.GetUBYTE(0));
     mCurrent.mStripNumber = message.GetUBYTE(1);
+    TookValue(message, 3);
     SetLEDState(Matches() ? 1 : 0);
 }
 
@@ -177,6 +179,8 @@ cPAFLClearSoftControl::cPAFLClearSoftControl(const char* name, const cSoftSettin
                                              cSoftLEDCallback* callback)
     : cSoftControl(name, 2, false, setting, index, callback)
 {
+    // Events: the request to clear the listens.
+    MarkParameterKinds({ { cParameterIndex(0) } });
     char dca[cSoftControlAssignmentHelpers::kNameSize];
     cSoftControlAssignmentHelpers::PrefixedName(dca, sDCALevelsAndMutesParameters::kObjectName);
     LinkFrom(dca, MethodOf(cParameterIndex(sDCALevelsAndMutesParameters::kAnyListenParam)), 1, false, true);
@@ -210,6 +214,9 @@ cSceneRecallSoftControl::cSceneRecallSoftControl(const char* name, const cSoftSe
                                                  cSoftLEDCallback* callback)
     : cSoftControl(name, 1, false, setting, index, callback)
 {
+    // Events: the scene written is a recall request (the same scene again recalls again), though
+    // the patch manager tells it the scene in force too.
+    MarkParameterKinds({ { cParameterIndex(0) } });
     if (const auto* recall = dynamic_cast<const cSceneRecallSoftSetting*>(setting))
         mScene = recall->mScene;
     LinkFrom(sPatchManagerParameters::kObjectName, cParameterMethod(kPatchManagerSceneMethod), 0, true, true);
@@ -247,6 +254,8 @@ cSceneSelectSoftControl::cSceneSelectSoftControl(const char* name, const cSoftSe
                                                  cSoftLEDCallback* callback)
     : cSoftControl(name, 2, false, setting, index, callback)
 {
+    // Events: the pulses to the scene relays.
+    MarkParameterKinds({ { cParameterIndex(0), 2 } });
     if (callback)
         return;
     char relay[cSoftControlAssignmentHelpers::kNameSize];
@@ -294,6 +303,8 @@ cCustomMIDISoftControl::cCustomMIDISoftControl(const char* name, const cSoftSett
                                                cSoftLEDCallback* callback)
     : cSoftControl(name, 1, false, setting, index, callback)
 {
+    // Events: the MIDI messages sent.
+    MarkParameterKinds({ { cParameterIndex(0) } });
     if (const auto* midi = dynamic_cast<const cCustomMIDISoftSetting*>(setting)) {
         mPress = midi->mPressMessage;
         mRelease = midi->mReleaseMessage;

@@ -14,6 +14,8 @@ cKivSurfaceIdentification::cKivSurfaceIdentification(int buildStatus, const cKiv
     , mBuildStatus(buildStatus)
     , mHardware(hardware)
 {
+    // No values of its own: the box type and status are requests answered to their sender.
+    MarkParameterKinds();
 }
 
 cKivSurfaceIdentification::~cKivSurfaceIdentification()

@@ -9,6 +9,8 @@ cKivSurfaceUserIdentification::cKivSurfaceUserIdentification(cSurfaceUserListene
     : cUserIdentification(kObjectName, kProfileSource, kNumberOfParameters)
     , mRoot(root)
 {
+    // Events: the login scene, a recall request.
+    MarkParameterKinds({ { IndexOf(kLoginSceneMethod) } });
     if (sram)
         mStore = static_cast<sStore*>(sram->AllocateBBSRAM(sizeof(sStore)));
     if (!mStore)

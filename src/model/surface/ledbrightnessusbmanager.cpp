@@ -67,6 +67,8 @@ cLEDBrightnessNetObject::cLEDBrightnessNetObject(cLEDBrightnessUSBManager* drive
     : cNetObject(kObjectName, kValues, false, false)
     , mDriver(driver)
 {
+    // All values: the brightnesses.
+    MarkParameterKinds();
 }
 
 cLEDBrightnessNetObject::~cLEDBrightnessNetObject()
@@ -90,6 +92,11 @@ void cLEDBrightnessNetObject::EntrypointMessage(cVXNetMessage& message)
         mDriver->SetTouchScreenBrightness(value);
     else
         mDriver->SetLEDBrightness(index, value);
+    // The value as stored (and as a new subscriber is answered), by the bus's rule.
+    const UBYTE stored = mDriver->GetStoredValue(index);
+    cVXNetMessage& inform = PrepareInform(mInformMessage, cParameterMethod(method), 2);
+    inform.SetUWORD(index == kTouchScreen ? UWORD(100 - stored) : UWORD(stored), 0);
+    InformValue(inform, &message);
 }
 
 void cLEDBrightnessNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,

@@ -43,8 +43,10 @@ void cLevelSoftControl::EntrypointMessage(cVXNetMessage& message)
         cSoftControl::EntrypointMessage(message);
         return;
     }
-    if (HasPayload(message, 2))
-        mCurrent = message.GetUWORD(0);
+    if (!HasPayload(message, 2))
+        return;
+    mCurrent = message.GetUWORD(0);
+    TookValue(message, 2);
 }
 
 void cLevelSoftControl::SwitchChanged(UBYTE state)

@@ -133,6 +133,8 @@ cMixAssignmentsCopyPasteResetManager::cMixAssignmentsCopyPasteResetManager(
     , mDiscovery(discovery)
     , mReply(kInputCopyLength)
 {
+    // No parameters: copy, paste and reset come as requests answered one by one.
+    MarkParameterKinds();
     SetInputConfiguration(inputConfiguration);
 }
 

@@ -308,6 +308,7 @@ void cMixStrip::EntrypointMessage(cVXNetMessage& message)
             return;
         }
         mGain = message.GetUWORD(0);
+        TookValue(message, 2);
         SetGainValue(mGain);
         if (RotaryFunction() == ROTARY_FUNCTION_GAIN)
             ShowGainDisplay(nullptr);
@@ -327,6 +328,10 @@ void cMixStrip::EntrypointMessage(cVXNetMessage& message)
         VX_REPORT_ERROR("%s: parameter %u too short (%u bytes)", mObjectName, index, message.GetLength());
         return;
     }
+    if (flag)
+        TookFlag(message);
+    else
+        TookValue(message, 2);
     UBYTE selected = 0;
     const bool matrixSelected = MixIsMatrix() && SelectedBus(selected);
     const bool panFunction = RotaryFunction() == ROTARY_FUNCTION_PAN;

@@ -23,6 +23,8 @@ cPAFLComboSoftControl::cPAFLComboSoftControl(const char* name, const cSoftSettin
     : cSoftControl(name, 4, false, setting, index, callback)
     , mChannel(ResolvedChannel())
 {
+    // Events: the scene recall request (the patch manager tells it the scene in force too).
+    MarkParameterKinds({ { cParameterIndex(3) } });
     if (const auto* combo = dynamic_cast<const cPAFLComboSoftSetting*>(setting)) {
         mComboType = combo->mComboType;
         mScene = combo->mScene;
@@ -71,11 +73,16 @@ void cPAFLComboSoftControl::EntrypointMessage(cVXNetMessage& message)
         if (!HasPayload(message, 2))
             return;
         mCurrentScene = message.GetUWORD(0);
-        break;
+        Update();
+        return;
     default:
         cSoftControl::EntrypointMessage(message);
         return;
     }
+    if (message.GetMethod() == MethodOf(cParameterIndex(0)))
+        TookFlag(message);
+    else
+        TookValue(message, 3);
     Update();
 }
 

@@ -13,6 +13,8 @@ cRadioSwitchManager::cRadioSwitchManager(const char* name, const char* switchNam
     , mSwitchNameFormat(switchNameFormat ? switchNameFormat : "")
     , mNumberOfSwitches(numberOfSwitches)
 {
+    // All values: the selection, the disabled flag and the switch states.
+    MarkParameterKinds();
     char switchName[sParameterLinkingCommand::kPathSize];
     for (UBYTE i = 0; i < mNumberOfSwitches; ++i) {
         std::snprintf(switchName, sizeof switchName, mSwitchNameFormat.c_str(), i + 1);

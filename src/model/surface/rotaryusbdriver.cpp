@@ -147,6 +147,8 @@ cMultiContinuousControllerDriver::cMultiContinuousControllerDriver(const char* n
     , mRotary(rotary)
     , mEnabled(children, true)
 {
+    // A value: the function chosen.
+    MarkParameterKinds();
     for (UBYTE i = 0; i < children; ++i) {
         mChildren.push_back(
             std::make_unique<cMultiCCDriverChild>(sSurfaceControlNames::RotaryChild(name, i + 1).c_str(), *this, i));
@@ -234,6 +236,8 @@ cContinuousControllerWithDeltaAndInformWatch::cContinuousControllerWithDeltaAndI
     const char* name, cContinuousControllerWithDeltaDriver* driver)
     : cContinuousControllerWithDelta(name, driver, kNumberOfParameters)
 {
+    // The watch flag is a value; the delta stays the base's event.
+    MarkParameterKinds();
 }
 
 cContinuousControllerWithDeltaAndInformWatch::~cContinuousControllerWithDeltaAndInformWatch() = default;

@@ -3,6 +3,8 @@
 cSceneSelectNetObject::cSceneSelectNetObject()
     : cNetObject(kObjectName, kNumberOfParameters, false, false)
 {
+    // Events: every relay is a request (recall, step), each passed on as it comes.
+    MarkParameterKinds({ { P_RECALL_NEXT, kNumberOfParameters } });
 }
 
 cSceneSelectNetObject::~cSceneSelectNetObject()

@@ -336,6 +336,10 @@ void cSendBusStrip::EntrypointMessage(cVXNetMessage& message)
         VX_REPORT_ERROR("%s: parameter %u too short (%u bytes)", mObjectName, index, message.GetLength());
         return;
     }
+    if (word)
+        TookValue(message, 2);
+    else
+        TookFlag(message);
     const bool selected = [&] {
         const UBYTE bus = static_cast<UBYTE>((index - P_GROUP_FIRST) % kNumberOfBuses);
         return bus == mMixIndex;

@@ -14,6 +14,8 @@ cSendOnRotariesManager::cSendOnRotariesManager(cBankSwitcherManager& manager, cB
     : cNetObject(kObjectName, kNumberOfParameters, false, false)
     , mManager(manager)
 {
+    // All values: one flag per mix.
+    MarkParameterKinds();
     mMarkerA = AllocateSurfaceState(sram, 2, mOwnState);
     mFlags = AllocateSurfaceState(sram, kNumberOfFlags, mOwnState);
     mMarkerB = AllocateSurfaceState(sram, 2, mOwnState);
@@ -146,7 +148,7 @@ void cSendOnRotariesManager::SetStatus(const cVXNetMessage& message)
             SetFlag(flag, on);
             cVXNetMessage& inform = PrepareInform(mInformMessage, MethodOf(cParameterIndex(flag)), 1);
             inform.SetUBYTE(on ? 1 : 0, 0);
-            InformEvent(inform);
+            InformValue(inform);
         }
     }
     if (tooBig.empty() && refused == 0 && !endsInsideAGroup)

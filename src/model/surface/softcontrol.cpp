@@ -9,6 +9,7 @@
 #include "net/core/errorreport.h"
 #include "net/core/systembuilder.h"
 
+#include <algorithm>
 #include <cstdio>
 
 cSoftControl::cSoftControl(const char* name, UWORD numberOfParameters, bool inTickList, const cSoftSetting* setting,
@@ -18,6 +19,8 @@ cSoftControl::cSoftControl(const char* name, UWORD numberOfParameters, bool inTi
     , mLEDCallback(callback)
     , mSetting(setting->Clone())
 {
+    // Values unless a control class marks its events.
+    MarkParameterKinds();
 }
 
 cSoftControl::~cSoftControl()
@@ -58,7 +61,19 @@ void cSoftControl::InformBytes(UWORD parameter, const UBYTE* bytes, UWORD length
     cVXNetMessage& message = PrepareInform(mInformMessage, MethodOf(cParameterIndex(parameter)), length);
     for (UWORD i = 0; i < length; ++i)
         message.SetUBYTE(bytes[i], i);
-    InformEvent(message);
+    InformValue(message);
+}
+
+void cSoftControl::TookValue(const cVXNetMessage& write, UWORD length)
+{
+    InformValue(cParameterMethod(write.GetMethod()), write.GetPayloadPointer(0), std::min(length, write.GetLength()),
+                &write);
+}
+
+void cSoftControl::TookFlag(const cVXNetMessage& write)
+{
+    const UBYTE held = write.GetUBYTE(0) != 0 ? 1 : 0;
+    InformValue(cParameterMethod(write.GetMethod()), &held, 1, &write);
 }
 
 void cSoftControl::InformByte(UWORD parameter, UBYTE value)

@@ -59,10 +59,17 @@ protected:
     // Queues a one-way link from own parameter `parameter` to `object`'s `method`.
     void LinkTo(UWORD parameter, const char* object, cParameterMethod method, bool bothWays = false,
                 bool unlink = false);
-    // Informs the subscribers of own parameter `parameter` with a payload.
+    // Tells own parameter `parameter` a payload of the control's own (a press), by the bus's rule
+    // for what the parameter is.
     void InformByte(UWORD parameter, UBYTE value);
     void InformWord(UWORD parameter, UWORD value);
     void InformBytes(UWORD parameter, const UBYTE* bytes, UWORD length);
+    // A value of at most `length` bytes (TookFlag: a flag, held as 0 or 1) the target wrote and the
+    // control now holds: told as held by the bus's rule (not back to the target when held as
+    // written), so that what was last told is what is held and a later press that sets the earlier
+    // value again is told.
+    void TookValue(const cVXNetMessage& write, UWORD length);
+    void TookFlag(const cVXNetMessage& write);
     // Payload checks of a parameter message: reported when shorter than `length`.
     bool HasPayload(const cVXNetMessage& message, UWORD length) const;
     sChannelStripKey ResolvedChannel() const;

@@ -35,6 +35,8 @@ cSoftControlManager::cSoftControlManager(const char* name, UWORD numberOfSwitche
     , mNumberOfLEDs(CappedCount(numberOfLEDs, "LEDs"))
     , mLEDValues(mNumberOfLEDs, 0)
 {
+    // All values: the hold, the key states and the settings.
+    MarkParameterKinds();
     const std::size_t size = 2 + cSoftSetting::kSlotSize * NumberOfKeys() + 2;
     if (sram)
         mStore = static_cast<UBYTE*>(sram->AllocateBBSRAM(size));

@@ -300,6 +300,10 @@ void cStripAuxChannel::EntrypointMessage(cVXNetMessage& message)
             table.mFlags[entry] = UBYTEToBool(message.GetUBYTE(0)) ? 1 : 0;
         else
             table.mWords[entry] = message.GetUWORD(0);
+        if (table.mFlags)
+            TookFlag(message);
+        else
+            TookValue(message, 2);
         // The selected channel's send: the keys, the fader or the pan follow.
         const bool group = table.mSelected == STRIP_MONO_GROUP;
         const bool selected = group ? (mCurrentMixChannelType == STRIP_MONO_GROUP

@@ -230,6 +230,10 @@ void cStripGroupChannel::EntrypointMessage(cVXNetMessage& message)
         VX_REPORT_ERROR("%s: parameter %u too short", mObjectName, index);
         return;
     }
+    if (word)
+        TookValue(message, 2);
+    else
+        TookFlag(message);
     UBYTE a = 0;
     const bool aux = SelectedAux(a);
     if (index < P_FX_RETURN_ASSIGN) {

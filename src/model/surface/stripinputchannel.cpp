@@ -266,6 +266,7 @@ void cStripInputChannel::EntrypointMessage(cVXNetMessage& message)
         VX_REPORT_ERROR("%s: parameter %u too short (%u bytes)", mObjectName, index, message.GetLength());
         return;
     }
+    TookValue(message, index == P_PREAMP_OPTION ? 1 : 2);
     switch (index) {
     case P_GAIN:
         mGain = message.GetUWORD(0);

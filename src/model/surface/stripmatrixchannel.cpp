@@ -54,6 +54,7 @@ void cStripMatrixChannel::EntrypointMessage(cVXNetMessage& message)
         mFeedOn[index - P_FEED_ON_FIRST] = on;
     else
         mFeedPre[index - P_FEED_PRE_FIRST] = on;
+    TookFlag(message);
 }
 
 void cStripMatrixChannel::GetMixView(sMixView& view) const

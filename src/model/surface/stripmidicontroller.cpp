@@ -61,6 +61,9 @@ cStripMIDIController::cStripMIDIController(const char* name, UBYTE number, cBank
         WriteDefaults();
     std::snprintf(mLevelText, sizeof mLevelText, "%5d", mStore->mDefinitions[D_FADER].mValue);
     Links();
+    // Events: the MIDI messages sent and received, and the key presses.
+    MarkParameterKinds(
+        { { P_MIDI_OUT }, { P_RECEIVED_FIRST, kNumberOfDefinitions }, { P_MUTE_KEY }, { P_PAFL_KEY }, { P_MIX_KEY } });
 }
 
 cStripMIDIController::~cStripMIDIController()
@@ -134,7 +137,7 @@ void cStripMIDIController::SendBytes(UWORD index, const UBYTE* bytes, UWORD leng
     cVXNetMessage& message = PrepareInform(mInformMessage, MethodOf(cParameterIndex(index)), length);
     for (UWORD i = 0; i < length; ++i)
         message.SetUBYTE(bytes[i], i);
-    InformEvent(message);
+    InformValue(message);
 }
 
 void cStripMIDIController::SendValue(int d, UBYTE value)

@@ -10,6 +10,8 @@ cTalkbackSettings::cTalkbackSettings(const char* name, cSwitchDriver* talkSwitch
     : cNetObject(name, P_LAST + 1, false, false)
     , mTalkSwitch(talkSwitch)
 {
+    // A value: the latching flag.
+    MarkParameterKinds();
     if (sram)
         mStore = static_cast<sStore*>(sram->AllocateBBSRAM(sizeof(sStore)));
     if (!mStore) {

@@ -39,6 +39,9 @@ cTapTempoSoftControl::cTapTempoSoftControl(const char* name, const cSoftSetting*
                                            cSoftLEDCallback* callback)
     : cSoftControl(name, kNumberOfParameters, false, setting, index, callback)
 {
+    // Events: the tap meters' frames, and the tapped delay times and tempo: the control never hears
+    // the delay or tempo back (linked one way), so each tap sets it again, the same time too.
+    MarkParameterKinds({ { cParameterIndex(2), 4 }, { cParameterIndex(8), 2 } });
     if (const auto* tap = dynamic_cast<const cTapTempoSoftSetting*>(setting)) {
         mGlobal = tap->mGlobal;
         mFXUnit = tap->mFXUnit;

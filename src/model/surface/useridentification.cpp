@@ -40,6 +40,8 @@ cUserIdentification::cUserIdentification(const char* name, const char* profileSo
     : cNetObject(name, numberOfParameters, false, false)
     , mProfileSource(profileSource)
 {
+    // All values here; a derived class marks its own events.
+    MarkParameterKinds();
 }
 
 cUserIdentification::~cUserIdentification() = default;

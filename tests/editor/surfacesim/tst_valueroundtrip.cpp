@@ -291,14 +291,14 @@ constexpr unsigned kTellFaults[] = { kToldWriter, kChangeUntold, kUnchangedTold,
 // mixer's switches), or told once per step of what the write sets off (the radio
 // switch managers, the bank switcher, the selectors, the controllers, the compressor, the channel
 // mapper's and the DCAs' group flags). A change left untold: a value stored and answered to a new
-// subscriber but told nobody (the bank switcher manager's, the LED brightness, the soft controls',
-// the stage-box discovery's, the scene memory's current scene, which an edit of a scene's crossfade
-// time makes current with no recall told). An unchanged value told: a refused or clamped write told
-// to everybody rather than to its writer alone (the automatic mic mixer, the DCA levels and mutes,
-// the channel mapper), or a value that what the neighbours set off moves back (the direct output's
-// level, once its preamp compensation is on and the preamp gain moves), or told by each selection
-// the neighbours make (the channel selector tells every value of the channel it selects, its
-// insert-in off when nothing is selected, changed or not). A change
+// subscriber but told nobody (the soft controls', the stage-box discovery's, the scene memory's
+// current scene, which an edit of a scene's crossfade time makes current with no recall told). An
+// unchanged value told: a refused or clamped write told to everybody rather than to its writer alone
+// (the automatic mic mixer, the DCA levels and mutes, the channel mapper), or a value that what the
+// neighbours set off moves back (the direct output's level, once its preamp compensation is on and
+// the preamp gain moves), or told by each selection the neighbours make (the channel selector tells
+// every value of the channel it selects, its insert-in off when nothing is selected, changed or
+// not). A change
 // told again: the same steps told to every subscriber (the automatic mic mixer's fader set points,
 // told as written and again as set back to 0 dB while their fader is linked).
 struct sKnownTellFaults
@@ -308,14 +308,11 @@ struct sKnownTellFaults
 };
 constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
     { "cAutoMicMixer", kUnchangedTold | kChangeToldAgain },
-    { "cBankSwitcher", kToldWriter | kChangeUntold | kUnchangedTold | kChangeToldAgain },
-    { "cBankSwitcherManager", kChangeUntold },
+    { "cBankSwitcher", kToldWriter | kUnchangedTold },
     { "cChannelMapper", kToldWriter | kUnchangedTold },
     { "cChannelSelector", kToldWriter | kUnchangedTold },
-    { "cChannelSelectorLite", kToldWriter | kUnchangedTold | kChangeToldAgain },
     { "cCompressor", kToldWriter | kChangeToldAgain },
     { "cCompressorIntermediate", kChangeToldAgain },
-    { "cContinuousControllerWithDeltaAndInformWatch", kToldWriter | kUnchangedTold },
     { "cDCALevelsAndMutes", kToldWriter | kUnchangedTold },
     { "cDirectOutput", kUnchangedTold },
     { "cFXMixer", kToldWriter },
@@ -323,10 +320,9 @@ constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
     { "cGraphicEqIntermediate", kToldWriter | kUnchangedTold },
     { "cInputMixer", kToldWriter },
     { "cKivPatchManager", kChangeUntold },
-    { "cLEDBrightnessNetObject", kChangeUntold },
     { "cMixMixer", kToldWriter },
-    { "cRadioSwitchManager", kToldWriter | kUnchangedTold | kChangeToldAgain },
-    { "cRotaryFnRadioSwitchMgr", kToldWriter | kUnchangedTold | kChangeToldAgain },
+    { "cRadioSwitchManager", kToldWriter | kUnchangedTold },
+    { "cRotaryFnRadioSwitchMgr", kToldWriter | kUnchangedTold },
     { "cSceneSafeManager", kToldWriter },
     { "cSurfaceSoftControlManager", kChangeUntold },
     { "cUnitStageBoxDiscoveryObject", kChangeUntold },

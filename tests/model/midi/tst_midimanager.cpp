@@ -4,6 +4,7 @@
 #include "model/midi/midimmcmediatornetobj.h"
 #include "model/midi/miditesthelpers.h"
 #include "model/midi/usbmidisendreceiver.h"
+#include "model/surface/sceneselectnetobject.h"
 #include "support/devices/scriptedusbport.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
@@ -294,6 +295,50 @@ private slots:
         cRecordingProbe late("Late", 1);
         runtime.Subscribe(mediator, 0x1003, late, 0x1000, 1);
         QCOMPARE(Payloads(late, 0x1000), QList<QByteArray> { QByteArray() });
+    }
+
+    // The same payload written twice: an event (a transport strobe, MIDI data, a scene relay's
+    // request) reaches the other subscriber each time, a value (the MMC channel) once; the writer
+    // is told neither back.
+    void eventsRepeatAndValuesDoNot_data()
+    {
+        QTest::addColumn<int>("object");
+        QTest::addColumn<UWORD>("method");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<int>("told");
+        QTest::newRow("MMC play strobe") << 0 << UWORD(0x1000) << Hex("01") << 2;
+        QTest::newRow("MMC record strobe") << 0 << UWORD(0x1005) << Hex("01") << 2;
+        QTest::newRow("MMC channel") << 0 << UWORD(0x1007) << Hex("03") << 1;
+        QTest::newRow("MIDI data") << 1 << UWORD(0x1002) << Hex("903c7f") << 2;
+        QTest::newRow("scene relay step") << 2 << UWORD(0x1001) << QByteArray() << 2;
+    }
+    void eventsRepeatAndValuesDoNot()
+    {
+        QFETCH(int, object);
+        QFETCH(UWORD, method);
+        QFETCH(QByteArray, payload);
+        QFETCH(int, told);
+        vxtest::cTestRuntime runtime;
+        cFakeMIDITransport transport;
+        std::unique_ptr<cNetObject> target;
+        if (object == 0)
+            target = std::make_unique<cMIDIMMCMediatorNetObj>();
+        else if (object == 1)
+            target = std::make_unique<cMIDIManager>("Test MIDI Manager", &transport, 0);
+        else
+            target = std::make_unique<cSceneSelectNetObject>();
+        QVERIFY(target->HasParameterKinds());
+        QCOMPARE(target->IsEventParameter(IndexOf(cParameterMethod(method))), told == 2);
+        cRecordingProbe writer("Writer", 1);
+        cRecordingProbe other("Other", 1);
+        runtime.Subscribe(*target, method, writer, 0x1000);
+        runtime.Subscribe(*target, method, other, 0x1000);
+        const std::vector<UBYTE> bytes(payload.begin(), payload.end());
+        for (int i = 0; i < 2; ++i)
+            runtime.Post(vxtest::MakeMessage(target->GetHandle(), method, bytes, writer.GetHandle()));
+        runtime.Drain();
+        QCOMPARE(Payloads(other, 0x1000), QList<QByteArray>(told, payload));
+        QCOMPARE(writer.Count(0x1000), 0);
     }
 
     void theUSBPortCarriesMIDIBothWays()

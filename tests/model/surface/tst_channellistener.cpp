@@ -113,7 +113,8 @@ private slots:
         QCOMPARE(range.GetUWORD(0), UWORD(0x6800));
         QCOMPARE(range.GetUWORD(2), UWORD(0x9800));
 
-        // A control shown on two strips tells both; a mute from one strip reaches the other only.
+        // A control shown on two strips tells both; a mute from one strip's key reaches the other
+        // only: the key that wrote it is not told it back.
         auto* dca = rig.mChannels.Control(STRIP_DCA, 0);
         cBankSwitcher& right = rig.Bank(BANK_RIGHT);
         QCOMPARE(rig.Bank(BANK_MIDDLE).GetVisibleControl(0), dca);
@@ -122,7 +123,7 @@ private slots:
         runtime.Subscribe(right, MethodOf(cParameterIndex(cBankSwitcher::P_MUTE)), probe, kInform + 1);
         runtime.Subscribe(rig.Bank(BANK_MIDDLE), MethodOf(cParameterIndex(cBankSwitcher::P_MUTE)), probe, kInform + 2);
         runtime.Subscribe(*dca, MethodOf(cParameterIndex(cChannelStripControl::P_MUTE)), probe, kInform + 3);
-        rig.Send(right, cBankSwitcher::P_MUTE, { 1 });
+        rig.Send(right, cBankSwitcher::P_MUTE, { 1 }, probe.GetHandle());
         QCOMPARE(probe.Count(kInform + 1), 0);
         QCOMPARE(probe.ReceivedWithMethod(kInform + 2).back().GetUBYTE(0), UBYTE(1));
         QCOMPARE(probe.ReceivedWithMethod(kInform + 3).back().GetUBYTE(0), UBYTE(1));

@@ -350,10 +350,11 @@ private slots:
         f.mRuntime.Drain(100000);
         QCOMPARE(sent(), (std::vector<std::vector<UBYTE>> { { 0xB1, 0x05, 100 } }));
 
-        // Momentary: every press sends 7F and the pressing strip's LED is set back.
+        // Momentary: every press sends 7F and the pressing strip's key is told its LED set back.
         for (int press = 0; press < 2; ++press) {
             mutes.Clear();
-            a.MutePressed(1);
+            f.mRuntime.Post(vxtest::MakeMessage(f.Left().GetHandle(), MethodOf(cParameterIndex(cBankSwitcher::P_MUTE)),
+                                                { 1 }, mutes.GetHandle()));
             f.mRuntime.Drain(100000);
             QCOMPARE(sent(), (std::vector<std::vector<UBYTE>> { { 0x91, 0x05, 0x7F } }));
             QCOMPARE(mutes.ReceivedWithMethod(kInform).back().GetUBYTE(0), UBYTE(0));
