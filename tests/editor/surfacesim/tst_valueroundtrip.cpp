@@ -109,13 +109,24 @@ struct sRoundTrip
                 mLive.insert(method - kFirstParameterMethod);
     }
 
+    // The parameters answered with a value, neither live nor marked an event (an event written back
+    // acts again, and is passed on again: a recall, a MIDI message).
     std::vector<std::size_t> ValueParameters() const
     {
         std::vector<std::size_t> values;
         for (std::size_t i = 0; i < mValues.size(); ++i)
-            if (mValues[i] && !mLive.contains(i))
+            if (mValues[i] && !mLive.contains(i) && !mTable[i].mEvent)
                 values.push_back(i);
         return values;
+    }
+    // The parameters answered with a value that their class marks events.
+    std::vector<std::size_t> ValueEvents() const
+    {
+        std::vector<std::size_t> events;
+        for (std::size_t i = 0; i < mValues.size(); ++i)
+            if (mValues[i] && !mLive.contains(i) && mTable[i].mEvent)
+                events.push_back(i);
+        return events;
     }
 
     // The present values of the parameters, as a new subscriber is answered.
@@ -256,13 +267,19 @@ constexpr const char* kKnownEchoes[] = { "cBankSwitcher",
                                          "cChannelSelectorLite",
                                          "cGraphicEq",
                                          "cGraphicEqIntermediate",
-                                         "cKivPatchManager",
                                          "cLEDObject",
                                          "cMeterNet",
                                          "cOstraneMeteringRepeater",
                                          "cStageBoxMIDIManager",
                                          "cStripInputChannel",
                                          "cStripMIDIController" };
+
+// Classes with a parameter marked an event that answers a new subscriber with a value: a parameter
+// that is also a command, where a write of the same payload acts, and is passed on, again (the
+// scene memory's recall, answered with the current scene; the graphic EQ's long form and the
+// parametric EQ's all bands, answered with every band, and changed by the band writes too).
+constexpr const char* kKnownValueEvents[] = { "cGraphicEq", "cGraphicEqIntermediate", "cKivPatchManager",
+                                              "cParametricEQ" };
 
 // How the tells of a changed write can go wrong.
 enum eTellFault : unsigned
@@ -291,9 +308,7 @@ constexpr unsigned kTellFaults[] = { kToldWriter, kChangeUntold, kUnchangedTold,
 // mixer's switches), or told once per step of what the write sets off (the radio
 // switch managers, the bank switcher, the selectors, the controllers, the compressor, the channel
 // mapper's and the DCAs' group flags). A change left untold: a value stored and answered to a new
-// subscriber but told nobody (the soft controls', the stage-box discovery's, the scene memory's
-// current scene, which an edit of a scene's crossfade time makes current with no recall told). An
-// unchanged value told: a refused or clamped write told to everybody rather than to its writer alone
+// subscriber but told nobody (the soft controls', the stage-box discovery's). An unchanged value told: a refused or clamped write told to everybody rather than to its writer alone
 // (the automatic mic mixer, the DCA levels and mutes, the channel mapper), or a value that what the
 // neighbours set off moves back (the direct output's level, once its preamp compensation is on and
 // the preamp gain moves), or told by each selection the neighbours make (the channel selector tells
@@ -317,9 +332,8 @@ constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
     { "cDirectOutput", kUnchangedTold },
     { "cFXMixer", kToldWriter },
     { "cFXSendMixer", kToldWriter | kUnchangedTold },
-    { "cGraphicEqIntermediate", kToldWriter | kUnchangedTold },
+    { "cGraphicEqIntermediate", kToldWriter },
     { "cInputMixer", kToldWriter },
-    { "cKivPatchManager", kChangeUntold },
     { "cMixMixer", kToldWriter },
     { "cRadioSwitchManager", kToldWriter | kUnchangedTold },
     { "cRotaryFnRadioSwitchMgr", kToldWriter | kUnchangedTold },
@@ -344,6 +358,29 @@ QByteArray NamedOrNone(const QByteArray& className)
 bool IsKnown(const QByteArray& className, const char* const* begin, const char* const* end)
 {
     return std::any_of(begin, end, [&](const char* known) { return className == known; });
+}
+
+// Every class marks which of its parameters are events, and no parameter that answers a new
+// subscriber with a value is marked one (the known table's classes aside: said when no longer).
+void CheckKindsMarked(const sRoundTrip& trip, std::map<QByteArray, sClassRow>& rows)
+{
+    std::set<QByteArray> unmarked;
+    std::set<QByteArray> valueEvents;
+    for (const sModelParameter& parameter : trip.mTable)
+        if (!parameter.mKindsMarked)
+            unmarked.insert(parameter.mClass);
+    for (const std::size_t index : trip.ValueEvents())
+        valueEvents.insert(trip.mTable[index].mClass);
+    for (const QByteArray& name : unmarked)
+        rows[name].mFaults << QStringLiteral("its parameters' kinds are not marked");
+    for (const QByteArray& name : valueEvents) {
+        const bool known = IsKnown(name, std::begin(kKnownValueEvents), std::end(kKnownValueEvents));
+        (known ? rows[name].mKnown : rows[name].mFaults)
+            << QStringLiteral("a parameter marked an event answers a new subscriber with a value");
+    }
+    for (const char* name : kKnownValueEvents)
+        if (rows.contains(QByteArray(name)) && !valueEvents.contains(QByteArray(name)))
+            qInfo("%s: no event parameter answers a value here", name);
 }
 
 // The unchanged round trip of every value `trip` holds, the faults added to `rows`.
@@ -573,6 +610,7 @@ void tst_ValueRoundTrip::everyValueWrittenBackChangesNothing()
             ++rows[parameter.mClass].mParameters;
         for (const std::size_t index : trip.ValueParameters())
             ++rows[trip.mTable[index].mClass].mValues;
+        CheckKindsMarked(trip, rows);
 
         WriteBackUnchanged(trip, reports, rows, "as built");
         const std::map<std::size_t, tBytes> built = WriteNeighbours(trip, rows);

@@ -58,6 +58,8 @@ struct sModelParameter
     UWORD mMethod = 0;
     QByteArray mClass;
     QByteArray mObjectName;
+    bool mKindsMarked = false; // the object's class marks its parameters' kinds
+    bool mEvent = false;       // marked an event
 };
 
 // Every parameter of the first object (by handle) of each class, except the objects in `skip`;
@@ -77,7 +79,8 @@ inline std::vector<sModelParameter> FirstOfEachClass(const std::vector<const cNe
     for (const auto& [name, object] : firstOfClass)
         for (UWORD index = 0; index < object->GetNumberOfParameters(); ++index)
             table.push_back({ object->GetHandle(), static_cast<UWORD>(MethodOf(cParameterIndex(index))), name,
-                              QByteArray(object->GetObjectName()) });
+                              QByteArray(object->GetObjectName()), object->HasParameterKinds(),
+                              object->IsEventParameter(cParameterIndex(index)) });
     return table;
 }
 
