@@ -362,43 +362,25 @@ private slots:
         QVERIFY(page.Received().empty());
     }
 
-    // A scene's name, description or crossfade time written again as it is kept is told to nobody.
-    void aSceneFieldWrittenAgainIsToldToNobody_data()
+    // A scene's name, description or crossfade time written again as it is kept is told to nobody;
+    // a recall and the recall-finished notice are events: the same one twice is passed on twice.
+    void aWriteMadeTwiceIsToldByItsKind_data()
     {
         QTest::addColumn<int>("method");
         QTest::addColumn<QByteArray>("written");
-        QTest::newRow("name") << int(cPatchManager::P_NAME) << Word(7) + Name14("Verse");
-        QTest::newRow("description") << int(cPatchManager::P_DESCRIPTION) << Word(7) + QByteArray(299, 'd') + '\0';
-        QTest::newRow("crossfade time") << int(cPatchManager::P_CROSSFADE_TIME) << Word(7) + Word(384);
+        QTest::addColumn<int>("told");
+        QTest::newRow("name") << int(cPatchManager::P_NAME) << Word(7) + Name14("Verse") << 1;
+        QTest::newRow("description") << int(cPatchManager::P_DESCRIPTION) << Word(7) + QByteArray(299, 'd') + '\0' << 1;
+        QTest::newRow("crossfade time") << int(cPatchManager::P_CROSSFADE_TIME) << Word(7) + Word(384) << 1;
+        QTest::newRow("recall") << int(cPatchManager::P_RECALL) << Word(7) << 2;
+        QTest::newRow("third recall") << int(cPatchManager::P_RECALL_3) << Word(7) << 2;
+        QTest::newRow("recall finished") << int(cPatchManager::P_RECALL_FINISHED) << QByteArray() << 2;
     }
-    void aSceneFieldWrittenAgainIsToldToNobody()
+    void aWriteMadeTwiceIsToldByItsKind()
     {
         QFETCH(int, method);
         QFETCH(QByteArray, written);
-        cSceneRig rig;
-        rig.Send(cPatchManager::M_PATCH_STORE, Word(7));
-        vxtest::cRecordingProbe page("Scenes Page", 12);
-        rig.mRuntime.Subscribe(*rig.mManager, UWORD(method), page, UWORD(method));
-        rig.Send(UWORD(method), written);
-        QCOMPARE(vxscenetest::Payload(page.ReceivedWithMethod(UWORD(method)).back()), written);
-        const int told = page.Count(UWORD(method));
-        rig.Send(UWORD(method), written);
-        QCOMPARE(page.Count(UWORD(method)), told);
-    }
-
-    // A recall and the recall-finished notice are events: the same one twice is passed on twice.
-    void theSameRecallTwiceIsPassedOnTwice_data()
-    {
-        QTest::addColumn<int>("method");
-        QTest::addColumn<QByteArray>("written");
-        QTest::newRow("recall") << int(cPatchManager::P_RECALL) << Word(7);
-        QTest::newRow("third recall") << int(cPatchManager::P_RECALL_3) << Word(7);
-        QTest::newRow("recall finished") << int(cPatchManager::P_RECALL_FINISHED) << QByteArray();
-    }
-    void theSameRecallTwiceIsPassedOnTwice()
-    {
-        QFETCH(int, method);
-        QFETCH(QByteArray, written);
+        QFETCH(int, told);
         cSceneRig rig;
         rig.Send(cPatchManager::M_PATCH_STORE, Word(7));
         vxtest::cRecordingProbe page("Scenes Page", 12);
@@ -406,7 +388,7 @@ private slots:
         page.Clear();
         rig.Send(UWORD(method), written);
         rig.Send(UWORD(method), written);
-        QCOMPARE(page.Count(UWORD(method)), 2);
+        QCOMPARE(page.Count(UWORD(method)), told);
         QCOMPARE(vxscenetest::Payload(page.ReceivedWithMethod(UWORD(method)).back()), written);
     }
 
