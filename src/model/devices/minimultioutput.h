@@ -18,7 +18,7 @@ public:
     static constexpr UWORD kStartMarker = 0x9365;
     static constexpr UWORD kEndMarker = 0x5579;
     static constexpr UBYTE kStatusVersion = 1;
-    static constexpr UWORD kPairMaskMethod = kFirstParameterMethod;
+    static constexpr cParameterMethod kPairMaskMethod = kFirstParameterMethod;
 
     // Passes the stored mask to the driver.
     cMiniMultiOutput(cBatteryBackedSRAMManager& sram, cMiniMultiOutCardDriver* driver);

@@ -56,7 +56,7 @@ class cOptionCardNetObject : public cDeviceNetObject
 {
 public:
     static constexpr char kObjectName[] = "Option Card Net Object";
-    static constexpr UWORD kCardIdMethod = kFirstParameterMethod;
+    static constexpr cParameterMethod kCardIdMethod = kFirstParameterMethod;
 
     explicit cOptionCardNetObject(UBYTE cardId);
     ~cOptionCardNetObject() override;

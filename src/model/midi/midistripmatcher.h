@@ -27,7 +27,7 @@ class cMIDIStripMatcher : public cDeviceNetObject, public cMIDIMatchTriggerListe
 public:
     static constexpr int kNumberOfIdentifiers = 256;
     static constexpr UWORD kNumberOfParameters = 512;
-    static constexpr UWORD kMatchStringMethod = kFirstParameterMethod;
+    static constexpr cParameterMethod kMatchStringMethod = kFirstParameterMethod;
     static constexpr cParameterMethod kMatchedValueMethod = MethodOf(cParameterIndex(0x100));
     static constexpr UBYTE kWildcardByte = 0xFF;
     // What a peer writes: a match string of up to 15 bytes (a MIDI strip definition's longest)

@@ -20,10 +20,10 @@ public:
     static constexpr auto& kPatchManagerName = sPatchManagerParameters::kObjectName;
     static constexpr auto& kStageBoxPatchManagerName = sPatchManagerParameters::kStageBoxObjectName;
     // The recall methods of the patch managers of each kind of unit.
-    static constexpr UWORD kLocalRecallMethod = sPatchManagerParameters::P_RECALL_2;
+    static constexpr cParameterMethod kLocalRecallMethod = sPatchManagerParameters::P_RECALL_2;
     static constexpr cParameterMethod kDesktopSimulatorRecallMethod = MethodOf(cParameterIndex(12290));
     static constexpr cParameterMethod kStageBoxRecallMethod = MethodOf(cParameterIndex(28672));
-    static constexpr UWORD kConsoleRecallMethod = sPatchManagerParameters::P_RECALL_3;
+    static constexpr cParameterMethod kConsoleRecallMethod = sPatchManagerParameters::P_RECALL_3;
     // Action ticks (10 s) a seek may go unanswered before the recall is given up: a unit that
     // stops answering must not leave a worker waiting for ever and recall a scene at some
     // arbitrary later time.

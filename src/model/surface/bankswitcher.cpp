@@ -29,8 +29,8 @@ constexpr int kStripBlock = cBankSwitcher::kMaxStrips;
 constexpr float kFlipStep = 24.094118f; // about 6144 / 255: +-12 dB over the fader
 constexpr UWORD kBandZeroLow = 32737;
 constexpr UWORD kBandZeroHigh = 32799;
-constexpr UWORD kChannelSelectorGEQMethod = sChannelSelectorParameters::kGEQFirstBand;
-constexpr UWORD kMeteringRepeaterRTAMethod = sMeteringRepeaterParameters::kBandedSummaryMethod;
+constexpr cParameterMethod kChannelSelectorGEQMethod = sChannelSelectorParameters::kGEQFirstBand;
+constexpr cParameterMethod kMeteringRepeaterRTAMethod = sMeteringRepeaterParameters::kBandedSummaryMethod;
 constexpr cParameterMethod kSceneSafeClearAllMethod
     = MethodOf(cParameterIndex(sSceneSafeManagerParameters::kClearParameter));
 
@@ -1458,7 +1458,7 @@ void cBankSwitcher::LinkSectionControls()
         Link(own, static_cast<UWORD>(P_MIX + s), name, 0, true, true);
     }
     AddOptionalParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName,
-                                       cParameterMethod(kMeteringRepeaterRTAMethod), own, MethodOf(P_RTA), false, 0, 0);
+                                       kMeteringRepeaterRTAMethod, own, MethodOf(P_RTA), false, 0, 0);
     std::snprintf(name, sizeof name, "%s%s", prefix, sSceneSafeManagerParameters::kSceneSafeManagerName);
     AddOptionalParameterLinkingCommand(own, MethodOf(P_CLEAR_ALL_SAFES), name, kSceneSafeClearAllMethod, false, 0, 0);
     std::snprintf(name, sizeof name, "%s%s", prefix, cFXChannelsTypes::kObjectName);
@@ -1479,7 +1479,7 @@ void cBankSwitcher::LinkChannelSelectorGEQ()
         for (const sPageRange& page : mPages)
             onPage = onPage || (band >= page.mFirst && band <= page.mLast);
         if (onPage)
-            AddOptionalParameterLinkingCommand(name, cParameterMethod(kChannelSelectorGEQMethod + band), mObjectName,
+            AddOptionalParameterLinkingCommand(name, kChannelSelectorGEQMethod + band, mObjectName,
                                                MethodOf(P_GEQ_BAND) + band, true, 0, 0);
     }
 }

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr UWORD kPatchManagerSceneMethod = sPatchManagerParameters::P_RECALL;
-constexpr UWORD kMIDIOutMethod = sMIDIManagerParameters::kMIDIDataMethod;
+constexpr cParameterMethod kPatchManagerSceneMethod = sPatchManagerParameters::P_RECALL;
+constexpr cParameterMethod kMIDIOutMethod = sMIDIManagerParameters::kMIDIDataMethod;
 
 cSoftControlAssignmentHelpers* Helpers()
 {
@@ -219,7 +219,7 @@ cSceneRecallSoftControl::cSceneRecallSoftControl(const char* name, const cSoftSe
     MarkParameterKinds({ { cParameterIndex(0) } });
     if (const auto* recall = dynamic_cast<const cSceneRecallSoftSetting*>(setting))
         mScene = recall->mScene;
-    LinkFrom(sPatchManagerParameters::kObjectName, cParameterMethod(kPatchManagerSceneMethod), 0, true, true);
+    LinkFrom(sPatchManagerParameters::kObjectName, kPatchManagerSceneMethod, 0, true, true);
 }
 
 cSceneRecallSoftControl::~cSceneRecallSoftControl()
@@ -311,7 +311,7 @@ cCustomMIDISoftControl::cCustomMIDISoftControl(const char* name, const cSoftSett
     }
     char manager[cSoftControlAssignmentHelpers::kNameSize];
     cSoftControlAssignmentHelpers::PrefixedName(manager, sStageBoxMIDIManagerParameters::kObjectName);
-    LinkTo(0, manager, cParameterMethod(kMIDIOutMethod));
+    LinkTo(0, manager, kMIDIOutMethod);
 }
 
 cCustomMIDISoftControl::~cCustomMIDISoftControl()

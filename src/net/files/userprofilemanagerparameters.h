@@ -10,5 +10,5 @@ struct sUserProfileManagerParameters
 {
     static constexpr char kObjectName[] = "User Profile Manager";
     // The profile of user id n is parameter n (the method kFirstProfileMethod + n).
-    static constexpr UWORD kFirstProfileMethod = PARAMETER_BASE;
+    static constexpr cParameterMethod kFirstProfileMethod = kFirstParameterMethod;
 };
