@@ -268,8 +268,6 @@ constexpr const char* kKnownEchoes[] = { "cBankSwitcher",
                                          "cGraphicEq",
                                          "cGraphicEqIntermediate",
                                          "cLEDObject",
-                                         "cMeterNet",
-                                         "cOstraneMeteringRepeater",
                                          "cStageBoxMIDIManager",
                                          "cStripInputChannel",
                                          "cStripMIDIController" };
@@ -419,13 +417,16 @@ void WriteBackUnchanged(sRoundTrip& trip, vxtest::cReportCapture& reports, std::
         sClassRow& row = rows[trip.mTable[index].mClass];
         return known ? row.mKnown : row.mFaults;
     };
+    // An event told (a key press, a MIDI message, a meter frame that the write-back sets off) is no
+    // echo: only values are watched.
+    const auto watched = [&](std::size_t index) { return !trip.mLive.contains(index) && !trip.mTable[index].mEvent; };
     for (const auto& [index, payloads] : told.mWriter)
-        if (!trip.mLive.contains(index))
+        if (watched(index))
             faultsOf(index, echoes(index))
                 << QStringLiteral("%1: %2 told its writer %3").arg(tag, describe(index), Hex(payloads.back()));
     for (const auto& other : told.mOthers)
         for (const auto& [index, payloads] : other)
-            if (!trip.mLive.contains(index))
+            if (watched(index))
                 faultsOf(index, echoes(index)) << QStringLiteral("%1: %2 told another subscriber %3 (%4 times)")
                                                       .arg(tag, describe(index), Hex(payloads.back()))
                                                       .arg(payloads.size());
