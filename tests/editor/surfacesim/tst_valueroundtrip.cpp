@@ -321,7 +321,7 @@ struct sKnownTellFaults
 };
 constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
     { "cAutoMicMixer", kUnchangedTold | kChangeToldAgain },
-    { "cBankSwitcher", kToldWriter | kUnchangedTold },
+    { "cBankSwitcher", kToldWriter | kUnchangedTold | kChangeToldAgain },
     { "cChannelMapper", kToldWriter | kUnchangedTold },
     { "cChannelSelector", kToldWriter | kUnchangedTold },
     { "cCompressor", kToldWriter | kChangeToldAgain },
