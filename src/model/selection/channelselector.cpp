@@ -611,7 +611,7 @@ void cChannelSelector::InformSelected(cParameterMethod selected, int type, UBYTE
     const sFamily* family = FindSelectedFamily(selected, sub);
     if (!family || type > OSTRANE_CHANNEL_MIX || family->mBase[type] == 0 || channel >= ChannelCount(type))
         return;
-    // A selection is a request to tell each value of the channel selected again, changed or not:
+    // A new selection is a request to tell each value of the channel selected, changed or not:
     // the surface's rotaries and the selector lite take the values a selection tells as the ones in
     // force, whatever they showed before (a value clamped or dropped on their side included).
     const QByteArray& bytes = mMirror[ChannelMethod(*family, type, channel, sub) - kFirstMethod];
@@ -736,7 +736,14 @@ void cChannelSelector::ChannelSelectPressed(const cVXNetMessage& message)
         mSelectPFLNotAllowed = false;
     }
 
-    InformSelectedChannelValues(channel, type);
+    // A new selection tells every value of the channel again (InformSelected); the channel already
+    // selected, selected again (a selection written back as it is held), leaves the values its
+    // selection told, and every change told since, in force: nothing to tell again. With no
+    // channel selected the insert-in's off goes by the value rule (told only when it changed).
+    const bool reselected = type != OSTRANE_CHANNEL_NONE && type == mSelectedType && channel == mSelectedChannel
+                            && stereo == mSelectedStereo;
+    if (!reselected)
+        InformSelectedChannelValues(channel, type);
     InformBytes(kSelectionChanged, {});
     mSelectedChannel = channel;
     mSelectedType = type;

@@ -310,8 +310,8 @@ constexpr unsigned kTellFaults[] = { kToldWriter, kChangeUntold, kUnchangedTold,
 // (the automatic mic mixer, the DCA levels and mutes, the channel mapper), or a value that what the
 // neighbours set off moves back (the direct output's level, once its preamp compensation is on and
 // the preamp gain moves), or told by each selection the neighbours make (the channel selector tells
-// every value of the channel it selects, its insert-in off when nothing is selected, changed or
-// not). A change
+// every value of each channel newly selected, changed or not, and the bank switcher manager steps
+// the selection through the channels of a bank). A change
 // told again: the same steps told to every subscriber (the automatic mic mixer's fader set points,
 // told as written and again as set back to 0 dB while their fader is linked).
 struct sKnownTellFaults

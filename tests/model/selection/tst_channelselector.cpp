@@ -322,6 +322,39 @@ private slots:
         QCOMPARE(rig.selector->GetMirrorValue(0x1002), QByteArray("\x22\x22", 2));
     }
 
+    // A selection of another channel tells each of its values, unchanged ones too (the surface's
+    // rotaries take them as the ones in force); the channel selected already, selected again (a
+    // selection written back as it is held), tells none of them again. The notice of a selection
+    // is an event, told each time.
+    void aSelectionTellsTheValuesOfANewChannelOnly_data()
+    {
+        QTest::addColumn<std::vector<UBYTE>>("first");
+        QTest::addColumn<std::vector<UBYTE>>("second");
+        QTest::addColumn<int>("told");
+        const std::vector<UBYTE> input3 { STRIP_INPUT, 2, 2 };
+        QTest::newRow("the same input again") << input3 << input3 << 0;
+        QTest::newRow("another input") << input3 << std::vector<UBYTE> { STRIP_INPUT, 3, 3 } << 1;
+        QTest::newRow("an FX return of the same number") << input3 << std::vector<UBYTE> { STRIP_FX_RETURN, 2, 0 } << 1;
+        const std::vector<UBYTE> fxReturn { STRIP_FX_RETURN, 1, 0 };
+        QTest::newRow("the same FX return again") << fxReturn << fxReturn << 0;
+    }
+    void aSelectionTellsTheValuesOfANewChannelOnly()
+    {
+        QFETCH(std::vector<UBYTE>, first);
+        QFETCH(std::vector<UBYTE>, second);
+        QFETCH(int, told);
+        sRig rig;
+        rig.Build();
+        rig.runtime.Subscribe(*rig.selector, cChannelSelector::kPEQIn, rig.probe, kInform);
+        rig.runtime.Subscribe(*rig.selector, cChannelSelector::kSelectionChanged, rig.probe, kInform + 1);
+        rig.Post(cChannelSelector::kChannelSelect, first);
+        QCOMPARE(rig.probe.Count(kInform), 1);
+        rig.probe.Clear();
+        rig.Post(cChannelSelector::kChannelSelect, second);
+        QCOMPARE(rig.probe.Count(kInform), told);
+        QCOMPARE(rig.probe.Count(kInform + 1), 1);
+    }
+
     void badSelectionsAndPayloads()
     {
         sRig rig;
