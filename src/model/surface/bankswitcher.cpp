@@ -235,7 +235,7 @@ void cBankSwitcher::Initialise()
     LinkChannelSelectorGEQ();
 }
 
-void cBankSwitcher::BindStripControls()
+void cBankSwitcher::BindStripControls(eReattach reattach)
 {
     const sInputConfigurationSettings& inputs = mManager.GetInputConfiguration();
     for (UBYTE l = 0; l < mNumberOfLayers; ++l) {
@@ -250,7 +250,7 @@ void cBankSwitcher::BindStripControls()
     if (!mSelectedChannel)
         mSelectedChannel = mChannels.GetUnusedChannel();
     if (mFlipPage == 0)
-        ApplyStripAssignments();
+        ApplyStripAssignments(reattach);
 }
 
 void cBankSwitcher::ClearBoundControls()
@@ -270,10 +270,10 @@ void cBankSwitcher::Rebind()
         ExitGEQFlip();
 }
 
-void cBankSwitcher::ApplyStripAssignments()
+void cBankSwitcher::ApplyStripAssignments(eReattach reattach)
 {
     for (UBYTE s = 0; s < mNumberOfStrips; ++s) {
-        AttachStrip(BoundControl(EffectiveLayer(s), s), s);
+        AttachStrip(BoundControl(EffectiveLayer(s), s), s, reattach);
         if (mFreezeMode)
             InformByte(static_cast<UWORD>(P_MIX + s), IsStripFrozen(s) ? 1 : 0);
     }
@@ -308,10 +308,9 @@ UBYTE cBankSwitcher::SelectIndicationOf(UBYTE strip) const
     return IsSelectedChannel(mVisible[strip]) ? 1 : 0;
 }
 
-void cBankSwitcher::AttachStrip(cChannelStripControl* control, UBYTE strip)
+void cBankSwitcher::AttachStrip(cChannelStripControl* control, UBYTE strip, eReattach reattach)
 {
     cChannelListener& listener = *mListeners[strip];
-    listener.DetachStripControl();
     cChannelStripControl* unused = mChannels.GetUnusedChannel();
     cChannelStripControl* shown = control ? control : unused;
     if (IsHidden(shown)) {
@@ -320,9 +319,17 @@ void cBankSwitcher::AttachStrip(cChannelStripControl* control, UBYTE strip)
         if (wasSelected)
             mManager.SelectChannel(unused);
     }
-    mVisible[strip] = shown;
-    if (shown)
-        shown->Connect(&listener);
+    // A strip that goes on showing the control it shows is left attached: the control keeps it
+    // current, and connecting it again steps every value of the strip through the control's
+    // defaults and back, each step told (an assignment or a freeze written back unchanged).
+    const bool kept =
+        reattach == eReattach::kChangedOnly && shown && mVisible[strip] == shown && listener.GetStripControl() == shown;
+    if (!kept) {
+        listener.DetachStripControl();
+        mVisible[strip] = shown;
+        if (shown)
+            shown->Connect(&listener);
+    }
     if (!mPrePostMode) {
         const UBYTE indication = SelectIndicationOf(strip);
         if (indication != mSelectIndications[strip]) {
@@ -384,6 +391,11 @@ void cBankSwitcher::FollowLayer(UBYTE layer)
 
 void cBankSwitcher::SetStripFrozen(UBYTE strip, bool on)
 {
+    // Frozen again as it is: a strip frozen on another layer stays frozen there.
+    if (on == IsStripFrozen(strip)) {
+        InformByte(static_cast<UWORD>(P_FROZEN + strip), on ? 1 : 0);
+        return;
+    }
     if (on) {
         mFrozenLayers[strip] = mCurrentLayer;
         InformByte(static_cast<UWORD>(P_FROZEN + strip), 1);
@@ -397,7 +409,7 @@ void cBankSwitcher::SetStripFrozen(UBYTE strip, bool on)
 void cBankSwitcher::UnfreezeStrip(UBYTE strip)
 {
     mFrozenLayers[strip] = kFollowsLayer;
-    AttachStrip(BoundControl(mCurrentLayer, strip), strip);
+    AttachStrip(BoundControl(mCurrentLayer, strip), strip, eReattach::kChangedOnly);
 }
 
 void cBankSwitcher::UnfreezeAllStrips()
@@ -509,7 +521,7 @@ void cBankSwitcher::SetStripAssignments(cVXNetMessage& message)
             StoreAssignment(l, s, { static_cast<eChannelStripType>(message.GetUBYTE(offset)),
                                     message.GetUBYTE(static_cast<UWORD>(offset + 1)) });
     }
-    BindStripControls();
+    BindStripControls(eReattach::kChangedOnly);
     InformVisible();
     InformValue(message, &message);
 }
@@ -581,7 +593,7 @@ void cBankSwitcher::FXUseChanged(bool isReturn, UBYTE n, UBYTE value)
         for (UBYTE s = 0; s < mNumberOfStrips; ++s) {
             const cChannelStripControl* bound = BoundControl(EffectiveLayer(s), s);
             if (bound && bound->GetStripType() == key.mStripType && bound->GetStripNumber() == key.mStripNumber)
-                AttachStrip(BoundControl(EffectiveLayer(s), s), s);
+                AttachStrip(BoundControl(EffectiveLayer(s), s), s, eReattach::kChangedOnly);
         }
     }
     InformVisible();
@@ -884,6 +896,12 @@ void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD info
         sendByte(mCurrentLayer);
         return;
     }
+    if (index >= P_LAYER_PEAK && index < P_LAYER_PEAK + kNumberOfLayers) {
+        // Answered at once, so that the next tick, which tells it again, tells nobody an unchanged peak.
+        if (index - P_LAYER_PEAK < mNumberOfLayers)
+            sendByte(LayerPeakOf(static_cast<UBYTE>(index - P_LAYER_PEAK)));
+        return;
+    }
     if (index == P_VISIBLE) {
         if (PackVisibleChannelStripSettingsMessage(reply))
             SendNetMessage(reply);
@@ -963,17 +981,20 @@ void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD info
     }
 }
 
+UBYTE cBankSwitcher::LayerPeakOf(UBYTE layer) const
+{
+    for (UBYTE s = 0; s < mNumberOfStrips; ++s) {
+        const cChannelStripControl* bound = BoundControl(layer, s);
+        if (bound && !IsHidden(bound) && bound->IsPeak())
+            return 1;
+    }
+    return 0;
+}
+
 void cBankSwitcher::ActionTick()
 {
-    for (UBYTE l = 0; l < mNumberOfLayers; ++l) {
-        UBYTE peak = 0;
-        for (UBYTE s = 0; s < mNumberOfStrips && !peak; ++s) {
-            const cChannelStripControl* bound = BoundControl(l, s);
-            if (bound && !IsHidden(bound) && bound->IsPeak())
-                peak = 1;
-        }
-        InformByte(static_cast<UWORD>(P_LAYER_PEAK + l), peak);
-    }
+    for (UBYTE l = 0; l < mNumberOfLayers; ++l)
+        InformByte(static_cast<UWORD>(P_LAYER_PEAK + l), LayerPeakOf(l));
     for (auto& listener : mListeners)
         listener->TickTextTimer();
 }
@@ -1076,7 +1097,13 @@ void cBankSwitcher::ProcessSelectSwitch(UBYTE strip, UBYTE value)
         }
         return;
     }
-    mManager.SelectChannel(value ? c : mChannels.GetUnusedChannel());
+    // A key written as it shows (lit on the selected channel, dark on another) selects nothing:
+    // a dark key released would otherwise take the selection from the channel that has it.
+    if ((value != 0) == IsSelectedChannel(c)) {
+        mSelectIndications[strip] = value;
+        return;
+    }
+    mManager.ChangeSelection(value ? c : mChannels.GetUnusedChannel());
 }
 
 void cBankSwitcher::ProcessMixSwitch(UBYTE strip, UBYTE value)
@@ -1117,17 +1144,24 @@ void cBankSwitcher::ProcessMixSwitch(UBYTE strip, UBYTE value)
         listener.MixSwitchChanged(value);
         return;
     }
+    // As for the select keys: a key written as it shows (lit on the current mix, dark on another)
+    // leaves the mix as it is.
+    if ((value != 0) == c->IsSelectedMix())
+        return;
     if (value)
-        mManager.SetMix(c->GetStripType(), c->GetStripNumber(), c->GetFirstChannel());
+        mManager.ChangeMix(c->GetStripType(), c->GetStripNumber(), c->GetFirstChannel());
     else
-        mManager.RestoreDefaultMix();
+        mManager.ChangeToDefaultMix();
 }
 
 void cBankSwitcher::ProcessPAFLSwitch(UBYTE strip, UBYTE value)
 {
     cChannelStripControl* c = mVisible[strip];
+    const bool wasPAFL = c && c->IsPAFL();
     mListeners[strip]->PAFLPressed(value);
-    if (!c)
+    // A key written as it shows is no press: the selection and the mix do not follow it (a walk
+    // of every strip's key written back would otherwise select each strip in turn).
+    if (!c || (value != 0) == wasPAFL)
         return;
     const eChannelStripType type = c->GetStripType();
     if (type == STRIP_NONE)

@@ -78,8 +78,15 @@ public:
     void Rebind();
     void ClearAllFreezes();
     void ClearBoundControls();
-    void BindStripControls();
-    void ApplyStripAssignments();
+    // Which strips a (re)binding connects again to the control they show: every one (a refresh,
+    // the way a strip shows its control may have changed), or only those whose control changed.
+    enum class eReattach
+    {
+        kAll,
+        kChangedOnly,
+    };
+    void BindStripControls(eReattach reattach = eReattach::kAll);
+    void ApplyStripAssignments(eReattach reattach = eReattach::kAll);
     void GEQFlipPressed();
     void RefreshGEQFlip();
     void SetSelectFollowsPAFL(bool on) { mSelectFollowsPAFL = on; }
@@ -125,6 +132,8 @@ public:
     bool IsFreezeMode() const { return mFreezeMode; }
     bool IsSafesMode() const { return mSafesMode; }
     bool IsHidden(const cChannelStripControl* control) const;
+    // 1 when a strip of `layer` shows a control at its peak.
+    UBYTE LayerPeakOf(UBYTE layer) const;
     // The GEQ band strip s shows on the current page, or -1.
     int GetBandOfStrip(UBYTE strip) const;
 
@@ -144,7 +153,7 @@ private:
 
     UBYTE EffectiveLayer(UBYTE strip) const;
     cChannelStripControl* BoundControl(UBYTE layer, UBYTE strip) const;
-    void AttachStrip(cChannelStripControl* control, UBYTE strip);
+    void AttachStrip(cChannelStripControl* control, UBYTE strip, eReattach reattach = eReattach::kAll);
     bool IsSelectedChannel(const cChannelStripControl* control) const;
     UBYTE SelectIndicationOf(UBYTE strip) const;
     void RecomputeSelectIndications();

@@ -222,6 +222,22 @@ void cBankSwitcherManager::SelectChannel(cChannelStripControl* control, const cV
         InformSelectedChannel(cause);
 }
 
+void cBankSwitcherManager::ChangeSelection(cChannelStripControl* control, const cVXNetMessage* cause)
+{
+    if (control && control == mSelectedChannel)
+        InformSelectedChannel(cause);
+    else
+        SelectChannel(control, cause);
+}
+
+void cBankSwitcherManager::ChangeMix(eChannelStripType type, UBYTE number, UBYTE mixIndex, const cVXNetMessage* cause)
+{
+    if (mCurrentMix == sChannelStripKey { type, number } && mCurrentMixIndex == mixIndex)
+        InformCurrentMix(cause);
+    else
+        SetMix(type, number, mixIndex, cause);
+}
+
 void cBankSwitcherManager::InformSelectedChannel(const cVXNetMessage* cause)
 {
     if (!mSelectedChannel)
@@ -446,11 +462,11 @@ void cBankSwitcherManager::EntrypointMessage(cVXNetMessage& message)
             mChannels.GetChannel(static_cast<eChannelStripType>(byte), message.GetUBYTE(1));
         if (static_cast<eChannelStripType>(byte) == STRIP_NONE)
             control = mChannels.GetUnusedChannel();
-        SelectChannel(control, &message);
+        ChangeSelection(control, &message);
         break;
     }
     case P_CURRENT_MIX:
-        SetMix(static_cast<eChannelStripType>(byte), message.GetUBYTE(1), message.GetUBYTE(2), &message);
+        ChangeMix(static_cast<eChannelStripType>(byte), message.GetUBYTE(1), message.GetUBYTE(2), &message);
         break;
     case P_DISPLAY_MODE:
         WriteLong(mState->mDisplayMode, byte);

@@ -96,6 +96,12 @@ public:
     void SetMix(eChannelStripType type, UBYTE number, UBYTE mixIndex, const cVXNetMessage* cause = nullptr);
     void SetDefaultMix();
     void RestoreDefaultMix();
+    // A selection or a mix asked for by a key or a write: the one in place already is kept as it
+    // is (set again, every strip would show it again, each value told once more), and only told,
+    // by the bus's rule, to a writer that wrote it otherwise.
+    void ChangeSelection(cChannelStripControl* control, const cVXNetMessage* cause = nullptr);
+    void ChangeMix(eChannelStripType type, UBYTE number, UBYTE mixIndex, const cVXNetMessage* cause = nullptr);
+    void ChangeToDefaultMix() { ChangeMix(mDefaultMix.mStripType, mDefaultMix.mStripNumber, 0); }
     sChannelStripKey GetCurrentMix() const { return mCurrentMix; }
 
     // Custom rotaries ------------------------------------------------------------------------

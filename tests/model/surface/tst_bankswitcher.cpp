@@ -303,6 +303,38 @@ private slots:
         QCOMPARE(left.GetStoredFaderPosition(0), UWORD(255));
     }
 
+    // A strip key written as it shows (a page or a peer writing back what it was told) is no
+    // press: a dark select or mix key, or an unlit PAFL key the selection follows, leaves the
+    // selected channel and the current mix as they are.
+    void aKeyWrittenAsItShowsKeepsTheSelectionAndTheMix_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("a dark select key") << int(cBankSwitcher::P_SELECT + 2);
+        QTest::newRow("a dark mix key") << int(cBankSwitcher::P_MIX + 2);
+        QTest::newRow("the unlit PAFL key of the selected strip") << int(cBankSwitcher::P_PAFL + 1);
+    }
+    void aKeyWrittenAsItShowsKeepsTheSelectionAndTheMix()
+    {
+        QFETCH(int, index);
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        sSurfaceRig rig(runtime);
+        cBankSwitcher& left = rig.Bank(BANK_LEFT);
+        rig.Send(*rig.mManager, cBankSwitcherManager::P_SELECT_FOLLOWS_PAFL, { 1 });
+        rig.Send(*rig.mManager, cBankSwitcherManager::P_MIX_FOLLOWS_INPUT_PAFL, { 1 });
+        rig.Send(*rig.mManager, cBankSwitcherManager::P_CURRENT_MIX, { UBYTE(STRIP_MONO_AUX), 0, 0 });
+        rig.Send(left, cBankSwitcher::P_SELECT + 1, { 1 });
+        cChannelStripControl* const selected = left.GetVisibleControl(1);
+        QVERIFY(selected != rig.mChannels.GetUnusedChannel());
+        QCOMPARE(rig.mManager->GetSelectedChannel(), selected);
+        QVERIFY(!left.GetVisibleControl(2)->IsSelectedMix());
+        QVERIFY(!selected->IsPAFL());
+
+        rig.Send(left, UWORD(index), { 0 });
+        QCOMPARE(rig.mManager->GetSelectedChannel(), selected);
+        QCOMPARE(rig.mManager->GetCurrentMix(), (sChannelStripKey { STRIP_MONO_AUX, 0 }));
+    }
+
     void permissionsSetKeysBack()
     {
         vxtest::cTemporaryDataTree tree;
