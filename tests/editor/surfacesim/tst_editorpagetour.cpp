@@ -293,7 +293,16 @@ void tst_EditorPageTour::SelectToolbarChannel(cChannelSelectionSouthToolbar::eCh
     QTest::mouseClick(toolbar->GetGroupSwitch(group), Qt::LeftButton);
     QTRY_COMPARE(int(toolbar->GetCurrentGroup()), int(group));
     QVERIFY(int(toolbar->GetChannelButtons().size()) > button);
-    QTest::mouseClick(toolbar->GetChannelButtons()[std::size_t(button)], Qt::LeftButton);
+    cChannelSelectButton* pressed = toolbar->GetChannelButtons()[std::size_t(button)];
+    // A press before the button's link to the bank switcher manager is made reaches nobody: on a
+    // loaded machine the links come well after the toolbar shows.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [pressed] {
+            cRegistryLocker locker;
+            return pressed->GetNumberOfInformListItems(cChannelSelectButton::kSelectionMethod) > 0;
+        }(),
+        30000);
+    QTest::mouseClick(pressed, Qt::LeftButton);
 }
 
 void tst_EditorPageTour::ShowProcessingTab(cProcessingForm* form, cProcessingForm::eTab tab,
