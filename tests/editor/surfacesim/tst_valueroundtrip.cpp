@@ -256,8 +256,7 @@ constexpr const char* kKnownChanges[] = { "cBankSwitcherManager",
                                           "cContinuousControllerWithDeltaAndInformWatch",
                                           "cKivPatchManager",
                                           "cBankSwitcher",
-                                          "cGraphicEq",
-                                          "cStripMIDIController" };
+                                          "cGraphicEq" };
 // Classes that still tell a value written back unchanged (to the writer, or again to the others):
 // they inform from their own state or pass every write on, rather than through the bus's one rule,
 // or answer a new subscriber later than its subscription (the bus then knows no value last told).
@@ -269,8 +268,7 @@ constexpr const char* kKnownEchoes[] = { "cBankSwitcher",
                                          "cGraphicEqIntermediate",
                                          "cLEDObject",
                                          "cStageBoxMIDIManager",
-                                         "cStripInputChannel",
-                                         "cStripMIDIController" };
+                                         "cStripInputChannel" };
 
 // Classes with a parameter marked an event that answers a new subscriber with a value: a parameter
 // that is also a command, where a write of the same payload acts, and is passed on, again (the
