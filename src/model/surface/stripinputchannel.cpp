@@ -20,6 +20,7 @@
 #include "net/records/preampoptionparameters.h"
 
 #include <cstdio>
+#include <optional>
 
 using inputMixer = sInputMixerParameters;
 
@@ -181,12 +182,18 @@ void cStripInputChannel::CreatePreAmpAssignments(bool unlink)
         LinkToStrip(attenuator, sDigitalAttenuatorParameters::P_GAIN, P_GAIN, true, true, unlink);
     }
     mPreampLinked = !unlink;
+    mLinkedSource = source;
     if (!unlink)
         SetGainRange(mHasPreamp ? kPreampGainLower : kTrimLower, mHasPreamp ? kPreampGainUpper : kTrimUpper);
 }
 
 void cStripInputChannel::ReassignPreAmp()
 {
+    // The same source again (a source table told unchanged) keeps the links: made again, the
+    // preamp's new subscription would have the bus forget the gain it last told, and its answer
+    // tell that gain to everybody again.
+    if (mPreampLinked && Source() == mLinkedSource)
+        return;
     if (mPreampLinked)
         CreatePreAmpAssignments(true);
     CreatePreAmpAssignments(false);
@@ -280,7 +287,10 @@ void cStripInputChannel::EntrypointMessage(cVXNetMessage& message)
         CustomValueChanged(index, message.GetUWORD(0));
         break;
     case P_PREAMP_OPTION: {
-        const bool linked = mPreampLinked;
+        // The gain links are made again only for another option: a new link subscribes the
+        // preamp to the strip without a value, so the bus forgets the gain and the preamp safe it
+        // last told, and the preamp's answer would tell them again to everybody.
+        const bool linked = mPreampLinked && message.GetUBYTE(0) != mPreampOption;
         if (linked)
             CreatePreAmpAssignments(true);
         mPreampOption = message.GetUBYTE(0);
@@ -291,6 +301,68 @@ void cStripInputChannel::EntrypointMessage(cVXNetMessage& message)
     }
     default: break;
     }
+}
+
+void cStripInputChannel::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
+                                         cParameterMethod parameterMethod)
+{
+    const int index = static_cast<int>(parameterMethod) - kFirstParameterMethod;
+    std::optional<UBYTE> flag;
+    std::optional<UWORD> word;
+    const auto bus = [&](int first) { return static_cast<UBYTE>(index - first); };
+    if (index == P_LEVEL)
+        word = mLevel;
+    else if (index == P_PAN)
+        word = mPan;
+    else if (index == P_GAIN)
+        word = mGain;
+    else if (index == P_DIRECT_OUTPUT)
+        word = mDirectOutput;
+    else if (index == P_THRESHOLD)
+        word = mThreshold;
+    else if (index == P_HIGH_PASS)
+        word = mHighPass;
+    else if (index == P_PREAMP_OPTION)
+        flag = mPreampOption;
+    else if (index >= P_DCA_FIRST && index < P_DCA_FIRST + 16)
+        flag = mDCAAssignments[index - P_DCA_FIRST] ? 1 : 0;
+    else if (index >= P_GROUP_FIRST && index < P_SEND_ON_FIRST)
+        flag = GetGroupAssign(bus(P_GROUP_FIRST));
+    else if (index >= P_SEND_ON_FIRST && index < P_SEND_PRE_FIRST)
+        flag = GetSendOn(bus(P_SEND_ON_FIRST));
+    else if (index >= P_SEND_PRE_FIRST && index < P_SEND_LEVEL_FIRST)
+        flag = GetSendPre(bus(P_SEND_PRE_FIRST));
+    else if (index >= P_SEND_LEVEL_FIRST && index < P_SEND_PAN_FIRST)
+        word = GetSendLevel(bus(P_SEND_LEVEL_FIRST));
+    else if (index >= P_SEND_PAN_FIRST && index < kNumberOfSendParameters)
+        word = GetSendPan(bus(P_SEND_PAN_FIRST));
+    else {
+        const bool* held = nullptr;
+        switch (index) {
+        case P_MAIN_ASSIGN: held = &mMainAssign; break;
+        case P_CENTRE_ASSIGN: held = &mCentreAssign; break;
+        case P_MUTE: held = &mMute; break;
+        case P_PAFL: held = &mPAFL; break;
+        case P_DCA_MUTE: held = &mDCAMute; break;
+        case P_SAFE: held = &mSafe; break;
+        case P_WEDGE: held = &mWedgeAssign; break;
+        case P_IEM: held = &mIEMAssign; break;
+        case P_PREAMP_SAFE: held = &mPreampSafe; break;
+        default: break;
+        }
+        if (held)
+            flag = *held ? 1 : 0;
+    }
+    if (!flag && !word) {
+        cSendBusStrip::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
+        return;
+    }
+    cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, flag ? 1 : 2);
+    if (flag)
+        reply.SetUBYTE(*flag, 0);
+    else
+        reply.SetUWORD(*word, 0);
+    SendNetMessage(reply);
 }
 
 bool cStripInputChannel::GetOwnCustomValue(eCustomRotaryMode mode, sCustomValue& value) const

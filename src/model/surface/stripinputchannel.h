@@ -34,6 +34,11 @@ public:
     ~cStripInputChannel() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
+    // A new subscriber is answered with what the strip holds (the bus then knows what was last
+    // told, and a value the surface sets back unchanged is told nobody); the meters, peaks, name
+    // and colour are not answered.
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
+                         cParameterMethod parameterMethod) override;
     void GainRotaryMoved(UWORD gain, cChannelListener* from) override;
     // The short text of the input's source ("L-41", "S-3/", "Gp2", "NotAs" ...).
     void UpdateSourceLabel() override;
@@ -65,4 +70,6 @@ private:
     UWORD mThreshold = 0;
     UWORD mHighPass = 0;
     bool mPreampLinked = false;
+    // The source the gain links were made for.
+    sAudioSource mLinkedSource;
 };

@@ -205,8 +205,8 @@ void cStripMIDIController::MoveRotary(int d, UWORD value, cChannelListener* from
     else
         SetCustomRotaryValue(d == D_CUSTOM_1 ? CUSTOM_ROTARY_1 : CUSTOM_ROTARY_2, v, from);
     ShowTemporaryNumber(from, v);
-    if (fromSurface)
-        SendWord(static_cast<UWORD>(P_ROTARY_FIRST + function), v);
+    if (fromSurface) // held, and answered, as twice its MIDI value
+        SendWord(static_cast<UWORD>(P_ROTARY_FIRST + function), static_cast<UWORD>(2 * v));
 }
 
 void cStripMIDIController::GainRotaryMoved(UWORD value, cChannelListener* from)
@@ -380,10 +380,19 @@ void cStripMIDIController::EntrypointMessage(cVXNetMessage& message)
         // A value received from the MIDI port is an input: passed on as it came, each time.
         InformEvent(message);
         return;
-    } else if (index == P_FADER_POSITION) {
-        MoveFader(message.GetUWORD(0), nullptr);
-    } else if (index >= P_ROTARY_FIRST && index < P_MUTE_STATE) {
-        MoveRotary(D_GAIN + index - P_ROTARY_FIRST, message.GetUWORD(0), nullptr, false);
+    } else if (index == P_FADER_POSITION || (index >= P_ROTARY_FIRST && index < P_MUTE_STATE)) {
+        // Kept in seven bits and held as twice the MIDI value: told as held, so an odd position or
+        // value is told back to its writer as the even one kept, and one written back unchanged
+        // is told nobody.
+        const int d = index == P_FADER_POSITION ? D_FADER : D_GAIN + index - P_ROTARY_FIRST;
+        if (d == D_FADER)
+            MoveFader(message.GetUWORD(0), nullptr);
+        else
+            MoveRotary(d, static_cast<UWORD>(message.GetUWORD(0) / 2), nullptr, false);
+        cVXNetMessage& held = PrepareInform(mInformMessage, cParameterMethod(method), 2);
+        held.SetUWORD(static_cast<UWORD>(2 * mStore->mDefinitions[d].mValue), 0);
+        InformValue(held, &message);
+        return;
     } else {
         const UWORD offset = index - P_MUTE_STATE;
         const eKey key = static_cast<eKey>(offset / 2);

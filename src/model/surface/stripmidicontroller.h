@@ -9,7 +9,7 @@
 // | 0x2B-0x2D  | latching mode of the mute, PAFL and mix keys                             |
 // | 0x2E-0x35  | MIDI value received for definition 0-7                                   |
 // | 0x36       | fader position (2 x fader value)                                         |
-// | 0x37-0x3A  | rotary value in the gain, pan, custom 1 and custom 2 functions           |
+// | 0x37-0x3A  | 2 x rotary value in the gain, pan, custom 1 and custom 2 functions       |
 // | 0x3B/3D/3F | mute / PAFL / mix state; 0x3C/3E/40 the key pressed (value = new state)  |
 //
 // Runs on the message pump, or under the registry lock from the bank switchers' listeners.

@@ -329,12 +329,13 @@ private slots:
         QTest::newRow("bank assignments long") << leftBank << 0x1001 << assignments(1, 5) + "0d00" << assignments(1, 5)
                                                << assignments(1, 0)
                                                << QStringLiteral("Channel Left Bank Switcher: parameter 0x1001 takes");
-        // A MIDI strip: fader positions 0-255, rotary values to 254, key modes and states (taken below),
+        // A MIDI strip: fader positions 0-255 and rotary values to 254, held in seven bits (as twice
+        // the MIDI value: the fader clamped to 255 holds 254), key modes and states (taken below),
         // a definition's length byte and that many bytes.
         const QByteArray midiStrip = "Surface Strip, MIDI 03";
-        QTest::newRow("MIDI strip fader position") << midiStrip << 0x1036 << QByteArray("ffff") << QByteArray("00ff")
-                                                   << QByteArray("0080")
-                                                   << QStringLiteral("value 65535 for parameter 0x1036 outside 0 to 255; set to 255");
+        QTest::newRow("MIDI strip fader position")
+            << midiStrip << 0x1036 << QByteArray("ffff") << QByteArray("00fe") << QByteArray("0080")
+            << QStringLiteral("value 65535 for parameter 0x1036 outside 0 to 255; set to 255");
         QTest::newRow("MIDI strip rotary")
             << midiStrip << 0x1037 << QByteArray("0400") << QByteArray("00fe") << QByteArray("0010")
             << QStringLiteral("value 1024 for parameter 0x1037 outside 0 to 254; set to 254");

@@ -57,14 +57,12 @@ constexpr sClassParameters kAnyWidth[] = {
 // state) and answer (the selected mix) are two different things; records the object recomputes
 // (EQ band records and curves, the patch manager's scene list, device status) and a compressor
 // intermediate's inform-only range; a continuous controller's value, passed on as received while
-// its driver may limit it, and a MIDI strip's fader and rotaries, passed on as checked while they
-// are kept in seven bits (both as their tests have it). The number is how many parameters from the method on (0:
-// every parameter of the class). Their lengths are checked by the other writes.
+// its driver may limit it (as its tests have it). The number is how many parameters from the
+// method on (0: every parameter of the class). Their lengths are checked by the other writes.
 constexpr sClassParameters kKnownValueRelays[] = {
     { "cAutoMicMixer", 0, 0 },           { "cBankSwitcher", 0x117B, 28 },    { "cCompressorIntermediate", 0x1005, 1 },
     { "cGraphicEq", 0, 0 },              { "cKivPatchManager", 0x1002, 1 }, { "cParametricEQ", 0x1001, 1 },
     { "cQuorlDeviceStatusRepeater", 0, 0 }, { "cContinuousController", 0x1000, 1 },
-    { "cStripMIDIController", 0x1036, 5 },
 };
 
 // One parameter under test: the object, its method and what it answered as a new subscriber.

@@ -247,6 +247,8 @@ bool TakesNoWrites(const QString& line)
 // be on. Changed values: parameters that recompute what they were written (filter coefficient
 // records, a controller's driver value, bank assignments) and a scene recall parameter that
 // recalls when written back.
+// The input strips answer what they hold, and the first is read back from no object: the mixer
+// configuration written back is taken as a new one, and the surface makes its mixer strips again.
 // The channel selector's selection: the neighbour pass writes a strip number the configuration does
 // not have, which selects nothing when written back (a mix is found by its strip type and number).
 constexpr const char* kKnownReports[] = { "ACTION_ERROR", "Bad conversion to boolean" };
@@ -257,7 +259,7 @@ constexpr const char* kKnownChanges[] = { "cBankSwitcherManager",
                                           "cKivPatchManager",
                                           "cBankSwitcher",
                                           "cGraphicEq",
-                                          "cStripMIDIController" };
+                                          "cStripInputChannel" };
 // Classes that still tell a value written back unchanged (to the writer, or again to the others):
 // they inform from their own state or pass every write on, rather than through the bus's one rule,
 // or answer a new subscriber later than its subscription (the bus then knows no value last told).
@@ -268,9 +270,7 @@ constexpr const char* kKnownEchoes[] = { "cBankSwitcher",
                                          "cGraphicEq",
                                          "cGraphicEqIntermediate",
                                          "cLEDObject",
-                                         "cStageBoxMIDIManager",
-                                         "cStripInputChannel",
-                                         "cStripMIDIController" };
+                                         "cStageBoxMIDIManager" };
 
 // Classes with a parameter marked an event that answers a new subscriber with a value: a parameter
 // that is also a command, where a write of the same payload acts, and is passed on, again (the
