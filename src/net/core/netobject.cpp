@@ -293,16 +293,22 @@ void cNetObject::AddObjectToInformList(const cVXNetMessage& message)
         mLastTold.erase(static_cast<UWORD>(index));
         return;
     }
-    // What the subscribers were last told stays known when the new one is answered with that same
-    // payload (or is the only one): an unchanged value is then told nobody, the new subscriber
+    AnswerSubscriber(index, connectionId, handle, informMethod, firstSubscriber);
+}
+
+void cNetObject::AnswerSubscriber(int index, UWORD connectionId, UWORD handle, UWORD informMethod,
+                                  bool onlySubscriber)
+{
+    // What the subscribers were last told stays known when this one is answered with that same
+    // payload (or is the only one): an unchanged value is then told nobody, this subscriber
     // included. Any other answer, or none while UpdateNewObject runs, leaves it unknown.
     sSubscriberAnswer answer { connectionId, handle, informMethod };
     sSubscriberAnswer* const outer = tSubscriberAnswer;
     tSubscriberAnswer = &answer;
-    UpdateNewObject(connectionId, handle, informMethod, cParameterMethod(parameterMethod));
+    UpdateNewObject(connectionId, handle, informMethod, MethodOf(cParameterIndex(static_cast<UWORD>(index))));
     tSubscriberAnswer = outer;
     const auto told = mLastTold.find(static_cast<UWORD>(index));
-    if (answer.mCount == 1 && firstSubscriber)
+    if (answer.mCount == 1 && onlySubscriber)
         mLastTold.insert_or_assign(static_cast<UWORD>(index), std::move(answer.mPayload));
     else if (told != mLastTold.end() && (answer.mCount != 1 || told->second != answer.mPayload))
         mLastTold.erase(told);
@@ -353,18 +359,10 @@ void cNetObject::AnswerRefusedWrite(const cVXNetMessage& write)
     for (const sInformListEntry& entry : *list)
         if (entry.mConnectionId == write.GetConnectionId() && entry.mHandle == write.GetSource())
             writers.push_back(entry);
-    for (const sInformListEntry& entry : writers) {
-        sSubscriberAnswer answer { entry.mConnectionId, entry.mHandle, entry.mMethod, 0, {} };
-        sSubscriberAnswer* const outer = tSubscriberAnswer;
-        tSubscriberAnswer = &answer;
-        UpdateNewObject(entry.mConnectionId, entry.mHandle, entry.mMethod, cParameterMethod(write.GetMethod()));
-        tSubscriberAnswer = outer;
-        // The others hold what they were last told; when the writer was answered another value,
-        // that is no longer what every subscriber holds.
-        const auto told = mLastTold.find(static_cast<UWORD>(index));
-        if (told != mLastTold.end() && (answer.mCount != 1 || told->second != answer.mPayload))
-            mLastTold.erase(told);
-    }
+    // The others hold what they were last told; when the writer is answered another value, that
+    // is no longer what every subscriber holds.
+    for (const sInformListEntry& entry : writers)
+        AnswerSubscriber(index, entry.mConnectionId, entry.mHandle, entry.mMethod, false);
 }
 
 sDeleteListEntry* cNetObject::FindDeleteListEntry(UWORD connectionId, UWORD handle)

@@ -175,6 +175,10 @@ private:
     // Passes `message` (parameter `index`, in range) on to every subscriber but the one on
     // (senderConnection, senderHandle).
     void TellEvent(int index, const cVXNetMessage& message, UWORD senderConnection, UWORD senderHandle);
+    // Answers subscriber (connection, handle, its inform method) of parameter `index` (in range)
+    // what the object holds, through UpdateNewObject, and keeps the value last told in line with
+    // the answer: taken as it when `onlySubscriber`, else kept only while the answer matches it.
+    void AnswerSubscriber(int index, UWORD connectionId, UWORD handle, UWORD informMethod, bool onlySubscriber);
     // Tells parameter `index` (in range) by the value rule.
     void TellValue(int index, const cVXNetMessage& value, const cVXNetMessage* cause);
     // The subscribers of parameter `index` (in range), or null when it has never had one.
