@@ -10,6 +10,8 @@
 #include "editor/surfacesim/editorruntesthelpers.h"
 #include "editor/surfacesim/wholemodelprobes.h"
 #include "model/engine/torvidentification.h"
+#include "model/processing/directoutputparameters.h"
+#include "net/records/mixerparameters.h"
 #include "net/services/datafolders.h"
 #include "support/mixerconfigurations.h"
 #include "support/nettesthelpers.h"
@@ -146,14 +148,26 @@ struct sRoundTrip
     }
 
     // The writer writes each payload to its parameter; then what the writer and each other
-    // subscriber were told, by parameter.
+    // subscriber were told, by parameter. What the writer was told of a parameter before its write
+    // of it was posted (another write of an earlier batch changed it: a linked object writing the
+    // same value first) is kept apart: it cannot be its own write told back.
     struct sTold
     {
         std::map<std::size_t, std::vector<tBytes>> mWriter;
+        std::map<std::size_t, std::vector<tBytes>> mWriterBeforeItsWrite;
         std::vector<std::map<std::size_t, std::vector<tBytes>>> mOthers;
     };
     sTold Write(const std::map<std::size_t, tBytes>& writes)
     {
+        sTold told;
+        const auto takeWriter = [&](std::map<std::size_t, tBytes>::const_iterator next) {
+            for (auto& [method, payloads] : mWriter->Take()) {
+                const std::size_t index = method - kFirstParameterMethod;
+                const bool ahead = next != writes.end() && index >= next->first && writes.contains(index);
+                auto& into = (ahead ? told.mWriterBeforeItsWrite : told.mWriter)[index];
+                into.insert(into.end(), payloads.begin(), payloads.end());
+            }
+        };
         auto next = writes.begin();
         while (next != writes.end()) {
             {
@@ -162,15 +176,15 @@ struct sRoundTrip
                     Post(mTable[next->first].mHandle, mWriter->GetHandle(), mTable[next->first].mMethod, next->second);
             }
             mSettled = mWriter->Settle() && mSettled;
+            takeWriter(next);
         }
-        sTold told;
+        takeWriter(writes.end());
         const auto byPlace = [](cTellProbe::tTold taken) {
             std::map<std::size_t, std::vector<tBytes>> byParameter;
             for (auto& [method, payloads] : taken)
                 byParameter[method - kFirstParameterMethod] = std::move(payloads);
             return byParameter;
         };
-        told.mWriter = byPlace(mWriter->Take());
         for (const auto& other : mOthers)
             told.mOthers.push_back(byPlace(other->Take()));
         return told;
@@ -301,18 +315,17 @@ constexpr unsigned kTellFaults[] = { kToldWriter, kChangeUntold, kUnchangedTold,
 // Classes whose tells of a neighbouring value break the rule, left to be fixed with each class as
 // the known echoes are, with the kinds each shows (a kind no longer seen is said; a kind beyond its
 // row is a fault). Told to the writer: a change told through a walk of the class's own or passed on
-// with the object as its source (the mixers' all-inputs flags, the scene safe flags, the FX return
-// mixer's switches), or told once per step of what the write sets off (the radio
-// switch managers, the bank switcher, the selectors, the controllers, the compressor, the channel
-// mapper's and the DCAs' group flags). A change left untold: a value stored and answered to a new
-// subscriber but told nobody (the soft controls', the stage-box discovery's). An unchanged value told: a refused or clamped write told to everybody rather than to its writer alone
-// (the automatic mic mixer, the DCA levels and mutes, the channel mapper), or a value that what the
-// neighbours set off moves back (the direct output's level, once its preamp compensation is on and
-// the preamp gain moves), or told by each selection the neighbours make (the channel selector tells
-// every value of each channel newly selected, changed or not, and the bank switcher manager steps
-// the selection through the channels of a bank). A change
-// told again: the same steps told to every subscriber (the automatic mic mixer's fader set points,
-// told as written and again as set back to 0 dB while their fader is linked).
+// with the object as its source (the scene safe flags), or told once per step of what the write
+// sets off (the radio switch managers, the bank switcher, the selectors, the controllers, the
+// compressor, the channel mapper's and the DCAs' group flags). A change left untold: a value stored
+// and answered to a new subscriber but told nobody (the soft controls', the stage-box discovery's).
+// An unchanged value told: a refused or clamped write told to everybody rather than to its writer
+// alone (the automatic mic mixer, the DCA levels and mutes, the channel mapper), or told by each
+// selection the neighbours make (the channel selector tells every value of each channel newly
+// selected, changed or not, and the bank switcher manager steps the selection through the channels
+// of a bank). A change told again: the same steps told to every subscriber (the automatic mic
+// mixer's fader set points, told as written and again as set back to 0 dB while their fader is
+// linked).
 struct sKnownTellFaults
 {
     const char* mClass;
@@ -326,12 +339,7 @@ constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
     { "cCompressor", kToldWriter | kChangeToldAgain },
     { "cCompressorIntermediate", kChangeToldAgain },
     { "cDCALevelsAndMutes", kToldWriter | kUnchangedTold },
-    { "cDirectOutput", kUnchangedTold },
-    { "cFXMixer", kToldWriter },
-    { "cFXSendMixer", kToldWriter | kUnchangedTold },
     { "cGraphicEqIntermediate", kToldWriter },
-    { "cInputMixer", kToldWriter },
-    { "cMixMixer", kToldWriter },
     { "cRadioSwitchManager", kToldWriter | kUnchangedTold },
     { "cRotaryFnRadioSwitchMgr", kToldWriter | kUnchangedTold },
     { "cSceneSafeManager", kToldWriter },
@@ -419,10 +427,11 @@ void WriteBackUnchanged(sRoundTrip& trip, vxtest::cReportCapture& reports, std::
     // An event told (a key press, a MIDI message, a meter frame that the write-back sets off) is no
     // echo: only values are watched.
     const auto watched = [&](std::size_t index) { return !trip.mLive.contains(index) && !trip.mTable[index].mEvent; };
-    for (const auto& [index, payloads] : told.mWriter)
-        if (watched(index))
-            faultsOf(index, echoes(index))
-                << QStringLiteral("%1: %2 told its writer %3").arg(tag, describe(index), Hex(payloads.back()));
+    for (const auto* writer : { &told.mWriter, &told.mWriterBeforeItsWrite })
+        for (const auto& [index, payloads] : *writer)
+            if (watched(index))
+                faultsOf(index, echoes(index))
+                    << QStringLiteral("%1: %2 told its writer %3").arg(tag, describe(index), Hex(payloads.back()));
     for (const auto& other : told.mOthers)
         for (const auto& [index, payloads] : other)
             if (watched(index))
@@ -440,6 +449,52 @@ void WriteBackUnchanged(sRoundTrip& trip, vxtest::cReportCapture& reports, std::
     }
 }
 
+// Parameters whose neighbour tells depend on other writes of the same pass, each named with what it
+// is. A derived value takes no writes (its write is refused) and follows values the pass changes
+// too: its writer is told its changes as every other subscriber is. A value moved back takes its
+// neighbour and is then set back by another write of the pass: a subscriber told the value written
+// and then the one held was told two changes.
+enum class ePassReading
+{
+    kDerived,
+    kMovedBack,
+};
+struct sPassReading
+{
+    const char* mClass;
+    UWORD mFirst; // the methods [mFirst, mEnd)
+    UWORD mEnd;
+    ePassReading mReading;
+};
+constexpr sPassReading kPassReadings[] = {
+    // A channel's, a mix's or a send's DCA mute: on while a DCA it belongs to is muted; the pass
+    // mutes the DCAs and makes every channel a member.
+    { "cInputMixer", sInputMixerParameters::kDCAMutedBase, sInputMixerParameters::kMonitorFollow1Base,
+      ePassReading::kDerived },
+    { "cFXMixer", sFXReturnMixerParameters::kDCAMutedBase, sFXReturnMixerParameters::kFlagABase,
+      ePassReading::kDerived },
+    { "cMixMixer", sMixMixerParameters::kDCAMutedBase, sMixMixerParameters::kMonitorFollow1Base,
+      ePassReading::kDerived },
+    { "cFXSendMixer", sFXSendMixerParameters::kDCAMutedParam, sFXSendMixerParameters::kOption1Param,
+      ePassReading::kDerived },
+    // An FX send's listen: the input listens the pass turns on afterwards suspend it.
+    { "cFXSendMixer", sFXSendMixerParameters::kListenParam, sFXSendMixerParameters::kDCAParam,
+      ePassReading::kMovedBack },
+    // A direct output's level, once the pass has turned its preamp compensation on: the preamp
+    // gain's step up lowers it by as much.
+    { "cDirectOutput", sDirectOutputParameters::Method(sDirectOutputParameters::P_LEVEL),
+      sDirectOutputParameters::Method(sDirectOutputParameters::P_FOLLOW_FADER), ePassReading::kMovedBack },
+};
+
+std::optional<ePassReading> PassReadingOf(const sModelParameter& parameter)
+{
+    for (const sPassReading& reading : kPassReadings)
+        if (parameter.mClass == reading.mClass && parameter.mMethod >= reading.mFirst
+            && parameter.mMethod < reading.mEnd)
+            return reading.mReading;
+    return std::nullopt;
+}
+
 // What a subscriber was told of a parameter, or nothing.
 const std::vector<tBytes>& ToldOf(const std::map<std::size_t, std::vector<tBytes>>& told, std::size_t index)
 {
@@ -451,10 +506,12 @@ const std::vector<tBytes>& ToldOf(const std::map<std::size_t, std::vector<tBytes
 // What is wrong with the tells of one changed write, by kind: `stored` is what the parameter holds
 // afterwards, `old` what it held before. Held as written, the writer is told nothing and every other
 // subscriber is told it once; not held, the writer may be told the stored value once, and the others
-// are told the stored value once if it changed, else nothing.
+// are told the stored value once if it changed, else nothing (or, for a value moved back, the
+// value written and then the one held).
 std::vector<std::pair<unsigned, QString>> TellFaults(const tBytes& old, const tBytes& written, const tBytes& stored,
                                                      const std::vector<tBytes>& writer,
-                                                     const std::vector<const std::vector<tBytes>*>& others)
+                                                     const std::vector<const std::vector<tBytes>*>& others,
+                                                     bool movedBack)
 {
     std::vector<std::pair<unsigned, QString>> faults;
     const bool held = stored == written;
@@ -466,7 +523,7 @@ std::vector<std::pair<unsigned, QString>> TellFaults(const tBytes& old, const tB
         const std::vector<tBytes>& told = *others[i];
         unsigned kind = 0;
         if (!changed)
-            kind = told.empty() ? 0 : kUnchangedTold;
+            kind = told.empty() || (movedBack && told == std::vector<tBytes> { written, stored }) ? 0 : kUnchangedTold;
         else if (told.size() != 1)
             kind = told.empty() ? kChangeUntold : kChangeToldAgain;
         if (kind != 0)
@@ -491,6 +548,7 @@ std::map<std::size_t, tBytes> WriteNeighbours(sRoundTrip& trip, std::map<QByteAr
             writes[index] = *neighbour;
     const sRoundTrip::sTold told = trip.Write(writes);
     const std::map<std::size_t, tBytes> after = trip.Read(values);
+    const std::vector<tBytes> kNoTells;
     for (const auto& [index, written] : writes) {
         sClassRow& row = rows[trip.mTable[index].mClass];
         const auto now = after.find(index);
@@ -498,14 +556,21 @@ std::map<std::size_t, tBytes> WriteNeighbours(sRoundTrip& trip, std::map<QByteAr
             continue;
         if (now->second == written)
             ++row.mTaken;
+        const std::optional<ePassReading> reading = PassReadingOf(trip.mTable[index]);
+        std::vector<const std::vector<tBytes>*> others;
+        for (const auto& other : told.mOthers)
+            others.push_back(&ToldOf(other, index));
+        // Everything the writer was told; the writer of a derived value is one more subscriber.
+        const std::vector<tBytes>& writer = ToldOf(told.mWriter, index);
+        std::vector<tBytes> toldWriter = ToldOf(told.mWriterBeforeItsWrite, index);
+        toldWriter.insert(toldWriter.end(), writer.begin(), writer.end());
+        if (reading == ePassReading::kDerived)
+            others.push_back(&toldWriter);
         // Told last a value other than the one it holds: changed again by a write that followed
         // (a value derived from others), left out here; that what is told is what is held is checked
         // by the forwarded-payload test. So is a parameter told a value that is neither the old,
         // the written nor the stored one: another write of the pass set it in between (a gang, a
         // stereo link, an all-inputs row), and its tells are that write's as well.
-        std::vector<const std::vector<tBytes>*> others;
-        for (const auto& other : told.mOthers)
-            others.push_back(&ToldOf(other, index));
         if (std::any_of(others.begin(), others.end(),
                         [&](const std::vector<tBytes>* got) { return !got->empty() && got->back() != now->second; }))
             continue;
@@ -514,12 +579,14 @@ std::map<std::size_t, tBytes> WriteNeighbours(sRoundTrip& trip, std::map<QByteAr
                 return payload != before.at(index) && payload != written && payload != now->second;
             });
         };
-        if (inBetween(ToldOf(told.mWriter, index))
-            || std::any_of(others.begin(), others.end(), [&](const std::vector<tBytes>* got) { return inBetween(*got); }))
+        if (inBetween(toldWriter) || std::any_of(others.begin(), others.end(), [&](const std::vector<tBytes>* got) {
+                return inBetween(*got);
+            }))
             continue;
         const unsigned known = KnownTellFaults(trip.mTable[index].mClass);
         for (const auto& [kind, fault] :
-             TellFaults(before.at(index), written, now->second, ToldOf(told.mWriter, index), others)) {
+             TellFaults(before.at(index), written, now->second, reading == ePassReading::kDerived ? kNoTells : writer,
+                        others, reading == ePassReading::kMovedBack)) {
             row.mTellFaults |= kind;
             ((known & kind) != 0 ? row.mKnown : row.mFaults)
                 << QStringLiteral("neighbour %1 of %2: \"%3\" 0x%4 %5")
