@@ -33,6 +33,7 @@ cSoftControlManager::cSoftControlManager(const char* name, UWORD numberOfSwitche
                  false, false)
     , mNumberOfSwitches(CappedCount(numberOfSwitches, "switches"))
     , mNumberOfLEDs(CappedCount(numberOfLEDs, "LEDs"))
+    , mSwitchStates(mNumberOfSwitches, 0)
     , mLEDValues(mNumberOfLEDs, 0)
 {
     // All values: the hold, the key states and the settings.
@@ -134,7 +135,9 @@ void cSoftControlManager::LinkSwitch(const char* name, UWORD index)
         VX_REPORT_ERROR("Switch %d out of range. Switch Count %d", index, mNumberOfSwitches);
         return;
     }
-    AddParameterLinkingCommand(name, M_SWITCH_STATE, mObjectName, SwitchMethod(index), true, 0, 1);
+    // One way: the state comes from the switch, and the soft keys never set a switch (a key's lamp
+    // is its soft LED), so a state written here by another subscriber is no press of the switch.
+    AddParameterLinkingCommand(name, M_SWITCH_STATE, mObjectName, SwitchMethod(index), false, 0, 1);
 }
 
 void cSoftControlManager::LinkLED(const char* name, UWORD index)
@@ -306,9 +309,14 @@ void cSoftControlManager::EntrypointMessage(cVXNetMessage& message)
     if (parameter <= mNumberOfSwitches) {
         if (!CheckParameterPayload(mObjectName, message, kSwitchStateRange))
             return;
+        // The state of the linked switch, kept here whatever control the key has now (a hold or a
+        // new setting makes the controls again): stored, handed to the key's control and told the
+        // other subscribers, as the switch itself tells it.
         const UWORD index = UWORD(parameter - 1);
+        mSwitchStates[index] = message.GetUBYTE(0);
         if (mControls[index])
-            mControls[index]->SetSwitchState(message.GetUBYTE(0));
+            mControls[index]->SetSwitchState(mSwitchStates[index]);
+        InformValue(message, &message);
         return;
     }
     if (parameter <= NumberOfKeys()) {
@@ -340,8 +348,7 @@ void cSoftControlManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWOR
     if (parameter == 0) {
         reply.SetUBYTE(mHold ? 1 : 0, 0);
     } else if (parameter <= mNumberOfSwitches) {
-        const cSoftControl* control = mControls[parameter - 1].get();
-        reply.SetUBYTE(control ? control->GetSwitchState() : 0, 0);
+        reply.SetUBYTE(mSwitchStates[parameter - 1], 0);
     } else if (parameter <= NumberOfKeys()) {
         reply.SetUBYTE(mLEDValues[parameter - 1 - mNumberOfSwitches], 0);
     } else {

@@ -52,7 +52,7 @@ public:
     void EntrypointMessage(cVXNetMessage& message) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
 
-    // Links the switch object's state (0x1000) and the switch parameter both ways.
+    // Links the switch object's state (0x1000) to the switch parameter, with the present state.
     void LinkSwitch(const char* name, UWORD index);
     void LinkLED(const char* name, UWORD index);
     void SetLEDState(UWORD index, bool state) override;
@@ -106,6 +106,7 @@ private:
     std::vector<UBYTE> mOwnStore;
     std::vector<std::unique_ptr<cSoftSetting>> mSettings;
     std::vector<std::unique_ptr<cSoftControl>> mControls;
+    std::vector<UBYTE> mSwitchStates;
     std::vector<UBYTE> mLEDValues;
     // Held: every control is unused and a status waits (the latest one) until released by a
     // mixer configuration change; the next status then ends the hold.

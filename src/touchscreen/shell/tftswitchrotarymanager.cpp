@@ -96,6 +96,13 @@ void cTFTSwitchRotaryManager::SetCurrentLED(bool on)
     InformValue(mOutMessage);
 }
 
+void cTFTSwitchRotaryManager::InformState()
+{
+    PrepareInform(mOutMessage, kStateMethod, 1);
+    mOutMessage.SetUBYTE(UBYTE(mTFTSwitchState.load()), 0);
+    InformValue(mOutMessage);
+}
+
 void cTFTSwitchRotaryManager::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
@@ -134,6 +141,7 @@ void cTFTSwitchRotaryManager::SwitchChanged(int state, bool pressed)
         }
     }
     mTFTSwitchState.store(eTFTSwitchStates(state));
+    InformState();
     emit TFTSwitchStateChanged(eTFTSwitchStates(state));
     SetCurrentLED(true);
 }
@@ -149,6 +157,7 @@ void cTFTSwitchRotaryManager::ActionTick()
     if (mTFTSwitchState.load() != TFT_SETUP) {
         SetCurrentLED(false);
         mTFTSwitchState.store(TFT_SETUP);
+        InformState();
         emit TFTSwitchStateChanged(TFT_SETUP);
         SetCurrentLED(true);
     }
@@ -175,6 +184,7 @@ void cTFTSwitchRotaryManager::TFTSwitchChangedFromUI(eTFTSwitchStates state, boo
         InformValue(off);
         InformValue(on);
         mTFTSwitchState.store(state);
+        InformState();
     }
     emit TFTSwitchStateChanged(state);
 }

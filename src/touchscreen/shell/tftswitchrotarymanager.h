@@ -1,9 +1,10 @@
 // The one keeper of the TFT menu switch state: seven switches with LEDs beside the touch screen
 // (Processing, Meters, FX, I/O, Scenes, Ganging, Setup), exactly one of which is current. As the
-// network object "TFT Switch Rotary Manager Name" it hears the surface's switch objects (methods
-// 0x1001 + k), drives their LEDs (parameters 0x1008 + k) and, on a second press of Processing,
-// tells "Bank Switcher Manager" (parameter 0x100F, three zero bytes); as a Qt object it tells the
-// touch-screen dialog of every change through the queued TFTSwitchStateChanged.
+// network object "TFT Switch Rotary Manager Name" it tells the current state (parameter 0x1000),
+// hears the surface's switch objects (methods 0x1001 + k), drives their LEDs (parameters
+// 0x1008 + k) and, on a second press of Processing, tells "Bank Switcher Manager" (parameter
+// 0x100F, three zero bytes); as a Qt object it tells the touch-screen dialog of every change
+// through the queued TFTSwitchStateChanged.
 //
 // A surface press of the current switch returns to Processing; holding Setup for 50 action ticks
 // (two seconds) ends on Setup and asks the dialog for screen state 1 (SetupTimerOnEventThread,
@@ -70,6 +71,8 @@ private:
     void QueueLinks();
     void SwitchChanged(int state, bool pressed);
     void SetCurrentLED(bool on);
+    // Tells the state (parameter 0x1000) as it now is, by the bus rule.
+    void InformState();
 
     cVXNetMessage mOutMessage;
     std::atomic<eTFTSwitchStates> mTFTSwitchState { TFT_PROCESSING };

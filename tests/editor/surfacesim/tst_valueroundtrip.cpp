@@ -315,17 +315,25 @@ constexpr unsigned kTellFaults[] = { kToldWriter, kChangeUntold, kUnchangedTold,
 // Classes whose tells of a neighbouring value break the rule, left to be fixed with each class as
 // the known echoes are, with the kinds each shows (a kind no longer seen is said; a kind beyond its
 // row is a fault). Told to the writer: a change told through a walk of the class's own or passed on
-// with the object as its source (the scene safe flags), or told once per step of what the write
-// sets off (the radio switch managers, the bank switcher, the selectors, the controllers, the
-// compressor, the channel mapper's and the DCAs' group flags). A change left untold: a value stored
-// and answered to a new subscriber but told nobody (the soft controls', the stage-box discovery's).
-// An unchanged value told: a refused or clamped write told to everybody rather than to its writer
-// alone (the automatic mic mixer, the DCA levels and mutes, the channel mapper), or told by each
-// selection the neighbours make (the channel selector tells every value of each channel newly
-// selected, changed or not, and the bank switcher manager steps the selection through the channels
-// of a bank). A change told again: the same steps told to every subscriber (the automatic mic
-// mixer's fader set points, told as written and again as set back to 0 dB while their fader is
-// linked).
+// with the object as its source, or told once per step of what the write sets off (the bank
+// switcher, the selectors, the controllers, the compressor, the channel mapper's and the DCAs'
+// group flags). A change left untold: a value stored and answered to a new subscriber but told
+// nobody (the stage-box discovery's). An unchanged value told: a refused or clamped write told to
+// everybody rather than to its writer alone (the automatic mic mixer, the DCA levels and mutes, the
+// channel mapper), or told by each selection the neighbours make (the channel selector tells every
+// value of each channel newly selected, changed or not, and the bank switcher manager steps the
+// selection through the channels of a bank). A change told again: the same steps told to every
+// subscriber (the automatic mic mixer's fader set points, told as written and again as set back to
+// 0 dB while their fader is linked).
+// Set first by another write of the pass, the class keeping the rule: the writer, a subscriber like
+// any other, is told the change that write makes, and its own write, coming after, changes nothing
+// (where the tell comes after the writer has posted its write, the tells alone cannot tell this
+// from a writer told its own write). The scene safe flags: a record's items are set by its
+// all-items flag, written before them, and the inputs' all-items flags by the strips' safe keys
+// (the bank switcher's, written earlier). The radio switch managers: the selection is set by the
+// bank switcher's layer or the bank switcher manager's rotary function (written earlier), and the
+// switch states follow the selection and the disabled flag, so that a switch is lit by the one and
+// put out by the other (an unchanged value told twice).
 struct sKnownTellFaults
 {
     const char* mClass;
@@ -343,7 +351,6 @@ constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
     { "cRadioSwitchManager", kToldWriter | kUnchangedTold },
     { "cRotaryFnRadioSwitchMgr", kToldWriter | kUnchangedTold },
     { "cSceneSafeManager", kToldWriter },
-    { "cSurfaceSoftControlManager", kChangeUntold },
     { "cUnitStageBoxDiscoveryObject", kChangeUntold },
 };
 

@@ -314,6 +314,45 @@ private slots:
         QVERIFY(reports.HasError("value 65535 at byte 5 of parameter 0x1006 outside 0 to 35328; set to 35328"));
     }
 
+    // A switch state written is told the other subscribers once, never its writer, and is answered
+    // as written after the key's control is made again (a hold, a new setting), which starts with
+    // no state of its own.
+    void switchStateToldAndKeptAcrossNewControls_data()
+    {
+        QTest::addColumn<UWORD>("method");
+        QTest::addColumn<Bytes>("payload");
+        QTest::newRow("hold") << UWORD(0x1000) << Bytes { 1 };
+        QTest::newRow("new setting") << UWORD(0x1001 + 2 + 1) << Bytes { SOFT_PAFL_CLEAR };
+    }
+    void switchStateToldAndKeptAcrossNewControls()
+    {
+        QFETCH(UWORD, method);
+        QFETCH(Bytes, payload);
+        vxtest::cTestRuntime runtime;
+        cSoftControlManager manager("Soft Switch State Test", 2, 1, nullptr);
+        vxtest::cRecordingProbe writer("Soft Switch Writer");
+        vxtest::cRecordingProbe other("Soft Switch Other");
+        runtime.Subscribe(manager, 0x1001, writer, 0x2000, 1);
+        runtime.Subscribe(manager, 0x1001, other, 0x2000, 1);
+        writer.Clear();
+        other.Clear();
+        runtime.Post(MakeMessage(manager.GetHandle(), 0x1001, { 1 }, writer.GetHandle()));
+        runtime.Drain();
+        QCOMPARE(writer.Count(0x2000), 0);
+        const std::vector<cVXNetMessage> told = other.ReceivedWithMethod(0x2000);
+        QCOMPARE(int(told.size()), 1);
+        QCOMPARE(int(told[0].GetUBYTE(0)), 1);
+
+        runtime.Post(MakeMessage(manager.GetHandle(), method, payload));
+        runtime.Drain();
+        QCOMPARE(int(manager.GetControl(0)->GetSwitchState()), 0);
+        vxtest::cRecordingProbe reader("Soft Switch Reader");
+        runtime.Subscribe(manager, 0x1001, reader, 0x3000, 1);
+        const std::vector<cVXNetMessage> answer = reader.ReceivedWithMethod(0x3000);
+        QCOMPARE(int(answer.size()), 1);
+        QCOMPARE(int(answer[0].GetUBYTE(0)), 1);
+    }
+
     // Hold 1 (a show recall), the new mixer configuration, then the scene's status: the status
     // ends the hold. A status held back is applied unforced, so safe keys keep their settings.
     void heldStatusAfterTheConfiguration()
