@@ -9,7 +9,10 @@
 // again. The outcome is a table with a row per class.
 #include "editor/surfacesim/editorruntesthelpers.h"
 #include "editor/surfacesim/wholemodelprobes.h"
+#include "model/audio/dcalevelsandmutes.h"
 #include "model/engine/torvidentification.h"
+#include "model/processing/compressorparameters.h"
+#include "net/records/automicmixerparameters.h"
 #include "net/services/datafolders.h"
 #include "support/mixerconfigurations.h"
 #include "support/nettesthelpers.h"
@@ -303,29 +306,25 @@ constexpr unsigned kTellFaults[] = { kToldWriter, kChangeUntold, kUnchangedTold,
 // row is a fault). Told to the writer: a change told through a walk of the class's own or passed on
 // with the object as its source (the mixers' all-inputs flags, the scene safe flags, the FX return
 // mixer's switches), or told once per step of what the write sets off (the radio
-// switch managers, the bank switcher, the selectors, the controllers, the compressor, the channel
-// mapper's and the DCAs' group flags). A change left untold: a value stored and answered to a new
-// subscriber but told nobody (the soft controls', the stage-box discovery's). An unchanged value told: a refused or clamped write told to everybody rather than to its writer alone
-// (the automatic mic mixer, the DCA levels and mutes, the channel mapper), or a value that what the
-// neighbours set off moves back (the direct output's level, once its preamp compensation is on and
-// the preamp gain moves), or told by each selection the neighbours make (the channel selector tells
-// every value of each channel newly selected, changed or not, and the bank switcher manager steps
-// the selection through the channels of a bank). A change
-// told again: the same steps told to every subscriber (the automatic mic mixer's fader set points,
-// told as written and again as set back to 0 dB while their fader is linked).
+// switch managers, the bank switcher, the selectors, the controllers, the channel mapper's group
+// flags). A change left untold: a value stored and answered to a new subscriber but told nobody
+// (the soft controls', the stage-box discovery's). An unchanged value told: a refused or clamped
+// write told to everybody rather than to its writer alone (the channel mapper), or a value that
+// what the neighbours set off moves back (the direct output's level, once its preamp compensation
+// is on and the preamp gain moves), or told by each selection the neighbours make (the channel
+// selector tells every value of each channel newly selected, changed or not, and the bank switcher
+// manager steps the selection through the channels of a bank). A change told again: the same
+// steps told to every subscriber (the bank switcher). A value that a later write of the pass moves
+// as its class is to is no fault (kMovedByThePass).
 struct sKnownTellFaults
 {
     const char* mClass;
     unsigned mKinds;
 };
 constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
-    { "cAutoMicMixer", kUnchangedTold | kChangeToldAgain },
     { "cBankSwitcher", kToldWriter | kUnchangedTold | kChangeToldAgain },
     { "cChannelMapper", kToldWriter | kUnchangedTold },
     { "cChannelSelector", kToldWriter | kUnchangedTold },
-    { "cCompressor", kToldWriter | kChangeToldAgain },
-    { "cCompressorIntermediate", kChangeToldAgain },
-    { "cDCALevelsAndMutes", kToldWriter | kUnchangedTold },
     { "cDirectOutput", kUnchangedTold },
     { "cFXMixer", kToldWriter },
     { "cFXSendMixer", kToldWriter | kUnchangedTold },
@@ -448,6 +447,16 @@ const std::vector<tBytes>& ToldOf(const std::map<std::size_t, std::vector<tBytes
     return found == told.end() ? kNothing : found->second;
 }
 
+// What other subscriber `i` (from 0) was told last, and how many times.
+QString ToldSubscriber(std::size_t i, const std::vector<tBytes>& told, const QString& note = {})
+{
+    return QStringLiteral("told subscriber %1 %2 (%3 times%4)")
+        .arg(i + 1)
+        .arg(told.empty() ? QStringLiteral("nothing") : Hex(told.back()))
+        .arg(told.size())
+        .arg(note);
+}
+
 // What is wrong with the tells of one changed write, by kind: `stored` is what the parameter holds
 // afterwards, `old` what it held before. Held as written, the writer is told nothing and every other
 // subscriber is told it once; not held, the writer may be told the stored value once, and the others
@@ -470,10 +479,82 @@ std::vector<std::pair<unsigned, QString>> TellFaults(const tBytes& old, const tB
         else if (told.size() != 1)
             kind = told.empty() ? kChangeUntold : kChangeToldAgain;
         if (kind != 0)
-            faults.emplace_back(kind, QStringLiteral("told subscriber %1 %2 (%3 times)")
-                                          .arg(i + 1)
-                                          .arg(told.empty() ? QStringLiteral("nothing") : Hex(told.back()))
-                                          .arg(told.size()));
+            faults.emplace_back(kind, ToldSubscriber(i, told));
+    }
+    return faults;
+}
+
+// Values that later writes of the neighbour pass move again after their own write was taken, as
+// their class is to: each move is a change, told to every subscriber (its writer too, which holds
+// what it wrote), so they are read as a chain of changes (MovedTellFaults) once the others heard
+// more than one tell (one that takes no writes, always). By class and parameter index, with the
+// moves the pass makes.
+struct sMovedByThePass
+{
+    const char* mClass;
+    UWORD mFirst;
+    UWORD mCount;
+    int mMoves;
+    bool mTakesNoWrites = false; // its write is refused as an unknown method: its writer is one more subscriber
+};
+constexpr sMovedByThePass kMovedByThePass[] = {
+    // The attack and release times: the type, written after them, sets the fixed times of a type
+    // that has them; the intermediate writes them and the type to the block once more.
+    { "cCompressor", sCompressorParameters::P_ATTACK, 2, 3 },
+    { "cCompressorIntermediate", sCompressorParameters::P_ATTACK, 2, 1 },
+    // The DCA levels: the fader-to-zero flags, written after them, hold them at 0 dB.
+    { "cDCALevelsAndMutes", sDCALevelsAndMutesParameters::kLevelParam.Value(), cDCALevelsAndMutes::kNumberOfDCAs, 1 },
+    // The DCA listens: one switched on clears the one before while listens are exclusive (the
+    // additive mode is written after them); the listen status, which takes no writes, follows the
+    // listens the pass switches on (these and the mixers').
+    { "cDCALevelsAndMutes", sDCALevelsAndMutesParameters::kListenParam.Value(), cDCALevelsAndMutes::kNumberOfDCAs, 1 },
+    { "cDCALevelsAndMutes", sDCALevelsAndMutesParameters::kOutputListenParam.Value(), 2, 1, true },
+    // The solos: one switched on clears the one before.
+    { "cAutoMicMixer", sAutoMicMixerParameters::P_SOLO, sAutoMicMixerParameters::kNumberOfInputs, 1 },
+    // The fader set points: they follow their input's fader, linked to them when the pass assigns
+    // the input.
+    { "cAutoMicMixer", sAutoMicMixerParameters::P_FADER_SET_POINTS, sAutoMicMixerParameters::kNumberOfInputs, 1 },
+};
+
+const sMovedByThePass* MovedByThePass(const sModelParameter& parameter)
+{
+    const UWORD index = IndexOf(cParameterMethod(parameter.mMethod)).Value();
+    const auto found =
+        std::find_if(std::begin(kMovedByThePass), std::end(kMovedByThePass), [&](const sMovedByThePass& moved) {
+            return parameter.mClass == moved.mClass && index >= moved.mFirst && index - moved.mFirst < moved.mCount;
+        });
+    return found == std::end(kMovedByThePass) ? nullptr : found;
+}
+
+// The tells of a value moved by the pass, by kind: every subscriber is told each change once, so no
+// tell repeats the one before it (the first is not what the subscriber holds: the old value, or for
+// the writer what it wrote, unless its write is refused), none is left over beyond the write and
+// the moves, the last is the value held, and a value that moved is told the others.
+std::vector<std::pair<unsigned, QString>> MovedTellFaults(const sMovedByThePass& moves, const tBytes& old,
+                                                          const tBytes& written, const tBytes& stored,
+                                                          const std::vector<tBytes>& writer,
+                                                          const std::vector<const std::vector<tBytes>*>& others)
+{
+    std::vector<std::pair<unsigned, QString>> faults;
+    const auto repeats = [](const std::vector<tBytes>& told, std::size_t most) {
+        return told.size() > most || std::adjacent_find(told.begin(), told.end()) != told.end();
+    };
+    const std::size_t moved = static_cast<std::size_t>(moves.mMoves);
+    if (repeats(writer, moved)
+        || (!writer.empty() && (writer.back() != stored || writer.front() == (moves.mTakesNoWrites ? old : written))))
+        faults.emplace_back(kToldWriter,
+                            QStringLiteral("told its writer %1 (%2 times)").arg(Hex(writer.back())).arg(writer.size()));
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        const std::vector<tBytes>& told = *others[i];
+        unsigned kind = 0;
+        if (told.empty())
+            kind = stored != old ? unsigned(kChangeUntold) : 0u;
+        else if (told.front() == old)
+            kind = kUnchangedTold;
+        else if (repeats(told, moved + (moves.mTakesNoWrites ? 0 : 1)))
+            kind = kChangeToldAgain;
+        if (kind != 0)
+            faults.emplace_back(kind, ToldSubscriber(i, told, QStringLiteral(", moved by the pass")));
     }
     return faults;
 }
@@ -518,8 +599,14 @@ std::map<std::size_t, tBytes> WriteNeighbours(sRoundTrip& trip, std::map<QByteAr
             || std::any_of(others.begin(), others.end(), [&](const std::vector<tBytes>* got) { return inBetween(*got); }))
             continue;
         const unsigned known = KnownTellFaults(trip.mTable[index].mClass);
-        for (const auto& [kind, fault] :
-             TellFaults(before.at(index), written, now->second, ToldOf(told.mWriter, index), others)) {
+        const sMovedByThePass* moves = MovedByThePass(trip.mTable[index]);
+        const auto toldMore = [](const std::vector<tBytes>* got) { return got->size() > 1; };
+        const bool moved = moves && (moves->mTakesNoWrites || std::any_of(others.begin(), others.end(), toldMore));
+        const std::vector<tBytes>& writer = ToldOf(told.mWriter, index);
+        const std::vector<std::pair<unsigned, QString>> faults =
+            moved ? MovedTellFaults(*moves, before.at(index), written, now->second, writer, others)
+                  : TellFaults(before.at(index), written, now->second, writer, others);
+        for (const auto& [kind, fault] : faults) {
             row.mTellFaults |= kind;
             ((known & kind) != 0 ? row.mKnown : row.mFaults)
                 << QStringLiteral("neighbour %1 of %2: \"%3\" 0x%4 %5")
