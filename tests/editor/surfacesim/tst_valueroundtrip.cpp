@@ -9,8 +9,11 @@
 // again. The outcome is a table with a row per class.
 #include "editor/surfacesim/editorruntesthelpers.h"
 #include "editor/surfacesim/wholemodelprobes.h"
+#include "model/audio/dcalevelsandmutes.h"
 #include "model/engine/torvidentification.h"
+#include "model/processing/compressorparameters.h"
 #include "model/processing/directoutputparameters.h"
+#include "net/records/automicmixerparameters.h"
 #include "net/records/mixerparameters.h"
 #include "net/services/datafolders.h"
 #include "support/mixerconfigurations.h"
@@ -316,15 +319,14 @@ constexpr unsigned kTellFaults[] = { kToldWriter, kChangeUntold, kUnchangedTold,
 // the known echoes are, with the kinds each shows (a kind no longer seen is said; a kind beyond its
 // row is a fault). Told to the writer: a change told through a walk of the class's own or passed on
 // with the object as its source, or told once per step of what the write sets off (the bank
-// switcher, the selectors, the controllers, the compressor, the channel mapper's and the DCAs'
-// group flags). A change left untold: a value stored and answered to a new subscriber but told
-// nobody (the stage-box discovery's). An unchanged value told: a refused or clamped write told to
-// everybody rather than to its writer alone (the automatic mic mixer, the DCA levels and mutes, the
-// channel mapper), or told by each selection the neighbours make (the channel selector tells every
-// value of each channel newly selected, changed or not, and the bank switcher manager steps the
-// selection through the channels of a bank). A change told again: the same steps told to every
-// subscriber (the automatic mic mixer's fader set points, told as written and again as set back to
-// 0 dB while their fader is linked).
+// switcher, the selectors, the controllers, the channel mapper's group flags). A change left
+// untold: a value stored and answered to a new subscriber but told nobody (the stage-box
+// discovery's). An unchanged value told: a refused or clamped write told to everybody rather than
+// to its writer alone (the channel mapper), or told by each selection the neighbours make (the
+// channel selector tells every value of each channel newly selected, changed or not, and the bank
+// switcher manager steps the selection through the channels of a bank). A change told again: the
+// same steps told to every subscriber (the bank switcher). A value that a later write of the pass
+// moves as its class is to is no fault (kMovedByThePass).
 // Set first by another write of the pass, the class keeping the rule: the writer, a subscriber like
 // any other, is told the change that write makes, and its own write, coming after, changes nothing
 // (where the tell comes after the writer has posted its write, the tells alone cannot tell this
@@ -340,13 +342,9 @@ struct sKnownTellFaults
     unsigned mKinds;
 };
 constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
-    { "cAutoMicMixer", kUnchangedTold | kChangeToldAgain },
     { "cBankSwitcher", kToldWriter | kUnchangedTold | kChangeToldAgain },
     { "cChannelMapper", kToldWriter | kUnchangedTold },
     { "cChannelSelector", kToldWriter | kUnchangedTold },
-    { "cCompressor", kToldWriter | kChangeToldAgain },
-    { "cCompressorIntermediate", kChangeToldAgain },
-    { "cDCALevelsAndMutes", kToldWriter | kUnchangedTold },
     { "cGraphicEqIntermediate", kToldWriter },
     { "cRadioSwitchManager", kToldWriter | kUnchangedTold },
     { "cRotaryFnRadioSwitchMgr", kToldWriter | kUnchangedTold },
@@ -456,52 +454,6 @@ void WriteBackUnchanged(sRoundTrip& trip, vxtest::cReportCapture& reports, std::
     }
 }
 
-// Parameters whose neighbour tells depend on other writes of the same pass, each named with what it
-// is. A derived value takes no writes (its write is refused) and follows values the pass changes
-// too: its writer is told its changes as every other subscriber is. A value moved back takes its
-// neighbour and is then set back by another write of the pass: a subscriber told the value written
-// and then the one held was told two changes.
-enum class ePassReading
-{
-    kDerived,
-    kMovedBack,
-};
-struct sPassReading
-{
-    const char* mClass;
-    UWORD mFirst; // the methods [mFirst, mEnd)
-    UWORD mEnd;
-    ePassReading mReading;
-};
-constexpr sPassReading kPassReadings[] = {
-    // A channel's, a mix's or a send's DCA mute: on while a DCA it belongs to is muted; the pass
-    // mutes the DCAs and makes every channel a member.
-    { "cInputMixer", sInputMixerParameters::kDCAMutedBase, sInputMixerParameters::kMonitorFollow1Base,
-      ePassReading::kDerived },
-    { "cFXMixer", sFXReturnMixerParameters::kDCAMutedBase, sFXReturnMixerParameters::kFlagABase,
-      ePassReading::kDerived },
-    { "cMixMixer", sMixMixerParameters::kDCAMutedBase, sMixMixerParameters::kMonitorFollow1Base,
-      ePassReading::kDerived },
-    { "cFXSendMixer", sFXSendMixerParameters::kDCAMutedParam, sFXSendMixerParameters::kOption1Param,
-      ePassReading::kDerived },
-    // An FX send's listen: the input listens the pass turns on afterwards suspend it.
-    { "cFXSendMixer", sFXSendMixerParameters::kListenParam, sFXSendMixerParameters::kDCAParam,
-      ePassReading::kMovedBack },
-    // A direct output's level, once the pass has turned its preamp compensation on: the preamp
-    // gain's step up lowers it by as much.
-    { "cDirectOutput", sDirectOutputParameters::Method(sDirectOutputParameters::P_LEVEL),
-      sDirectOutputParameters::Method(sDirectOutputParameters::P_FOLLOW_FADER), ePassReading::kMovedBack },
-};
-
-std::optional<ePassReading> PassReadingOf(const sModelParameter& parameter)
-{
-    for (const sPassReading& reading : kPassReadings)
-        if (parameter.mClass == reading.mClass && parameter.mMethod >= reading.mFirst
-            && parameter.mMethod < reading.mEnd)
-            return reading.mReading;
-    return std::nullopt;
-}
-
 // What a subscriber was told of a parameter, or nothing.
 const std::vector<tBytes>& ToldOf(const std::map<std::size_t, std::vector<tBytes>>& told, std::size_t index)
 {
@@ -510,15 +462,23 @@ const std::vector<tBytes>& ToldOf(const std::map<std::size_t, std::vector<tBytes
     return found == told.end() ? kNothing : found->second;
 }
 
+// What other subscriber `i` (from 0) was told last, and how many times.
+QString ToldSubscriber(std::size_t i, const std::vector<tBytes>& told, const QString& note = {})
+{
+    return QStringLiteral("told subscriber %1 %2 (%3 times%4)")
+        .arg(i + 1)
+        .arg(told.empty() ? QStringLiteral("nothing") : Hex(told.back()))
+        .arg(told.size())
+        .arg(note);
+}
+
 // What is wrong with the tells of one changed write, by kind: `stored` is what the parameter holds
 // afterwards, `old` what it held before. Held as written, the writer is told nothing and every other
 // subscriber is told it once; not held, the writer may be told the stored value once, and the others
-// are told the stored value once if it changed, else nothing (or, for a value moved back, the
-// value written and then the one held).
+// are told the stored value once if it changed, else nothing.
 std::vector<std::pair<unsigned, QString>> TellFaults(const tBytes& old, const tBytes& written, const tBytes& stored,
                                                      const std::vector<tBytes>& writer,
-                                                     const std::vector<const std::vector<tBytes>*>& others,
-                                                     bool movedBack)
+                                                     const std::vector<const std::vector<tBytes>*>& others)
 {
     std::vector<std::pair<unsigned, QString>> faults;
     const bool held = stored == written;
@@ -530,14 +490,102 @@ std::vector<std::pair<unsigned, QString>> TellFaults(const tBytes& old, const tB
         const std::vector<tBytes>& told = *others[i];
         unsigned kind = 0;
         if (!changed)
-            kind = told.empty() || (movedBack && told == std::vector<tBytes> { written, stored }) ? 0 : kUnchangedTold;
+            kind = told.empty() ? 0u : unsigned(kUnchangedTold);
         else if (told.size() != 1)
             kind = told.empty() ? kChangeUntold : kChangeToldAgain;
         if (kind != 0)
-            faults.emplace_back(kind, QStringLiteral("told subscriber %1 %2 (%3 times)")
-                                          .arg(i + 1)
-                                          .arg(told.empty() ? QStringLiteral("nothing") : Hex(told.back()))
-                                          .arg(told.size()));
+            faults.emplace_back(kind, ToldSubscriber(i, told));
+    }
+    return faults;
+}
+
+// Values that later writes of the neighbour pass move again after their own write was taken, as
+// their class is to: each move is a change, told to every subscriber (its writer too, which holds
+// what it wrote), so they are read as a chain of changes (MovedTellFaults) once the others heard
+// more than one tell (one that takes no writes, always). By class and parameter index, with the
+// moves the pass makes.
+struct sMovedByThePass
+{
+    const char* mClass;
+    UWORD mFirst;
+    UWORD mCount;
+    int mMoves;
+    bool mTakesNoWrites = false; // its write is refused (read only): its writer is one more subscriber
+};
+constexpr sMovedByThePass kMovedByThePass[] = {
+    // The attack and release times: the type, written after them, sets the fixed times of a type
+    // that has them; the intermediate writes them and the type to the block once more.
+    { "cCompressor", sCompressorParameters::P_ATTACK, 2, 3 },
+    { "cCompressorIntermediate", sCompressorParameters::P_ATTACK, 2, 1 },
+    // The DCA levels: the fader-to-zero flags, written after them, hold them at 0 dB.
+    { "cDCALevelsAndMutes", sDCALevelsAndMutesParameters::kLevelParam.Value(), cDCALevelsAndMutes::kNumberOfDCAs, 1 },
+    // The DCA listens: one switched on clears the one before while listens are exclusive (the
+    // additive mode is written after them); the listen status, which takes no writes, follows the
+    // listens the pass switches on (these and the mixers').
+    { "cDCALevelsAndMutes", sDCALevelsAndMutesParameters::kListenParam.Value(), cDCALevelsAndMutes::kNumberOfDCAs, 1 },
+    { "cDCALevelsAndMutes", sDCALevelsAndMutesParameters::kOutputListenParam.Value(), 2, 1, true },
+    // A channel's, a mix's or a send's DCA mute, which takes no writes: on while a DCA it belongs to
+    // is muted; the pass mutes the DCAs and makes every channel a member.
+    { "cInputMixer", IndexOf(sInputMixerParameters::kDCAMutedBase).Value(),
+      UWORD(sInputMixerParameters::kMonitorFollow1Base - sInputMixerParameters::kDCAMutedBase), 1, true },
+    { "cFXMixer", IndexOf(sFXReturnMixerParameters::kDCAMutedBase).Value(),
+      UWORD(sFXReturnMixerParameters::kFlagABase - sFXReturnMixerParameters::kDCAMutedBase), 1, true },
+    { "cMixMixer", IndexOf(sMixMixerParameters::kDCAMutedBase).Value(),
+      UWORD(sMixMixerParameters::kMonitorFollow1Base - sMixMixerParameters::kDCAMutedBase), 1, true },
+    { "cFXSendMixer", IndexOf(sFXSendMixerParameters::kDCAMutedParam).Value(),
+      UWORD(sFXSendMixerParameters::kOption1Param - sFXSendMixerParameters::kDCAMutedParam), 1, true },
+    // An FX send's listen: the input listens the pass turns on afterwards suspend it.
+    { "cFXSendMixer", IndexOf(sFXSendMixerParameters::kListenParam).Value(),
+      UWORD(sFXSendMixerParameters::kDCAParam - sFXSendMixerParameters::kListenParam), 1 },
+    // A direct output's level, once the pass has turned its preamp compensation on: the preamp
+    // gain's step up lowers it by as much.
+    { "cDirectOutput", sDirectOutputParameters::P_LEVEL, 1, 1 },
+    // The solos: one switched on clears the one before.
+    { "cAutoMicMixer", sAutoMicMixerParameters::P_SOLO, sAutoMicMixerParameters::kNumberOfInputs, 1 },
+    // The fader set points: they follow their input's fader, linked to them when the pass assigns
+    // the input.
+    { "cAutoMicMixer", sAutoMicMixerParameters::P_FADER_SET_POINTS, sAutoMicMixerParameters::kNumberOfInputs, 1 },
+};
+
+const sMovedByThePass* MovedByThePass(const sModelParameter& parameter)
+{
+    const UWORD index = IndexOf(cParameterMethod(parameter.mMethod)).Value();
+    const auto found =
+        std::find_if(std::begin(kMovedByThePass), std::end(kMovedByThePass), [&](const sMovedByThePass& moved) {
+            return parameter.mClass == moved.mClass && index >= moved.mFirst && index - moved.mFirst < moved.mCount;
+        });
+    return found == std::end(kMovedByThePass) ? nullptr : found;
+}
+
+// The tells of a value moved by the pass, by kind: every subscriber is told each change once, so no
+// tell repeats the one before it (the first is not what the subscriber holds: the old value, or for
+// the writer what it wrote, unless its write is refused), none is left over beyond the write and
+// the moves, the last is the value held, and a value that moved is told the others.
+std::vector<std::pair<unsigned, QString>> MovedTellFaults(const sMovedByThePass& moves, const tBytes& old,
+                                                          const tBytes& written, const tBytes& stored,
+                                                          const std::vector<tBytes>& writer,
+                                                          const std::vector<const std::vector<tBytes>*>& others)
+{
+    std::vector<std::pair<unsigned, QString>> faults;
+    const auto repeats = [](const std::vector<tBytes>& told, std::size_t most) {
+        return told.size() > most || std::adjacent_find(told.begin(), told.end()) != told.end();
+    };
+    const std::size_t moved = static_cast<std::size_t>(moves.mMoves);
+    if (repeats(writer, moved)
+        || (!writer.empty() && (writer.back() != stored || writer.front() == (moves.mTakesNoWrites ? old : written))))
+        faults.emplace_back(kToldWriter,
+                            QStringLiteral("told its writer %1 (%2 times)").arg(Hex(writer.back())).arg(writer.size()));
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        const std::vector<tBytes>& told = *others[i];
+        unsigned kind = 0;
+        if (told.empty())
+            kind = stored != old ? unsigned(kChangeUntold) : 0u;
+        else if (told.front() == old)
+            kind = kUnchangedTold;
+        else if (repeats(told, moved + (moves.mTakesNoWrites ? 0 : 1)))
+            kind = kChangeToldAgain;
+        if (kind != 0)
+            faults.emplace_back(kind, ToldSubscriber(i, told, QStringLiteral(", moved by the pass")));
     }
     return faults;
 }
@@ -563,15 +611,16 @@ std::map<std::size_t, tBytes> WriteNeighbours(sRoundTrip& trip, std::map<QByteAr
             continue;
         if (now->second == written)
             ++row.mTaken;
-        const std::optional<ePassReading> reading = PassReadingOf(trip.mTable[index]);
+        const sMovedByThePass* moves = MovedByThePass(trip.mTable[index]);
         std::vector<const std::vector<tBytes>*> others;
         for (const auto& other : told.mOthers)
             others.push_back(&ToldOf(other, index));
-        // Everything the writer was told; the writer of a derived value is one more subscriber.
+        // Everything the writer was told; the writer of a value that takes no writes is one more
+        // subscriber.
         const std::vector<tBytes>& writer = ToldOf(told.mWriter, index);
         std::vector<tBytes> toldWriter = ToldOf(told.mWriterBeforeItsWrite, index);
         toldWriter.insert(toldWriter.end(), writer.begin(), writer.end());
-        if (reading == ePassReading::kDerived)
+        if (moves && moves->mTakesNoWrites)
             others.push_back(&toldWriter);
         // Told last a value other than the one it holds: changed again by a write that followed
         // (a value derived from others), left out here; that what is told is what is held is checked
@@ -591,9 +640,13 @@ std::map<std::size_t, tBytes> WriteNeighbours(sRoundTrip& trip, std::map<QByteAr
             }))
             continue;
         const unsigned known = KnownTellFaults(trip.mTable[index].mClass);
-        for (const auto& [kind, fault] :
-             TellFaults(before.at(index), written, now->second, reading == ePassReading::kDerived ? kNoTells : writer,
-                        others, reading == ePassReading::kMovedBack)) {
+        const auto toldMore = [](const std::vector<tBytes>* got) { return got->size() > 1; };
+        const bool moved = moves && (moves->mTakesNoWrites || std::any_of(others.begin(), others.end(), toldMore));
+        const std::vector<tBytes>& judgedWriter = moves && moves->mTakesNoWrites ? kNoTells : writer;
+        const std::vector<std::pair<unsigned, QString>> faults =
+            moved ? MovedTellFaults(*moves, before.at(index), written, now->second, judgedWriter, others)
+                  : TellFaults(before.at(index), written, now->second, judgedWriter, others);
+        for (const auto& [kind, fault] : faults) {
             row.mTellFaults |= kind;
             ((known & kind) != 0 ? row.mKnown : row.mFaults)
                 << QStringLiteral("neighbour %1 of %2: \"%3\" 0x%4 %5")
