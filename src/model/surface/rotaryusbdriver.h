@@ -55,7 +55,8 @@ private:
 
     UBYTE mRotary;
     cRotaryUSBDriver& mOwner;
-    UWORD mValue = 0;
+    // Within the range from the start: a value below it is one no write could leave.
+    UWORD mValue;
     UWORD mStep;
     UBYTE mLEDCount;
     bool mEnabled;
@@ -156,7 +157,8 @@ private:
     UBYTE mRotary;
     cRotaryUSBDriver& mOwner;
     SBYTE mKeptDelta = 0;
-    UWORD mValue = 0;
+    // Within the range from the start, as for the single rotary.
+    UWORD mValue;
     UWORD mStep;
     bool mEnabled;
 };

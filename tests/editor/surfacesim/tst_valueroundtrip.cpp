@@ -253,8 +253,6 @@ bool TakesNoWrites(const QString& line)
 constexpr const char* kKnownReports[] = { "ACTION_ERROR", "Bad conversion to boolean" };
 constexpr const char* kKnownChanges[] = { "cBankSwitcherManager",
                                           "cChannelSelector",
-                                          "cContinuousController",
-                                          "cContinuousControllerWithDeltaAndInformWatch",
                                           "cBankSwitcher",
                                           "cGraphicEq",
                                           "cStripInputChannel" };

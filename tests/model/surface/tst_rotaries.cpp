@@ -75,6 +75,30 @@ private slots:
         QVERIFY(rotaries.mRings.empty());
     }
 
+    // Every rotary holds a value within its range from the start (the lowest), as a write of its
+    // value back would leave it: one below the range would move on the first write.
+    void aRotaryStartsWithinItsRange_data()
+    {
+        QTest::addColumn<int>("rotary");
+        QTest::addColumn<int>("lower");
+        QTest::newRow("touch screen") << 0 << 0x39A7;
+        QTest::newRow("compressor threshold") << 1 << 0x5200;
+        QTest::newRow("compressor gain") << 2 << 0x6E00;
+    }
+    void aRotaryStartsWithinItsRange()
+    {
+        QFETCH(int, rotary);
+        QFETCH(int, lower);
+        vxtest::cTestRuntime runtime;
+        const cKivSurfaceHardwareDiscoveryBase hardware = Console(3);
+        cRecordingRotaries rotaries(hardware);
+        cContinuousControllerDriver* const drivers[] = { rotaries.GetTFTRotary(),
+                                                         rotaries.GetCompressorThresholdRotary(),
+                                                         rotaries.GetCompressorRatioGainRotary()->GetChild(1) };
+        QCOMPARE(int(drivers[rotary]->GetLower()), lower);
+        QCOMPARE(int(drivers[rotary]->GetValue()), lower);
+    }
+
     void steps_data()
     {
         QTest::addColumn<int>("lower");
