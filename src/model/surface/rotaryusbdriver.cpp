@@ -259,6 +259,18 @@ void cContinuousControllerWithDeltaAndInformWatch::ActionTick()
     InformValue(message);
 }
 
+void cContinuousControllerWithDeltaAndInformWatch::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
+                                                                   cParameterMethod parameterMethod)
+{
+    if (parameterMethod != M_WATCHED) {
+        cContinuousControllerWithDelta::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
+        return;
+    }
+    cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 1);
+    reply.SetUBYTE(mWatched ? 1 : 0, 0);
+    SendNetMessage(reply);
+}
+
 cRotaryWithDeltaAndInformWatchDriver::cRotaryWithDeltaAndInformWatchDriver(const char* name, UWORD lower,
                                                                            UWORD upper, cRotaryUSBDriver& owner,
                                                                            UBYTE rotary, bool enabled)

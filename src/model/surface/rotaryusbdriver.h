@@ -132,6 +132,9 @@ public:
     cContinuousControllerWithDeltaAndInformWatch(const char* name, cContinuousControllerWithDeltaDriver* driver);
     ~cContinuousControllerWithDeltaAndInformWatch() override;
     void ActionTick() override;
+    // A new subscriber of the watch flag is answered it, as of any value.
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
+                         cParameterMethod parameterMethod) override;
 
 private:
     bool mWatched = false;

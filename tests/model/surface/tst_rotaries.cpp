@@ -273,6 +273,31 @@ private slots:
         QCOMPARE(told, (std::vector<int> { 1, 0 }));
     }
 
+    // The watch flag is a value: a new subscriber is answered whether anybody listens now.
+    void touchScreenRotaryWatchFlagIsAnswered_data()
+    {
+        QTest::addColumn<bool>("listened");
+        QTest::newRow("nobody listens") << false;
+        QTest::newRow("its value listened to") << true;
+    }
+    void touchScreenRotaryWatchFlagIsAnswered()
+    {
+        QFETCH(bool, listened);
+        vxtest::cTestRuntime runtime;
+        const cKivSurfaceHardwareDiscoveryBase hardware = Console(3);
+        cRecordingRotaries rotaries(hardware);
+        cContinuousController& controller = *rotaries.GetTFTRotary()->GetController();
+        vxtest::cRecordingProbe listener("Test TFT Listener", 1), watcher("Test TFT Watcher", 1);
+        if (listened)
+            runtime.Subscribe(controller, M_CONTINUOUS_CONTROLLER_VALUE, listener, kFirstParameterMethod);
+        runtime.TickPass();
+        runtime.Subscribe(controller, cContinuousControllerWithDeltaAndInformWatch::M_WATCHED, watcher,
+                          kFirstParameterMethod, 1);
+        const auto answered = watcher.ReceivedWithMethod(kFirstParameterMethod);
+        QCOMPARE(int(answered.size()), 1);
+        QCOMPARE(int(answered[0].GetUBYTE(0)), listened ? 1 : 0);
+    }
+
     void functionKeysNeedPermission()
     {
         vxtest::cTestRuntime runtime;
