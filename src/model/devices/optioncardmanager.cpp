@@ -103,7 +103,12 @@ cOptionCardNetObject::~cOptionCardNetObject()
 void cOptionCardNetObject::EntrypointMessage(cVXNetMessage& message)
 {
     if (message.GetMethod() == kCardIdMethod) {
+        // Read-only: the id written back as it is changes nothing; another one is refused, and
+        // its writer is answered the id (the bus's answer to a refused write).
+        if (message.GetLength() >= 1 && message.GetUBYTE(0) == mCardId)
+            return;
         VX_REPORT_ERROR("Option Card ID cannot be set");
+        message.SetRefused();
         return;
     }
     cNetObject::EntrypointMessage(message);

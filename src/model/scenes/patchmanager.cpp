@@ -495,10 +495,15 @@ void cPatchManager::SaveCurrentPatch()
     mDirty = false;
     if (mCurrentPatch == 0 || mCurrentPatch > kNumberOfPatches)
         return;
-    if (mCurrentSettings->mDataLength != 0 && std::memcmp(mCurrentSettings->mName, kEmptyName, sizeof kEmptyName) == 0)
-        mCurrentSettings->SetName(kNoName);
-    if (!StorePatchToFlash(mCurrentPatch, *mCurrentSettings) && mFullStore)
+    if (!StoreNamedPatch(mCurrentPatch, *mCurrentSettings) && mFullStore)
         mFullStoreFailed = true;
+}
+
+bool cPatchManager::StoreNamedPatch(UWORD patch, cPatch& p)
+{
+    if (p.mDataLength != 0 && std::memcmp(p.mName, kEmptyName, sizeof kEmptyName) == 0)
+        p.SetName(kNoName);
+    return StorePatchToFlash(patch, p);
 }
 
 void cPatchManager::StorePatch(UWORD patch, UWORD requesterConnection, UWORD requesterHandle)
@@ -983,19 +988,31 @@ void cPatchManager::ParameterEdit(cVXNetMessage& message)
         return;
     }
     const UWORD patch = message.GetUWORD(0);
-    LoadPatch(patch);
+    // Another scene than the current one is edited in its file: an edit makes no scene current
+    // (only a recall does, and a recall is told), nor loads that scene's recall filter.
+    const bool current = patch == mCurrentPatch;
+    cPatch& edited = current ? *mCurrentSettings : *mWorkingPatch;
+    if (!current) {
+        mWorkingPatch->Clear();
+        if (mTable.IsAvailable() && mTable.IsInUse(patch) && !ReadPatchFile(PatchFilePath(patch), *mWorkingPatch))
+            mWorkingPatch->Clear();
+    }
     if (method == P_DESCRIPTION) // the description is kept terminated, and passed on as kept
         message.SetUBYTE(0, static_cast<UWORD>(2 + cPatch::kDescriptionSize - 1));
     const UBYTE* value = message.GetPayloadPointer(2);
     if (method == P_NAME) {
-        std::memcpy(mCurrentSettings->mName, value, cPatch::kNameSize);
+        std::memcpy(edited.mName, value, cPatch::kNameSize);
     } else if (method == P_DESCRIPTION) {
-        std::memcpy(mCurrentSettings->mDescription, value, cPatch::kDescriptionSize);
+        std::memcpy(edited.mDescription, value, cPatch::kDescriptionSize);
     } else {
-        mCurrentSettings->mCrossfadeTime = message.GetUWORD(2);
+        edited.mCrossfadeTime = message.GetUWORD(2);
     }
-    mDirty = true;
-    SaveCurrentPatch();
+    if (current) {
+        mDirty = true;
+        SaveCurrentPatch();
+    } else {
+        StoreNamedPatch(patch, *mWorkingPatch);
+    }
     // Told as kept (a crossfade time clamped, a description terminated), with the write as it came
     // as the cause.
     InformValue(message, &written);

@@ -207,6 +207,8 @@ private:
     // Store.
     void StorePatch(UWORD patch, UWORD requesterConnection, UWORD requesterHandle);
     void SaveCurrentPatch();
+    // Stores `p` as scene `patch`, a scene with records but no name named as unnamed first.
+    bool StoreNamedPatch(UWORD patch, cPatch& p);
     void LoadPatch(UWORD patch);
     bool ValidScene(UWORD patch, const char* what) const;
     // The patch a transfer or filter request names in its first word, through the shared check

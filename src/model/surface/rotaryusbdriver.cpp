@@ -43,6 +43,7 @@ cRotaryDriver::cRotaryDriver(const char* name, UWORD lower, UWORD upper, cRotary
     : cContinuousControllerDriver(name, lower, upper, false)
     , mRotary(rotary)
     , mOwner(owner)
+    , mValue(lower)
     , mStep(GetRotaryStep(lower, upper))
     , mLEDCount(ledCount)
     , mEnabled(enabled)
@@ -132,6 +133,8 @@ void cMultiCCDriverChild::NewRange(UWORD lower, UWORD upper, bool rangeFlag)
 {
     cContinuousControllerDriver::NewRange(lower, upper, rangeFlag);
     mStep = lower < upper ? GetRotaryStep(lower, upper) : 1;
+    // The value stays within the range, as a write would leave it.
+    mValue = std::clamp(mValue, lower, std::max(lower, upper));
 }
 
 void cMultiCCDriverChild::Move(int delta)
@@ -256,12 +259,25 @@ void cContinuousControllerWithDeltaAndInformWatch::ActionTick()
     InformValue(message);
 }
 
+void cContinuousControllerWithDeltaAndInformWatch::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
+                                                                   cParameterMethod parameterMethod)
+{
+    if (parameterMethod != M_WATCHED) {
+        cContinuousControllerWithDelta::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
+        return;
+    }
+    cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 1);
+    reply.SetUBYTE(mWatched ? 1 : 0, 0);
+    SendNetMessage(reply);
+}
+
 cRotaryWithDeltaAndInformWatchDriver::cRotaryWithDeltaAndInformWatchDriver(const char* name, UWORD lower,
                                                                            UWORD upper, cRotaryUSBDriver& owner,
                                                                            UBYTE rotary, bool enabled)
     : cContinuousControllerWithDeltaDriver(name, lower, upper, false, false)
     , mRotary(rotary)
     , mOwner(owner)
+    , mValue(lower)
     , mStep(GetRotaryStep(lower, upper))
     , mEnabled(enabled)
 {

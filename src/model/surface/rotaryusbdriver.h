@@ -55,7 +55,8 @@ private:
 
     UBYTE mRotary;
     cRotaryUSBDriver& mOwner;
-    UWORD mValue = 0;
+    // Within the range from the start: a value below it is one no write could leave.
+    UWORD mValue;
     UWORD mStep;
     UBYTE mLEDCount;
     bool mEnabled;
@@ -131,6 +132,9 @@ public:
     cContinuousControllerWithDeltaAndInformWatch(const char* name, cContinuousControllerWithDeltaDriver* driver);
     ~cContinuousControllerWithDeltaAndInformWatch() override;
     void ActionTick() override;
+    // A new subscriber of the watch flag is answered it, as of any value.
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
+                         cParameterMethod parameterMethod) override;
 
 private:
     bool mWatched = false;
@@ -156,7 +160,8 @@ private:
     UBYTE mRotary;
     cRotaryUSBDriver& mOwner;
     SBYTE mKeptDelta = 0;
-    UWORD mValue = 0;
+    // Within the range from the start, as for the single rotary.
+    UWORD mValue;
     UWORD mStep;
     bool mEnabled;
 };

@@ -262,8 +262,7 @@ bool TakesNoWrites(const QString& line)
 // soon as its fault is mended (a row no longer seen is said). Report lines: the discovery objects
 // take a value written back as a state transition, a flag other than 1 is refused where it should
 // be on. Changed values: parameters that recompute what they were written (filter coefficient
-// records, a controller's driver value, bank assignments) and a scene recall parameter that
-// recalls when written back.
+// records, bank assignments).
 // The input strips answer what they hold, and the first is read back from no object: the mixer
 // configuration written back is taken as a new one, and the surface makes its mixer strips again.
 // The channel selector's selection: the neighbour pass writes a strip number the configuration does
@@ -271,9 +270,6 @@ bool TakesNoWrites(const QString& line)
 constexpr const char* kKnownReports[] = { "ACTION_ERROR", "Bad conversion to boolean" };
 constexpr const char* kKnownChanges[] = { "cBankSwitcherManager",
                                           "cChannelSelector",
-                                          "cContinuousController",
-                                          "cContinuousControllerWithDeltaAndInformWatch",
-                                          "cKivPatchManager",
                                           "cBankSwitcher",
                                           "cGraphicEq",
                                           "cStripInputChannel" };
@@ -290,8 +286,10 @@ constexpr const char* kKnownEchoes[] = { "cBankSwitcher",
 
 // Classes with a parameter marked an event that answers a new subscriber with a value: a parameter
 // that is also a command, where a write of the same payload acts, and is passed on, again (the
-// scene memory's recall, answered with the current scene; the graphic EQ's long form and the
-// parametric EQ's all bands, answered with every band, and changed by the band writes too).
+// scene memory's recall, answered with the current scene: a recall of the current scene recalls it
+// again, and the pages and the surface learn the current scene from the answer; the graphic EQ's
+// long form and the parametric EQ's all bands, answered with every band, and changed by the band
+// writes too).
 constexpr const char* kKnownValueEvents[] = { "cGraphicEq", "cGraphicEqIntermediate", "cKivPatchManager",
                                               "cParametricEQ" };
 

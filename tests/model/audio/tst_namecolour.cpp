@@ -144,6 +144,42 @@ private slots:
         QCOMPARE(rig.watcher.Count(MethodOf(cParameterIndex(5))), 1);
     }
 
+    // The writer of a name is told it back only when it was not kept as written: cut to eight
+    // characters (told as kept), or refused (answered the name kept); another subscriber is told a
+    // name that changed, once.
+    void aNameWriterIsToldWhatWasKeptIfItDiffers_data()
+    {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QByteArray>("writerHears"); // empty: nothing
+        QTest::addColumn<int>("othersTold");
+        QTest::newRow("cut") << QByteArray("Backing Vox", 12) << QByteArray("Backing \0", 9) << 1;
+        QTest::newRow("eight characters") << QByteArray("Drum Kit", 8) << QByteArray() << 1;
+        QTest::newRow("without its NUL") << QByteArray("Vox") << QByteArray() << 1;
+        QTest::newRow("bytes after its NUL") << QByteArray("Vox\0Kick\0", 9) << QByteArray() << 1;
+        QTest::newRow("control character") << QByteArray("Kick\nSn", 8) << QByteArray("6\0\0\0\0\0\0\0\0", 9) << 0;
+    }
+    void aNameWriterIsToldWhatWasKeptIfItDiffers()
+    {
+        QFETCH(QByteArray, written);
+        QFETCH(QByteArray, writerHears);
+        QFETCH(int, othersTold);
+        sObjectRig rig;
+        cNameColourManager inputs("Input Channel Name Colour Manager", 48, 2, "", nullptr, 1);
+        const UWORD method = MethodOf(cParameterIndex(5));
+        // Both answered the name, as a page and a peer's link are.
+        rig.runtime.Subscribe(inputs, method, rig.watcher, method, 1);
+        rig.runtime.Subscribe(inputs, method, rig.sender, method, 1);
+        rig.sender.Clear();
+        rig.watcher.Clear();
+        cReportCapture reports;
+        rig.Send(inputs, method, std::vector<UBYTE>(written.begin(), written.end()));
+        const std::vector<cVXNetMessage> toWriter = rig.sender.ReceivedWithMethod(method);
+        QCOMPARE(int(toWriter.size()), writerHears.isEmpty() ? 0 : 1);
+        if (!toWriter.empty())
+            QCOMPARE(Payload(toWriter[0]), writerHears);
+        QCOMPARE(rig.watcher.Count(method), othersTold);
+    }
+
     void setNameInformsOnlyAChange()
     {
         sObjectRig rig;

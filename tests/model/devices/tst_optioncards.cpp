@@ -160,6 +160,37 @@ private slots:
         QCOMPARE(object.GetCardId(), UBYTE(0));
     }
 
+    // The card id is read-only: a write of another id is refused with a report and its writer
+    // answered the id, once; the id written back as it is changes nothing and tells nobody.
+    void aWriteOfTheCardIdIsAnsweredWithTheId_data()
+    {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<int>("answers");
+        QTest::addColumn<int>("reports");
+        QTest::newRow("another id") << Hex("03") << 1 << 1;
+        QTest::newRow("the id") << Hex("04") << 0 << 0;
+    }
+    void aWriteOfTheCardIdIsAnsweredWithTheId()
+    {
+        QFETCH(QByteArray, written);
+        QFETCH(int, answers);
+        QFETCH(int, reports);
+        vxtest::cTestRuntime runtime;
+        cOptionCardNetObject object(4);
+        cRecordingProbe writer("Writer");
+        runtime.Subscribe(object, 0x1000, writer, 0x1000, 1);
+        writer.Clear();
+        cReportCapture capture;
+        runtime.Post(vxtest::MakeMessage(object.GetHandle(), 0x1000, { UBYTE(written[0]) }, writer.GetHandle()));
+        runtime.Drain();
+        const auto answered = writer.ReceivedWithMethod(0x1000);
+        QCOMPARE(int(answered.size()), answers);
+        for (const cVXNetMessage& answer : answered)
+            QCOMPARE(Payload(answer), Hex("04"));
+        QCOMPARE(capture.CountErrors(QStringLiteral("Option Card ID cannot be set")), reports);
+        QCOMPARE(object.GetCardId(), UBYTE(4));
+    }
+
     void theCardIdChoosesTheDriver_data()
     {
         QTest::addColumn<int>("id");

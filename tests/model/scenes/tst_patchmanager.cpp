@@ -362,6 +362,38 @@ private slots:
         QVERIFY(page.Received().empty());
     }
 
+    // An edit of a scene other than the current one is stored in that scene and leaves the current
+    // scene as it is: a new subscriber of the recall is answered the scene recalled or stored last.
+    void anEditOfAnotherSceneLeavesTheCurrentOne_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("name") << int(cPatchManager::P_NAME) << Word(7) + Name14("Verse");
+        QTest::newRow("description") << int(cPatchManager::P_DESCRIPTION) << Word(7) + QByteArray(299, 'd') + '\0';
+        QTest::newRow("crossfade time") << int(cPatchManager::P_CROSSFADE_TIME) << Word(7) + Word(384);
+    }
+    void anEditOfAnotherSceneLeavesTheCurrentOne()
+    {
+        QFETCH(int, method);
+        QFETCH(QByteArray, written);
+        cSceneRig rig;
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(7));
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(8));
+        rig.Send(UWORD(method), written);
+        vxtest::cRecordingProbe page("Scenes Page", 12);
+        rig.mRuntime.Subscribe(*rig.mManager, cPatchManager::P_RECALL, page, cPatchManager::P_RECALL, 1);
+        rig.mRuntime.Drain();
+        const auto answered = page.ReceivedWithMethod(cPatchManager::P_RECALL);
+        QCOMPARE(int(answered.size()), 1);
+        QCOMPARE(vxscenetest::Payload(answered.front()), Word(8));
+        const UWORD read = method == cPatchManager::P_NAME          ? cPatchManager::M_PATCH_GET_NAME
+                           : method == cPatchManager::P_DESCRIPTION ? cPatchManager::M_PATCH_GET_DESCRIPTION
+                                                                    : cPatchManager::M_PATCH_GET_CROSSFADE_TIME;
+        rig.mClient->Clear();
+        rig.Send(read, Word(7));
+        QCOMPARE(rig.Received(M_REPLY_OK), QList<QByteArray> { written.mid(2) });
+    }
+
     // A scene's name, description or crossfade time written again as it is kept is told to nobody;
     // a recall and the recall-finished notice are events: the same one twice is passed on twice.
     void aWriteMadeTwiceIsToldByItsKind_data()

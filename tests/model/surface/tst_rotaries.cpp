@@ -75,6 +75,30 @@ private slots:
         QVERIFY(rotaries.mRings.empty());
     }
 
+    // Every rotary holds a value within its range from the start (the lowest), as a write of its
+    // value back would leave it: one below the range would move on the first write.
+    void aRotaryStartsWithinItsRange_data()
+    {
+        QTest::addColumn<int>("rotary");
+        QTest::addColumn<int>("lower");
+        QTest::newRow("touch screen") << 0 << 0x39A7;
+        QTest::newRow("compressor threshold") << 1 << 0x5200;
+        QTest::newRow("compressor gain") << 2 << 0x6E00;
+    }
+    void aRotaryStartsWithinItsRange()
+    {
+        QFETCH(int, rotary);
+        QFETCH(int, lower);
+        vxtest::cTestRuntime runtime;
+        const cKivSurfaceHardwareDiscoveryBase hardware = Console(3);
+        cRecordingRotaries rotaries(hardware);
+        cContinuousControllerDriver* const drivers[] = { rotaries.GetTFTRotary(),
+                                                         rotaries.GetCompressorThresholdRotary(),
+                                                         rotaries.GetCompressorRatioGainRotary()->GetChild(1) };
+        QCOMPARE(int(drivers[rotary]->GetLower()), lower);
+        QCOMPARE(int(drivers[rotary]->GetValue()), lower);
+    }
+
     void steps_data()
     {
         QTest::addColumn<int>("lower");
@@ -247,6 +271,31 @@ private slots:
         for (const cVXNetMessage& message : watcher.ReceivedWithMethod(kFirstParameterMethod))
             told.push_back(message.GetUBYTE(0));
         QCOMPARE(told, (std::vector<int> { 1, 0 }));
+    }
+
+    // The watch flag is a value: a new subscriber is answered whether anybody listens now.
+    void touchScreenRotaryWatchFlagIsAnswered_data()
+    {
+        QTest::addColumn<bool>("listened");
+        QTest::newRow("nobody listens") << false;
+        QTest::newRow("its value listened to") << true;
+    }
+    void touchScreenRotaryWatchFlagIsAnswered()
+    {
+        QFETCH(bool, listened);
+        vxtest::cTestRuntime runtime;
+        const cKivSurfaceHardwareDiscoveryBase hardware = Console(3);
+        cRecordingRotaries rotaries(hardware);
+        cContinuousController& controller = *rotaries.GetTFTRotary()->GetController();
+        vxtest::cRecordingProbe listener("Test TFT Listener", 1), watcher("Test TFT Watcher", 1);
+        if (listened)
+            runtime.Subscribe(controller, M_CONTINUOUS_CONTROLLER_VALUE, listener, kFirstParameterMethod);
+        runtime.TickPass();
+        runtime.Subscribe(controller, cContinuousControllerWithDeltaAndInformWatch::M_WATCHED, watcher,
+                          kFirstParameterMethod, 1);
+        const auto answered = watcher.ReceivedWithMethod(kFirstParameterMethod);
+        QCOMPARE(int(answered.size()), 1);
+        QCOMPARE(int(answered[0].GetUBYTE(0)), listened ? 1 : 0);
     }
 
     void functionKeysNeedPermission()
