@@ -266,12 +266,15 @@ private slots:
         QVERIFY(geq.mIntermediate->GetCorrectedGain(3) < 0.0f);
         QVERIFY(geq.Right().GetIn());
         QCOMPARE(int(geq.Right().GetType()), int(GEQ_DIGI));
-        // Until the next tick the blocks hold the recalled words; the tick streams the bands the
-        // long form left pending, designed from the corrected gains, to both blocks.
+        // Until the next tick the blocks hold the recalled words; the ticks stream every band,
+        // designed from the corrected gains, to both blocks, five a tick.
         QCOMPARE(geq.Left().GetCoefficients(3), kGraphicEQFlatBand);
-        rig.Tick();
-        QCOMPARE(geq.Left().GetCoefficients(3), geq.mIntermediate->Bell(geq.mIntermediate->GetCorrectedGain(3), 3));
-        QCOMPARE(geq.Right().GetCoefficients(3), geq.Left().GetCoefficients(3));
+        for (int tick = 0; tick < 6; ++tick)
+            rig.Tick();
+        for (UBYTE b = 0; b < kBands; ++b) {
+            QCOMPARE(geq.Left().GetCoefficients(b), geq.mIntermediate->Bell(geq.mIntermediate->GetCorrectedGain(b), b));
+            QCOMPARE(geq.Right().GetCoefficients(b), geq.Left().GetCoefficients(b));
+        }
     }
 
     // The long form a flatten tells is a write of every band: a second flatten reaches the blocks
