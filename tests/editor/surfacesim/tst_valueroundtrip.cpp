@@ -244,9 +244,8 @@ bool TakesNoWrites(const QString& line)
 // Faults the round trip finds and that are left to be fixed, each by what it says: a row goes as
 // soon as its fault is mended (a row no longer seen is said). Report lines: the discovery objects
 // take a value written back as a state transition, a flag other than 1 is refused where it should
-// be on. Changed values: parameters that recompute what they were written (filter coefficient
-// records, a controller's driver value, bank assignments) and a scene recall parameter that
-// recalls when written back.
+// be on. Changed values: parameters that recompute what they were written (a controller's driver
+// value, bank assignments) and a scene recall parameter that recalls when written back.
 // The input strips answer what they hold, and the first is read back from no object: the mixer
 // configuration written back is taken as a new one, and the surface makes its mixer strips again.
 // The channel selector's selection: the neighbour pass writes a strip number the configuration does
@@ -258,7 +257,6 @@ constexpr const char* kKnownChanges[] = { "cBankSwitcherManager",
                                           "cContinuousControllerWithDeltaAndInformWatch",
                                           "cKivPatchManager",
                                           "cBankSwitcher",
-                                          "cGraphicEq",
                                           "cStripInputChannel" };
 // Classes that still tell a value written back unchanged (to the writer, or again to the others):
 // they inform from their own state or pass every write on, rather than through the bus's one rule,
@@ -266,17 +264,39 @@ constexpr const char* kKnownChanges[] = { "cBankSwitcherManager",
 constexpr const char* kKnownEchoes[] = { "cBankSwitcher",
                                          "cBankSwitcherManager",
                                          "cChannelSelector",
-                                         "cGraphicEq",
-                                         "cGraphicEqIntermediate",
                                          "cLEDObject",
                                          "cStageBoxMIDIManager" };
 
 // Classes with a parameter marked an event that answers a new subscriber with a value: a parameter
 // that is also a command, where a write of the same payload acts, and is passed on, again (the
-// scene memory's recall, answered with the current scene; the graphic EQ's long form and the
-// parametric EQ's all bands, answered with every band, and changed by the band writes too).
-constexpr const char* kKnownValueEvents[] = { "cGraphicEq", "cGraphicEqIntermediate", "cKivPatchManager",
-                                              "cParametricEQ" };
+// scene memory's recall, answered with the current scene).
+constexpr const char* kKnownValueEvents[] = { "cKivPatchManager" };
+
+// Event parameters whose answer to a new subscriber is not a value: a command whose subscription
+// answer is what it would write, and a notice answered so that a subscriber acts once.
+struct sAnsweredEvent
+{
+    const char* mClass;
+    UWORD mMethod;
+};
+constexpr sAnsweredEvent kAnsweredEvents[] = {
+    // The graphic EQ block's long form and the parametric EQ block's all bands: commands that write
+    // every band at once (a recall, a flatten, a library), passed on each time they change the
+    // block, and never told for a band that moves. Their intermediates load themselves from the
+    // answer.
+    { "cGraphicEq", 0x1002 },
+    { "cParametricEQ", 0x1001 },
+    // The graphic EQ intermediate's change notice: a page that subscribes is answered it once, to
+    // draw its graph.
+    { "cGraphicEqIntermediate", 0x1006 },
+};
+
+bool IsAnsweredEvent(const sModelParameter& parameter)
+{
+    return std::any_of(std::begin(kAnsweredEvents), std::end(kAnsweredEvents), [&](const sAnsweredEvent& event) {
+        return parameter.mClass == event.mClass && parameter.mMethod == event.mMethod;
+    });
+}
 
 // How the tells of a changed write can go wrong.
 enum eTellFault : unsigned
@@ -329,7 +349,6 @@ constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
     { "cDirectOutput", kUnchangedTold },
     { "cFXMixer", kToldWriter },
     { "cFXSendMixer", kToldWriter | kUnchangedTold },
-    { "cGraphicEqIntermediate", kToldWriter },
     { "cInputMixer", kToldWriter },
     { "cMixMixer", kToldWriter },
     { "cRadioSwitchManager", kToldWriter | kUnchangedTold },
@@ -338,6 +357,28 @@ constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
     { "cSurfaceSoftControlManager", kChangeUntold },
     { "cUnitStageBoxDiscoveryObject", kChangeUntold },
 };
+
+// Parameters that take no writes (a write is an unknown method) and that the neighbour pass moves
+// through another parameter: what they are told afterwards is what that write set off, to every
+// subscriber, and may be the very neighbour written to them.
+struct sDerivedOutputs
+{
+    const char* mClass;
+    UWORD mFirstMethod;
+    UWORD mCount;
+};
+constexpr sDerivedOutputs kDerivedOutputs[] = {
+    // The graphic EQ intermediate's corrected gains, recomputed from the user gains.
+    { "cGraphicEqIntermediate", 0x103F, 28 },
+};
+
+bool IsDerivedOutput(const sModelParameter& parameter)
+{
+    return std::any_of(std::begin(kDerivedOutputs), std::end(kDerivedOutputs), [&](const sDerivedOutputs& outputs) {
+        return parameter.mClass == outputs.mClass && parameter.mMethod >= outputs.mFirstMethod
+               && parameter.mMethod < outputs.mFirstMethod + outputs.mCount;
+    });
+}
 
 unsigned KnownTellFaults(const QByteArray& className)
 {
@@ -367,7 +408,8 @@ void CheckKindsMarked(const sRoundTrip& trip, std::map<QByteArray, sClassRow>& r
         if (!parameter.mKindsMarked)
             unmarked.insert(parameter.mClass);
     for (const std::size_t index : trip.ValueEvents())
-        valueEvents.insert(trip.mTable[index].mClass);
+        if (!IsAnsweredEvent(trip.mTable[index]))
+            valueEvents.insert(trip.mTable[index].mClass);
     for (const QByteArray& name : unmarked)
         rows[name].mFaults << QStringLiteral("its parameters' kinds are not marked");
     for (const QByteArray& name : valueEvents) {
@@ -494,7 +536,7 @@ std::map<std::size_t, tBytes> WriteNeighbours(sRoundTrip& trip, std::map<QByteAr
     for (const auto& [index, written] : writes) {
         sClassRow& row = rows[trip.mTable[index].mClass];
         const auto now = after.find(index);
-        if (now == after.end() || trip.mLive.contains(index))
+        if (now == after.end() || trip.mLive.contains(index) || IsDerivedOutput(trip.mTable[index]))
             continue;
         if (now->second == written)
             ++row.mTaken;
