@@ -15,9 +15,13 @@ cGraphicEq::cGraphicEq(const char* name, cGraphicEqDriver* driver, UBYTE bands, 
     , mDriver(driver)
     , mRecord(sramManager, name)
 {
-    // The long form is every band at once, written as a recall writes it: the band records change
-    // the same state, so a long form equal to the last one told is still news to its peers. The
-    // block tells it when it changed what the block holds (a recall, a write that moved a band).
+    // The long form is a command: every band at once, written as a recall writes it, and passed on
+    // when it changed what the block holds (a recall, a write that moved a band). The band records
+    // change the same state, so a long form equal to the last one told is still news to its peers;
+    // it is not told for each band that moves (the blocks and their counterparts on a unit are
+    // linked round in a ring, where a whole state told for one band would carry the others back).
+    // A new subscriber is answered what it would write (the intermediate loads itself from it). The
+    // in switch, the type and the bands it sets are values of their own, told by the rule.
     MarkParameterKinds({ { IndexOf(M_LONG_FORM) } });
     mMarkers.AllocateFirst(mRecord);
     mRecord.Bind(mWords, 5u * bands);
@@ -87,6 +91,7 @@ void cGraphicEq::LoadDefaults(bool includingType)
         mType = GEQ_CONSTANT_Q;
     WriteAll();
     InformLongForm();
+    InformParts(nullptr);
 }
 
 void cGraphicEq::WriteLongForm(cVXNetMessage& message) const
@@ -105,6 +110,22 @@ void cGraphicEq::InformLongForm()
 {
     WriteLongForm(PrepareInform(M_LONG_FORM, LongFormLength()));
     InformPrepared();
+}
+
+void cGraphicEq::InformParts(const cVXNetMessage* longForm)
+{
+    PrepareInform(M_IN, 1).SetUBYTE(mIn, 0);
+    InformPreparedPartOf(longForm, 0);
+    PrepareInform(M_TYPE, 1).SetUBYTE(mType, 0);
+    InformPreparedPartOf(longForm, 1);
+    for (UBYTE b = 0; b < mBands; ++b) {
+        const UWORD at = static_cast<UWORD>(2 + kBandRecordLength * b);
+        cVXNetMessage& band = PrepareInform(cParameterMethod(M_FIRST_BAND) + b, kBandRecordLength);
+        band.SetUWORD(mGains[b], 0);
+        for (int k = 0; k < 5; ++k)
+            band.SetSLONG(mWords[5u * b + static_cast<std::size_t>(k)], static_cast<UWORD>(2 + 4 * k));
+        InformPreparedPartOf(longForm, at);
+    }
 }
 
 void cGraphicEq::EntrypointMessage(cVXNetMessage& message)
@@ -164,6 +185,7 @@ void cGraphicEq::EntrypointMessage(cVXNetMessage& message)
             InformPrepared();
         else if (!std::equal(before.begin(), before.end(), now))
             InformPrepared(&message);
+        InformParts(&message);
         return;
     }
     case M_TYPE:
@@ -218,8 +240,10 @@ void cGraphicEq::SetStatus(const cVXNetMessage& message)
         mType = type;
         changed = true;
     }
-    if (changed)
+    if (changed) {
         InformLongForm();
+        InformParts(nullptr);
+    }
 }
 
 void cGraphicEq::GetStatus(const cVXNetMessage& request)

@@ -61,6 +61,11 @@ private:
     void WriteAll();
     void WriteLongForm(cVXNetMessage& message) const;
     void InformLongForm();
+    // Tells the in switch, the type and every band as the block holds them, by the bus's rule (a
+    // part left as it was told is told nobody): after a long form (`longForm`, whose writer hears
+    // only a part not kept as written) or a recall (null) changed them at once, so that what their
+    // subscribers were last told stays what the block holds.
+    void InformParts(const cVXNetMessage* longForm);
 
     UBYTE mBands;
     cGraphicEqDriver* mDriver;

@@ -73,9 +73,13 @@ cGraphicEqIntermediate::cGraphicEqIntermediate(const char* name, int bands, cons
         for (UWORD b = 0; b < kBands; ++b)
             AddModelParameterLinkingCommand(mObjectName, cParameterMethod(kBandRecordMethod + b), secondBlock,
                                             cParameterMethod(M_FIRST_USER_GAIN + b), true, 0, 0);
-        for (UWORD method : { M_LONG_FORM, M_IN, M_TYPE })
+        AddModelParameterLinkingCommand(mObjectName, M_LONG_FORM, secondBlock, M_LONG_FORM, true, 0, 0);
+        // The second block is answered the in switch and the type held here: its own subscription
+        // to them leaves this object's value last told unknown otherwise, and an unchanged write
+        // of either would then be told again.
+        for (UWORD method : { M_IN, M_TYPE })
             AddModelParameterLinkingCommand(mObjectName, cParameterMethod(method), secondBlock,
-                                            cParameterMethod(method), true, 0, 0);
+                                            cParameterMethod(method), true, 0, 1);
     }
 }
 
@@ -293,9 +297,11 @@ void cGraphicEqIntermediate::LongFormMessage(const cVXNetMessage& message)
         InformAllUWORD(cParameterMethod(M_FIRST_USER_GAIN) + b, mBands[b].mUserGain);
     }
     ModifyGainsForCombinationalGainReduction();
+    // Every band goes to the blocks as designed here, five a tick: a long form's words may be
+    // another design's (the blocks' own flat words), and a block left with them would hold other
+    // words than the ones told as its coefficients.
     for (sBand& band : mBands)
         band.mDirty = true;
-    SendDirtyBands(false);
     InformCorrectedGains();
     InformChanged();
 }

@@ -38,9 +38,12 @@ cParametricEQ::cParametricEQ(const char* name, UBYTE bands, cParametricEQDriver*
     , mDriver(driver)
     , mRecord(sramManager, name)
 {
-    // Events: a band set is a write of one band of many (never answered), and all bands is the
-    // whole state written as a recall writes it, which the band sets change too. The block tells
-    // them when they changed what it holds: the bus does not hold them back.
+    // Events: a band set is a write of one band of many (never answered), and all bands is a
+    // command, the whole state written as a recall writes it, which the band sets change too. The
+    // block passes them on when they changed what it holds: the bus does not hold them back. All
+    // bands is not told for each band set (a whole state told for one band would carry the bands in
+    // flight back); a new subscriber is answered what it would write (the intermediate loads itself
+    // from it). The bypass it sets is a value of its own, told by the rule.
     MarkParameterKinds({ { P_BAND_SET }, { P_ALL_BANDS } });
     mMarkers.AllocateFirst(mRecord);
     mRecord.Bind(mWords, 5u * bands);
@@ -170,6 +173,8 @@ void cParametricEQ::EntrypointMessage(cVXNetMessage& message)
         mBypass = bypass;
         if (changed)
             InformValue(message, &message);
+        PrepareInform(MethodOf(P_BYPASS), 1).SetUBYTE(mBypass, 0);
+        InformPreparedPartOf(&message, static_cast<UWORD>(sPEQBand::kLength * mBands));
         return;
     }
     case P_BYPASS:

@@ -2,6 +2,8 @@
 
 #include "net/core/errorreport.h"
 
+#include <cstring>
+
 cProcessingObject::cProcessingObject(const char* name, UWORD numberOfParameters, bool inTickList)
     : cNetObject(name, numberOfParameters, inTickList, false)
 {
@@ -23,6 +25,24 @@ cVXNetMessage& cProcessingObject::PrepareInform(cParameterMethod method, UWORD l
 void cProcessingObject::InformPrepared(const cVXNetMessage* cause)
 {
     InformValue(mValueMessage, cause);
+}
+
+void cProcessingObject::InformPreparedPartOf(const cVXNetMessage* whole, UWORD offset)
+{
+    const UWORD length = mValueMessage.GetLength();
+    if (!whole || whole->GetLength() < offset + length) {
+        InformPrepared();
+        return;
+    }
+    // The part as its writer wrote it, a write of the prepared parameter from the whole's writer.
+    mPartMessage.SetConnectionId(whole->GetConnectionId());
+    mPartMessage.SetSource(whole->GetSource());
+    mPartMessage.SetDestination(whole->GetDestination());
+    mPartMessage.SetMethod(mValueMessage.GetMethod());
+    mPartMessage.SetLength(length);
+    if (length)
+        std::memcpy(mPartMessage.GetPayloadPointer(0), whole->GetPayloadPointer(offset), length);
+    InformPrepared(&mPartMessage);
 }
 
 void cProcessingObject::InformAll(cParameterMethod method, const UBYTE* data, UWORD length, const cVXNetMessage* cause)

@@ -27,6 +27,10 @@ protected:
     // a value derived from another parameter). The writer hears it only when its value was not
     // taken as written (its control snaps back); nobody hears a value that is the one last told.
     void InformPrepared(const cVXNetMessage* cause = nullptr);
+    // Tells the prepared value the same way as one part of `whole`, a write of many parameters at
+    // once (the part at `offset` in its payload; null: a change of the object's own): the whole's
+    // writer, who holds what it wrote, is told the part only when it was not kept as written.
+    void InformPreparedPartOf(const cVXNetMessage* whole, UWORD offset);
     void InformAll(cParameterMethod method, const UBYTE* data, UWORD length, const cVXNetMessage* cause = nullptr);
     void InformAllUBYTE(cParameterMethod method, UBYTE value, const cVXNetMessage* cause = nullptr);
     void InformAllUWORD(cParameterMethod method, UWORD value, const cVXNetMessage* cause = nullptr);
@@ -50,6 +54,7 @@ protected:
 
 private:
     cVXNetMessage mValueMessage;
+    cVXNetMessage mPartMessage;
 };
 
 // The five-byte range of a value: lower and upper code (UWORD each) and a zero byte.

@@ -261,8 +261,7 @@ bool TakesNoWrites(const QString& line)
 // Faults the round trip finds and that are left to be fixed, each by what it says: a row goes as
 // soon as its fault is mended (a row no longer seen is said). Report lines: the discovery objects
 // take a value written back as a state transition, a flag other than 1 is refused where it should
-// be on. Changed values: parameters that recompute what they were written (filter coefficient
-// records, bank assignments).
+// be on. Changed values: parameters that recompute what they were written (bank assignments).
 // The input strips answer what they hold, and the first is read back from no object: the mixer
 // configuration written back is taken as a new one, and the surface makes its mixer strips again.
 // The channel selector's selection: the neighbour pass writes a strip number the configuration does
@@ -271,7 +270,6 @@ constexpr const char* kKnownReports[] = { "ACTION_ERROR", "Bad conversion to boo
 constexpr const char* kKnownChanges[] = { "cBankSwitcherManager",
                                           "cChannelSelector",
                                           "cBankSwitcher",
-                                          "cGraphicEq",
                                           "cStripInputChannel" };
 // Classes that still tell a value written back unchanged (to the writer, or again to the others):
 // they inform from their own state or pass every write on, rather than through the bus's one rule,
@@ -279,19 +277,37 @@ constexpr const char* kKnownChanges[] = { "cBankSwitcherManager",
 constexpr const char* kKnownEchoes[] = { "cBankSwitcher",
                                          "cBankSwitcherManager",
                                          "cChannelSelector",
-                                         "cGraphicEq",
-                                         "cGraphicEqIntermediate",
                                          "cLEDObject",
                                          "cStageBoxMIDIManager" };
 
-// Classes with a parameter marked an event that answers a new subscriber with a value: a parameter
-// that is also a command, where a write of the same payload acts, and is passed on, again (the
-// scene memory's recall, answered with the current scene: a recall of the current scene recalls it
-// again, and the pages and the surface learn the current scene from the answer; the graphic EQ's
-// long form and the parametric EQ's all bands, answered with every band, and changed by the band
-// writes too).
-constexpr const char* kKnownValueEvents[] = { "cGraphicEq", "cGraphicEqIntermediate", "cKivPatchManager",
-                                              "cParametricEQ" };
+// Event parameters whose answer to a new subscriber is not a value: a command whose subscription
+// answer is what it would write, and a notice answered so that a subscriber acts once.
+struct sAnsweredEvent
+{
+    const char* mClass;
+    UWORD mMethod;
+};
+constexpr sAnsweredEvent kAnsweredEvents[] = {
+    // The graphic EQ block's long form and the parametric EQ block's all bands: commands that write
+    // every band at once (a recall, a flatten, a library), passed on each time they change the
+    // block, and never told for a band that moves. Their intermediates load themselves from the
+    // answer.
+    { "cGraphicEq", 0x1002 },
+    { "cParametricEQ", 0x1001 },
+    // The graphic EQ intermediate's change notice: a page that subscribes is answered it once, to
+    // draw its graph.
+    { "cGraphicEqIntermediate", 0x1006 },
+    // The scene memory's recall: a recall of the current scene recalls it again, and the pages and
+    // the surface learn the current scene from the answer.
+    { "cKivPatchManager", 0x1000 },
+};
+
+bool IsAnsweredEvent(const sModelParameter& parameter)
+{
+    return std::any_of(std::begin(kAnsweredEvents), std::end(kAnsweredEvents), [&](const sAnsweredEvent& event) {
+        return parameter.mClass == event.mClass && parameter.mMethod == event.mMethod;
+    });
+}
 
 // How the tells of a changed write can go wrong.
 enum eTellFault : unsigned
@@ -343,12 +359,33 @@ constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
     { "cBankSwitcher", kToldWriter | kUnchangedTold | kChangeToldAgain },
     { "cChannelMapper", kToldWriter | kUnchangedTold },
     { "cChannelSelector", kToldWriter | kUnchangedTold },
-    { "cGraphicEqIntermediate", kToldWriter },
     { "cRadioSwitchManager", kToldWriter | kUnchangedTold },
     { "cRotaryFnRadioSwitchMgr", kToldWriter | kUnchangedTold },
     { "cSceneSafeManager", kToldWriter },
     { "cUnitStageBoxDiscoveryObject", kChangeUntold },
 };
+
+// Parameters that take no writes (a write is an unknown method) and that the neighbour pass moves
+// through another parameter: what they are told afterwards is what that write set off, to every
+// subscriber, and may be the very neighbour written to them.
+struct sDerivedOutputs
+{
+    const char* mClass;
+    UWORD mFirstMethod;
+    UWORD mCount;
+};
+constexpr sDerivedOutputs kDerivedOutputs[] = {
+    // The graphic EQ intermediate's corrected gains, recomputed from the user gains.
+    { "cGraphicEqIntermediate", 0x103F, 28 },
+};
+
+bool IsDerivedOutput(const sModelParameter& parameter)
+{
+    return std::any_of(std::begin(kDerivedOutputs), std::end(kDerivedOutputs), [&](const sDerivedOutputs& outputs) {
+        return parameter.mClass == outputs.mClass && parameter.mMethod >= outputs.mFirstMethod
+               && parameter.mMethod < outputs.mFirstMethod + outputs.mCount;
+    });
+}
 
 unsigned KnownTellFaults(const QByteArray& className)
 {
@@ -378,17 +415,12 @@ void CheckKindsMarked(const sRoundTrip& trip, std::map<QByteArray, sClassRow>& r
         if (!parameter.mKindsMarked)
             unmarked.insert(parameter.mClass);
     for (const std::size_t index : trip.ValueEvents())
-        valueEvents.insert(trip.mTable[index].mClass);
+        if (!IsAnsweredEvent(trip.mTable[index]))
+            valueEvents.insert(trip.mTable[index].mClass);
     for (const QByteArray& name : unmarked)
         rows[name].mFaults << QStringLiteral("its parameters' kinds are not marked");
-    for (const QByteArray& name : valueEvents) {
-        const bool known = IsKnown(name, std::begin(kKnownValueEvents), std::end(kKnownValueEvents));
-        (known ? rows[name].mKnown : rows[name].mFaults)
-            << QStringLiteral("a parameter marked an event answers a new subscriber with a value");
-    }
-    for (const char* name : kKnownValueEvents)
-        if (rows.contains(QByteArray(name)) && !valueEvents.contains(QByteArray(name)))
-            qInfo("%s: no event parameter answers a value here", name);
+    for (const QByteArray& name : valueEvents)
+        rows[name].mFaults << QStringLiteral("a parameter marked an event answers a new subscriber with a value");
 }
 
 // The unchanged round trip of every value `trip` holds, the faults added to `rows`.
@@ -605,7 +637,7 @@ std::map<std::size_t, tBytes> WriteNeighbours(sRoundTrip& trip, std::map<QByteAr
     for (const auto& [index, written] : writes) {
         sClassRow& row = rows[trip.mTable[index].mClass];
         const auto now = after.find(index);
-        if (now == after.end() || trip.mLive.contains(index))
+        if (now == after.end() || trip.mLive.contains(index) || IsDerivedOutput(trip.mTable[index]))
             continue;
         if (now->second == written)
             ++row.mTaken;

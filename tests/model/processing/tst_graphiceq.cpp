@@ -37,6 +37,15 @@ UWORD GainCode(double dB)
     return SWORDToUWORD(static_cast<SWORD>(dB * 256.0));
 }
 
+// What a probe was told on `method`, as payloads.
+std::vector<std::vector<UBYTE>> Payloads(const cRecordingProbe& probe, UWORD method)
+{
+    std::vector<std::vector<UBYTE>> payloads;
+    for (const cVXNetMessage& message : probe.ReceivedWithMethod(method))
+        payloads.emplace_back(message.GetPayloadPointer(0), message.GetPayloadPointer(0) + message.GetLength());
+    return payloads;
+}
+
 struct sGEQFixture
 {
     explicit sGEQFixture(cProcessingRig& rig, bool withIntermediate = true)
@@ -257,12 +266,15 @@ private slots:
         QVERIFY(geq.mIntermediate->GetCorrectedGain(3) < 0.0f);
         QVERIFY(geq.Right().GetIn());
         QCOMPARE(int(geq.Right().GetType()), int(GEQ_DIGI));
-        // Until the next tick the blocks hold the recalled words; the tick streams the bands the
-        // long form left pending, designed from the corrected gains, to both blocks.
+        // Until the next tick the blocks hold the recalled words; the ticks stream every band,
+        // designed from the corrected gains, to both blocks, five a tick.
         QCOMPARE(geq.Left().GetCoefficients(3), kGraphicEQFlatBand);
-        rig.Tick();
-        QCOMPARE(geq.Left().GetCoefficients(3), geq.mIntermediate->Bell(geq.mIntermediate->GetCorrectedGain(3), 3));
-        QCOMPARE(geq.Right().GetCoefficients(3), geq.Left().GetCoefficients(3));
+        for (int tick = 0; tick < 6; ++tick)
+            rig.Tick();
+        for (UBYTE b = 0; b < kBands; ++b) {
+            QCOMPARE(geq.Left().GetCoefficients(b), geq.mIntermediate->Bell(geq.mIntermediate->GetCorrectedGain(b), b));
+            QCOMPARE(geq.Right().GetCoefficients(b), geq.Left().GetCoefficients(b));
+        }
     }
 
     // The long form a flatten tells is a write of every band: a second flatten reaches the blocks
@@ -323,6 +335,68 @@ private slots:
         const UBYTE* payload = told.front().GetPayloadPointer(0);
         QCOMPARE(std::vector<UBYTE>(payload, payload + told.front().GetLength()), stored);
         QCOMPARE(writer.Count(0x1000), stored == written ? 0 : 1);
+    }
+
+    // A long form and a recall set the in switch, the type and the bands at once, and tell each
+    // part they changed: a write that later puts a part back as it was (a peer switching the EQ in
+    // again after a recall) is a change, told to the others.
+    void aPartAWholeWriteChangesIsTold_data()
+    {
+        QTest::addColumn<bool>("recall");
+        QTest::addColumn<UWORD>("method");
+        QTest::addColumn<std::vector<UBYTE>>("held");
+        std::vector<UBYTE> band;
+        AppendWord(band, GainCode(3.0));
+        for (ULONG word = 1; word <= 5; ++word)
+            AppendLong(band, word);
+        for (const bool recall : { false, true }) {
+            const char* by = recall ? "recall" : "long form";
+            QTest::addRow("in, %s", by) << recall << UWORD(cGraphicEq::M_IN) << std::vector<UBYTE> { 1 };
+            QTest::addRow("type, %s", by) << recall << UWORD(cGraphicEq::M_TYPE) << std::vector<UBYTE> { GEQ_DIGI };
+            QTest::addRow("band 5, %s", by) << recall << UWORD(cGraphicEq::M_FIRST_BAND + 5) << band;
+        }
+    }
+    void aPartAWholeWriteChangesIsTold()
+    {
+        QFETCH(bool, recall);
+        QFETCH(UWORD, method);
+        QFETCH(std::vector<UBYTE>, held);
+        cProcessingRig rig;
+        sGEQFixture geq(rig, false);
+        cRecordingProbe page("GEQ Page", 1);
+        cRecordingProbe writer("GEQ Writer", 1);
+        rig.Subscribe(geq.Left(), method, page, method);
+        rig.Subscribe(geq.Left(), method, writer, method);
+        // The fresh block's state (out, Constant-Q, every band flat) as a long form and as a record.
+        std::vector<UBYTE> longForm { 0, GEQ_CONSTANT_Q };
+        std::vector<UBYTE> record { cGraphicEq::kStatusVersion };
+        for (int b = 0; b < kBands; ++b) {
+            AppendWord(longForm, cGraphicEq::kFlatGain);
+            AppendWord(record, cGraphicEq::kFlatGain);
+            for (const SLONG word : kGraphicEQFlatBand.mWords) {
+                AppendLong(longForm, static_cast<ULONG>(word));
+                Append24(record, word);
+            }
+        }
+        record.push_back(0);
+        record.push_back(GEQ_CONSTANT_Q);
+        cRecordingProbe reader("GEQ Reader", 1);
+        rig.Subscribe(geq.Left(), method, reader, method, 1);
+        const std::vector<std::vector<UBYTE>> fresh = Payloads(reader, method);
+        QCOMPARE(fresh.size(), std::size_t(1));
+        QVERIFY(fresh.front() != held);
+
+        rig.Post(geq.Left().GetHandle(), method, held, writer.GetHandle());
+        page.Clear();
+        writer.Clear();
+        if (recall)
+            rig.Post(geq.Left().GetHandle(), M_ALL_SET_CURRENT_STORE, record);
+        else
+            rig.Post(geq.Left().GetHandle(), cGraphicEq::M_LONG_FORM, longForm, writer.GetHandle());
+        rig.Post(geq.Left().GetHandle(), method, held, writer.GetHandle());
+        QCOMPARE(Payloads(page, method), (std::vector<std::vector<UBYTE>> { fresh.front(), held }));
+        // The writer hears what a recall changed, never what it wrote itself (a long form, a part).
+        QCOMPARE(Payloads(writer, method), recall ? fresh : std::vector<std::vector<UBYTE>> {});
     }
 
     void storeRecordsAndFlags()

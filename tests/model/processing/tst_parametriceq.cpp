@@ -216,6 +216,55 @@ private slots:
         QCOMPARE(page.Count(0x1000), bandSets);
     }
 
+    // All bands and a recall set the bypass with the bands, and tell it when they change it: a
+    // write that later puts it back as it was (a peer's, after a recall) is a change, told to the
+    // others.
+    void theBypassAWholeWriteChangesIsTold_data()
+    {
+        QTest::addColumn<bool>("recall");
+        QTest::newRow("all bands") << false;
+        QTest::newRow("recall") << true;
+    }
+    void theBypassAWholeWriteChangesIsTold()
+    {
+        QFETCH(bool, recall);
+        cProcessingRig rig;
+        sEQFixture eq(rig, 4, false);
+        const UWORD bypass = Method(cParametricEQ::P_BYPASS);
+        cRecordingProbe page("PEQ Page", 3);
+        cRecordingProbe writer("PEQ Writer", 3);
+        rig.Subscribe(eq.EQ(), bypass, page, bypass);
+        rig.Subscribe(eq.EQ(), bypass, writer, bypass);
+        // The fresh block (every band at its default, not bypassed) as all bands and as a record.
+        QCOMPARE(int(eq.EQ().GetBypass()), 0);
+        cVXNetMessage all;
+        all.SetLength(eq.EQ().AllBandsLength());
+        for (UBYTE b = 0; b < 4; ++b)
+            eq.EQ().GetBand(b).Write(all, static_cast<UWORD>(sPEQBand::kLength * b));
+        all.SetUBYTE(0, static_cast<UWORD>(sPEQBand::kLength * 4));
+        cVXNetMessage record = RequestStatus(rig, eq.EQ(), page);
+        QCOMPARE(int(record.GetLength()), int(eq.EQ().StatusLength()));
+
+        rig.Post(eq.EQ().GetHandle(), bypass, { 1 }, writer.GetHandle());
+        page.Clear();
+        writer.Clear();
+        if (recall) {
+            record.SetConnectionId(0);
+            record.SetDestination(eq.EQ().GetHandle());
+            record.SetMethod(M_ALL_SET_CURRENT_STORE);
+            rig.mRuntime.Post(record);
+            rig.Drain();
+        } else {
+            rig.Post(eq.EQ().GetHandle(), Method(cParametricEQ::P_ALL_BANDS),
+                     std::vector<UBYTE>(all.GetPayloadPointer(0), all.GetPayloadPointer(0) + all.GetLength()),
+                     writer.GetHandle());
+        }
+        rig.Post(eq.EQ().GetHandle(), bypass, { 1 }, writer.GetHandle());
+        QCOMPARE(Words(page, bypass), (std::vector<UWORD> { 0, 1 }));
+        // The writer hears what a recall changed, never what it wrote itself (all bands, a bypass).
+        QCOMPARE(Words(writer, bypass), recall ? std::vector<UWORD> { 0 } : std::vector<UWORD> {});
+    }
+
     void statusRecord()
     {
         cProcessingRig rig;
