@@ -64,6 +64,13 @@ constexpr sClassParameters kKnownValueRelays[] = {
     { "cGraphicEq", 0, 0 },              { "cKivPatchManager", 0x1002, 1 }, { "cParametricEQ", 0x1001, 1 },
     { "cQuorlDeviceStatusRepeater", 0, 0 }, { "cContinuousController", 0x1000, 1 },
 };
+// Values a device reads back after a write, checked like the relays above: the master node's two
+// port addresses are written to the port's flash and read from it again on the driver's next
+// service pass, so what they hold afterwards is what the port gives (zeros from the null port of a
+// machine without the hardware), told at the next tick.
+constexpr sClassParameters kReadBackByTheDevice[] = {
+    { "cQuorlMasterNode", 0x1004, 2 },
+};
 
 // One parameter under test: the object, its method and what it answered as a new subscriber.
 struct sParameter : sModelParameter
@@ -158,12 +165,16 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
                     for (const sClassParameters& any : kAnyWidth)
                         parameter.mAnyWidth = parameter.mAnyWidth
                                               || (name.startsWith(any.mClassPrefix) && parameter.mMethod == any.mMethod);
-                    for (const sClassParameters& known : kKnownValueRelays)
-                        parameter.mKnownValueRelay = parameter.mKnownValueRelay
-                                                     || (name.startsWith(known.mClassPrefix)
-                                                         && (known.mNumber == 0
-                                                             || (parameter.mMethod >= known.mMethod
-                                                                 && parameter.mMethod < known.mMethod + known.mNumber)));
+                    const auto holdsOtherThanTold = [&](const sClassParameters& known) {
+                        return name.startsWith(known.mClassPrefix)
+                            && (known.mNumber == 0
+                                || (parameter.mMethod >= known.mMethod
+                                    && parameter.mMethod < known.mMethod + known.mNumber));
+                    };
+                    parameter.mKnownValueRelay =
+                        std::any_of(std::begin(kKnownValueRelays), std::end(kKnownValueRelays), holdsOtherThanTold)
+                        || std::any_of(std::begin(kReadBackByTheDevice), std::end(kReadBackByTheDevice),
+                                       holdsOtherThanTold);
                     for (const sClassParameters& second : kSecondWidths)
                         if (name.startsWith(second.mClassPrefix) && parameter.mMethod == second.mMethod)
                             parameter.mSecondWidth = second.mNumber;
