@@ -10,6 +10,7 @@
 #include "editor/surfacesim/editorruntesthelpers.h"
 #include "editor/surfacesim/wholemodelprobes.h"
 #include "model/engine/torvidentification.h"
+#include "model/selection/channelselectorparameters.h"
 #include "net/services/datafolders.h"
 #include "support/mixerconfigurations.h"
 #include "support/nettesthelpers.h"
@@ -249,8 +250,9 @@ bool TakesNoWrites(const QString& line)
 // recalls when written back.
 // The input strips answer what they hold, and the first is read back from no object: the mixer
 // configuration written back is taken as a new one, and the surface makes its mixer strips again.
-// The channel selector's selection: the neighbour pass writes a strip number the configuration does
-// not have, which selects nothing when written back (a mix is found by its strip type and number).
+// The channel selector's selection: the bank switcher manager steps it through the inputs of a bank
+// in the neighbour pass, and selects nothing as its own values are written back; the selector takes
+// and tells each selection it is written.
 constexpr const char* kKnownReports[] = { "ACTION_ERROR", "Bad conversion to boolean" };
 constexpr const char* kKnownChanges[] = { "cBankSwitcherManager",
                                           "cChannelSelector",
@@ -263,6 +265,8 @@ constexpr const char* kKnownChanges[] = { "cBankSwitcherManager",
 // Classes that still tell a value written back unchanged (to the writer, or again to the others):
 // they inform from their own state or pass every write on, rather than through the bus's one rule,
 // or answer a new subscriber later than its subscription (the bus then knows no value last told).
+// The channel selector tells the selection another object makes while the values are written back
+// (the bank switcher manager's, above).
 constexpr const char* kKnownEchoes[] = { "cBankSwitcher",
                                          "cBankSwitcherManager",
                                          "cChannelSelector",
@@ -303,14 +307,13 @@ constexpr unsigned kTellFaults[] = { kToldWriter, kChangeUntold, kUnchangedTold,
 // row is a fault). Told to the writer: a change told through a walk of the class's own or passed on
 // with the object as its source (the mixers' all-inputs flags, the scene safe flags, the FX return
 // mixer's switches), or told once per step of what the write sets off (the radio
-// switch managers, the bank switcher, the selectors, the controllers, the compressor, the channel
-// mapper's and the DCAs' group flags). A change left untold: a value stored and answered to a new
+// switch managers, the bank switcher, the controllers, the compressor, the channel mapper's and the
+// DCAs' group flags). A change left untold: a value stored and answered to a new
 // subscriber but told nobody (the soft controls', the stage-box discovery's). An unchanged value told: a refused or clamped write told to everybody rather than to its writer alone
 // (the automatic mic mixer, the DCA levels and mutes, the channel mapper), or a value that what the
 // neighbours set off moves back (the direct output's level, once its preamp compensation is on and
-// the preamp gain moves), or told by each selection the neighbours make (the channel selector tells
-// every value of each channel newly selected, changed or not, and the bank switcher manager steps
-// the selection through the channels of a bank). A change
+// the preamp gain moves), or told by each selection the neighbours make (the bank switcher manager
+// steps the selection through the channels of a bank). A change
 // told again: the same steps told to every subscriber (the automatic mic mixer's fader set points,
 // told as written and again as set back to 0 dB while their fader is linked).
 struct sKnownTellFaults
@@ -322,7 +325,6 @@ constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
     { "cAutoMicMixer", kUnchangedTold | kChangeToldAgain },
     { "cBankSwitcher", kToldWriter | kUnchangedTold | kChangeToldAgain },
     { "cChannelMapper", kToldWriter | kUnchangedTold },
-    { "cChannelSelector", kToldWriter | kUnchangedTold },
     { "cCompressor", kToldWriter | kChangeToldAgain },
     { "cCompressorIntermediate", kChangeToldAgain },
     { "cDCALevelsAndMutes", kToldWriter | kUnchangedTold },
@@ -478,6 +480,17 @@ std::vector<std::pair<unsigned, QString>> TellFaults(const tBytes& old, const tB
     return faults;
 }
 
+// The channel selector's channel-side parameters mirror the values of the channels' processing
+// objects, which the neighbour pass writes on the objects themselves: a neighbour written on both
+// would set each value twice, each write telling the other's subscribers. They are written back
+// unchanged with every other value, and left out of the neighbour pass.
+bool MirrorsAnotherObject(const sModelParameter& parameter)
+{
+    using cs = sChannelSelectorParameters;
+    return parameter.mClass == "cChannelSelector"
+           && (parameter.mMethod < cs::kHPFFrequency || parameter.mMethod > cs::kGEQSelectSwitch);
+}
+
 // Writes a neighbouring value to each scalar value and reads it back, counting those held (the
 // others are read-only or derived values, or the neighbour lies outside the range and is clamped or
 // refused), and checks who was told of each. Returns the values as they were, to put back.
@@ -487,7 +500,8 @@ std::map<std::size_t, tBytes> WriteNeighbours(sRoundTrip& trip, std::map<QByteAr
     const std::map<std::size_t, tBytes> before = trip.Read(values);
     std::map<std::size_t, tBytes> writes;
     for (const auto& [index, value] : before)
-        if (const std::optional<tBytes> neighbour = Neighbour(value))
+        if (const std::optional<tBytes> neighbour = Neighbour(value);
+            neighbour && !MirrorsAnotherObject(trip.mTable[index]))
             writes[index] = *neighbour;
     const sRoundTrip::sTold told = trip.Write(writes);
     const std::map<std::size_t, tBytes> after = trip.Read(values);
