@@ -11,6 +11,7 @@
 #include "editor/surfacesim/wholemodelprobes.h"
 #include "model/engine/torvidentification.h"
 #include "model/selection/channelselectorparameters.h"
+#include "net/records/channelmapperparameters.h"
 #include "net/services/datafolders.h"
 #include "support/mixerconfigurations.h"
 #include "support/nettesthelpers.h"
@@ -307,10 +308,9 @@ constexpr unsigned kTellFaults[] = { kToldWriter, kChangeUntold, kUnchangedTold,
 // row is a fault). Told to the writer: a change told through a walk of the class's own or passed on
 // with the object as its source (the mixers' all-inputs flags, the scene safe flags, the FX return
 // mixer's switches), or told once per step of what the write sets off (the radio
-// switch managers, the bank switcher, the controllers, the compressor, the channel mapper's and the
-// DCAs' group flags). A change left untold: a value stored and answered to a new
+// switch managers, the bank switcher, the controllers, the compressor, the DCAs' group flags). A change left untold: a value stored and answered to a new
 // subscriber but told nobody (the soft controls', the stage-box discovery's). An unchanged value told: a refused or clamped write told to everybody rather than to its writer alone
-// (the automatic mic mixer, the DCA levels and mutes, the channel mapper), or a value that what the
+// (the automatic mic mixer, the DCA levels and mutes), or a value that what the
 // neighbours set off moves back (the direct output's level, once its preamp compensation is on and
 // the preamp gain moves), or told by each selection the neighbours make (the bank switcher manager
 // steps the selection through the channels of a bank). A change
@@ -324,7 +324,6 @@ struct sKnownTellFaults
 constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
     { "cAutoMicMixer", kUnchangedTold | kChangeToldAgain },
     { "cBankSwitcher", kToldWriter | kUnchangedTold | kChangeToldAgain },
-    { "cChannelMapper", kToldWriter | kUnchangedTold },
     { "cCompressor", kToldWriter | kChangeToldAgain },
     { "cCompressorIntermediate", kChangeToldAgain },
     { "cDCALevelsAndMutes", kToldWriter | kUnchangedTold },
@@ -456,10 +455,11 @@ const std::vector<tBytes>& ToldOf(const std::map<std::size_t, std::vector<tBytes
 // are told the stored value once if it changed, else nothing.
 std::vector<std::pair<unsigned, QString>> TellFaults(const tBytes& old, const tBytes& written, const tBytes& stored,
                                                      const std::vector<tBytes>& writer,
-                                                     const std::vector<const std::vector<tBytes>*>& others)
+                                                     const std::vector<const std::vector<tBytes>*>& others,
+                                                     bool takesWrites)
 {
     std::vector<std::pair<unsigned, QString>> faults;
-    const bool held = stored == written;
+    const bool held = takesWrites && stored == written;
     if (held ? !writer.empty() : writer.size() > 1 || (writer.size() == 1 && writer.front() != stored))
         faults.emplace_back(kToldWriter,
                             QStringLiteral("told its writer %1 (%2 times)").arg(Hex(writer.back())).arg(writer.size()));
@@ -489,6 +489,36 @@ bool MirrorsAnotherObject(const sModelParameter& parameter)
     using cs = sChannelSelectorParameters;
     return parameter.mClass == "cChannelSelector"
            && (parameter.mMethod < cs::kHPFFrequency || parameter.mMethod > cs::kGEQSelectSwitch);
+}
+
+// The channel mapper copies an assignment (talkback, signal generator) written to the left bus of a
+// stereo pair to its right bus: a change of the right bus's flag, told to each of its subscribers.
+// The pass writes the left bus's flag just before the right's, with the same neighbour, so the
+// writer is told the right's flag as the left's change, once, before it writes that same value.
+bool ToldAsTheLeftOfAPair(const sRoundTrip& trip, std::size_t index, const std::map<std::size_t, tBytes>& writes,
+                          const std::vector<tBytes>& writer)
+{
+    using mapper = sChannelMapperParameters;
+    const sModelParameter& parameter = trip.mTable[index];
+    const int flag = int(parameter.mMethod) - kFirstParameterMethod;
+    // A right bus is never the first of the twenty flags.
+    const bool talkback = flag > mapper::P_TALKBACK_ASSIGNS && flag < mapper::P_CLEAR_TALKBACK;
+    const bool generator = flag > mapper::P_SIGNAL_GENERATOR_ASSIGNS && flag < mapper::P_MONITOR_FOLLOWS_IEM;
+    if (parameter.mClass != "cChannelMapper" || !(talkback || generator))
+        return false;
+    const auto left = writes.find(index - 1);
+    const tBytes& written = writes.at(index);
+    return left != writes.end() && trip.mTable[index - 1].mHandle == parameter.mHandle && left->second == written
+           && writer.size() == 1 && writer.front() == written;
+}
+
+// The channel mapper's talkback status (whether talkback reaches a mix) is set by the mapper only:
+// a write is refused, and the value it holds afterwards is what the talkback assignments and
+// switches written in the same pass made it, told to every subscriber as the mapper's own change.
+bool SetByItsObjectOnly(const sModelParameter& parameter)
+{
+    return parameter.mClass == "cChannelMapper"
+           && parameter.mMethod == MethodOf(cParameterIndex(sChannelMapperParameters::P_TALKBACK_STATUS));
 }
 
 // Writes a neighbouring value to each scalar value and reads it back, counting those held (the
@@ -532,8 +562,12 @@ std::map<std::size_t, tBytes> WriteNeighbours(sRoundTrip& trip, std::map<QByteAr
             || std::any_of(others.begin(), others.end(), [&](const std::vector<tBytes>* got) { return inBetween(*got); }))
             continue;
         const unsigned known = KnownTellFaults(trip.mTable[index].mClass);
-        for (const auto& [kind, fault] :
-             TellFaults(before.at(index), written, now->second, ToldOf(told.mWriter, index), others)) {
+        static const std::vector<tBytes> kToldNothing;
+        const std::vector<tBytes>& writer = ToldAsTheLeftOfAPair(trip, index, writes, ToldOf(told.mWriter, index))
+                                                ? kToldNothing
+                                                : ToldOf(told.mWriter, index);
+        for (const auto& [kind, fault] : TellFaults(before.at(index), written, now->second, writer, others,
+                                                    !SetByItsObjectOnly(trip.mTable[index]))) {
             row.mTellFaults |= kind;
             ((known & kind) != 0 ? row.mKnown : row.mFaults)
                 << QStringLiteral("neighbour %1 of %2: \"%3\" 0x%4 %5")
