@@ -306,14 +306,11 @@ void cChannelMapper::InformByte(UWORD parameter, UBYTE value)
 
 void cChannelMapper::InformShownEntry(UBYTE slot)
 {
-    // A write of a shown entry is told nobody (it only marks the entry pending), so what a
-    // subscriber holds may be what it wrote, not what it was last told: an entry is told again to
-    // everybody, changed or not.
+    // By the value rule: a write of a shown entry is told as written, so every subscriber holds
+    // what it was last told, and an entry the same in the block shown now tells nobody.
     const sPatchBayEntry entry = mPatchBay[mShownBlock][slot];
-    PrepareInform(mScratch, MethodOf(cParameterIndex(P_SHOWN_SOURCE_BLOCKS + slot)), 1).SetUBYTE(entry.mBlock, 0);
-    RetellValue(mScratch);
-    PrepareInform(mScratch, MethodOf(cParameterIndex(P_SHOWN_SOURCE_CHANNELS + slot)), 1).SetUBYTE(entry.mChannel, 0);
-    RetellValue(mScratch);
+    InformByte(static_cast<UWORD>(P_SHOWN_SOURCE_BLOCKS + slot), entry.mBlock);
+    InformByte(static_cast<UWORD>(P_SHOWN_SOURCE_CHANNELS + slot), entry.mChannel);
 }
 
 void cChannelMapper::InformShownBlock()
@@ -416,7 +413,7 @@ void cChannelMapper::ParameterMessage(UWORD index, cVXNetMessage& message)
         return;
     const UBYTE value = message.GetUBYTE(0);
     // A value written as it is stored changes nothing (no bus is silenced for it) and nobody is
-    // told; the shown block's entries are not told in any case.
+    // told; a shown entry written as it is still marks the entry pending.
     if (index < P_SHOWN_SOURCE_BLOCKS || index >= P_INPUT_CHANNELS) {
         if (WriteChangesNothing(index, value))
             return;
@@ -429,6 +426,7 @@ void cChannelMapper::ParameterMessage(UWORD index, cVXNetMessage& message)
     }
     if (index >= P_SHOWN_SOURCE_BLOCKS && index < P_INPUT_CHANNELS) {
         SetShownEntry(index, value);
+        InformValue(message, &message);
         return;
     }
     if (index >= P_TALKBACK_ASSIGNS && index < P_TALKBACK_ASSIGNS + kNumberOfMixBuses) {

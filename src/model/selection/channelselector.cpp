@@ -288,6 +288,19 @@ QByteArray Range(UWORD lower, UWORD upper)
     return bytes;
 }
 
+// The first value of `width` bytes a channel without a processing object holds: what the range
+// makes of zero (its lowest end), so that the value passes the selector's own check when written
+// back.
+QByteArray LowestValue(const sParameterRange& range, UBYTE width)
+{
+    QByteArray bytes(width, '\0');
+    if (range.mKind == sParameterRange::WORD && width == 2)
+        bytes = Word(range.mLowest);
+    else if (range.mKind == sParameterRange::BYTE && width == 1)
+        bytes[0] = static_cast<char>(range.mLowest);
+    return bytes;
+}
+
 } // namespace
 
 cChannelSelector::cChannelSelector(const char* name, const char* prefix,
@@ -326,7 +339,9 @@ cChannelSelector::cChannelSelector(const char* name, const char* prefix,
                     else if (family.mSelected == kCompressorRange)
                         value = Range(kCompressorRangeLower, kCompressorRangeUpper);
                     else
-                        value = QByteArray(ValueWidth(family, sub), '\0');
+                        value = LowestValue(
+                            SelectedRange(static_cast<UWORD>(family.mSelected + sub), ValueWidth(family, sub)),
+                            ValueWidth(family, sub));
                 }
             }
         }
@@ -441,11 +456,20 @@ void cChannelSelector::EntrypointMessage(cVXNetMessage& message)
         ChannelValue(*family, type, index, sub, message);
         return;
     }
-    if (!IsOutputOnly(method)) {
-        if (const sFamily* family = FindSelectedFamily(method, sub)) {
-            SelectedValue(*family, sub, message);
-            return;
+    if (IsOutputOnly(method)) {
+        // Told by the selector only: a write of another value than the one held is refused, and
+        // its writer told the value held.
+        QByteArray held;
+        const QByteArray written(reinterpret_cast<const char*>(message.GetPayloadPointer(0)), message.GetLength());
+        if (!SelectedAnswer(cParameterMethod(method), held) || held != written) {
+            VX_REPORT_ERROR("%s: parameter 0x%X is read only; dropped", mObjectName, method);
+            message.SetRefused();
         }
+        return;
+    }
+    if (const sFamily* family = FindSelectedFamily(method, sub)) {
+        SelectedValue(*family, sub, message);
+        return;
     }
     switch (method) {
     case kChannelSelect:
@@ -510,8 +534,12 @@ void cChannelSelector::SelectedValue(const sFamily& family, int sub, cVXNetMessa
         return;
     const int type = mSelectedType;
     if (type > OSTRANE_CHANNEL_MIX || family.mBase[type] == 0 || mSelectedChannel >= ChannelCount(type)) {
+        // Not taken: the writer shows a value nobody else was told, so the value last told no
+        // longer holds for every subscriber (the bus drops it, and tells the next one to all).
         if (InformedWhenDropped(method))
             InformValue(message, &message);
+        else
+            message.SetRefused();
         return;
     }
     // The outer PEQ bands' first value is the band option's while the option is on.
@@ -611,14 +639,11 @@ void cChannelSelector::InformSelected(cParameterMethod selected, int type, UBYTE
     const sFamily* family = FindSelectedFamily(selected, sub);
     if (!family || type > OSTRANE_CHANNEL_MIX || family->mBase[type] == 0 || channel >= ChannelCount(type))
         return;
-    // A new selection is a request to tell each value of the channel selected, changed or not:
-    // the surface's rotaries and the selector lite take the values a selection tells as the ones in
-    // force, whatever they showed before (a value clamped or dropped on their side included).
-    const QByteArray& bytes = mMirror[ChannelMethod(*family, type, channel, sub) - kFirstMethod];
-    cVXNetMessage& message = PrepareInform(mScratch, selected, static_cast<UWORD>(bytes.size()));
-    if (!bytes.isEmpty())
-        std::memcpy(message.GetPayloadPointer(0), bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    RetellValue(message);
+    // A new selection tells the values of the channel selected by the value rule: a subscriber
+    // holds what it was last told (a write dropped for a channel without the value is refused, so
+    // the bus tells its writer the next value whatever it is), so a value that the new channel
+    // shares with the one before tells nobody.
+    InformSelectedValue(selected, mMirror[ChannelMethod(*family, type, channel, sub) - kFirstMethod]);
 }
 
 void cChannelSelector::InformKT3900ControlSurfacePreAmpControls(UBYTE channel, eOstraneChannelType type)
@@ -736,10 +761,10 @@ void cChannelSelector::ChannelSelectPressed(const cVXNetMessage& message)
         mSelectPFLNotAllowed = false;
     }
 
-    // A new selection tells every value of the channel again (InformSelected); the channel already
-    // selected, selected again (a selection written back as it is held), leaves the values its
-    // selection told, and every change told since, in force: nothing to tell again. With no
-    // channel selected the insert-in's off goes by the value rule (told only when it changed).
+    // A new selection tells the values of the channel (InformSelected, each by the value rule) and
+    // its mix's GEQ curve records; the channel already selected, selected again (a selection
+    // written back as it is held), has nothing to tell again. With no channel selected the
+    // insert-in's off goes by the value rule too.
     const bool reselected = type != OSTRANE_CHANNEL_NONE && type == mSelectedType && channel == mSelectedChannel
                             && stereo == mSelectedStereo;
     if (!reselected)
@@ -808,6 +833,24 @@ bool cChannelSelector::SwitchMessage(cVXNetMessage& message)
     return false;
 }
 
+bool cChannelSelector::SelectedAnswer(cParameterMethod method, QByteArray& bytes) const
+{
+    int sub = 0;
+    const sFamily* family = FindSelectedFamily(method, sub);
+    if (!family)
+        return false;
+    const int type = mSelectedType;
+    if (type <= OSTRANE_CHANNEL_MIX && family->mBase[type] != 0 && mSelectedChannel < ChannelCount(type)) {
+        bytes = mMirror[ChannelMethod(*family, type, mSelectedChannel, sub) - kFirstMethod];
+        return true;
+    }
+    if (method == kInsertIn && type == OSTRANE_CHANNEL_NONE) {
+        bytes = QByteArray(1, '\0'); // what a selection of no channel tells
+        return true;
+    }
+    return false;
+}
+
 sAudioSource cChannelSelector::GetSelectedChannelSource() const
 {
     if (!mChannelMapper)
@@ -868,11 +911,16 @@ void cChannelSelector::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD i
         SendNetMessage(message);
     };
     int sub = 0;
-    if (const sFamily* family = FindSelectedFamily(parameterMethod, sub)) {
-        if (type <= OSTRANE_CHANNEL_MIX && family->mBase[type] != 0 && mSelectedChannel < ChannelCount(type))
-            reply(mMirror[ChannelMethod(*family, type, mSelectedChannel, sub) - kFirstMethod]);
-        else if (parameterMethod == kInsertIn && type == OSTRANE_CHANNEL_NONE)
-            reply(QByteArray(1, '\0')); // what a selection of no channel tells
+    int channelType = 0;
+    UBYTE channel = 0;
+    if (FindChannelFamily(parameterMethod, channelType, channel, sub)) {
+        reply(mMirror[parameterMethod - kFirstMethod]); // a channel's value as mirrored
+        return;
+    }
+    if (FindSelectedFamily(parameterMethod, sub)) {
+        QByteArray bytes;
+        if (SelectedAnswer(parameterMethod, bytes))
+            reply(bytes);
         return;
     }
     switch (parameterMethod) {

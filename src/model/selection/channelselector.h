@@ -133,6 +133,9 @@ private:
     // A value of the selected channel (cNetObject::InformValue): an unchanged one tells nobody.
     void InformSelectedValue(cParameterMethod method, const QByteArray& bytes);
     bool SwitchMessage(cVXNetMessage& message);
+    // What selected parameter `method` holds for the channel selected, as a new subscriber is
+    // answered; false when the selection has no such value.
+    bool SelectedAnswer(cParameterMethod method, QByteArray& bytes) const;
 
     static UBYTE ChannelCount(int type);
     static const sFamily* FindChannelFamily(UWORD method, int& type, UBYTE& index, int& sub);

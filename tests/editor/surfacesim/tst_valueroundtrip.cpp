@@ -13,7 +13,9 @@
 #include "model/engine/torvidentification.h"
 #include "model/processing/compressorparameters.h"
 #include "model/processing/directoutputparameters.h"
+#include "model/selection/channelselectorparameters.h"
 #include "net/records/automicmixerparameters.h"
+#include "net/records/channelmapperparameters.h"
 #include "net/records/mixerparameters.h"
 #include "net/services/datafolders.h"
 #include "support/mixerconfigurations.h"
@@ -264,8 +266,9 @@ bool TakesNoWrites(const QString& line)
 // be on. Changed values: parameters that recompute what they were written (bank assignments).
 // The input strips answer what they hold, and the first is read back from no object: the mixer
 // configuration written back is taken as a new one, and the surface makes its mixer strips again.
-// The channel selector's selection: the neighbour pass writes a strip number the configuration does
-// not have, which selects nothing when written back (a mix is found by its strip type and number).
+// The channel selector's selection: the bank switcher manager steps it through the inputs of a bank
+// in the neighbour pass, and selects nothing as its own values are written back; the selector takes
+// and tells each selection it is written.
 constexpr const char* kKnownReports[] = { "ACTION_ERROR", "Bad conversion to boolean" };
 constexpr const char* kKnownChanges[] = { "cBankSwitcherManager",
                                           "cChannelSelector",
@@ -274,6 +277,8 @@ constexpr const char* kKnownChanges[] = { "cBankSwitcherManager",
 // Classes that still tell a value written back unchanged (to the writer, or again to the others):
 // they inform from their own state or pass every write on, rather than through the bus's one rule,
 // or answer a new subscriber later than its subscription (the bus then knows no value last told).
+// The channel selector tells the selection another object makes while the values are written back
+// (the bank switcher manager's, above).
 constexpr const char* kKnownEchoes[] = { "cBankSwitcher",
                                          "cBankSwitcherManager",
                                          "cChannelSelector",
@@ -333,14 +338,11 @@ constexpr unsigned kTellFaults[] = { kToldWriter, kChangeUntold, kUnchangedTold,
 // the known echoes are, with the kinds each shows (a kind no longer seen is said; a kind beyond its
 // row is a fault). Told to the writer: a change told through a walk of the class's own or passed on
 // with the object as its source, or told once per step of what the write sets off (the bank
-// switcher, the selectors, the controllers, the channel mapper's group flags). A change left
-// untold: a value stored and answered to a new subscriber but told nobody (the stage-box
-// discovery's). An unchanged value told: a refused or clamped write told to everybody rather than
-// to its writer alone (the channel mapper), or told by each selection the neighbours make (the
-// channel selector tells every value of each channel newly selected, changed or not, and the bank
-// switcher manager steps the selection through the channels of a bank). A change told again: the
-// same steps told to every subscriber (the bank switcher). A value that a later write of the pass
-// moves as its class is to is no fault (kMovedByThePass).
+// switcher, the controllers). A change left untold: a value stored and answered to a new subscriber
+// but told nobody (the stage-box discovery's). An unchanged value told: told by each selection the
+// neighbours make (the bank switcher manager steps the selection through the channels of a bank).
+// A change told again: the same steps told to every subscriber (the bank switcher). A value that a
+// later write of the pass moves as its class is to is no fault (kMovedByThePass).
 // Set first by another write of the pass, the class keeping the rule: the writer, a subscriber like
 // any other, is told the change that write makes, and its own write, coming after, changes nothing
 // (where the tell comes after the writer has posted its write, the tells alone cannot tell this
@@ -357,8 +359,6 @@ struct sKnownTellFaults
 };
 constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
     { "cBankSwitcher", kToldWriter | kUnchangedTold | kChangeToldAgain },
-    { "cChannelMapper", kToldWriter | kUnchangedTold },
-    { "cChannelSelector", kToldWriter | kUnchangedTold },
     { "cRadioSwitchManager", kToldWriter | kUnchangedTold },
     { "cRotaryFnRadioSwitchMgr", kToldWriter | kUnchangedTold },
     { "cSceneSafeManager", kToldWriter },
@@ -508,10 +508,11 @@ QString ToldSubscriber(std::size_t i, const std::vector<tBytes>& told, const QSt
 // are told the stored value once if it changed, else nothing.
 std::vector<std::pair<unsigned, QString>> TellFaults(const tBytes& old, const tBytes& written, const tBytes& stored,
                                                      const std::vector<tBytes>& writer,
-                                                     const std::vector<const std::vector<tBytes>*>& others)
+                                                     const std::vector<const std::vector<tBytes>*>& others,
+                                                     bool takesWrites)
 {
     std::vector<std::pair<unsigned, QString>> faults;
-    const bool held = stored == written;
+    const bool held = takesWrites && stored == written;
     if (held ? !writer.empty() : writer.size() > 1 || (writer.size() == 1 && writer.front() != stored))
         faults.emplace_back(kToldWriter,
                             QStringLiteral("told its writer %1 (%2 times)").arg(Hex(writer.back())).arg(writer.size()));
@@ -620,6 +621,47 @@ std::vector<std::pair<unsigned, QString>> MovedTellFaults(const sMovedByThePass&
     return faults;
 }
 
+// The channel selector's channel-side parameters mirror the values of the channels' processing
+// objects, which the neighbour pass writes on the objects themselves: a neighbour written on both
+// would set each value twice, each write telling the other's subscribers. They are written back
+// unchanged with every other value, and left out of the neighbour pass.
+bool MirrorsAnotherObject(const sModelParameter& parameter)
+{
+    using cs = sChannelSelectorParameters;
+    return parameter.mClass == "cChannelSelector"
+           && (parameter.mMethod < cs::kHPFFrequency || parameter.mMethod > cs::kGEQSelectSwitch);
+}
+
+// The channel mapper copies an assignment (talkback, signal generator) written to the left bus of a
+// stereo pair to its right bus: a change of the right bus's flag, told to each of its subscribers.
+// The pass writes the left bus's flag just before the right's, with the same neighbour, so the
+// writer is told the right's flag as the left's change, once, before it writes that same value.
+bool ToldAsTheLeftOfAPair(const sRoundTrip& trip, std::size_t index, const std::map<std::size_t, tBytes>& writes,
+                          const std::vector<tBytes>& writer)
+{
+    using mapper = sChannelMapperParameters;
+    const sModelParameter& parameter = trip.mTable[index];
+    const int flag = int(parameter.mMethod) - kFirstParameterMethod;
+    // A right bus is never the first of the twenty flags.
+    const bool talkback = flag > mapper::P_TALKBACK_ASSIGNS && flag < mapper::P_CLEAR_TALKBACK;
+    const bool generator = flag > mapper::P_SIGNAL_GENERATOR_ASSIGNS && flag < mapper::P_MONITOR_FOLLOWS_IEM;
+    if (parameter.mClass != "cChannelMapper" || !(talkback || generator))
+        return false;
+    const auto left = writes.find(index - 1);
+    const tBytes& written = writes.at(index);
+    return left != writes.end() && trip.mTable[index - 1].mHandle == parameter.mHandle && left->second == written
+           && writer.size() == 1 && writer.front() == written;
+}
+
+// The channel mapper's talkback status (whether talkback reaches a mix) is set by the mapper only:
+// a write is refused, and the value it holds afterwards is what the talkback assignments and
+// switches written in the same pass made it, told to every subscriber as the mapper's own change.
+bool SetByItsObjectOnly(const sModelParameter& parameter)
+{
+    return parameter.mClass == "cChannelMapper"
+           && parameter.mMethod == MethodOf(cParameterIndex(sChannelMapperParameters::P_TALKBACK_STATUS));
+}
+
 // Writes a neighbouring value to each scalar value and reads it back, counting those held (the
 // others are read-only or derived values, or the neighbour lies outside the range and is clamped or
 // refused), and checks who was told of each. Returns the values as they were, to put back.
@@ -629,7 +671,8 @@ std::map<std::size_t, tBytes> WriteNeighbours(sRoundTrip& trip, std::map<QByteAr
     const std::map<std::size_t, tBytes> before = trip.Read(values);
     std::map<std::size_t, tBytes> writes;
     for (const auto& [index, value] : before)
-        if (const std::optional<tBytes> neighbour = Neighbour(value))
+        if (const std::optional<tBytes> neighbour = Neighbour(value);
+            neighbour && !MirrorsAnotherObject(trip.mTable[index]))
             writes[index] = *neighbour;
     const sRoundTrip::sTold told = trip.Write(writes);
     const std::map<std::size_t, tBytes> after = trip.Read(values);
@@ -672,10 +715,12 @@ std::map<std::size_t, tBytes> WriteNeighbours(sRoundTrip& trip, std::map<QByteAr
         const unsigned known = KnownTellFaults(trip.mTable[index].mClass);
         const auto toldMore = [](const std::vector<tBytes>* got) { return got->size() > 1; };
         const bool moved = moves && (moves->mTakesNoWrites || std::any_of(others.begin(), others.end(), toldMore));
-        const std::vector<tBytes>& judgedWriter = moves && moves->mTakesNoWrites ? kNoTells : writer;
+        const bool toldAsThePair = ToldAsTheLeftOfAPair(trip, index, writes, writer);
+        const std::vector<tBytes>& judgedWriter = (moves && moves->mTakesNoWrites) || toldAsThePair ? kNoTells : writer;
         const std::vector<std::pair<unsigned, QString>> faults =
             moved ? MovedTellFaults(*moves, before.at(index), written, now->second, judgedWriter, others)
-                  : TellFaults(before.at(index), written, now->second, judgedWriter, others);
+                  : TellFaults(before.at(index), written, now->second, judgedWriter, others,
+                               !SetByItsObjectOnly(trip.mTable[index]));
         for (const auto& [kind, fault] : faults) {
             row.mTellFaults |= kind;
             ((known & kind) != 0 ? row.mKnown : row.mFaults)

@@ -536,10 +536,17 @@ private slots:
         QCOMPARE(selector->GetMirrorValue(mixGain), QByteArray("\x8C\x00", 2));
         QCOMPARE(selector->GetMirrorValue(inputGain), QByteArray("\x8C\x00", 2));
 
-        // The input selected shows it; a gain set on the input's preamp page shows on the mix.
+        // The input selected shows it (a new subscriber is answered it), and the page that set it
+        // is told nothing again; a gain set on the input's preamp page shows on the mix.
+        const std::size_t toldPage = page.ReceivedWithMethod(0x0F00).size();
         rig.Send(*selector, cChannelSelector::kChannelSelect, { UBYTE(STRIP_INPUT), UBYTE(socket), UBYTE(socket) });
         rig.runtime.Drain(1000);
-        QCOMPARE(PayloadOf(page.ReceivedWithMethod(0x0F00).back()), (std::vector<UBYTE> { 0x8C, 0x00 }));
+        QCOMPARE(page.ReceivedWithMethod(0x0F00).size(), toldPage);
+        vxtest::cRecordingProbe reader("Ext In Reader", 0x80);
+        rig.runtime.Subscribe(*selector, cChannelSelector::kPreAmpGain, reader, 0x0F00, 1);
+        rig.runtime.Drain(1000);
+        QCOMPARE(reader.ReceivedWithMethod(0x0F00).size(), std::size_t(1));
+        QCOMPARE(PayloadOf(reader.ReceivedWithMethod(0x0F00).back()), (std::vector<UBYTE> { 0x8C, 0x00 }));
         rig.runtime.Post(vxtest::MakeMessage(selector->GetHandle(), cChannelSelector::kPreAmpGain, { 0xA4, 0x00 },
                                              page.GetHandle()));
         rig.runtime.Drain(1000);

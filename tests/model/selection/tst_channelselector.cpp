@@ -322,26 +322,37 @@ private slots:
         QCOMPARE(rig.selector->GetMirrorValue(0x1002), QByteArray("\x22\x22", 2));
     }
 
-    // A selection of another channel tells each of its values, unchanged ones too (the surface's
-    // rotaries take them as the ones in force); the channel selected already, selected again (a
-    // selection written back as it is held), tells none of them again. The notice of a selection
-    // is an event, told each time.
+    // A selection of another channel tells each of its values by the value rule: one that differs
+    // from the value last told, once; one the channel before held too, nobody. The channel selected
+    // already, selected again (a selection written back as it is held), tells none of them. The
+    // notice of a selection is an event, told each time.
     void aSelectionTellsTheValuesOfANewChannelOnly_data()
     {
         QTest::addColumn<std::vector<UBYTE>>("first");
         QTest::addColumn<std::vector<UBYTE>>("second");
+        QTest::addColumn<UWORD>("secondPEQIn"); // the second channel's channel-side PEQ in
+        QTest::addColumn<UBYTE>("peqIn");
         QTest::addColumn<int>("told");
         const std::vector<UBYTE> input3 { STRIP_INPUT, 2, 2 };
-        QTest::newRow("the same input again") << input3 << input3 << 0;
-        QTest::newRow("another input") << input3 << std::vector<UBYTE> { STRIP_INPUT, 3, 3 } << 1;
-        QTest::newRow("an FX return of the same number") << input3 << std::vector<UBYTE> { STRIP_FX_RETURN, 2, 0 } << 1;
+        const std::vector<UBYTE> input4 { STRIP_INPUT, 3, 3 };
+        const std::vector<UBYTE> fxReturn3 { STRIP_FX_RETURN, 2, 0 };
+        const UWORD input3PEQIn = cChannelSelector::kInputPEQIn + 2;
+        const UWORD input4PEQIn = cChannelSelector::kInputPEQIn + 3;
+        const UWORD fxReturn3PEQIn = cChannelSelector::kFXReturnPEQIn + 2;
+        QTest::newRow("the same input again") << input3 << input3 << input3PEQIn << UBYTE(0) << 0;
+        QTest::newRow("another input, the same value") << input3 << input4 << input4PEQIn << UBYTE(0) << 0;
+        QTest::newRow("another input, another value") << input3 << input4 << input4PEQIn << UBYTE(1) << 1;
+        QTest::newRow("an FX return of the same number") << input3 << fxReturn3 << fxReturn3PEQIn << UBYTE(1) << 1;
         const std::vector<UBYTE> fxReturn { STRIP_FX_RETURN, 1, 0 };
-        QTest::newRow("the same FX return again") << fxReturn << fxReturn << 0;
+        QTest::newRow("the same FX return again")
+            << fxReturn << fxReturn << UWORD(cChannelSelector::kFXReturnPEQIn + 1) << UBYTE(0) << 0;
     }
     void aSelectionTellsTheValuesOfANewChannelOnly()
     {
         QFETCH(std::vector<UBYTE>, first);
         QFETCH(std::vector<UBYTE>, second);
+        QFETCH(UWORD, secondPEQIn);
+        QFETCH(UBYTE, peqIn);
         QFETCH(int, told);
         sRig rig;
         rig.Build();
@@ -349,10 +360,74 @@ private slots:
         rig.runtime.Subscribe(*rig.selector, cChannelSelector::kSelectionChanged, rig.probe, kInform + 1);
         rig.Post(cChannelSelector::kChannelSelect, first);
         QCOMPARE(rig.probe.Count(kInform), 1);
+        rig.Post(secondPEQIn, { peqIn });
         rig.probe.Clear();
         rig.Post(cChannelSelector::kChannelSelect, second);
         QCOMPARE(rig.probe.Count(kInform), told);
         QCOMPARE(rig.probe.Count(kInform + 1), 1);
+    }
+
+    // A selected value the selection cannot take (a gate value while an FX return is selected) is
+    // refused: its writer shows what it wrote, so the next selection tells it the value of the
+    // channel selected, the same as the one told before or not. A value taken, or none written,
+    // is held by every subscriber: the next channel's value is told only when it differs.
+    void aSelectionTellsTheWriterOfAValueNotTaken_data()
+    {
+        QTest::addColumn<std::vector<UBYTE>>("selectedWhenWritten"); // empty: nothing written
+        QTest::addColumn<int>("told");
+        const std::vector<UBYTE> input1 { STRIP_INPUT, 0, 0 };
+        QTest::newRow("nothing written") << std::vector<UBYTE> {} << 0;
+        QTest::newRow("taken by the input selected") << input1 << 1;
+        QTest::newRow("not taken with an FX return selected") << std::vector<UBYTE> { STRIP_FX_RETURN, 0, 0 } << 1;
+    }
+    void aSelectionTellsTheWriterOfAValueNotTaken()
+    {
+        QFETCH(std::vector<UBYTE>, selectedWhenWritten);
+        QFETCH(int, told);
+        sRig rig;
+        rig.Build();
+        const UWORD threshold = cChannelSelector::kGateThreshold;
+        rig.runtime.Subscribe(*rig.selector, threshold, rig.probe, kInform, 1);
+        rig.Select(STRIP_INPUT, 0, 0);
+        QCOMPARE(rig.probe.Count(kInform), 1);
+        const std::vector<UBYTE> lowest = LastPayload(rig.probe, kInform); // every input's, no gate built
+        if (!selectedWhenWritten.empty()) {
+            rig.Post(cChannelSelector::kChannelSelect, selectedWhenWritten);
+            rig.Post(threshold, { 0x50, 0x00 }, rig.probe.GetHandle());
+        }
+        rig.probe.Clear();
+        rig.Select(STRIP_INPUT, 1, 1);
+        QCOMPARE(rig.probe.Count(kInform), told);
+        if (told > 0)
+            QCOMPARE(LastPayload(rig.probe, kInform), lowest);
+    }
+
+    // A parameter only the selector tells (the insert's in, the compressor's gain range) takes no
+    // write: one of another value than the one held is refused, and its writer told that value.
+    void aWriteOfAValueOnlyTheSelectorTellsIsAnswered_data()
+    {
+        QTest::addColumn<std::vector<UBYTE>>("written");
+        QTest::addColumn<int>("told");
+        QTest::newRow("another value") << std::vector<UBYTE> { 1 } << 1;
+        QTest::newRow("the value held") << std::vector<UBYTE> { 0 } << 0;
+    }
+    void aWriteOfAValueOnlyTheSelectorTellsIsAnswered()
+    {
+        QFETCH(std::vector<UBYTE>, written);
+        QFETCH(int, told);
+        sRig rig;
+        rig.Build();
+        rig.Select(STRIP_INPUT, 0, 0);
+        rig.runtime.Subscribe(*rig.selector, cChannelSelector::kInsertIn, rig.probe, kInform, 1);
+        rig.runtime.Drain(kLinkRounds);
+        rig.probe.Clear();
+        cReportCapture reports;
+        rig.Post(cChannelSelector::kInsertIn, written, rig.probe.GetHandle());
+        QCOMPARE(rig.probe.Count(kInform), told);
+        QCOMPARE(reports.CountErrors("is read only"), told);
+        if (told > 0)
+            QCOMPARE(LastPayload(rig.probe, kInform), std::vector<UBYTE> { 0 });
+        QCOMPARE(rig.selector->GetMirrorValue(cChannelSelector::kInputInsertIn), QByteArray(1, '\0'));
     }
 
     void badSelectionsAndPayloads()
