@@ -146,33 +146,47 @@ struct sRoundTrip
     }
 
     // The writer writes each payload to its parameter; then what the writer and each other
-    // subscriber were told, by parameter.
+    // subscriber were told, by parameter, and the parameters written that somebody was told of
+    // before their write was posted (an earlier batch's write set them: the object at the other end
+    // of a link both ways, a mixer whose strip mirrors it).
     struct sTold
     {
         std::map<std::size_t, std::vector<tBytes>> mWriter;
         std::vector<std::map<std::size_t, std::vector<tBytes>>> mOthers;
+        std::set<std::size_t> mToldBeforeWritten;
     };
     sTold Write(const std::map<std::size_t, tBytes>& writes)
     {
+        sTold told;
+        told.mOthers.resize(mOthers.size());
+        std::set<std::size_t> posted;
+        const auto add = [&](std::map<std::size_t, std::vector<tBytes>>& to, cTellProbe::tTold taken) {
+            for (auto& [method, payloads] : taken) {
+                const std::size_t index = method - kFirstParameterMethod;
+                if (writes.contains(index) && !posted.contains(index))
+                    told.mToldBeforeWritten.insert(index);
+                std::vector<tBytes>& all = to[index];
+                all.insert(all.end(), std::make_move_iterator(payloads.begin()),
+                           std::make_move_iterator(payloads.end()));
+            }
+        };
         auto next = writes.begin();
         while (next != writes.end()) {
+            std::vector<std::size_t> batch;
             {
                 cRegistryLocker locker;
-                for (int posted = 0; next != writes.end() && posted < kBatch; ++next, ++posted)
+                for (int count = 0; next != writes.end() && count < kBatch; ++next, ++count) {
                     Post(mTable[next->first].mHandle, mWriter->GetHandle(), mTable[next->first].mMethod, next->second);
+                    batch.push_back(next->first);
+                }
             }
             mSettled = mWriter->Settle() && mSettled;
+            // What this batch's writes set off came after them: the batch counts as posted.
+            posted.insert(batch.begin(), batch.end());
+            add(told.mWriter, mWriter->Take());
+            for (std::size_t i = 0; i < mOthers.size(); ++i)
+                add(told.mOthers[i], mOthers[i]->Take());
         }
-        sTold told;
-        const auto byPlace = [](cTellProbe::tTold taken) {
-            std::map<std::size_t, std::vector<tBytes>> byParameter;
-            for (auto& [method, payloads] : taken)
-                byParameter[method - kFirstParameterMethod] = std::move(payloads);
-            return byParameter;
-        };
-        told.mWriter = byPlace(mWriter->Take());
-        for (const auto& other : mOthers)
-            told.mOthers.push_back(byPlace(other->Take()));
         return told;
     }
 
@@ -498,6 +512,11 @@ std::map<std::size_t, tBytes> WriteNeighbours(sRoundTrip& trip, std::map<QByteAr
             continue;
         if (now->second == written)
             ++row.mTaken;
+        // Told before its write was posted: another write of the pass set it first (the object at
+        // the other end of a link both ways tells every subscriber but its own writer, this one's
+        // writer too), and this write then found it as written. Its tells are that write's.
+        if (told.mToldBeforeWritten.contains(index))
+            continue;
         // Told last a value other than the one it holds: changed again by a write that followed
         // (a value derived from others), left out here; that what is told is what is held is checked
         // by the forwarded-payload test. So is a parameter told a value that is neither the old,
