@@ -81,10 +81,9 @@ void cStageBoxDiscoveryObjectBase::EntrypointMessage(cVXNetMessage& message)
             VX_REPORT_ERROR("%s: empty value for parameter 0x%X dropped", mObjectName, method);
             return;
         }
-        if (method < kRowBMethod)
-            mRowA[method - kRowAMethod] = message.GetUBYTE(0);
-        else
-            mRowB[method - kRowBMethod] = message.GetUBYTE(0);
+        UBYTE& entry = method < kRowBMethod ? mRowA[method - kRowAMethod] : mRowB[method - kRowBMethod];
+        entry = message.GetUBYTE(0);
+        TellReceived(message, &entry, 1);
         return;
     }
     cDiscoveryObjectBase::EntrypointMessage(message);
@@ -102,8 +101,16 @@ void cStageBoxDiscoveryObjectBase::MixerConfigurationMessage(const cVXNetMessage
         VX_REPORT_ERROR("%s: Not a valid mixer configuration", mObjectName);
         return;
     }
+    const UBYTE flag = message.GetUBYTE(sMixerConfigurationSettings::kMessageSize);
+    // The configuration in force again (a link made anew, a subscriber writing back what it was
+    // told) changes nothing: the surface and the pages are rebuilt only for another one.
+    if (!mFirstConfiguration && configuration == mMixerConfiguration && flag == mMixerConfigurationFlag)
+        return;
     mMixerConfiguration = configuration;
-    mMixerConfigurationFlag = message.GetUBYTE(sMixerConfigurationSettings::kMessageSize);
+    mMixerConfigurationFlag = flag;
+    UBYTE stored[kMixerConfigurationMessageLength];
+    PackMixerConfiguration(stored);
+    TellReceived(message, stored, kMixerConfigurationMessageLength);
     if (mFirstConfiguration) {
         mFirstConfiguration = false;
         mIdentified = true;
@@ -119,10 +126,25 @@ void cStageBoxDiscoveryObjectBase::InputConfigurationMessage(const cVXNetMessage
         VX_REPORT_ERROR("%s: input configuration message of %u bytes dropped", mObjectName, message.GetLength());
         return;
     }
+    sInputConfigurationSettings configuration;
     for (int i = 0; i < sInputConfigurationSettings::kNumberOfInputPairs; ++i)
-        mInputConfiguration.mStereoLinks[i] = message.GetUBYTE(static_cast<UWORD>(i));
+        configuration.mStereoLinks[i] = message.GetUBYTE(static_cast<UWORD>(i));
+    // The stereo links in force again change nothing: no strip is made again for them.
+    if (configuration == mInputConfiguration)
+        return;
+    mInputConfiguration = configuration;
+    TellReceived(message, mInputConfiguration.mStereoLinks, sizeof(sInputConfigurationSettings));
     if (!mFirstConfiguration)
         InputConfigurationReceived();
+}
+
+void cStageBoxDiscoveryObjectBase::PackMixerConfiguration(UBYTE* bytes) const
+{
+    cVXNetMessage packed(sMixerConfigurationSettings::kMessageSize);
+    mMixerConfiguration.PackMessage(packed, 0);
+    for (UWORD i = 0; i < sMixerConfigurationSettings::kMessageSize; ++i)
+        bytes[i] = packed.GetUBYTE(i);
+    bytes[sMixerConfigurationSettings::kMessageSize] = mMixerConfigurationFlag;
 }
 
 void cStageBoxDiscoveryObjectBase::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
@@ -198,9 +220,9 @@ void cStageBoxDiscoveryObjectBase::SetRowValue(UBYTE* row, cParameterMethod base
         return;
     }
     row[index] = value;
-    // The rows mirror the unit's channel mapper, whose changes this object keeps without passing
-    // them on (the mapper tells a write in steps): what the bus last told is not what the unit
-    // holds. A set is a request to make the unit's entry this one, told again though unchanged.
+    // The rows mirror the unit's channel mapper, which clears its talkback assigns without telling
+    // anybody (a clear request, a repatch): what the bus last told may not be what the unit holds.
+    // A set is a request to make the unit's entry this one, told again though unchanged.
     cVXNetMessage entry(1);
     PrepareInform(entry, baseMethod + index, 1).SetUBYTE(value, 0);
     RetellValue(entry);

@@ -259,31 +259,19 @@ bool TakesNoWrites(const QString& line)
 // soon as its fault is mended (a row no longer seen is said). Report lines: the discovery objects
 // take a value written back as a state transition, a flag other than 1 is refused where it should
 // be on. Changed values: parameters that recompute what they were written (filter coefficient
-// records, a controller's driver value, bank assignments) and a scene recall parameter that
-// recalls when written back.
-// The input strips answer what they hold, and the first is read back from no object: the mixer
-// configuration written back is taken as a new one, and the surface makes its mixer strips again.
+// records, a controller's driver value) and a scene recall parameter that recalls when written
+// back.
 // The channel selector's selection: the neighbour pass writes a strip number the configuration does
 // not have, which selects nothing when written back (a mix is found by its strip type and number).
 constexpr const char* kKnownReports[] = { "ACTION_ERROR", "Bad conversion to boolean" };
-constexpr const char* kKnownChanges[] = { "cBankSwitcherManager",
-                                          "cChannelSelector",
-                                          "cContinuousController",
-                                          "cContinuousControllerWithDeltaAndInformWatch",
-                                          "cKivPatchManager",
-                                          "cBankSwitcher",
-                                          "cGraphicEq",
-                                          "cStripInputChannel" };
+constexpr const char* kKnownChanges[] = {
+    "cChannelSelector", "cContinuousController", "cContinuousControllerWithDeltaAndInformWatch",
+    "cKivPatchManager", "cBankSwitcher",         "cGraphicEq"
+};
 // Classes that still tell a value written back unchanged (to the writer, or again to the others):
 // they inform from their own state or pass every write on, rather than through the bus's one rule,
 // or answer a new subscriber later than its subscription (the bus then knows no value last told).
-constexpr const char* kKnownEchoes[] = { "cBankSwitcher",
-                                         "cBankSwitcherManager",
-                                         "cChannelSelector",
-                                         "cGraphicEq",
-                                         "cGraphicEqIntermediate",
-                                         "cLEDObject",
-                                         "cStageBoxMIDIManager" };
+constexpr const char* kKnownEchoes[] = { "cBankSwitcher", "cChannelSelector", "cGraphicEq", "cGraphicEqIntermediate" };
 
 // Classes with a parameter marked an event that answers a new subscriber with a value: a parameter
 // that is also a command, where a write of the same payload acts, and is passed on, again (the
@@ -319,14 +307,18 @@ constexpr unsigned kTellFaults[] = { kToldWriter, kChangeUntold, kUnchangedTold,
 // mixer's switches), or told once per step of what the write sets off (the radio
 // switch managers, the bank switcher, the selectors, the controllers, the compressor, the channel
 // mapper's and the DCAs' group flags). A change left untold: a value stored and answered to a new
-// subscriber but told nobody (the soft controls', the stage-box discovery's). An unchanged value told: a refused or clamped write told to everybody rather than to its writer alone
-// (the automatic mic mixer, the DCA levels and mutes, the channel mapper), or a value that what the
-// neighbours set off moves back (the direct output's level, once its preamp compensation is on and
-// the preamp gain moves), or told by each selection the neighbours make (the channel selector tells
+// subscriber but told nobody (the soft controls'). An unchanged value told: a refused or clamped
+// write told to everybody rather than to its writer alone (the automatic mic mixer, the DCA levels
+// and mutes, the channel mapper; the input strip's send levels, which it takes as written and
+// passes to the input mixer, whose answer of another level it then tells everybody), or told by
+// each selection the neighbours make (the channel selector tells
 // every value of each channel newly selected, changed or not, and the bank switcher manager steps
 // the selection through the channels of a bank). A change
 // told again: the same steps told to every subscriber (the automatic mic mixer's fader set points,
-// told as written and again as set back to 0 dB while their fader is linked).
+// told as written and again as set back to 0 dB while their fader is linked), or a value that what
+// the neighbours set off moves back and forth (the direct output's level, once its preamp
+// compensation is on and the preamp gain moves, told to everybody, its writer too, as each step
+// moves it, and where the steps end, told unchanged).
 struct sKnownTellFaults
 {
     const char* mClass;
@@ -340,7 +332,7 @@ constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
     { "cCompressor", kToldWriter | kChangeToldAgain },
     { "cCompressorIntermediate", kChangeToldAgain },
     { "cDCALevelsAndMutes", kToldWriter | kUnchangedTold },
-    { "cDirectOutput", kUnchangedTold },
+    { "cDirectOutput", kToldWriter | kUnchangedTold | kChangeToldAgain },
     { "cFXMixer", kToldWriter },
     { "cFXSendMixer", kToldWriter | kUnchangedTold },
     { "cGraphicEqIntermediate", kToldWriter },
@@ -349,8 +341,8 @@ constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
     { "cRadioSwitchManager", kToldWriter | kUnchangedTold },
     { "cRotaryFnRadioSwitchMgr", kToldWriter | kUnchangedTold },
     { "cSceneSafeManager", kToldWriter },
+    { "cStripInputChannel", kUnchangedTold },
     { "cSurfaceSoftControlManager", kChangeUntold },
-    { "cUnitStageBoxDiscoveryObject", kChangeUntold },
 };
 
 unsigned KnownTellFaults(const QByteArray& className)

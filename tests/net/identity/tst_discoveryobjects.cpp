@@ -373,6 +373,64 @@ private slots:
         QCOMPARE(capture.CountErrors("is not known"), 1);
     }
 
+    // What the unit sends (a configuration, a row entry) is stored and told to the other
+    // subscribers, never back to its sender; the same again tells nothing and is no change.
+    void whatTheUnitSendsIsToldToTheOthers_data()
+    {
+        QTest::addColumn<UWORD>("method");
+        QTest::addColumn<std::vector<UBYTE>>("payload");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QStringList>("hooks");
+        sMixerConfigurationSettings first;
+        first.mNumberOfMonoGroups = 2;
+        sMixerConfigurationSettings second = first;
+        second.mNumberOfMonoMatrices = 2;
+        std::vector<UBYTE> linked(24, 0);
+        linked[5] = 1;
+        QTest::newRow("mixer configuration again")
+            << UWORD(0x1002) << identitytest::ConfigurationPayload(first) << false << QStringList();
+        QTest::newRow("another mixer configuration") << UWORD(0x1002) << identitytest::ConfigurationPayload(second)
+                                                     << true << QStringList { "MixerConfigurationReceived" };
+        QTest::newRow("input configuration again")
+            << UWORD(0x1003) << std::vector<UBYTE>(24, 0) << false << QStringList();
+        QTest::newRow("another input configuration")
+            << UWORD(0x1003) << linked << true << QStringList { "InputConfigurationReceived" };
+        QTest::newRow("row A entry again") << UWORD(0x1005 + 2) << std::vector<UBYTE> { 0 } << false << QStringList();
+        QTest::newRow("another row A entry") << UWORD(0x1005 + 2) << std::vector<UBYTE> { 1 } << true << QStringList();
+        QTest::newRow("another row B entry") << UWORD(0x1019 + 4) << std::vector<UBYTE> { 1 } << true << QStringList();
+    }
+    void whatTheUnitSendsIsToldToTheOthers()
+    {
+        QFETCH(UWORD, method);
+        QFETCH(std::vector<UBYTE>, payload);
+        QFETCH(bool, changed);
+        QFETCH(QStringList, hooks);
+        vxtest::cTestRuntime runtime;
+        cRecordingStageBoxDiscovery box("Box Discovery", "", false);
+        sMixerConfigurationSettings first;
+        first.mNumberOfMonoGroups = 2;
+        box.Receive(0x1002, identitytest::ConfigurationPayload(first));
+        cRecordingProbe unit("Unit", 1);
+        cRecordingProbe page("Page", 1);
+        runtime.Subscribe(box, method, unit, method, 1);
+        runtime.Subscribe(box, method, page, method, 1);
+        unit.Clear();
+        page.Clear();
+        box.mHooks.clear();
+
+        runtime.Post(vxtest::MakeMessage(box.GetHandle(), method, payload, unit.GetHandle()));
+        runtime.Drain();
+
+        QCOMPARE(box.mHooks, hooks);
+        QCOMPARE(unit.Count(method), 0);
+        const auto told = page.ReceivedWithMethod(method);
+        QCOMPARE(int(told.size()), changed ? 1 : 0);
+        if (changed)
+            QCOMPARE(
+                std::vector<UBYTE>(told[0].GetPayloadPointer(0), told[0].GetPayloadPointer(0) + told[0].GetLength()),
+                payload);
+    }
+
     // A subscriber asking for the present values gets them.
     void presentValuesForNewSubscribers()
     {
