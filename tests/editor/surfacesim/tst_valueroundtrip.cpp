@@ -264,14 +264,13 @@ bool TakesNoWrites(const QString& line)
 // The channel selector's selection: the neighbour pass writes a strip number the configuration does
 // not have, which selects nothing when written back (a mix is found by its strip type and number).
 constexpr const char* kKnownReports[] = { "ACTION_ERROR", "Bad conversion to boolean" };
-constexpr const char* kKnownChanges[] = {
-    "cChannelSelector", "cContinuousController", "cContinuousControllerWithDeltaAndInformWatch",
-    "cKivPatchManager", "cBankSwitcher",         "cGraphicEq"
-};
+constexpr const char* kKnownChanges[] = { "cChannelSelector", "cContinuousController",
+                                          "cContinuousControllerWithDeltaAndInformWatch", "cKivPatchManager",
+                                          "cGraphicEq" };
 // Classes that still tell a value written back unchanged (to the writer, or again to the others):
 // they inform from their own state or pass every write on, rather than through the bus's one rule,
 // or answer a new subscriber later than its subscription (the bus then knows no value last told).
-constexpr const char* kKnownEchoes[] = { "cBankSwitcher", "cChannelSelector", "cGraphicEq", "cGraphicEqIntermediate" };
+constexpr const char* kKnownEchoes[] = { "cChannelSelector", "cGraphicEq", "cGraphicEqIntermediate" };
 
 // Classes with a parameter marked an event that answers a new subscriber with a value: a parameter
 // that is also a command, where a write of the same payload acts, and is passed on, again (the
