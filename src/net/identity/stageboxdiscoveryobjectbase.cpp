@@ -7,6 +7,7 @@
 #include "net/records/midimanagerparameters.h"
 #include "net/records/torvidentificationparameters.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -177,8 +178,20 @@ void cStageBoxDiscoveryObjectBase::UpdateNewObject(UWORD connectionId, UWORD han
 
 void cStageBoxDiscoveryObjectBase::NameReceived(const cVXNetMessage& message)
 {
+    // Once identified, the name this object holds written again (a subscriber writing back what
+    // it was told, padded with spaces as the answer is) is no step of the identification.
+    const auto trimmed = [](const char* text, std::size_t length) {
+        while (length > 0 && text[length - 1] == ' ')
+            --length;
+        return std::string(text, length);
+    };
+    const auto* bytes = reinterpret_cast<const char*>(message.GetPayloadPointer(0));
+    const UWORD count = std::min<UWORD>(message.GetLength(), kUnitNameLength);
+    const bool held = mState == STATE_IDENTIFIED && count > 0
+                      && trimmed(bytes, std::size_t(std::find(bytes, bytes + count, '\0') - bytes))
+                             == trimmed(mUnitName, std::strlen(mUnitName));
     cDiscoveryObjectBase::NameReceived(message);
-    if (message.GetLength() > 0)
+    if (message.GetLength() > 0 && !held)
         ProcessEvent(EVENT_REPLY_OK, nullptr);
 }
 

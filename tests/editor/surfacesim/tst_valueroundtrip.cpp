@@ -256,14 +256,13 @@ bool TakesNoWrites(const QString& line)
 }
 
 // Faults the round trip finds and that are left to be fixed, each by what it says: a row goes as
-// soon as its fault is mended (a row no longer seen is said). Report lines: the discovery objects
-// take a value written back as a state transition, a flag other than 1 is refused where it should
-// be on. Changed values: parameters that recompute what they were written (filter coefficient
+// soon as its fault is mended (a row no longer seen is said). Report lines: a flag other than 1 is
+// refused where it should be on. Changed values: parameters that recompute what they were written (filter coefficient
 // records, a controller's driver value) and a scene recall parameter that recalls when written
 // back.
 // The channel selector's selection: the neighbour pass writes a strip number the configuration does
 // not have, which selects nothing when written back (a mix is found by its strip type and number).
-constexpr const char* kKnownReports[] = { "ACTION_ERROR", "Bad conversion to boolean" };
+constexpr const char* kKnownReports[] = { "Bad conversion to boolean" };
 constexpr const char* kKnownChanges[] = { "cChannelSelector", "cContinuousController",
                                           "cContinuousControllerWithDeltaAndInformWatch", "cKivPatchManager",
                                           "cGraphicEq" };

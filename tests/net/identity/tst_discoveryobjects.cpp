@@ -330,6 +330,38 @@ private slots:
         QCOMPARE(QByteArray(seeking.GetUnitName()), QByteArray("AAAAAAAAAAAAAAAA"));
     }
 
+    // Once identified, the unit name it holds written back is no event of the identification; a
+    // name it does not hold still does not fit the state and is reported.
+    void unitNameOnceIdentified_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("reports");
+        QTest::newRow("the name held, as answered") << QByteArray("Stage Rack      ") << 0;
+        QTest::newRow("the name held, unpadded") << QByteArray("Stage Rack") << 0;
+        QTest::newRow("another name") << QByteArray("Front Rack      ") << 1;
+    }
+    void unitNameOnceIdentified()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(int, reports);
+        vxtest::cTestRuntime runtime;
+        vxtest::cReportCapture capture;
+        cFakeIdentification identification;
+        cRecordingProbe mapper("Channel Mapper", 101);
+        cRecordingProbe midi("MIDI Manager", 2);
+        cRecordingStageBoxDiscovery box("Box Discovery", "", true);
+        runtime.Drain();
+        QCOMPARE(box.GetState(), int(cDiscoveryObjectBase::STATE_IDENTIFIED));
+        QVERIFY(capture.Errors().isEmpty());
+
+        std::vector<UBYTE> payload(name.begin(), name.end());
+        payload.push_back(0);
+        box.Receive(0x1001, payload);
+        QCOMPARE(capture.CountErrors("ACTION_ERROR"), reports);
+        QCOMPARE(QByteArray(box.GetUnitName()).trimmed(), name.trimmed());
+        QCOMPARE(box.GetState(), int(cDiscoveryObjectBase::STATE_IDENTIFIED));
+    }
+
     // Configuration requests go to the identification object; an input configuration equal to
     // the stored one is not sent, and the stored copy changes only when the unit reports it.
     void configurationRequests()
