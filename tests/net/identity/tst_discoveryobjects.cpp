@@ -26,6 +26,20 @@ cVXNetMessage TextReply(const QByteArray& text, bool terminated)
     return message;
 }
 
+// A mix rack's discovery object identified against a fake unit with its channel mapper and MIDI
+// manager, every link made.
+struct sIdentifiedRack
+{
+    sIdentifiedRack() { mRuntime.Drain(); }
+
+    vxtest::cTestRuntime mRuntime;
+    vxtest::cReportCapture mCapture;
+    cFakeIdentification mIdentification;
+    cRecordingProbe mMapper { "Channel Mapper", 101 };
+    cRecordingProbe mMIDI { "MIDI Manager", 2 };
+    cRecordingStageBoxDiscovery mBox { "Box Discovery", "", true };
+};
+
 class tst_DiscoveryObjects : public QObject
 {
     Q_OBJECT
@@ -35,13 +49,12 @@ private slots:
     // trigger, links of everything, first configuration completes, the next one is a change.
     void stageBoxIdentifiesAndMirrorsTheUnit()
     {
-        vxtest::cTestRuntime runtime;
-        vxtest::cReportCapture capture;
-        cFakeIdentification identification;
-        cRecordingProbe mapper("Channel Mapper", 101);
-        cRecordingProbe midi("MIDI Manager", 2);
-        cRecordingStageBoxDiscovery box("Box Discovery", "", true);
-        runtime.Drain();
+        sIdentifiedRack rack;
+        vxtest::cTestRuntime& runtime = rack.mRuntime;
+        cFakeIdentification& identification = rack.mIdentification;
+        cRecordingProbe& mapper = rack.mMapper;
+        cRecordingProbe& midi = rack.mMIDI;
+        cRecordingStageBoxDiscovery& box = rack.mBox;
 
         QCOMPARE(box.GetState(), int(cDiscoveryObjectBase::STATE_IDENTIFIED));
         QCOMPARE(box.GetUnitType(), DISCOVERED_UNIT_STAGEBOX);
@@ -62,7 +75,7 @@ private slots:
         QCOMPARE(mapper.GetNumberOfInformListItems(MethodOf(cParameterIndex(0x36))), UWORD(1));
         QCOMPARE(mapper.GetNumberOfInformListItems(MethodOf(cParameterIndex(0x4F + 19))), UWORD(1));
         QCOMPARE(midi.GetNumberOfInformListItems(MethodOf(cParameterIndex(1))), UWORD(1));
-        QVERIFY(capture.Errors().isEmpty());
+        QVERIFY(rack.mCapture.Errors().isEmpty());
 
         sMixerConfigurationSettings changed = identification.mConfiguration;
         changed.mNumberOfMonoMatrices = 2;
@@ -344,22 +357,16 @@ private slots:
     {
         QFETCH(QByteArray, name);
         QFETCH(int, reports);
-        vxtest::cTestRuntime runtime;
-        vxtest::cReportCapture capture;
-        cFakeIdentification identification;
-        cRecordingProbe mapper("Channel Mapper", 101);
-        cRecordingProbe midi("MIDI Manager", 2);
-        cRecordingStageBoxDiscovery box("Box Discovery", "", true);
-        runtime.Drain();
-        QCOMPARE(box.GetState(), int(cDiscoveryObjectBase::STATE_IDENTIFIED));
-        QVERIFY(capture.Errors().isEmpty());
+        sIdentifiedRack rack;
+        QCOMPARE(rack.mBox.GetState(), int(cDiscoveryObjectBase::STATE_IDENTIFIED));
+        QVERIFY(rack.mCapture.Errors().isEmpty());
 
         std::vector<UBYTE> payload(name.begin(), name.end());
         payload.push_back(0);
-        box.Receive(0x1001, payload);
-        QCOMPARE(capture.CountErrors("ACTION_ERROR"), reports);
-        QCOMPARE(QByteArray(box.GetUnitName()).trimmed(), name.trimmed());
-        QCOMPARE(box.GetState(), int(cDiscoveryObjectBase::STATE_IDENTIFIED));
+        rack.mBox.Receive(0x1001, payload);
+        QCOMPARE(rack.mCapture.CountErrors("ACTION_ERROR"), reports);
+        QCOMPARE(QByteArray(rack.mBox.GetUnitName()).trimmed(), name.trimmed());
+        QCOMPARE(rack.mBox.GetState(), int(cDiscoveryObjectBase::STATE_IDENTIFIED));
     }
 
     // Configuration requests go to the identification object; an input configuration equal to
