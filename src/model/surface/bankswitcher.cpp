@@ -811,6 +811,17 @@ void cBankSwitcher::StripMessage(UWORD index, const cVXNetMessage& message)
     cChannelListener& listener = *mListeners[strip];
     const UBYTE byte = message.GetUBYTE(0);
     const UWORD word = isWord || isRange ? message.GetUWORD(0) : 0;
+    // A fader or rotary written at the position it holds (a subscriber writing back what it was
+    // told) has not moved: nothing is set, and the strip shows no value for it. A flipped fader
+    // sets its band whatever it held.
+    const bool flipped = mFlipPage != 0 && !IsKeptStrip(strip);
+    const bool unmoved = (base == P_FADER && !flipped && word == mFaderPositions[strip])
+                         || (base == P_GAIN_VALUE && word == listener.GetGainValue())
+                         || (base == P_PAN_VALUE && word == listener.GetPanValue())
+                         || (base == P_CUSTOM_1_VALUE && word == listener.GetCustomRotaryValue(CUSTOM_ROTARY_1))
+                         || (base == P_CUSTOM_2_VALUE && word == listener.GetCustomRotaryValue(CUSTOM_ROTARY_2));
+    if (unmoved)
+        return;
     switch (base) {
     case P_FADER: ProcessFaderPosition(strip, word); break;
     case P_MUTE: listener.MutePressed(byte); break;

@@ -7,6 +7,7 @@
 #include "net/records/midimanagerparameters.h"
 #include "net/records/torvidentificationparameters.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -81,10 +82,9 @@ void cStageBoxDiscoveryObjectBase::EntrypointMessage(cVXNetMessage& message)
             VX_REPORT_ERROR("%s: empty value for parameter 0x%X dropped", mObjectName, method);
             return;
         }
-        if (method < kRowBMethod)
-            mRowA[method - kRowAMethod] = message.GetUBYTE(0);
-        else
-            mRowB[method - kRowBMethod] = message.GetUBYTE(0);
+        UBYTE& entry = method < kRowBMethod ? mRowA[method - kRowAMethod] : mRowB[method - kRowBMethod];
+        entry = message.GetUBYTE(0);
+        TellReceived(message, &entry, 1);
         return;
     }
     cDiscoveryObjectBase::EntrypointMessage(message);
@@ -102,8 +102,16 @@ void cStageBoxDiscoveryObjectBase::MixerConfigurationMessage(const cVXNetMessage
         VX_REPORT_ERROR("%s: Not a valid mixer configuration", mObjectName);
         return;
     }
+    const UBYTE flag = message.GetUBYTE(sMixerConfigurationSettings::kMessageSize);
+    // The configuration in force again (a link made anew, a subscriber writing back what it was
+    // told) changes nothing: the surface and the pages are rebuilt only for another one.
+    if (!mFirstConfiguration && configuration == mMixerConfiguration && flag == mMixerConfigurationFlag)
+        return;
     mMixerConfiguration = configuration;
-    mMixerConfigurationFlag = message.GetUBYTE(sMixerConfigurationSettings::kMessageSize);
+    mMixerConfigurationFlag = flag;
+    UBYTE stored[kMixerConfigurationMessageLength];
+    PackMixerConfiguration(stored);
+    TellReceived(message, stored, kMixerConfigurationMessageLength);
     if (mFirstConfiguration) {
         mFirstConfiguration = false;
         mIdentified = true;
@@ -119,10 +127,25 @@ void cStageBoxDiscoveryObjectBase::InputConfigurationMessage(const cVXNetMessage
         VX_REPORT_ERROR("%s: input configuration message of %u bytes dropped", mObjectName, message.GetLength());
         return;
     }
+    sInputConfigurationSettings configuration;
     for (int i = 0; i < sInputConfigurationSettings::kNumberOfInputPairs; ++i)
-        mInputConfiguration.mStereoLinks[i] = message.GetUBYTE(static_cast<UWORD>(i));
+        configuration.mStereoLinks[i] = message.GetUBYTE(static_cast<UWORD>(i));
+    // The stereo links in force again change nothing: no strip is made again for them.
+    if (configuration == mInputConfiguration)
+        return;
+    mInputConfiguration = configuration;
+    TellReceived(message, mInputConfiguration.mStereoLinks, sizeof(sInputConfigurationSettings));
     if (!mFirstConfiguration)
         InputConfigurationReceived();
+}
+
+void cStageBoxDiscoveryObjectBase::PackMixerConfiguration(UBYTE* bytes) const
+{
+    cVXNetMessage packed(sMixerConfigurationSettings::kMessageSize);
+    mMixerConfiguration.PackMessage(packed, 0);
+    for (UWORD i = 0; i < sMixerConfigurationSettings::kMessageSize; ++i)
+        bytes[i] = packed.GetUBYTE(i);
+    bytes[sMixerConfigurationSettings::kMessageSize] = mMixerConfigurationFlag;
 }
 
 void cStageBoxDiscoveryObjectBase::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
@@ -155,8 +178,20 @@ void cStageBoxDiscoveryObjectBase::UpdateNewObject(UWORD connectionId, UWORD han
 
 void cStageBoxDiscoveryObjectBase::NameReceived(const cVXNetMessage& message)
 {
+    // Once identified, the name this object holds written again (a subscriber writing back what
+    // it was told, padded with spaces as the answer is) is no step of the identification.
+    const auto trimmed = [](const char* text, std::size_t length) {
+        while (length > 0 && text[length - 1] == ' ')
+            --length;
+        return std::string(text, length);
+    };
+    const auto* bytes = reinterpret_cast<const char*>(message.GetPayloadPointer(0));
+    const UWORD count = std::min<UWORD>(message.GetLength(), kUnitNameLength);
+    const bool held = mState == STATE_IDENTIFIED && count > 0
+                      && trimmed(bytes, std::size_t(std::find(bytes, bytes + count, '\0') - bytes))
+                             == trimmed(mUnitName, std::strlen(mUnitName));
     cDiscoveryObjectBase::NameReceived(message);
-    if (message.GetLength() > 0)
+    if (message.GetLength() > 0 && !held)
         ProcessEvent(EVENT_REPLY_OK, nullptr);
 }
 
@@ -198,9 +233,9 @@ void cStageBoxDiscoveryObjectBase::SetRowValue(UBYTE* row, cParameterMethod base
         return;
     }
     row[index] = value;
-    // The rows mirror the unit's channel mapper, whose changes this object keeps without passing
-    // them on (the mapper tells a write in steps): what the bus last told is not what the unit
-    // holds. A set is a request to make the unit's entry this one, told again though unchanged.
+    // The rows mirror the unit's channel mapper, which clears its talkback assigns without telling
+    // anybody (a clear request, a repatch): what the bus last told may not be what the unit holds.
+    // A set is a request to make the unit's entry this one, told again though unchanged.
     cVXNetMessage entry(1);
     PrepareInform(entry, baseMethod + index, 1).SetUBYTE(value, 0);
     RetellValue(entry);

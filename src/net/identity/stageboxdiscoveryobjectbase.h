@@ -7,9 +7,11 @@
 // (10 bytes); 3 the input configuration (24 bytes); 4 the link trigger (1 byte); 5 to 24 row A;
 // 25 to 44 row B (1 byte each).
 //
-// The first mixer configuration completes the identification (IdentificationComplete); later ones
-// are changes (MixerConfigurationReceived). Input configurations are passed on only after the
-// first mixer configuration.
+// The first mixer configuration completes the identification (IdentificationComplete); a later
+// one that differs from the stored one is a change (MixerConfigurationReceived). Input
+// configurations that differ are passed on only after the first mixer configuration. What the unit
+// sends (the configurations, the rows) is stored and told to the other subscribers by the bus
+// rule; the same again changes and tells nothing.
 #pragma once
 
 #include "net/core/parameteraddress.h"
@@ -48,7 +50,8 @@ public:
     void SendMixerConfiguration(const sMixerConfigurationSettings& configuration);
     // Asks the unit to take an input configuration (method 0x103) when it differs from the stored one.
     void SendInputConfiguration(const sInputConfigurationSettings& configuration);
-    // Rows A and B: store the value (index 0 to 19) and inform the subscribers of its parameter.
+    // Rows A and B: store the value (index 0 to 19) and tell it to every subscriber of its
+    // parameter, unchanged too (a request to the unit's channel mapper).
     void SetRowAValue(UBYTE index, UBYTE value);
     void SetRowBValue(UBYTE index, UBYTE value);
     UBYTE GetRowAValue(UBYTE index) const { return index < kRowLength ? mRowA[index] : 0; }
@@ -72,6 +75,9 @@ private:
     void MixerConfigurationMessage(const cVXNetMessage& message);
     void InputConfigurationMessage(const cVXNetMessage& message);
     void SetRowValue(UBYTE* row, cParameterMethod baseMethod, UBYTE index, UBYTE value);
+    // Parameter 2 as stored: the configuration in its message form and the flag byte
+    // (kMixerConfigurationMessageLength bytes).
+    void PackMixerConfiguration(UBYTE* bytes) const;
 
     bool mFirstConfiguration = true;
     sMixerConfigurationSettings mMixerConfiguration {};

@@ -14,6 +14,7 @@
 #include "model/processing/compressorparameters.h"
 #include "model/processing/directoutputparameters.h"
 #include "model/selection/channelselectorparameters.h"
+#include "model/surface/stripinputchannel.h"
 #include "net/records/automicmixerparameters.h"
 #include "net/records/channelmapperparameters.h"
 #include "net/records/mixerparameters.h"
@@ -260,31 +261,6 @@ bool TakesNoWrites(const QString& line)
                        [&](const char* saying) { return line.contains(QLatin1String(saying)); });
 }
 
-// Faults the round trip finds and that are left to be fixed, each by what it says: a row goes as
-// soon as its fault is mended (a row no longer seen is said). Report lines: the discovery objects
-// take a value written back as a state transition, a flag other than 1 is refused where it should
-// be on. Changed values: parameters that recompute what they were written (bank assignments).
-// The input strips answer what they hold, and the first is read back from no object: the mixer
-// configuration written back is taken as a new one, and the surface makes its mixer strips again.
-// The channel selector's selection: the bank switcher manager steps it through the inputs of a bank
-// in the neighbour pass, and selects nothing as its own values are written back; the selector takes
-// and tells each selection it is written.
-constexpr const char* kKnownReports[] = { "ACTION_ERROR", "Bad conversion to boolean" };
-constexpr const char* kKnownChanges[] = { "cBankSwitcherManager",
-                                          "cChannelSelector",
-                                          "cBankSwitcher",
-                                          "cStripInputChannel" };
-// Classes that still tell a value written back unchanged (to the writer, or again to the others):
-// they inform from their own state or pass every write on, rather than through the bus's one rule,
-// or answer a new subscriber later than its subscription (the bus then knows no value last told).
-// The channel selector tells the selection another object makes while the values are written back
-// (the bank switcher manager's, above).
-constexpr const char* kKnownEchoes[] = { "cBankSwitcher",
-                                         "cBankSwitcherManager",
-                                         "cChannelSelector",
-                                         "cLEDObject",
-                                         "cStageBoxMIDIManager" };
-
 // Event parameters whose answer to a new subscriber is not a value: a command whose subscription
 // answer is what it would write, and a notice answered so that a subscriber acts once.
 struct sAnsweredEvent
@@ -334,15 +310,15 @@ const char* TellFaultName(unsigned kind)
 }
 constexpr unsigned kTellFaults[] = { kToldWriter, kChangeUntold, kUnchangedTold, kChangeToldAgain };
 
-// Classes whose tells of a neighbouring value break the rule, left to be fixed with each class as
-// the known echoes are, with the kinds each shows (a kind no longer seen is said; a kind beyond its
-// row is a fault). Told to the writer: a change told through a walk of the class's own or passed on
+// Classes whose tells of a neighbouring value are known to break the rule, or to look as if they
+// did, with the kinds each shows (a kind no longer seen is said; a kind beyond its row is a fault). Told to the writer: a change told through a walk of the class's own or passed on
 // with the object as its source, or told once per step of what the write sets off (the bank
-// switcher, the controllers). A change left untold: a value stored and answered to a new subscriber
-// but told nobody (the stage-box discovery's). An unchanged value told: told by each selection the
-// neighbours make (the bank switcher manager steps the selection through the channels of a bank).
-// A change told again: the same steps told to every subscriber (the bank switcher). A value that a
-// later write of the pass moves as its class is to is no fault (kMovedByThePass).
+// switcher, the controllers). An unchanged value told: told by each selection the neighbours make
+// (the bank switcher manager steps the selection through the channels of a bank), or told again as
+// another object answers (the input strip's send levels, which it takes as written and passes to
+// the input mixer, whose answer of another level it then tells everybody). A change told again:
+// the same steps told to every subscriber (the bank switcher). A value that a later write of the
+// pass moves as its class is to is no fault (kMovedByThePass).
 // Set first by another write of the pass, the class keeping the rule: the writer, a subscriber like
 // any other, is told the change that write makes, and its own write, coming after, changes nothing
 // (where the tell comes after the writer has posted its write, the tells alone cannot tell this
@@ -362,30 +338,8 @@ constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
     { "cRadioSwitchManager", kToldWriter | kUnchangedTold },
     { "cRotaryFnRadioSwitchMgr", kToldWriter | kUnchangedTold },
     { "cSceneSafeManager", kToldWriter },
-    { "cUnitStageBoxDiscoveryObject", kChangeUntold },
+    { "cStripInputChannel", kUnchangedTold },
 };
-
-// Parameters that take no writes (a write is an unknown method) and that the neighbour pass moves
-// through another parameter: what they are told afterwards is what that write set off, to every
-// subscriber, and may be the very neighbour written to them.
-struct sDerivedOutputs
-{
-    const char* mClass;
-    UWORD mFirstMethod;
-    UWORD mCount;
-};
-constexpr sDerivedOutputs kDerivedOutputs[] = {
-    // The graphic EQ intermediate's corrected gains, recomputed from the user gains.
-    { "cGraphicEqIntermediate", 0x103F, 28 },
-};
-
-bool IsDerivedOutput(const sModelParameter& parameter)
-{
-    return std::any_of(std::begin(kDerivedOutputs), std::end(kDerivedOutputs), [&](const sDerivedOutputs& outputs) {
-        return parameter.mClass == outputs.mClass && parameter.mMethod >= outputs.mFirstMethod
-               && parameter.mMethod < outputs.mFirstMethod + outputs.mCount;
-    });
-}
 
 unsigned KnownTellFaults(const QByteArray& className)
 {
@@ -400,13 +354,8 @@ QByteArray NamedOrNone(const QByteArray& className)
     return className.isEmpty() ? QByteArray("(no object named)") : className;
 }
 
-bool IsKnown(const QByteArray& className, const char* const* begin, const char* const* end)
-{
-    return std::any_of(begin, end, [&](const char* known) { return className == known; });
-}
-
 // Every class marks which of its parameters are events, and no parameter that answers a new
-// subscriber with a value is marked one (the known table's classes aside: said when no longer).
+// subscriber with a value is marked one (the named event parameters of kAnsweredEvents aside).
 void CheckKindsMarked(const sRoundTrip& trip, std::map<QByteArray, sClassRow>& rows)
 {
     std::set<QByteArray> unmarked;
@@ -439,11 +388,6 @@ void WriteBackUnchanged(sRoundTrip& trip, vxtest::cReportCapture& reports, std::
     for (const QString& line : reports.Errors()) {
         if (TakesNoWrites(line))
             continue;
-        if (std::any_of(std::begin(kKnownReports), std::end(kKnownReports),
-                        [&](const char* known) { return line.contains(QLatin1String(known)); })) {
-            rows[NamedOrNone(trip.ClassNamedIn(line))].mKnown << line;
-            continue;
-        }
         const QByteArray named = trip.ClassNamedIn(line);
         rows[NamedOrNone(named)].mFaults << QStringLiteral("%1: error line \"%2\"").arg(tag, line);
     }
@@ -452,35 +396,29 @@ void WriteBackUnchanged(sRoundTrip& trip, vxtest::cReportCapture& reports, std::
             .arg(QString::fromLatin1(trip.mTable[index].mObjectName))
             .arg(trip.mTable[index].mMethod, 0, 16);
     };
-    const auto echoes = [&](std::size_t index) {
-        return IsKnown(trip.mTable[index].mClass, std::begin(kKnownEchoes), std::end(kKnownEchoes));
-    };
-    const auto faultsOf = [&](std::size_t index, bool known) -> QStringList& {
-        sClassRow& row = rows[trip.mTable[index].mClass];
-        return known ? row.mKnown : row.mFaults;
-    };
+    // Every fault of the write-back is one: nothing told, nothing changed.
+    const auto faultsOf = [&](std::size_t index) -> QStringList& { return rows[trip.mTable[index].mClass].mFaults; };
     // An event told (a key press, a MIDI message, a meter frame that the write-back sets off) is no
     // echo: only values are watched.
     const auto watched = [&](std::size_t index) { return !trip.mLive.contains(index) && !trip.mTable[index].mEvent; };
     for (const auto* writer : { &told.mWriter, &told.mWriterBeforeItsWrite })
         for (const auto& [index, payloads] : *writer)
             if (watched(index))
-                faultsOf(index, echoes(index))
+                faultsOf(index)
                     << QStringLiteral("%1: %2 told its writer %3").arg(tag, describe(index), Hex(payloads.back()));
     for (const auto& other : told.mOthers)
         for (const auto& [index, payloads] : other)
             if (watched(index))
-                faultsOf(index, echoes(index)) << QStringLiteral("%1: %2 told another subscriber %3 (%4 times)")
-                                                      .arg(tag, describe(index), Hex(payloads.back()))
-                                                      .arg(payloads.size());
+                faultsOf(index) << QStringLiteral("%1: %2 told another subscriber %3 (%4 times)")
+                                       .arg(tag, describe(index), Hex(payloads.back()))
+                                       .arg(payloads.size());
     const std::map<std::size_t, tBytes> after = trip.Read(values);
     for (const auto& [index, value] : writes) {
         const auto now = after.find(index);
         if (now == after.end() || now->second != value)
-            faultsOf(index, IsKnown(trip.mTable[index].mClass, std::begin(kKnownChanges), std::end(kKnownChanges)))
-                << QStringLiteral("%1: %2 changed from %3 to %4")
-                       .arg(tag, describe(index), Hex(value),
-                            now == after.end() ? QStringLiteral("(no answer)") : Hex(now->second));
+            faultsOf(index) << QStringLiteral("%1: %2 changed from %3 to %4")
+                                   .arg(tag, describe(index), Hex(value),
+                                        now == after.end() ? QStringLiteral("(no answer)") : Hex(now->second));
     }
 }
 
@@ -569,8 +507,14 @@ constexpr sMovedByThePass kMovedByThePass[] = {
     { "cFXSendMixer", IndexOf(sFXSendMixerParameters::kListenParam).Value(),
       UWORD(sFXSendMixerParameters::kDCAParam - sFXSendMixerParameters::kListenParam), 1 },
     // A direct output's level, once the pass has turned its preamp compensation on: the preamp
-    // gain's step up lowers it by as much.
-    { "cDirectOutput", sDirectOutputParameters::P_LEVEL, 1, 1 },
+    // gain's step up lowers it by as much, and the input strip's direct output level, linked to it
+    // both ways and written the same neighbour afterwards, sets it again (and the strip's, the
+    // other way round).
+    { "cDirectOutput", sDirectOutputParameters::P_LEVEL, 1, 2 },
+    { "cStripInputChannel", cStripInputChannel::P_DIRECT_OUTPUT, 1, 2 },
+    // The graphic EQ intermediate's corrected gains, which take no writes: recomputed from the user
+    // gains the pass writes, and may come out as the very neighbour written to them.
+    { "cGraphicEqIntermediate", IndexOf(cParameterMethod(0x103F)).Value(), 28, 1, true },
     // The solos: one switched on clears the one before.
     { "cAutoMicMixer", sAutoMicMixerParameters::P_SOLO, sAutoMicMixerParameters::kNumberOfInputs, 1 },
     // The fader set points: they follow their input's fader, linked to them when the pass assigns
@@ -680,7 +624,7 @@ std::map<std::size_t, tBytes> WriteNeighbours(sRoundTrip& trip, std::map<QByteAr
     for (const auto& [index, written] : writes) {
         sClassRow& row = rows[trip.mTable[index].mClass];
         const auto now = after.find(index);
-        if (now == after.end() || trip.mLive.contains(index) || IsDerivedOutput(trip.mTable[index]))
+        if (now == after.end() || trip.mLive.contains(index))
             continue;
         if (now->second == written)
             ++row.mTaken;
@@ -851,9 +795,6 @@ void tst_ValueRoundTrip::everyValueWrittenBackChangesNothing()
         if (unique.size() > 12)
             qWarning("%s: ... %d more", name.constData(), int(unique.size() - 12));
     }
-    for (const char* name : kKnownEchoes)
-        if (rows.contains(QByteArray(name)) && rows.at(QByteArray(name)).mKnown.isEmpty())
-            qInfo("%s: no longer echoes here", name);
     for (const sKnownTellFaults& known : kKnownNeighbourFaults)
         if (const auto row = rows.find(QByteArray(known.mClass)); row != rows.end())
             for (const unsigned kind : kTellFaults)

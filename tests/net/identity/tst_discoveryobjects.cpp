@@ -26,6 +26,20 @@ cVXNetMessage TextReply(const QByteArray& text, bool terminated)
     return message;
 }
 
+// A mix rack's discovery object identified against a fake unit with its channel mapper and MIDI
+// manager, every link made.
+struct sIdentifiedRack
+{
+    sIdentifiedRack() { mRuntime.Drain(); }
+
+    vxtest::cTestRuntime mRuntime;
+    vxtest::cReportCapture mCapture;
+    cFakeIdentification mIdentification;
+    cRecordingProbe mMapper { "Channel Mapper", 101 };
+    cRecordingProbe mMIDI { "MIDI Manager", 2 };
+    cRecordingStageBoxDiscovery mBox { "Box Discovery", "", true };
+};
+
 class tst_DiscoveryObjects : public QObject
 {
     Q_OBJECT
@@ -35,13 +49,12 @@ private slots:
     // trigger, links of everything, first configuration completes, the next one is a change.
     void stageBoxIdentifiesAndMirrorsTheUnit()
     {
-        vxtest::cTestRuntime runtime;
-        vxtest::cReportCapture capture;
-        cFakeIdentification identification;
-        cRecordingProbe mapper("Channel Mapper", 101);
-        cRecordingProbe midi("MIDI Manager", 2);
-        cRecordingStageBoxDiscovery box("Box Discovery", "", true);
-        runtime.Drain();
+        sIdentifiedRack rack;
+        vxtest::cTestRuntime& runtime = rack.mRuntime;
+        cFakeIdentification& identification = rack.mIdentification;
+        cRecordingProbe& mapper = rack.mMapper;
+        cRecordingProbe& midi = rack.mMIDI;
+        cRecordingStageBoxDiscovery& box = rack.mBox;
 
         QCOMPARE(box.GetState(), int(cDiscoveryObjectBase::STATE_IDENTIFIED));
         QCOMPARE(box.GetUnitType(), DISCOVERED_UNIT_STAGEBOX);
@@ -62,7 +75,7 @@ private slots:
         QCOMPARE(mapper.GetNumberOfInformListItems(MethodOf(cParameterIndex(0x36))), UWORD(1));
         QCOMPARE(mapper.GetNumberOfInformListItems(MethodOf(cParameterIndex(0x4F + 19))), UWORD(1));
         QCOMPARE(midi.GetNumberOfInformListItems(MethodOf(cParameterIndex(1))), UWORD(1));
-        QVERIFY(capture.Errors().isEmpty());
+        QVERIFY(rack.mCapture.Errors().isEmpty());
 
         sMixerConfigurationSettings changed = identification.mConfiguration;
         changed.mNumberOfMonoMatrices = 2;
@@ -330,6 +343,32 @@ private slots:
         QCOMPARE(QByteArray(seeking.GetUnitName()), QByteArray("AAAAAAAAAAAAAAAA"));
     }
 
+    // Once identified, the unit name it holds written back is no event of the identification; a
+    // name it does not hold still does not fit the state and is reported.
+    void unitNameOnceIdentified_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("reports");
+        QTest::newRow("the name held, as answered") << QByteArray("Stage Rack      ") << 0;
+        QTest::newRow("the name held, unpadded") << QByteArray("Stage Rack") << 0;
+        QTest::newRow("another name") << QByteArray("Front Rack      ") << 1;
+    }
+    void unitNameOnceIdentified()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(int, reports);
+        sIdentifiedRack rack;
+        QCOMPARE(rack.mBox.GetState(), int(cDiscoveryObjectBase::STATE_IDENTIFIED));
+        QVERIFY(rack.mCapture.Errors().isEmpty());
+
+        std::vector<UBYTE> payload(name.begin(), name.end());
+        payload.push_back(0);
+        rack.mBox.Receive(0x1001, payload);
+        QCOMPARE(rack.mCapture.CountErrors("ACTION_ERROR"), reports);
+        QCOMPARE(QByteArray(rack.mBox.GetUnitName()).trimmed(), name.trimmed());
+        QCOMPARE(rack.mBox.GetState(), int(cDiscoveryObjectBase::STATE_IDENTIFIED));
+    }
+
     // Configuration requests go to the identification object; an input configuration equal to
     // the stored one is not sent, and the stored copy changes only when the unit reports it.
     void configurationRequests()
@@ -371,6 +410,64 @@ private slots:
         cRecordingStageBoxDiscovery lonely("Lonely Discovery", "", false);
         lonely.SendMixerConfiguration(configuration);
         QCOMPARE(capture.CountErrors("is not known"), 1);
+    }
+
+    // What the unit sends (a configuration, a row entry) is stored and told to the other
+    // subscribers, never back to its sender; the same again tells nothing and is no change.
+    void whatTheUnitSendsIsToldToTheOthers_data()
+    {
+        QTest::addColumn<UWORD>("method");
+        QTest::addColumn<std::vector<UBYTE>>("payload");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QStringList>("hooks");
+        sMixerConfigurationSettings first;
+        first.mNumberOfMonoGroups = 2;
+        sMixerConfigurationSettings second = first;
+        second.mNumberOfMonoMatrices = 2;
+        std::vector<UBYTE> linked(24, 0);
+        linked[5] = 1;
+        QTest::newRow("mixer configuration again")
+            << UWORD(0x1002) << identitytest::ConfigurationPayload(first) << false << QStringList();
+        QTest::newRow("another mixer configuration") << UWORD(0x1002) << identitytest::ConfigurationPayload(second)
+                                                     << true << QStringList { "MixerConfigurationReceived" };
+        QTest::newRow("input configuration again")
+            << UWORD(0x1003) << std::vector<UBYTE>(24, 0) << false << QStringList();
+        QTest::newRow("another input configuration")
+            << UWORD(0x1003) << linked << true << QStringList { "InputConfigurationReceived" };
+        QTest::newRow("row A entry again") << UWORD(0x1005 + 2) << std::vector<UBYTE> { 0 } << false << QStringList();
+        QTest::newRow("another row A entry") << UWORD(0x1005 + 2) << std::vector<UBYTE> { 1 } << true << QStringList();
+        QTest::newRow("another row B entry") << UWORD(0x1019 + 4) << std::vector<UBYTE> { 1 } << true << QStringList();
+    }
+    void whatTheUnitSendsIsToldToTheOthers()
+    {
+        QFETCH(UWORD, method);
+        QFETCH(std::vector<UBYTE>, payload);
+        QFETCH(bool, changed);
+        QFETCH(QStringList, hooks);
+        vxtest::cTestRuntime runtime;
+        cRecordingStageBoxDiscovery box("Box Discovery", "", false);
+        sMixerConfigurationSettings first;
+        first.mNumberOfMonoGroups = 2;
+        box.Receive(0x1002, identitytest::ConfigurationPayload(first));
+        cRecordingProbe unit("Unit", 1);
+        cRecordingProbe page("Page", 1);
+        runtime.Subscribe(box, method, unit, method, 1);
+        runtime.Subscribe(box, method, page, method, 1);
+        unit.Clear();
+        page.Clear();
+        box.mHooks.clear();
+
+        runtime.Post(vxtest::MakeMessage(box.GetHandle(), method, payload, unit.GetHandle()));
+        runtime.Drain();
+
+        QCOMPARE(box.mHooks, hooks);
+        QCOMPARE(unit.Count(method), 0);
+        const auto told = page.ReceivedWithMethod(method);
+        QCOMPARE(int(told.size()), changed ? 1 : 0);
+        if (changed)
+            QCOMPARE(
+                std::vector<UBYTE>(told[0].GetPayloadPointer(0), told[0].GetPayloadPointer(0) + told[0].GetLength()),
+                payload);
     }
 
     // A subscriber asking for the present values gets them.
