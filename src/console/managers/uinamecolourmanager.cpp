@@ -389,7 +389,7 @@ void cUINameColourManager::EntrypointMessage(cVXNetMessage& message)
         }
         // What is passed on is what is kept: one colour byte, or a printable name in its field.
         if (info.mColour ? !CheckParameterPayload(mObjectName, message, sParameterRange::Raw(1))
-                         : !CheckNamePayload(mObjectName, message, kNameLength))
+                         : !CheckNamePayload(mObjectName, message, kNameLength, kMaxNameLength))
             return;
         if (info.mColour)
             ColourMessage(message, info.mEntry, info.mKey);

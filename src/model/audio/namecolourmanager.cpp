@@ -140,22 +140,13 @@ void cNameColourManager::EntrypointMessage(cVXNetMessage& message)
     }
     if (index < mChannels) {
         const UBYTE channel = static_cast<UBYTE>(index);
-        if (!IsPrintableName(reinterpret_cast<const char*>(message.GetPayloadPointer(0)),
-                             std::min<std::size_t>(message.GetLength(), kNameLength))) {
-            VX_REPORT_ERROR("%s: name for channel %u holds a control character; dropped", mObjectName, channel + 1);
-            // Its writer is answered the name kept.
-            message.SetRefused();
+        // A name with a control character is refused (its writer is answered the name kept); a
+        // longer one is cut to eight characters and its writer told what was kept.
+        if (!CheckNamePayload(mObjectName, message, kNameSize, kNameLength))
             return;
-        }
-        const auto* text = reinterpret_cast<const char*>(message.GetPayloadPointer(0));
-        const auto length = static_cast<std::size_t>(std::find(text, text + message.GetLength(), '\0') - text);
-        StoreName(channel, text, message.GetLength());
-        // The others see what is stored: at most eight characters and the NUL. A longer name was
-        // not taken as written, and its writer is told what was kept too; a shorter one, or one
-        // followed by other bytes after its NUL, is the same name.
-        if (length > kNameLength)
-            message.SetClamped();
-        message.SetLength(kNameSize);
+        StoreName(channel, reinterpret_cast<const char*>(message.GetPayloadPointer(0)), message.GetLength());
+        // The others see what is stored: at most eight characters and the NUL (a name followed by
+        // other bytes after its NUL is the same name).
         std::memcpy(message.GetPayloadPointer(0), NameBuffer(channel), kNameSize);
     } else {
         // A colour is one of the backlight colours, as the colour pages offer them.

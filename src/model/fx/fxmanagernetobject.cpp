@@ -218,11 +218,13 @@ void cFXManagerNetObject::SetMix(cVXNetMessage& message)
 
 void cFXManagerNetObject::SetName(cVXNetMessage& message)
 {
-    if (!CheckNamePayload(mObjectName, message, kNameFieldLength))
+    if (!CheckNamePayload(mObjectName, message, kNameFieldLength, kNameLength))
         return;
     char name[kNameFieldLength] = {};
     message.GetString(0, name, sizeof name);
-    const cVXNetMessage written(message);
+    cVXNetMessage written(message);
+    // A name cut to its field was not taken as written.
+    written.SetClamped(message.WasClamped());
     for (UWORD i = 0; i < kNameFieldLength; ++i) {
         mName[i] = name[i];
         // The others are told the name as stored, with its terminator.

@@ -506,6 +506,29 @@ bool cPatchManager::StoreNamedPatch(UWORD patch, cPatch& p)
     return StorePatchToFlash(patch, p);
 }
 
+// Another scene than the current one is edited in its file: an edit makes no scene current (only a
+// recall does, and a recall is told), nor loads that scene's recall filter. The current scene is
+// edited in place.
+cPatch& cPatchManager::PatchToEdit(UWORD patch)
+{
+    if (patch == mCurrentPatch)
+        return *mCurrentSettings;
+    mWorkingPatch->Clear();
+    if (mTable.IsAvailable() && mTable.IsInUse(patch) && !ReadPatchFile(PatchFilePath(patch), *mWorkingPatch))
+        mWorkingPatch->Clear();
+    return *mWorkingPatch;
+}
+
+void cPatchManager::StoreEditedPatch(UWORD patch)
+{
+    if (patch == mCurrentPatch) {
+        mDirty = true;
+        SaveCurrentPatch();
+    } else {
+        StoreNamedPatch(patch, *mWorkingPatch);
+    }
+}
+
 void cPatchManager::StorePatch(UWORD patch, UWORD requesterConnection, UWORD requesterHandle)
 {
     mRequesterConnection = requesterConnection;
@@ -988,15 +1011,7 @@ void cPatchManager::ParameterEdit(cVXNetMessage& message)
         return;
     }
     const UWORD patch = message.GetUWORD(0);
-    // Another scene than the current one is edited in its file: an edit makes no scene current
-    // (only a recall does, and a recall is told), nor loads that scene's recall filter.
-    const bool current = patch == mCurrentPatch;
-    cPatch& edited = current ? *mCurrentSettings : *mWorkingPatch;
-    if (!current) {
-        mWorkingPatch->Clear();
-        if (mTable.IsAvailable() && mTable.IsInUse(patch) && !ReadPatchFile(PatchFilePath(patch), *mWorkingPatch))
-            mWorkingPatch->Clear();
-    }
+    cPatch& edited = PatchToEdit(patch);
     if (method == P_DESCRIPTION) // the description is kept terminated, and passed on as kept
         message.SetUBYTE(0, static_cast<UWORD>(2 + cPatch::kDescriptionSize - 1));
     const UBYTE* value = message.GetPayloadPointer(2);
@@ -1007,12 +1022,7 @@ void cPatchManager::ParameterEdit(cVXNetMessage& message)
     } else {
         edited.mCrossfadeTime = message.GetUWORD(2);
     }
-    if (current) {
-        mDirty = true;
-        SaveCurrentPatch();
-    } else {
-        StoreNamedPatch(patch, *mWorkingPatch);
-    }
+    StoreEditedPatch(patch);
     // Told as kept (a crossfade time clamped, a description terminated), with the write as it came
     // as the cause.
     InformValue(message, &written);
@@ -1183,20 +1193,13 @@ void cPatchManager::RemoveEmbeddedRecall(const cVXNetMessage& message)
     const UWORD index = message.GetUWORD(2);
     if (patch == 0 || !ValidScene(patch, "Remove embedded recall"))
         return;
-    if (patch == mCurrentPatch && mDirty)
-        SaveCurrentPatch();
-    mWorkingPatch->Clear();
-    ReadPatchFromFlash(patch, *mWorkingPatch);
-    if (mWorkingPatch->CountRecordsNamed(cPatch::kEmbeddedSceneRecallName) <= index)
+    cPatch& edited = PatchToEdit(patch);
+    if (edited.CountRecordsNamed(cPatch::kEmbeddedSceneRecallName) <= index)
         return;
-    mWorkingPatch->RemoveRecordNamed(cPatch::kEmbeddedSceneRecallName, index);
-    if (mWorkingPatch->mDataLength != 0)
-        StorePatchToFlash(patch, *mWorkingPatch);
-    else
+    edited.RemoveRecordNamed(cPatch::kEmbeddedSceneRecallName, index);
+    if (edited.mDataLength == 0)
         DeletePatch(patch);
-    if (patch == mCurrentPatch) {
-        mCurrentPatch = kNoPatch;
-        mDirty = false;
-    }
+    else
+        StoreEditedPatch(patch);
     AnnouncePatch(P_CONTENT_CHANGED, patch);
 }

@@ -209,6 +209,10 @@ private:
     void SaveCurrentPatch();
     // Stores `p` as scene `patch`, a scene with records but no name named as unnamed first.
     bool StoreNamedPatch(UWORD patch, cPatch& p);
+    // An edit of scene `patch` (its name, description, crossfade time or embedded recalls): the
+    // settings to change (the current scene's, or another's read from its file), then stored.
+    cPatch& PatchToEdit(UWORD patch);
+    void StoreEditedPatch(UWORD patch);
     void LoadPatch(UWORD patch);
     bool ValidScene(UWORD patch, const char* what) const;
     // The patch a transfer or filter request names in its first word, through the shared check

@@ -148,7 +148,7 @@ bool IsPrintableName(const char* text, std::size_t length)
     return true;
 }
 
-bool CheckNamePayload(const char* objectName, cVXNetMessage& message, UWORD bytes)
+bool CheckNamePayload(const char* objectName, cVXNetMessage& message, UWORD bytes, UWORD characters)
 {
     const UWORD method = message.GetMethod();
     const UWORD length = message.GetLength();
@@ -157,13 +157,16 @@ bool CheckNamePayload(const char* objectName, cVXNetMessage& message, UWORD byte
         message.SetRefused();
         return false;
     }
-    const UWORD kept = length < bytes ? length : bytes;
+    if (characters > bytes)
+        characters = bytes;
+    // A control character past what is kept goes with the cut.
     const auto* text = reinterpret_cast<const char*>(message.GetPayloadPointer(0));
-    if (!IsPrintableName(text, kept)) {
+    if (!IsPrintableName(text, length < characters ? length : characters)) {
         VX_REPORT_ERROR("%s: name for parameter 0x%X holds a control character; dropped", objectName, method);
         message.SetRefused();
         return false;
     }
+    const bool nameCut = message.StringLength(0) > characters;
     if (length > bytes) {
         VX_REPORT_ERROR("%s: parameter 0x%X takes %u bytes, got %u; cut", objectName, method, bytes, length);
         message.SetLength(bytes);
@@ -173,6 +176,13 @@ bool CheckNamePayload(const char* objectName, cVXNetMessage& message, UWORD byte
         std::memcpy(field.data(), message.GetPayloadPointer(0), length);
         message.SetLength(bytes);
         std::memcpy(message.GetPayloadPointer(0), field.data(), bytes);
+    }
+    if (nameCut) {
+        if (length <= bytes)
+            VX_REPORT_ERROR("%s: name for parameter 0x%X longer than %u characters; cut", objectName, method,
+                            characters);
+        std::memset(message.GetPayloadPointer(characters), 0, bytes - characters);
+        message.SetClamped();
     }
     return true;
 }

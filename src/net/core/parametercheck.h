@@ -73,5 +73,12 @@ bool IsPrintableName(const char* text, std::size_t length);
 // end): an empty payload is refused, a longer one cut, a shorter one filled with NULs to the
 // field's width, and a name with a control character (a line break, an escape sequence) is
 // refused rather than cleaned, so that nothing keeps or passes on a name its writer did not
-// send. One report per message.
-bool CheckNamePayload(const char* objectName, cVXNetMessage& message, UWORD bytes);
+// send. A field that keeps its NUL holds `characters` (fewer than `bytes`): a longer name is cut
+// to them and the rest of the field filled with NULs. A name cut to the field (not bytes past
+// its NUL) was not taken as written, and the message is marked clamped, so that its writer is
+// told the name kept. One report per message.
+bool CheckNamePayload(const char* objectName, cVXNetMessage& message, UWORD bytes, UWORD characters);
+inline bool CheckNamePayload(const char* objectName, cVXNetMessage& message, UWORD bytes)
+{
+    return CheckNamePayload(objectName, message, bytes, bytes);
+}

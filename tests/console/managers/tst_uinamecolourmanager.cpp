@@ -214,7 +214,8 @@ private slots:
     }
 
     // No channel, unknown types and strip numbers beyond a table: the fallbacks, reported, and
-    // nothing stored or sent; empty and unterminated messages from a peer.
+    // nothing stored or sent; empty and unterminated messages from a peer (a name cut to its
+    // field is told back to its writer as kept).
     void badKeysAndMessages()
     {
         sNamesFixture fixture;
@@ -243,7 +244,11 @@ private slots:
         QCOMPARE(fixture.mManager.GetName(STRIP_INPUT, 4), QStringLiteral("LongName"));
         fixture.mRuntime.mRuntime.TickPass();
         QVERIFY(listener.mNames.empty());
-        QVERIFY(fixture.mInputs.Received().empty());
+        // The writer of the cut name is told the name kept, and of the others nothing.
+        const std::vector<cVXNetMessage> told = fixture.mInputs.Received();
+        QCOMPARE(int(told.size()), 1);
+        QCOMPARE(told[0].GetMethod(), UWORD(0x1004));
+        QCOMPARE(vxtest::PayloadOf(told[0]), (std::vector<UBYTE> { 'L', 'o', 'n', 'g', 'N', 'a', 'm', 'e', 0 }));
     }
 };
 

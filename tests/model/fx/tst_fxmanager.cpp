@@ -343,6 +343,47 @@ private slots:
         QCOMPARE(QString::fromLatin1(name), QString(18, QLatin1Char('A')));
     }
 
+    // The writer of a name is told it back only when it was cut to 18 characters, as kept; another
+    // subscriber is told the name once.
+    void aCutNameIsToldItsWriterAsKept_data()
+    {
+        QTest::addColumn<int>("characters");
+        QTest::addColumn<bool>("withNul");
+        QTest::addColumn<bool>("writerTold");
+        QTest::newRow("eighteen and the NUL") << 18 << true << false;
+        QTest::newRow("eighteen filling the field") << 18 << false << false;
+        QTest::newRow("nineteen") << 19 << false << true;
+        QTest::newRow("forty") << 40 << true << true;
+    }
+    void aCutNameIsToldItsWriterAsKept()
+    {
+        QFETCH(int, characters);
+        QFETCH(bool, withNul);
+        QFETCH(bool, writerTold);
+        cFXRig fx;
+        fx.Load(0, IFX_CLASSIC);
+        cRecordingProbe writer("Writer", 1);
+        cRecordingProbe other("Other", 1);
+        fx.mRig.Subscribe(fx.Manager(0), tManager::kNameParameter, writer, tManager::kNameParameter);
+        fx.mRig.Subscribe(fx.Manager(0), tManager::kNameParameter, other, tManager::kNameParameter);
+        writer.Clear();
+        other.Clear();
+        std::vector<UBYTE> written(std::size_t(characters), 'N');
+        if (withNul)
+            written.push_back(0);
+        fx.Send(0, tManager::kNameParameter, written, writer.GetHandle());
+        fx.Settle();
+        std::vector<UBYTE> kept(19, 0);
+        std::fill_n(kept.begin(), 18, UBYTE('N'));
+        const auto toWriter = writer.ReceivedWithMethod(tManager::kNameParameter);
+        QCOMPARE(int(toWriter.size()), writerTold ? 1 : 0);
+        if (writerTold)
+            QCOMPARE(std::vector<UBYTE>(toWriter[0].GetPayloadPointer(0),
+                                        toWriter[0].GetPayloadPointer(0) + toWriter[0].GetLength()),
+                     kept);
+        QCOMPARE(other.Count(tManager::kNameParameter), 1);
+    }
+
     // The program type, the ranges and the listen request are refused from a peer and not passed
     // on: subscribers keep the program and the ranges that are loaded.
     void readOnlyParametersRefused()

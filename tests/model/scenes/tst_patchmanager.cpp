@@ -394,6 +394,47 @@ private slots:
         QCOMPARE(rig.Received(M_REPLY_OK), QList<QByteArray> { written.mid(2) });
     }
 
+    // Removing an embedded recall from a scene is an edit of it: the current scene stays current,
+    // and the scene's recall filter is not loaded into the one in force.
+    void removingAnEmbeddedRecallLeavesTheCurrentScene_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::newRow("from another scene") << 8;
+        QTest::newRow("from the current scene") << 7;
+    }
+    void removingAnEmbeddedRecallLeavesTheCurrentScene()
+    {
+        QFETCH(int, current);
+        cSceneRig rig;
+        vxscenetest::cStatusObject recall("Embedded Scene Recall", "R1");
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(8));
+        rig.Send(cPatchManager::M_PATCH_STORE_OBJECTS,
+                 Word(7) + QByteArray("Embedded Scene Recall") + QByteArray(3, '\0'));
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(7));
+        // Scene 7's filter keeps preamp 3 safe; the filter in force does not.
+        rig.Send(cPatchManager::M_PATCH_LOAD_RECALL_FILTER, Word(7));
+        rig.mRuntime.TickPass();
+        const UWORD page = rig.mSafes->GetScenesPageRecallFilterManager()->GetHandle();
+        rig.mRuntime.Post(vxtest::MakeMessage(page, MethodOf(cParameterIndex(1318)) + 3, { 1 }));
+        rig.mRuntime.Drain();
+        rig.mRuntime.TickPass();
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(UWORD(current)));
+        QCOMPARE(vxtest::ReadAll(PatchesPath(QStringLiteral("FilterPatch7.dat")))[1124 + 3], char(1));
+        QCOMPARE(rig.mSafes->GetRecallFilterManager()->GetPreampFlag(3), UBYTE(0));
+        QCOMPARE(vxtest::ReadAll(PatchesPath(QStringLiteral("Patch7.dat"))).count("Embedded Scene Recall"), 1);
+
+        rig.Send(cPatchManager::M_PATCH_REMOVE_EMBEDDED_RECALL, Word(7) + Word(0));
+        QCOMPARE(vxtest::ReadAll(PatchesPath(QStringLiteral("Patch7.dat"))).count("Embedded Scene Recall"), 0);
+        QCOMPARE(rig.mSafes->GetRecallFilterManager()->GetPreampFlag(3), UBYTE(0));
+        QVERIFY(!rig.mEngine.mAudio.mPushes.contains(QStringLiteral("PreampFilter 3 1")));
+        vxtest::cRecordingProbe scenes("Scenes Page", 12);
+        rig.mRuntime.Subscribe(*rig.mManager, cPatchManager::P_RECALL, scenes, cPatchManager::P_RECALL, 1);
+        rig.mRuntime.Drain();
+        const auto answered = scenes.ReceivedWithMethod(cPatchManager::P_RECALL);
+        QCOMPARE(int(answered.size()), 1);
+        QCOMPARE(vxscenetest::Payload(answered.front()), Word(UWORD(current)));
+    }
+
     // A scene's name, description or crossfade time written again as it is kept is told to nobody;
     // a recall and the recall-finished notice are events: the same one twice is passed on twice.
     void aWriteMadeTwiceIsToldByItsKind_data()

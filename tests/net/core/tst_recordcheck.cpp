@@ -116,37 +116,69 @@ private slots:
             QCOMPARE(HexOf(message), result);
     }
 
+    // A name cut to its field (eight bytes, or seven characters and the NUL) is marked clamped, so
+    // that its writer is told the name kept; bytes past its NUL are cut without a mark.
     void namesArePrintableAndKeptToTheirField_data()
     {
+        QTest::addColumn<int>("characters");
         QTest::addColumn<QByteArray>("payload"); // hex
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QByteArray>("result"); // hex, when accepted
-        QTest::addColumn<QString>("report");    // empty: none
-        QTest::newRow("whole field") << QByteArray("4b69636b00000000") << true << QByteArray("4b69636b00000000") << QString();
-        QTest::newRow("short, filled") << QByteArray("4b6900") << true << QByteArray("4b69000000000000") << QString();
-        QTest::newRow("long, cut") << QByteArray("4b69636b0000000000ff") << true << QByteArray("4b69636b00000000")
-                                   << QStringLiteral("Rig: parameter 0x1000 takes 8 bytes, got 10; cut");
-        QTest::newRow("latin-1 letters") << QByteArray("4368e9757200") << true << QByteArray("4368e97572000000") << QString();
-        QTest::newRow("empty") << QByteArray() << false << QByteArray() << QStringLiteral("Rig: empty name for parameter 0x1000; dropped");
+        QTest::addColumn<bool>("clamped");
+        QTest::addColumn<QString>("report"); // empty: none
+        QTest::newRow("whole field") << 8 << QByteArray("4b69636b00000000") << true << QByteArray("4b69636b00000000")
+                                     << false << QString();
+        QTest::newRow("short, filled") << 8 << QByteArray("4b6900") << true << QByteArray("4b69000000000000") << false
+                                       << QString();
+        QTest::newRow("long, cut") << 8 << QByteArray("4b69636b0000000000ff") << true << QByteArray("4b69636b00000000")
+                                   << false << QStringLiteral("Rig: parameter 0x1000 takes 8 bytes, got 10; cut");
+        QTest::newRow("latin-1 letters") << 8 << QByteArray("4368e9757200") << true << QByteArray("4368e97572000000")
+                                         << false << QString();
+        QTest::newRow("empty") << 8 << QByteArray() << false << QByteArray() << false
+                               << QStringLiteral("Rig: empty name for parameter 0x1000; dropped");
         for (const char* control : { "01", "02", "0a", "0d", "1b", "7f", "85", "9f" })
-            QTest::newRow(control) << (QByteArray("4b69") + control + "636b00") << false << QByteArray()
-                                   << QStringLiteral("Rig: name for parameter 0x1000 holds a control character; dropped");
-        QTest::newRow("control after the terminator") << QByteArray("4b69000a") << true << QByteArray("4b69000a00000000") << QString();
-        QTest::newRow("control past the field") << QByteArray("4b69636b4b69636b0a") << true << QByteArray("4b69636b4b69636b")
-                                                << QStringLiteral("Rig: parameter 0x1000 takes 8 bytes, got 9; cut");
+            QTest::newRow(control) << 8 << (QByteArray("4b69") + control + "636b00") << false << QByteArray() << false
+                                   << QStringLiteral(
+                                          "Rig: name for parameter 0x1000 holds a control character; dropped");
+        QTest::newRow("control after the terminator")
+            << 8 << QByteArray("4b69000a") << true << QByteArray("4b69000a00000000") << false << QString();
+        QTest::newRow("control past the field")
+            << 8 << QByteArray("4b69636b4b69636b0a") << true << QByteArray("4b69636b4b69636b") << true
+            << QStringLiteral("Rig: parameter 0x1000 takes 8 bytes, got 9; cut");
+        QTest::newRow("eight characters and the NUL")
+            << 8 << QByteArray("4b69636b4b69636b00") << true << QByteArray("4b69636b4b69636b") << false
+            << QStringLiteral("Rig: parameter 0x1000 takes 8 bytes, got 9; cut");
+        QTest::newRow("name past the field")
+            << 8 << QByteArray("4b69636b4b69636b4b00") << true << QByteArray("4b69636b4b69636b") << true
+            << QStringLiteral("Rig: parameter 0x1000 takes 8 bytes, got 10; cut");
+        QTest::newRow("with its NUL, seven characters")
+            << 7 << QByteArray("4b69636b4b696300") << true << QByteArray("4b69636b4b696300") << false << QString();
+        QTest::newRow("with its NUL, eight characters")
+            << 7 << QByteArray("4b69636b4b69636b") << true << QByteArray("4b69636b4b696300") << true
+            << QStringLiteral("Rig: name for parameter 0x1000 longer than 7 characters; cut");
+        QTest::newRow("with its NUL, cut and long")
+            << 7 << QByteArray("4b69636b4b69636b4b00") << true << QByteArray("4b69636b4b696300") << true
+            << QStringLiteral("Rig: parameter 0x1000 takes 8 bytes, got 10; cut");
+        QTest::newRow("with its NUL, control cut off")
+            << 7 << QByteArray("4b69636b4b69630a") << true << QByteArray("4b69636b4b696300") << true
+            << QStringLiteral("Rig: name for parameter 0x1000 longer than 7 characters; cut");
     }
     void namesArePrintableAndKeptToTheirField()
     {
+        QFETCH(int, characters);
         QFETCH(QByteArray, payload);
         QFETCH(bool, accepted);
         QFETCH(QByteArray, result);
+        QFETCH(bool, clamped);
         QFETCH(QString, report);
         cVXNetMessage message = MessageOf(payload);
         cReportCapture reports;
-        QCOMPARE(CheckNamePayload("Rig", message, 8), accepted);
+        QCOMPARE(CheckNamePayload("Rig", message, 8, UWORD(characters)), accepted);
         QCOMPARE(reports.Errors().size(), report.isEmpty() ? 0 : 1);
         if (!report.isEmpty())
             QVERIFY2(reports.HasError(report), qPrintable(reports.Errors().join('\n')));
+        QCOMPARE(message.WasClamped(), clamped);
+        QCOMPARE(message.WasRefused(), !accepted);
         if (accepted)
             QCOMPARE(HexOf(message), result);
     }
