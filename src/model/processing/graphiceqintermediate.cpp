@@ -277,8 +277,12 @@ void cGraphicEqIntermediate::BandRecordMessage(const cVXNetMessage& message, UBY
     sGraphicEQ24BitBandCoeffs words;
     for (int k = 0; k < 5; ++k)
         words.mWords[k] = message.GetSLONG(static_cast<UWORD>(2 + 4 * k));
-    // A record of the gain and the words this band already has changes nothing.
-    if (message.GetUWORD(0) == mBands[band].mUserGain && words == Bell(mBands[band].mCorrected, band))
+    // A record of the gain and the words this band already has changes nothing, and nor does a
+    // record of its gain while its design is still to be sent: the ticks send the band as designed
+    // here, which replaces the record's words (the block tells every band of a long form it took,
+    // with the long form's words, after the long form itself).
+    if (message.GetUWORD(0) == mBands[band].mUserGain
+        && (mBands[band].mDirty || words == Bell(mBands[band].mCorrected, band)))
         return;
     mBands[band].mUserGain = message.GetUWORD(0);
     InformAllUWORD(cParameterMethod(M_FIRST_USER_GAIN) + band, mBands[band].mUserGain);
@@ -299,11 +303,12 @@ void cGraphicEqIntermediate::LongFormMessage(const cVXNetMessage& message)
     ModifyGainsForCombinationalGainReduction();
     // Every band goes to the blocks as designed here, five a tick: a long form's words may be
     // another design's (the blocks' own flat words), and a block left with them would hold other
-    // words than the ones told as its coefficients.
+    // words than the ones told as its coefficients. The change notice follows the last of them
+    // (ActionTick): a graph redrawn now would draw the bands' coefficients from before the change.
     for (sBand& band : mBands)
         band.mDirty = true;
+    mChanged = true;
     InformCorrectedGains();
-    InformChanged();
 }
 
 void cGraphicEqIntermediate::Flatten()

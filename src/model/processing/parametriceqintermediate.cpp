@@ -200,26 +200,28 @@ void cParametricEqIntermediate::SendBand(UBYTE band)
     InformPrepared();
 }
 
-void cParametricEqIntermediate::InformBandValue(eBandParameter parameter, UBYTE band)
+void cParametricEqIntermediate::InformBandValue(eBandParameter parameter, UBYTE band, const cVXNetMessage* whole)
 {
     const sPEQBand& values = mBandValues[band];
     const cParameterMethod method = BandMethod(parameter, band);
     switch (parameter) {
-    case BAND_GAIN: InformAllUWORD(method, SWORDToUWORD(values.mGain)); break;
-    case BAND_FREQUENCY: InformAllUWORD(method, values.mFrequency); break;
-    case BAND_WIDTH: InformAllUWORD(method, values.mWidth); break;
-    case BAND_TYPE: InformAllUBYTE(method, values.mType); break;
-    case BAND_BELL_SHAPE: InformAllUBYTE(method, values.mBellShape); break;
+    case BAND_GAIN: PrepareInform(method, 2).SetUWORD(SWORDToUWORD(values.mGain), 0); break;
+    case BAND_FREQUENCY: PrepareInform(method, 2).SetUWORD(values.mFrequency, 0); break;
+    case BAND_WIDTH: PrepareInform(method, 2).SetUWORD(values.mWidth, 0); break;
+    case BAND_TYPE: PrepareInform(method, 1).SetUBYTE(values.mType, 0); break;
+    case BAND_BELL_SHAPE: PrepareInform(method, 1).SetUBYTE(values.mBellShape, 0); break;
     case BAND_FREQUENCY_RANGE: {
         UWORD lower = 0;
         UWORD upper = 0;
         FrequencyRange(band, lower, upper);
         WriteRange(PrepareInform(method, kRangeLength), lower, upper);
         InformPrepared();
-        break;
+        return;
     }
-    default: break;
+    default: return;
     }
+    // A band value set by a band set or all bands is kept as written there.
+    InformPreparedKeptFrom(whole);
 }
 
 void cParametricEqIntermediate::BandSetMessage(const cVXNetMessage& message)
@@ -236,7 +238,7 @@ void cParametricEqIntermediate::BandSetMessage(const cVXNetMessage& message)
         if (value == field)
             return;
         field = value;
-        InformBandValue(parameter, band);
+        InformBandValue(parameter, band, &message);
     };
     take(values.mGain, received.mGain, BAND_GAIN);
     take(values.mFrequency, received.mFrequency, BAND_FREQUENCY);
@@ -251,10 +253,19 @@ void cParametricEqIntermediate::AllBandsMessage(const cVXNetMessage& message)
     InformValue(message, &message);
     for (UBYTE b = 0; b < mBands; ++b)
         mBandValues[b] = sPEQBand::Read(message, static_cast<UWORD>(sPEQBand::kLength * b));
-    mBypass = message.GetUBYTE(static_cast<UWORD>(sPEQBand::kLength * mBands)) != 0;
+    const UWORD bypassAt = static_cast<UWORD>(sPEQBand::kLength * mBands);
+    mBypass = message.GetUBYTE(bypassAt) != 0;
+    // The bypass and the band values are parts of the whole state, each told by the rule: the
+    // whole's writer (the first block, a peer), who holds what it wrote, hears a part only when it
+    // was not kept as written; a part left as it was is told nobody. The bypass goes to the pages
+    // and, as the block bypass, to the blocks.
+    for (const cParameterMethod method : { cParameterMethod(M_BYPASS), cParameterMethod(M_BLOCK_BYPASS) }) {
+        PrepareInform(method, 1).SetUBYTE(BoolToUBYTE(mBypass), 0);
+        InformPreparedPartOf(&message, bypassAt);
+    }
     for (UBYTE b = 0; b < mBands; ++b)
         for (eBandParameter parameter : { BAND_TYPE, BAND_GAIN, BAND_FREQUENCY, BAND_WIDTH, BAND_BELL_SHAPE })
-            InformBandValue(parameter, b);
+            InformBandValue(parameter, b, &message);
 }
 
 sParameterRange cParametricEqIntermediate::BandRange(eBandParameter parameter, UBYTE band) const

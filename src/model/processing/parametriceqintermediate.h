@@ -72,7 +72,9 @@ private:
     sParameterRange BandRange(eBandParameter parameter, UBYTE band) const;
     void FullRangeMessage(const cVXNetMessage& message);
     void SendBand(UBYTE band);
-    void InformBandValue(eBandParameter parameter, UBYTE band);
+    // Tells a band value by the rule; `whole`, a band set or all bands that set it (null: a change
+    // of this object's own), has its writer told it only when it was not kept as written.
+    void InformBandValue(eBandParameter parameter, UBYTE band, const cVXNetMessage* whole = nullptr);
     void FrequencyRange(UBYTE band, UWORD& lower, UWORD& upper) const;
 
     UBYTE mBands;

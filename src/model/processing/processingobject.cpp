@@ -29,19 +29,33 @@ void cProcessingObject::InformPrepared(const cVXNetMessage* cause)
 
 void cProcessingObject::InformPreparedPartOf(const cVXNetMessage* whole, UWORD offset)
 {
-    const UWORD length = mValueMessage.GetLength();
-    if (!whole || whole->GetLength() < offset + length) {
+    if (!whole || whole->GetLength() < offset + mValueMessage.GetLength()) {
         InformPrepared();
         return;
     }
+    InformPreparedWrittenBy(*whole, whole->GetPayloadPointer(offset));
+}
+
+void cProcessingObject::InformPreparedKeptFrom(const cVXNetMessage* whole)
+{
+    if (!whole) {
+        InformPrepared();
+        return;
+    }
+    InformPreparedWrittenBy(*whole, mValueMessage.GetPayloadPointer(0));
+}
+
+void cProcessingObject::InformPreparedWrittenBy(const cVXNetMessage& whole, const UBYTE* written)
+{
     // The part as its writer wrote it, a write of the prepared parameter from the whole's writer.
-    mPartMessage.SetConnectionId(whole->GetConnectionId());
-    mPartMessage.SetSource(whole->GetSource());
-    mPartMessage.SetDestination(whole->GetDestination());
+    const UWORD length = mValueMessage.GetLength();
+    mPartMessage.SetConnectionId(whole.GetConnectionId());
+    mPartMessage.SetSource(whole.GetSource());
+    mPartMessage.SetDestination(whole.GetDestination());
     mPartMessage.SetMethod(mValueMessage.GetMethod());
     mPartMessage.SetLength(length);
     if (length)
-        std::memcpy(mPartMessage.GetPayloadPointer(0), whole->GetPayloadPointer(offset), length);
+        std::memcpy(mPartMessage.GetPayloadPointer(0), written, length);
     InformPrepared(&mPartMessage);
 }
 

@@ -31,6 +31,10 @@ protected:
     // once (the part at `offset` in its payload; null: a change of the object's own): the whole's
     // writer, who holds what it wrote, is told the part only when it was not kept as written.
     void InformPreparedPartOf(const cVXNetMessage* whole, UWORD offset);
+    // The same for a part of `whole` kept as its writer wrote it, in the prepared parameter's own
+    // form (which need not be the whole's bytes: a gain the whole carries signed and the parameter
+    // in offset binary): the whole's writer is not told it.
+    void InformPreparedKeptFrom(const cVXNetMessage* whole);
     void InformAll(cParameterMethod method, const UBYTE* data, UWORD length, const cVXNetMessage* cause = nullptr);
     void InformAllUBYTE(cParameterMethod method, UBYTE value, const cVXNetMessage* cause = nullptr);
     void InformAllUWORD(cParameterMethod method, UWORD value, const cVXNetMessage* cause = nullptr);
@@ -53,6 +57,9 @@ protected:
     bool HasPayload(const cVXNetMessage& message, UWORD length) const;
 
 private:
+    // Tells the prepared value as a write of it from `whole`'s writer carrying `written`.
+    void InformPreparedWrittenBy(const cVXNetMessage& whole, const UBYTE* written);
+
     cVXNetMessage mValueMessage;
     cVXNetMessage mPartMessage;
 };

@@ -277,6 +277,52 @@ private slots:
         }
     }
 
+    // A long form, from a recall or written to the block, reaches the intermediate before the
+    // bands it designs from it are told: the change notice, on which a graph redraws from the
+    // coefficients told, follows the last of them, once.
+    void aLongFormIsNoticedOnceItsBandsAreTold_data()
+    {
+        QTest::addColumn<bool>("recall");
+        QTest::newRow("recall") << true;
+        QTest::newRow("long form") << false;
+    }
+    void aLongFormIsNoticedOnceItsBandsAreTold()
+    {
+        QFETCH(bool, recall);
+        cProcessingRig rig;
+        sGEQFixture geq(rig);
+        cRecordingProbe page("GEQ Page", 119);
+        const UWORD coefficients = cGraphicEqIntermediate::M_COEFFICIENTS;
+        const UWORD changed = cGraphicEqIntermediate::M_CHANGED;
+        rig.Subscribe(*geq.mIntermediate, coefficients, page, coefficients);
+        rig.Subscribe(*geq.mIntermediate, changed, page, changed);
+        // In, Digi-GEQ, band 3 cut by 2 dB and every band's words flat, as a record and a long form.
+        std::vector<UBYTE> record { 2 };
+        std::vector<UBYTE> longForm { 1, GEQ_DIGI };
+        for (int b = 0; b < kBands; ++b) {
+            const UWORD gain = b == 3 ? GainCode(-2.0) : UWORD(0x8000);
+            AppendWord(record, gain);
+            AppendWord(longForm, gain);
+            for (const SLONG word : kGraphicEQFlatBand.mWords) {
+                Append24(record, word);
+                AppendLong(longForm, static_cast<ULONG>(word));
+            }
+        }
+        record.push_back(1);
+        record.push_back(GEQ_DIGI);
+        if (recall)
+            rig.Post(geq.Left().GetHandle(), M_ALL_SET_CURRENT_STORE, record);
+        else
+            rig.Post(geq.Left().GetHandle(), cGraphicEq::M_LONG_FORM, longForm);
+        QCOMPARE(geq.mIntermediate->GetUserGain(3), GainCode(-2.0));
+        QCOMPARE(page.Count(changed), 0);
+        for (int tick = 0; tick < 7; ++tick)
+            rig.Tick();
+        QCOMPARE(page.Count(coefficients), kBands);
+        QCOMPARE(page.Count(changed), 1);
+        QCOMPARE(page.Received().back().GetMethod(), changed);
+    }
+
     // The long form a flatten tells is a write of every band: a second flatten reaches the blocks
     // though its long form is the one told before, when a gain has moved in between.
     void aSecondFlattenReachesTheBlocks()

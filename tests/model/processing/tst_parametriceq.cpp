@@ -265,6 +265,60 @@ private slots:
         QCOMPARE(Words(writer, bypass), recall ? std::vector<UWORD> { 0 } : std::vector<UWORD> {});
     }
 
+    // All bands written to the intermediate (by a peer's intermediate, as its first block tells
+    // them) sets the bypass and every band at once: each part it changes is told the others once,
+    // the blocks the bypass too, and its writer nothing, since it holds what it wrote; a part left
+    // as it was is told nobody.
+    void allBandsTellsThePartsItChanges_data()
+    {
+        QTest::addColumn<int>("bypass");
+        QTest::addColumn<bool>("gainMoved");
+        QTest::newRow("nothing changed") << 0 << false;
+        QTest::newRow("the bypass") << 1 << false;
+        QTest::newRow("a gain") << 0 << true;
+        QTest::newRow("both") << 1 << true;
+    }
+    void allBandsTellsThePartsItChanges()
+    {
+        QFETCH(int, bypass);
+        QFETCH(bool, gainMoved);
+        cProcessingRig rig;
+        sEQFixture eq(rig, 4);
+        cParametricEqIntermediate& intermediate = *eq.mIntermediate;
+        QVERIFY(intermediate.IsInitialised());
+        QCOMPARE(intermediate.GetBypass(), false);
+        const UWORD pageBypass = cParametricEqIntermediate::M_BYPASS;
+        const UWORD gain = intermediate.BandMethod(tBand::BAND_GAIN, 2);
+        const UWORD width = intermediate.BandMethod(tBand::BAND_WIDTH, 2);
+        cRecordingProbe page("PEQ Page", 400);
+        cRecordingProbe writer("PEQ Peer", 400);
+        for (const UWORD method : { pageBypass, gain, width }) {
+            rig.Subscribe(intermediate, method, page, method, 1);
+            rig.Subscribe(intermediate, method, writer, method, 1);
+        }
+        page.Clear();
+        writer.Clear();
+        // The bands as the intermediate holds them, band 2 at +3 dB when it moves.
+        cVXNetMessage all;
+        all.SetLength(eq.EQ().AllBandsLength());
+        for (UBYTE b = 0; b < 4; ++b) {
+            sPEQBand band = intermediate.GetBand(b);
+            if (b == 2 && gainMoved)
+                band.mGain = 768;
+            band.Write(all, static_cast<UWORD>(sPEQBand::kLength * b));
+        }
+        all.SetUBYTE(static_cast<UBYTE>(bypass), static_cast<UWORD>(sPEQBand::kLength * 4));
+        rig.Post(intermediate.GetHandle(), cParametricEqIntermediate::M_ALL_BANDS,
+                 std::vector<UBYTE>(all.GetPayloadPointer(0), all.GetPayloadPointer(0) + all.GetLength()),
+                 writer.GetHandle());
+        QCOMPARE(intermediate.GetBypass(), bypass != 0);
+        QCOMPARE(int(eq.EQ().GetBypass()), bypass);
+        QCOMPARE(Words(page, pageBypass), bypass ? std::vector<UWORD> { 1 } : std::vector<UWORD> {});
+        QCOMPARE(Words(page, gain), gainMoved ? std::vector<UWORD> { SWORDToUWORD(768) } : std::vector<UWORD> {});
+        QCOMPARE(Words(page, width), std::vector<UWORD> {});
+        QCOMPARE(writer.Received().size(), std::size_t(0));
+    }
+
     void statusRecord()
     {
         cProcessingRig rig;
