@@ -13,6 +13,7 @@
 #include "model/engine/torvidentification.h"
 #include "model/processing/compressorparameters.h"
 #include "model/processing/directoutputparameters.h"
+#include "model/processing/graphiceqintermediate.h"
 #include "model/selection/channelselectorparameters.h"
 #include "model/surface/stripinputchannel.h"
 #include "net/records/automicmixerparameters.h"
@@ -514,7 +515,8 @@ constexpr sMovedByThePass kMovedByThePass[] = {
     { "cStripInputChannel", cStripInputChannel::P_DIRECT_OUTPUT, 1, 2 },
     // The graphic EQ intermediate's corrected gains, which take no writes: recomputed from the user
     // gains the pass writes, and may come out as the very neighbour written to them.
-    { "cGraphicEqIntermediate", IndexOf(cParameterMethod(0x103F)).Value(), 28, 1, true },
+    { "cGraphicEqIntermediate", IndexOf(cGraphicEqIntermediate::kCorrectedGainMethod).Value(),
+      cGraphicEqIntermediate::kBands, 1, true },
     // The solos: one switched on clears the one before.
     { "cAutoMicMixer", sAutoMicMixerParameters::P_SOLO, sAutoMicMixerParameters::kNumberOfInputs, 1 },
     // The fader set points: they follow their input's fader, linked to them when the pass assigns
