@@ -18,6 +18,7 @@ std::atomic<cRegistryRouter*> gRouter { nullptr };
 std::atomic<cSystemBuilder*> gBuilder { nullptr };
 std::atomic<bool> gActionTicksEnabled { false };
 std::atomic<tRouterCreatedHook> gRouterCreatedHook { nullptr };
+std::atomic<tMessageQueuedHook> gMessageQueuedHook { nullptr };
 std::atomic<std::uint64_t> gRegistrationCount { 0 };
 
 constexpr std::size_t kMaxPathLength = 128;
@@ -31,6 +32,25 @@ constexpr UWORD kLargeReservedForLocal = 10;
 // from such an answer: what it posts meanwhile follows from the answer too
 // (cVXNetMessage::FollowsRefusalAnswer).
 thread_local bool tFollowsRefusalAnswer = false;
+
+// The message the calling thread is delivering (DeliverMessage), for the queued hook.
+thread_local const cVXNetMessage* tDelivering = nullptr;
+
+class cDeliveryScope
+{
+public:
+    explicit cDeliveryScope(const cVXNetMessage& message)
+        : mOuter(tDelivering)
+    {
+        tDelivering = &message;
+    }
+    ~cDeliveryScope() { tDelivering = mOuter; }
+    cDeliveryScope(const cDeliveryScope&) = delete;
+    cDeliveryScope& operator=(const cDeliveryScope&) = delete;
+
+private:
+    const cVXNetMessage* mOuter;
+};
 
 class cRefusalAnswerScope
 {
@@ -202,6 +222,8 @@ bool cRegistryRouter::AddMessageToMessageBuffer(const cVXNetMessage& message)
     // connection is that connection's write whatever it carries).
     pooled->mMessage.SetWriterConnection(cWriterScope::Current());
     pooled->mMessage.SetFollowsRefusalAnswer(tFollowsRefusalAnswer);
+    if (tMessageQueuedHook hook = gMessageQueuedHook.load())
+        hook(pooled->mMessage, tDelivering);
     mRing[static_cast<std::size_t>(write)] = pooled;
     mBufferedCount.fetch_add(1);
     mWriteIndex.store(next);
@@ -235,6 +257,7 @@ void cRegistryRouter::DeliverMessage(cVXNetMessage& message)
     const cWriterScope scope(writer);
     const bool followsRefusalAnswer = message.FollowsRefusalAnswer();
     const cRefusalAnswerScope answerScope(followsRefusalAnswer);
+    const cDeliveryScope deliveryScope(message);
     const UWORD destination = message.GetDestination();
     if (destination == 0) {
         EntrypointMessage(message);
@@ -565,6 +588,11 @@ cSystemBuilder* GetSystemBuilder()
 void SetRouterCreatedHook(tRouterCreatedHook hook)
 {
     gRouterCreatedHook.store(hook);
+}
+
+void SetMessageQueuedHook(tMessageQueuedHook hook)
+{
+    gMessageQueuedHook.store(hook);
 }
 
 std::uint64_t GetRegistrationCount()

@@ -154,6 +154,13 @@ cSystemBuilder* GetSystemBuilder();
 using tRouterCreatedHook = void (*)();
 void SetRouterCreatedHook(tRouterCreatedHook hook);
 
+// Called with each message put into the ring (the ring's copy, before the pump can deliver it) and
+// the message the calling thread is delivering meanwhile (null outside a delivery), under the
+// buffer lock: tests follow through it what a delivery sets off, however many objects pass it on.
+// The program registers nothing; nullptr removes it.
+using tMessageQueuedHook = void (*)(const cVXNetMessage& queued, const cVXNetMessage* delivering);
+void SetMessageQueuedHook(tMessageQueuedHook hook);
+
 // How many objects took a name in any registry of this process so far. A queued link keeps this
 // count; an object unregistering drops the links queued since it took its name (see
 // cSystemBuilder::ObjectUnregistered).

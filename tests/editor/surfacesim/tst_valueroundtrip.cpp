@@ -155,45 +155,85 @@ struct sRoundTrip
     }
 
     // The writer writes each payload to its parameter; then what the writer and each other
-    // subscriber were told, by parameter. What the writer was told of a parameter before its write
-    // of it was posted (another write of an earlier batch changed it: a linked object writing the
-    // same value first) is kept apart: it cannot be its own write told back.
+    // subscriber were told, by parameter, each tell read by the write it follows from
+    // (cCauseTrace). What the writer is told because of another write of the pass (a linked
+    // object, an all-items flag, a selection written before) is a subscriber's tell, kept apart
+    // with what each other subscriber was told because of other writes: it is no write told back.
+    // A tell that follows from no write (a page, a tick) is read by when it came: what came before
+    // the writer's write was posted cannot be that write told back.
     struct sTold
     {
-        std::map<std::size_t, std::vector<tBytes>> mWriter;
+        std::map<std::size_t, std::vector<tBytes>> mWriter; // its own write's, and after it those of none
         std::map<std::size_t, std::vector<tBytes>> mWriterBeforeItsWrite;
+        std::map<std::size_t, std::vector<tBytes>> mWriterByOtherWrites;
+        std::map<std::size_t, std::vector<tBytes>> mWriterInOrder; // all it was told, as it came
         std::vector<std::map<std::size_t, std::vector<tBytes>>> mOthers;
+        std::vector<std::map<std::size_t, std::vector<tBytes>>> mOthersByOtherWrites;
+        // The most tells one write of the pass made to each other subscriber, by parameter.
+        std::vector<std::map<std::size_t, std::size_t>> mOthersMostByOneWrite;
     };
     sTold Write(const std::map<std::size_t, tBytes>& writes)
     {
         sTold told;
+        // The k-th write follows from cause first + k: never a cause of an earlier pass.
+        const cCauseTrace::tCause first = mNextCause;
+        mNextCause += static_cast<cCauseTrace::tCause>(writes.size());
+        std::vector<std::size_t> written;
+        for (const auto& [index, payload] : writes)
+            written.push_back(index);
+        // The parameter whose write `cause` is, if it is one of these writes.
+        const auto writeOf = [&](cCauseTrace::tCause cause) -> std::optional<std::size_t> {
+            if (cause < first || cause - first >= written.size())
+                return std::nullopt;
+            return written[cause - first];
+        };
         const auto takeWriter = [&](std::map<std::size_t, tBytes>::const_iterator next) {
-            for (auto& [method, payloads] : mWriter->Take()) {
+            cTellProbe::tCauses causes;
+            for (auto& [method, payloads] : mWriter->Take(&causes)) {
                 const std::size_t index = method - kFirstParameterMethod;
                 const bool ahead = next != writes.end() && index >= next->first && writes.contains(index);
-                auto& into = (ahead ? told.mWriterBeforeItsWrite : told.mWriter)[index];
-                into.insert(into.end(), payloads.begin(), payloads.end());
+                const std::vector<cCauseTrace::tCause>& why = causes[method];
+                for (std::size_t k = 0; k < payloads.size(); ++k) {
+                    const std::optional<std::size_t> by = writeOf(why[k]);
+                    auto& into = by ? (*by == index ? told.mWriter : told.mWriterByOtherWrites)
+                                    : (ahead ? told.mWriterBeforeItsWrite : told.mWriter);
+                    into[index].push_back(payloads[k]);
+                    told.mWriterInOrder[index].push_back(payloads[k]);
+                }
             }
         };
         auto next = writes.begin();
+        cCauseTrace::tCause cause = first;
         while (next != writes.end()) {
             {
                 cRegistryLocker locker;
-                for (int posted = 0; next != writes.end() && posted < kBatch; ++next, ++posted)
+                for (int posted = 0; next != writes.end() && posted < kBatch; ++next, ++posted, ++cause) {
+                    const cCauseTrace::cPostingCause posting(cause);
                     Post(mTable[next->first].mHandle, mWriter->GetHandle(), mTable[next->first].mMethod, next->second);
+                }
             }
             mSettled = mWriter->Settle() && mSettled;
             takeWriter(next);
         }
         takeWriter(writes.end());
-        const auto byPlace = [](cTellProbe::tTold taken) {
-            std::map<std::size_t, std::vector<tBytes>> byParameter;
-            for (auto& [method, payloads] : taken)
-                byParameter[method - kFirstParameterMethod] = std::move(payloads);
-            return byParameter;
-        };
-        for (const auto& other : mOthers)
-            told.mOthers.push_back(byPlace(other->Take()));
+        for (const auto& other : mOthers) {
+            cTellProbe::tCauses causes;
+            auto& all = told.mOthers.emplace_back();
+            auto& byOtherWrites = told.mOthersByOtherWrites.emplace_back();
+            auto& mostByOneWrite = told.mOthersMostByOneWrite.emplace_back();
+            for (auto& [method, payloads] : other->Take(&causes)) {
+                const std::size_t index = method - kFirstParameterMethod;
+                const std::vector<cCauseTrace::tCause>& why = causes[method];
+                std::map<cCauseTrace::tCause, std::size_t> byWrite;
+                for (std::size_t k = 0; k < payloads.size(); ++k)
+                    if (const std::optional<std::size_t> by = writeOf(why[k])) {
+                        mostByOneWrite[index] = std::max(mostByOneWrite[index], ++byWrite[why[k]]);
+                        if (*by != index)
+                            byOtherWrites[index].push_back(payloads[k]);
+                    }
+                all[index] = std::move(payloads);
+            }
+        }
         return told;
     }
 
@@ -219,6 +259,8 @@ struct sRoundTrip
     std::vector<std::optional<tBytes>> mValues;
     std::set<std::size_t> mLive;
     bool mSettled = true;
+    cCauseTrace mCauses;
+    cCauseTrace::tCause mNextCause = 1;
 };
 
 // The outcome, a row per class: its parameters, values, and what went wrong.
@@ -311,24 +353,17 @@ const char* TellFaultName(unsigned kind)
 }
 constexpr unsigned kTellFaults[] = { kToldWriter, kChangeUntold, kUnchangedTold, kChangeToldAgain };
 
-// Classes whose tells of a neighbouring value are known to break the rule, or to look as if they
-// did, with the kinds each shows (a kind no longer seen is said; a kind beyond its row is a fault). Told to the writer: a change told through a walk of the class's own or passed on
-// with the object as its source, or told once per step of what the write sets off (the bank
-// switcher, the controllers). An unchanged value told: told by each selection the neighbours make
-// (the bank switcher manager steps the selection through the channels of a bank), or told again as
-// another object answers (the input strip's send levels, which it takes as written and passes to
-// the input mixer, whose answer of another level it then tells everybody). A change told again:
-// the same steps told to every subscriber (the bank switcher). A value that a later write of the
-// pass moves as its class is to is no fault (kMovedByThePass).
-// Set first by another write of the pass, the class keeping the rule: the writer, a subscriber like
-// any other, is told the change that write makes, and its own write, coming after, changes nothing
-// (where the tell comes after the writer has posted its write, the tells alone cannot tell this
-// from a writer told its own write). The scene safe flags: a record's items are set by its
-// all-items flag, written before them, and the inputs' all-items flags by the strips' safe keys
-// (the bank switcher's, written earlier). The radio switch managers: the selection is set by the
-// bank switcher's layer or the bank switcher manager's rotary function (written earlier), and the
-// switch states follow the selection and the disabled flag, so that a switch is lit by the one and
-// put out by the other (an unchanged value told twice).
+// Classes whose tells of a neighbouring value are known to break the rule, with the kinds each
+// shows (a kind no longer seen is said; a kind beyond its row is a fault). Told to the writer, an
+// unchanged value told, a change told again: the bank switcher, in a run now and then (a value told
+// its writer as it was before its write, and another subscriber told the new one twice), not yet
+// traced. An unchanged value told: told again as another object answers (the input strip's send
+// levels, which it takes as written and passes to the input mixer, whose answer of another level it
+// then tells everybody). A value that a later write of the pass moves as its class is to is no
+// fault (kMovedByThePass), nor is one that other writes of the pass move, each tell known by the
+// write it follows from (ChainTellFaults): the writer, a subscriber like any other, is told what
+// those writes change (a record's all-items flag its items, a strip's safe key an input's all-items
+// flag, a layer or a rotary function the radio switch managers' selection and switch states).
 struct sKnownTellFaults
 {
     const char* mClass;
@@ -336,9 +371,6 @@ struct sKnownTellFaults
 };
 constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
     { "cBankSwitcher", kToldWriter | kUnchangedTold | kChangeToldAgain },
-    { "cRadioSwitchManager", kToldWriter | kUnchangedTold },
-    { "cRotaryFnRadioSwitchMgr", kToldWriter | kUnchangedTold },
-    { "cSceneSafeManager", kToldWriter },
     { "cStripInputChannel", kUnchangedTold },
 };
 
@@ -402,7 +434,7 @@ void WriteBackUnchanged(sRoundTrip& trip, vxtest::cReportCapture& reports, std::
     // An event told (a key press, a MIDI message, a meter frame that the write-back sets off) is no
     // echo: only values are watched.
     const auto watched = [&](std::size_t index) { return !trip.mLive.contains(index) && !trip.mTable[index].mEvent; };
-    for (const auto* writer : { &told.mWriter, &told.mWriterBeforeItsWrite })
+    for (const auto* writer : { &told.mWriter, &told.mWriterBeforeItsWrite, &told.mWriterByOtherWrites })
         for (const auto& [index, payloads] : *writer)
             if (watched(index))
                 faultsOf(index)
@@ -465,6 +497,53 @@ std::vector<std::pair<unsigned, QString>> TellFaults(const tBytes& old, const tB
             kind = told.empty() ? kChangeUntold : kChangeToldAgain;
         if (kind != 0)
             faults.emplace_back(kind, ToldSubscriber(i, told));
+    }
+    return faults;
+}
+
+// The writer is told what the pass's other writes set off on its parameter as any subscriber is:
+// what each other subscriber was told because of them, no more, no less, in the same order.
+std::optional<std::pair<unsigned, QString>> OtherWritesFault(const sRoundTrip::sTold& told, std::size_t index)
+{
+    const std::vector<tBytes>& writer = ToldOf(told.mWriterByOtherWrites, index);
+    for (std::size_t i = 0; i < told.mOthersByOtherWrites.size(); ++i)
+        if (const std::vector<tBytes>& other = ToldOf(told.mOthersByOtherWrites[i], index); other != writer)
+            return std::make_pair(unsigned(kToldWriter),
+                                  QStringLiteral("told its writer %1 (%2 times) by other writes, %3")
+                                      .arg(writer.empty() ? QStringLiteral("nothing") : Hex(writer.back()))
+                                      .arg(writer.size())
+                                      .arg(ToldSubscriber(i, other)));
+    return std::nullopt;
+}
+
+// What is wrong with a chain of changes told to a subscriber: nothing told of a value that moved,
+// the value it held told first, or a change told again (`again`).
+unsigned ChainFault(const std::vector<tBytes>& told, const tBytes& old, const tBytes& stored, bool again)
+{
+    if (told.empty())
+        return stored != old ? unsigned(kChangeUntold) : 0u;
+    if (told.front() == old)
+        return kUnchangedTold;
+    return again ? unsigned(kChangeToldAgain) : 0u;
+}
+
+// The tells of a value that other writes of the pass moved too (their tells known by cause): each is
+// a change of its own, so a subscriber is told a chain of changes, none repeating the one before
+// it (the first not the old value), each write's change once at most, and a value that moved is
+// told. The writer is judged on its own write's tells as TellFaults judges it.
+std::vector<std::pair<unsigned, QString>> ChainTellFaults(const tBytes& old, const tBytes& written,
+                                                          const tBytes& stored, const std::vector<tBytes>& writer,
+                                                          const std::vector<const std::vector<tBytes>*>& others,
+                                                          const std::vector<std::size_t>& mostByOneWrite,
+                                                          bool takesWrites)
+{
+    std::vector<std::pair<unsigned, QString>> faults = TellFaults(old, written, stored, writer, {}, takesWrites);
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        const std::vector<tBytes>& told = *others[i];
+        const bool again = std::adjacent_find(told.begin(), told.end()) != told.end()
+                           || (i < mostByOneWrite.size() && mostByOneWrite[i] > 1);
+        if (const unsigned kind = ChainFault(told, old, stored, again); kind != 0)
+            faults.emplace_back(kind, ToldSubscriber(i, told, QStringLiteral(", moved by other writes")));
     }
     return faults;
 }
@@ -554,14 +633,8 @@ std::vector<std::pair<unsigned, QString>> MovedTellFaults(const sMovedByThePass&
                             QStringLiteral("told its writer %1 (%2 times)").arg(Hex(writer.back())).arg(writer.size()));
     for (std::size_t i = 0; i < others.size(); ++i) {
         const std::vector<tBytes>& told = *others[i];
-        unsigned kind = 0;
-        if (told.empty())
-            kind = stored != old ? unsigned(kChangeUntold) : 0u;
-        else if (told.front() == old)
-            kind = kUnchangedTold;
-        else if (repeats(told, moved + (moves.mTakesNoWrites ? 0 : 1)))
-            kind = kChangeToldAgain;
-        if (kind != 0)
+        if (const unsigned kind = ChainFault(told, old, stored, repeats(told, moved + (moves.mTakesNoWrites ? 0 : 1)));
+            kind != 0)
             faults.emplace_back(kind, ToldSubscriber(i, told, QStringLiteral(", moved by the pass")));
     }
     return faults;
@@ -637,8 +710,7 @@ std::map<std::size_t, tBytes> WriteNeighbours(sRoundTrip& trip, std::map<QByteAr
         // Everything the writer was told; the writer of a value that takes no writes is one more
         // subscriber.
         const std::vector<tBytes>& writer = ToldOf(told.mWriter, index);
-        std::vector<tBytes> toldWriter = ToldOf(told.mWriterBeforeItsWrite, index);
-        toldWriter.insert(toldWriter.end(), writer.begin(), writer.end());
+        const std::vector<tBytes>& toldWriter = ToldOf(told.mWriterInOrder, index);
         if (moves && moves->mTakesNoWrites)
             others.push_back(&toldWriter);
         // Told last a value other than the one it holds: changed again by a write that followed
@@ -663,10 +735,23 @@ std::map<std::size_t, tBytes> WriteNeighbours(sRoundTrip& trip, std::map<QByteAr
         const bool moved = moves && (moves->mTakesNoWrites || std::any_of(others.begin(), others.end(), toldMore));
         const bool toldAsThePair = ToldAsTheLeftOfAPair(trip, index, writes, writer);
         const std::vector<tBytes>& judgedWriter = (moves && moves->mTakesNoWrites) || toldAsThePair ? kNoTells : writer;
-        const std::vector<std::pair<unsigned, QString>> faults =
+        const bool takesWrites = !SetByItsObjectOnly(trip.mTable[index]);
+        const bool movedByOtherWrites =
+            !ToldOf(told.mWriterByOtherWrites, index).empty()
+            || std::any_of(told.mOthersByOtherWrites.begin(), told.mOthersByOtherWrites.end(),
+                           [&](const auto& other) { return !ToldOf(other, index).empty(); });
+        std::vector<std::size_t> mostByOneWrite;
+        for (const auto& other : told.mOthersMostByOneWrite)
+            mostByOneWrite.push_back(other.contains(index) ? other.at(index) : 0);
+        std::vector<std::pair<unsigned, QString>> faults =
             moved ? MovedTellFaults(*moves, before.at(index), written, now->second, judgedWriter, others)
-                  : TellFaults(before.at(index), written, now->second, judgedWriter, others,
-                               !SetByItsObjectOnly(trip.mTable[index]));
+            : movedByOtherWrites
+                ? ChainTellFaults(before.at(index), written, now->second, judgedWriter, others, mostByOneWrite,
+                                  takesWrites)
+                : TellFaults(before.at(index), written, now->second, judgedWriter, others, takesWrites);
+        if (!moves || !moves->mTakesNoWrites)
+            if (const std::optional<std::pair<unsigned, QString>> fault = OtherWritesFault(told, index))
+                faults.push_back(*fault);
         for (const auto& [kind, fault] : faults) {
             row.mTellFaults |= kind;
             ((known & kind) != 0 ? row.mKnown : row.mFaults)

@@ -1,7 +1,8 @@
 // Probing every parameter of the model the running editor program built (in-process, offline):
 // one object of each class, subscribers that record what they are told under an inform method of
-// their own per parameter, the posts and subscriptions in batches, and the wait until what a batch
-// set off has been delivered. Used on the GUI thread of a run (editorruntesthelpers.h).
+// their own per parameter, the posts and subscriptions in batches, the wait until what a batch
+// set off has been delivered, and the write each tell follows from. Used on the GUI thread of a run
+// (editorruntesthelpers.h).
 #pragma once
 
 #include "net/core/netobject.h"
@@ -15,10 +16,12 @@
 #include <QTest>
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <map>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -110,12 +113,85 @@ inline bool WaitModelWhole(int limitMs)
     return false;
 }
 
+// Which write each delivered message follows from, exactly: a write posted by this thread while it
+// is marked (cPostingCause) is its own cause, and a message queued while the pump delivers another
+// follows from what that one follows from (the router's queued hook), however many objects pass it
+// on. A message queued outside a delivery (a page on the GUI thread, a tick) follows from none (0).
+class cCauseTrace
+{
+public:
+    using tCause = std::uint32_t;
+
+    // Follows from its making to its end; what was queued before follows from none.
+    cCauseTrace()
+    {
+        Forget();
+        SetMessageQueuedHook(&Queued);
+    }
+    ~cCauseTrace()
+    {
+        SetMessageQueuedHook(nullptr);
+        Forget();
+    }
+    cCauseTrace(const cCauseTrace&) = delete;
+    cCauseTrace& operator=(const cCauseTrace&) = delete;
+
+    // The cause of a message being delivered (a ring copy), 0 when none.
+    static tCause CauseOf(const cVXNetMessage& message)
+    {
+        QMutexLocker locker(&Lock());
+        const auto found = Causes().find(&message);
+        return found == Causes().end() ? 0 : found->second;
+    }
+
+    // Marks what this thread posts meanwhile as following from `cause`.
+    class cPostingCause
+    {
+    public:
+        explicit cPostingCause(tCause cause) { tPosting = cause; }
+        ~cPostingCause() { tPosting = 0; }
+        cPostingCause(const cPostingCause&) = delete;
+        cPostingCause& operator=(const cPostingCause&) = delete;
+    };
+
+private:
+    static inline thread_local tCause tPosting = 0;
+
+    static QMutex& Lock()
+    {
+        static QMutex lock;
+        return lock;
+    }
+    // By ring copy: a copy is given its cause each time it is queued, before it can be delivered.
+    static std::unordered_map<const cVXNetMessage*, tCause>& Causes()
+    {
+        static std::unordered_map<const cVXNetMessage*, tCause> causes;
+        return causes;
+    }
+    static void Forget()
+    {
+        QMutexLocker locker(&Lock());
+        Causes().clear();
+    }
+    static void Queued(const cVXNetMessage& queued, const cVXNetMessage* delivering)
+    {
+        QMutexLocker locker(&Lock());
+        tCause cause = tPosting;
+        if (delivering) {
+            const auto found = Causes().find(delivering);
+            cause = found == Causes().end() ? 0 : found->second;
+        }
+        Causes()[&queued] = cause;
+    }
+};
+
 // Records what it is told, by inform method (a parameter's place in the table: the method less
 // kFirstParameterMethod); a fence message marks the end of a batch.
 class cTellProbe : public cNetObject
 {
 public:
     using tTold = std::map<UWORD, std::vector<std::vector<UBYTE>>>;
+    using tCauses = std::map<UWORD, std::vector<cCauseTrace::tCause>>;
 
     explicit cTellProbe(const char* name)
         : cNetObject(name, 0, false, false)
@@ -135,13 +211,19 @@ public:
             return;
         }
         const UBYTE* bytes = message.GetPayloadPointer(0);
+        const cCauseTrace::tCause cause = cCauseTrace::CauseOf(message);
         QMutexLocker locker(&mLock);
         mTold[method].emplace_back(bytes, bytes + message.GetLength());
+        mCauses[method].push_back(cause);
     }
 
-    tTold Take()
+    // What it was told since the last take; with `causes`, the cause of each (cCauseTrace) too.
+    tTold Take(tCauses* causes = nullptr)
     {
         QMutexLocker locker(&mLock);
+        if (causes)
+            *causes = std::exchange(mCauses, {});
+        mCauses.clear();
         return std::exchange(mTold, {});
     }
 
@@ -196,6 +278,7 @@ public:
 private:
     QMutex mLock;
     tTold mTold;
+    tCauses mCauses;
     std::atomic<int> mFences { 0 };
 };
 
