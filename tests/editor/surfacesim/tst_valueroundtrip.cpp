@@ -315,9 +315,7 @@ constexpr unsigned kTellFaults[] = { kToldWriter, kChangeUntold, kUnchangedTold,
 // did, with the kinds each shows (a kind no longer seen is said; a kind beyond its row is a fault). Told to the writer: a change told through a walk of the class's own or passed on
 // with the object as its source, or told once per step of what the write sets off (the bank
 // switcher, the controllers). An unchanged value told: told by each selection the neighbours make
-// (the bank switcher manager steps the selection through the channels of a bank), or told again as
-// another object answers (the input strip's send levels, which it takes as written and passes to
-// the input mixer, whose answer of another level it then tells everybody). A change told again:
+// (the bank switcher manager steps the selection through the channels of a bank). A change told again:
 // the same steps told to every subscriber (the bank switcher). A value that a later write of the
 // pass moves as its class is to is no fault (kMovedByThePass).
 // Set first by another write of the pass, the class keeping the rule: the writer, a subscriber like
@@ -339,7 +337,6 @@ constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
     { "cRadioSwitchManager", kToldWriter | kUnchangedTold },
     { "cRotaryFnRadioSwitchMgr", kToldWriter | kUnchangedTold },
     { "cSceneSafeManager", kToldWriter },
-    { "cStripInputChannel", kUnchangedTold },
 };
 
 unsigned KnownTellFaults(const QByteArray& className)
