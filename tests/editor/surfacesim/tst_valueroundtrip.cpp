@@ -15,6 +15,7 @@
 #include "model/processing/directoutputparameters.h"
 #include "model/processing/graphiceqintermediate.h"
 #include "model/selection/channelselectorparameters.h"
+#include "model/surface/bankswitcher.h"
 #include "model/surface/stripinputchannel.h"
 #include "net/records/automicmixerparameters.h"
 #include "net/records/channelmapperparameters.h"
@@ -312,12 +313,11 @@ const char* TellFaultName(unsigned kind)
 constexpr unsigned kTellFaults[] = { kToldWriter, kChangeUntold, kUnchangedTold, kChangeToldAgain };
 
 // Classes whose tells of a neighbouring value are known to break the rule, or to look as if they
-// did, with the kinds each shows (a kind no longer seen is said; a kind beyond its row is a fault). Told to the writer: a change told through a walk of the class's own or passed on
-// with the object as its source, or told once per step of what the write sets off (the bank
-// switcher, the controllers). An unchanged value told: told by each selection the neighbours make
-// (the bank switcher manager steps the selection through the channels of a bank). A change told again:
-// the same steps told to every subscriber (the bank switcher). A value that a later write of the
-// pass moves as its class is to is no fault (kMovedByThePass).
+// did, with the kinds each shows (a kind no longer seen is said; a kind beyond its row is a fault).
+// A change told again: the bank switcher, on a loaded two-core run and in the sanitizer build,
+// where a strip's write and the same value coming back from its channel reach the bank apart (not
+// seen on a quiet machine). A value that a later write of the pass moves as its class is to is no
+// fault (kMovedByThePass).
 // Set first by another write of the pass, the class keeping the rule: the writer, a subscriber like
 // any other, is told the change that write makes, and its own write, coming after, changes nothing
 // (where the tell comes after the writer has posted its write, the tells alone cannot tell this
@@ -333,7 +333,7 @@ struct sKnownTellFaults
     unsigned mKinds;
 };
 constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
-    { "cBankSwitcher", kToldWriter | kUnchangedTold | kChangeToldAgain },
+    { "cBankSwitcher", kChangeToldAgain },
     { "cRadioSwitchManager", kToldWriter | kUnchangedTold },
     { "cRotaryFnRadioSwitchMgr", kToldWriter | kUnchangedTold },
     { "cSceneSafeManager", kToldWriter },
@@ -519,6 +519,17 @@ constexpr sMovedByThePass kMovedByThePass[] = {
     // The fader set points: they follow their input's fader, linked to them when the pass assigns
     // the input.
     { "cAutoMicMixer", sAutoMicMixerParameters::P_FADER_SET_POINTS, sAutoMicMixerParameters::kNumberOfInputs, 1 },
+    // A bank's select and mix keys: the next strip's key, written on after it, takes the selected
+    // channel or the mix from the strip before, whose key goes dark again.
+    { "cBankSwitcher", cBankSwitcher::P_SELECT, cBankSwitcher::kMaxStrips, 1 },
+    { "cBankSwitcher", cBankSwitcher::P_MIX, cBankSwitcher::kMaxStrips, 1 },
+    // A bank strip's on indication, DCA mute, DCA membership and colour, which take no writes:
+    // they show the channel's, which the pass sets (it routes the channel to the selected mix,
+    // mutes the DCAs, makes every channel a member and writes the next colour).
+    { "cBankSwitcher", cBankSwitcher::P_ON, cBankSwitcher::kMaxStrips, 1, true },
+    { "cBankSwitcher", cBankSwitcher::P_DCA_MUTE, cBankSwitcher::kMaxStrips, 1, true },
+    { "cBankSwitcher", cBankSwitcher::P_IN_DCA_GROUP, cBankSwitcher::kMaxStrips, 1, true },
+    { "cBankSwitcher", cBankSwitcher::P_COLOUR, cBankSwitcher::kMaxStrips, 1, true },
 };
 
 const sMovedByThePass* MovedByThePass(const sModelParameter& parameter)
