@@ -314,10 +314,10 @@ constexpr unsigned kTellFaults[] = { kToldWriter, kChangeUntold, kUnchangedTold,
 
 // Classes whose tells of a neighbouring value are known to break the rule, or to look as if they
 // did, with the kinds each shows (a kind no longer seen is said; a kind beyond its row is a fault).
-// A change told again: the bank switcher, on a loaded two-core run and in the sanitizer build,
-// where a strip's write and the same value coming back from its channel reach the bank apart (not
-// seen on a quiet machine). A value that a later write of the pass moves as its class is to is no
-// fault (kMovedByThePass).
+// A change told again: the bank switcher, seen on a loaded two-core run and in the sanitizer build
+// (a strip's write and the same value coming back from its channel reaching the bank apart, it
+// seems); neither a quiet machine nor three runs at once on two cores show it. A value that a
+// later write of the pass moves as its class is to is no fault (kMovedByThePass).
 // Set first by another write of the pass, the class keeping the rule: the writer, a subscriber like
 // any other, is told the change that write makes, and its own write, coming after, changes nothing
 // (where the tell comes after the writer has posted its write, the tells alone cannot tell this
