@@ -854,15 +854,16 @@ void cBankSwitcher::StripMessage(UWORD index, const cVXNetMessage& message)
 
 void cBankSwitcher::TellHeldKeyValue(UWORD base, UBYTE strip, const cVXNetMessage& write)
 {
-    // A key or fader write is held as the strip shows it, but the strip that took it is not told
-    // it back by its control: told here by the bus's rule, so that the bank's subscribers and the
-    // value last told follow the write (nothing goes out when it was told meanwhile).
+    // A key, fader or pan write is held as the strip shows it, but the strip that took it is not
+    // told it back by its control: told here by the bus's rule, so that the bank's subscribers and
+    // the value last told follow the write (nothing goes out when it was told meanwhile).
     const cChannelStripControl* shown = mVisible[strip];
     UBYTE held = 0;
     switch (base) {
-    case P_FADER: {
+    case P_FADER:
+    case P_PAN_VALUE: {
         cVXNetMessage& message = PrepareInform(mInformMessage, cParameterMethod(write.GetMethod()), 2);
-        message.SetUWORD(mFaderPositions[strip], 0);
+        message.SetUWORD(base == P_FADER ? mFaderPositions[strip] : mListeners[strip]->GetPanValue(), 0);
         InformValue(message, &write);
         return;
     }

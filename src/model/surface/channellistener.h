@@ -36,6 +36,9 @@ public:
     void SetGainValue(UWORD value);
     void SetPanRange(UWORD lower, UWORD upper);
     void SetPanValue(UWORD value);
+    // The pan its own rotary moved to, as the control shows it, kept without a tell: the bank tells
+    // it by the bus's rule, as the answer to the write that moved it.
+    void HoldPanValue(UWORD value) { mPanValue = value; }
     void SetCustomRotaryRange(eCustomRotaryId id, UWORD lower, UWORD upper, bool levelType);
     void SetCustomRotaryValue(eCustomRotaryId id, UWORD value);
     void SetMute(bool on);

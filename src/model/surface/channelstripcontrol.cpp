@@ -607,6 +607,9 @@ void cChannelStripControl::SetGainRange(UWORD lower, UWORD upper, cChannelListen
 void cChannelStripControl::SetPanValue(UWORD value, cChannelListener* except)
 {
     ForEachListener(except, [&](cChannelListener& l) { l.SetPanValue(value); });
+    // The listener whose rotary moved holds the pan too, told by its bank.
+    if (except)
+        except->HoldPanValue(value);
 }
 
 void cChannelStripControl::SetPAFL(bool on, cChannelListener* except)

@@ -1,10 +1,12 @@
 #include "model/surface/sendbusstrip.h"
 
+#include "model/audio/audiomodelhelpers.h"
 #include "model/surface/bankswitchermanager.h"
 #include "model/surface/channellistener.h"
 #include "model/surface/sendonrotariesmanager.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 
 cSendBusStrip::cSendBusStrip(const char* name, UWORD numberOfParameters, eChannelStripType type, UBYTE number,
                              cBankSwitcherManager* manager, cStageBoxDiscoveryObjectBase* discovery)
@@ -336,7 +338,15 @@ void cSendBusStrip::EntrypointMessage(cVXNetMessage& message)
         VX_REPORT_ERROR("%s: parameter %u too short (%u bytes)", mObjectName, index, message.GetLength());
         return;
     }
-    if (word)
+    // A send level is held as the mixer it is linked to holds it (above the top clamped to it, 1
+    // held as off): one the mixer would not take as written is not passed on, and its writer
+    // alone is told the level kept, so that the mixer's answer tells nobody a level again.
+    const bool sendLevel = index >= P_SEND_LEVEL_FIRST && index < P_SEND_PAN_FIRST;
+    if (sendLevel && !CheckParameterPayload(mObjectName, message, kLevelParameter))
+        return;
+    if (sendLevel)
+        InformWrite(*this, message, kLevelParameter);
+    else if (word)
         TookValue(message, 2);
     else
         TookFlag(message);
@@ -362,7 +372,7 @@ void cSendBusStrip::EntrypointMessage(cVXNetMessage& message)
             SetPre(mSendPre[bus] != 0);
     } else if (index < P_SEND_PAN_FIRST) {
         const UBYTE bus = static_cast<UBYTE>(index - P_SEND_LEVEL_FIRST);
-        mSendLevel[bus] = message.GetUWORD(0);
+        mSendLevel[bus] = HeldAsOff(message, kLevelParameter) ? 0 : message.GetUWORD(0);
         if (selected && SelectedIsSend() && !mFaderShowsLevel)
             SetFaderGain(mSendLevel[bus]);
         CustomValueChanged(index, mSendLevel[bus]);

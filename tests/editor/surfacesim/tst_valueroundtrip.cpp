@@ -15,6 +15,7 @@
 #include "model/processing/directoutputparameters.h"
 #include "model/processing/graphiceqintermediate.h"
 #include "model/selection/channelselectorparameters.h"
+#include "model/surface/bankswitcher.h"
 #include "model/surface/stripinputchannel.h"
 #include "net/records/automicmixerparameters.h"
 #include "net/records/channelmapperparameters.h"
@@ -354,24 +355,23 @@ const char* TellFaultName(unsigned kind)
 constexpr unsigned kTellFaults[] = { kToldWriter, kChangeUntold, kUnchangedTold, kChangeToldAgain };
 
 // Classes whose tells of a neighbouring value are known to break the rule, with the kinds each
-// shows (a kind no longer seen is said; a kind beyond its row is a fault). Told to the writer, an
-// unchanged value told, a change told again: the bank switcher, in a run now and then (a value told
-// its writer as it was before its write, and another subscriber told the new one twice), not yet
-// traced. An unchanged value told: told again as another object answers (the input strip's send
-// levels, which it takes as written and passes to the input mixer, whose answer of another level it
-// then tells everybody). A value that a later write of the pass moves as its class is to is no
-// fault (kMovedByThePass), nor is one that other writes of the pass move, each tell known by the
-// write it follows from (ChainTellFaults): the writer, a subscriber like any other, is told what
-// those writes change (a record's all-items flag its items, a strip's safe key an input's all-items
-// flag, a layer or a rotary function the radio switch managers' selection and switch states).
+// shows (a kind no longer seen is said; a kind beyond its row is a fault). The bank switcher, seen
+// now and then on a loaded two-core run and in the sanitizer build, never on a quiet machine nor in
+// three runs at once on two cores: a strip value told its writer as it was before its write (as the
+// other subscribers were not), and another subscriber told the new one twice; a strip's write and
+// the same value coming back from its channel reach the bank apart, it seems. Not yet traced.
+// A value that a later write of the pass moves as its class is to is no fault (kMovedByThePass),
+// nor is one that other writes of the pass move, each tell known by the write it follows from
+// (ChainTellFaults): the writer, a subscriber like any other, is told what those writes change (a
+// record's all-items flag its items, a strip's safe key an input's all-items flag, a layer or a
+// rotary function the radio switch managers' selection and switch states).
 struct sKnownTellFaults
 {
     const char* mClass;
     unsigned mKinds;
 };
 constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
-    { "cBankSwitcher", kToldWriter | kUnchangedTold | kChangeToldAgain },
-    { "cStripInputChannel", kUnchangedTold },
+    { "cBankSwitcher", kToldWriter | kChangeToldAgain },
 };
 
 unsigned KnownTellFaults(const QByteArray& className)
@@ -601,6 +601,17 @@ constexpr sMovedByThePass kMovedByThePass[] = {
     // The fader set points: they follow their input's fader, linked to them when the pass assigns
     // the input.
     { "cAutoMicMixer", sAutoMicMixerParameters::P_FADER_SET_POINTS, sAutoMicMixerParameters::kNumberOfInputs, 1 },
+    // A bank's select and mix keys: the next strip's key, written on after it, takes the selected
+    // channel or the mix from the strip before, whose key goes dark again.
+    { "cBankSwitcher", cBankSwitcher::P_SELECT, cBankSwitcher::kMaxStrips, 1 },
+    { "cBankSwitcher", cBankSwitcher::P_MIX, cBankSwitcher::kMaxStrips, 1 },
+    // A bank strip's on indication, DCA mute, DCA membership and colour, which take no writes:
+    // they show the channel's, which the pass sets (it routes the channel to the selected mix,
+    // mutes the DCAs, makes every channel a member and writes the next colour).
+    { "cBankSwitcher", cBankSwitcher::P_ON, cBankSwitcher::kMaxStrips, 1, true },
+    { "cBankSwitcher", cBankSwitcher::P_DCA_MUTE, cBankSwitcher::kMaxStrips, 1, true },
+    { "cBankSwitcher", cBankSwitcher::P_IN_DCA_GROUP, cBankSwitcher::kMaxStrips, 1, true },
+    { "cBankSwitcher", cBankSwitcher::P_COLOUR, cBankSwitcher::kMaxStrips, 1, true },
 };
 
 const sMovedByThePass* MovedByThePass(const sModelParameter& parameter)

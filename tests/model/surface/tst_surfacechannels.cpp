@@ -8,6 +8,7 @@
 #include "model/surface/surfacetestrig.h"
 #include "net/core/registryrouter.h"
 #include "net/identity/identitytesthelpers.h"
+#include "net/records/mixerparameters.h"
 #include "net/records/surfacestripnames.h"
 #include "support/fakemodelobject.h"
 #include "support/mixerconfigurations.h"
@@ -204,6 +205,57 @@ private slots:
         QCOMPARE(strip.IsPAFL(), pafl);
         QCOMPARE(int(strip.GetPan()), pan);
         QCOMPARE(reports.Errors().size(), 1);
+    }
+
+    // A send level is held as the input mixer holds it: as written it is passed on and told the
+    // other subscribers once; 1 is held as off and above the top as the top, its writer alone
+    // told the level kept (and the mixer and the others the top, a change).
+    void stripSendLevelsAreHeldAsTheMixerHoldsThem_data()
+    {
+        QTest::addColumn<std::vector<UBYTE>>("written");
+        QTest::addColumn<int>("held");
+        QTest::addColumn<bool>("writerTold");
+        QTest::addColumn<bool>("passedOn");
+        QTest::newRow("as written") << std::vector<UBYTE> { 0x70, 0x00 } << 0x7000 << false << true;
+        QTest::newRow("1 is off") << std::vector<UBYTE> { 0x00, 0x01 } << 0 << true << false;
+        QTest::newRow("above the top") << std::vector<UBYTE> { 0x90, 0x00 } << 0x8A00 << true << true;
+    }
+    void stripSendLevelsAreHeldAsTheMixerHoldsThem()
+    {
+        QFETCH(std::vector<UBYTE>, written);
+        QFETCH(int, held);
+        QFETCH(bool, writerTold);
+        QFETCH(bool, passedOn);
+        sStripsFixture f;
+        auto* strip = dynamic_cast<cStripInputChannel*>(f.mChannels->GetChannel(STRIP_INPUT, 4));
+        QVERIFY(strip);
+        // Bus 4, the first send after the mono and stereo groups.
+        constexpr UBYTE kBus = 4;
+        const UWORD method = MethodOf(cParameterIndex(cSendBusStrip::P_SEND_LEVEL_FIRST + kBus));
+        const UWORD mixerMethod = sInputMixerParameters::kSendLevelBase + 4 * cSendBusStrip::kNumberOfBuses + kBus;
+        cRecordingProbe writer("Writer Probe", 1);
+        cRecordingProbe other("Other Probe", 1);
+        f.mRuntime.Subscribe(*strip, method, writer, kInform, 1);
+        f.mRuntime.Subscribe(*strip, method, other, kInform, 1);
+        // Off, as the mixer tells it.
+        f.ModelSends("Input Mixer", mixerMethod, { 0, 0 });
+        writer.Clear();
+        other.Clear();
+        f.Stub("Input Mixer").Clear();
+        f.mRuntime.Post(vxtest::MakeMessage(strip->GetHandle(), method, written, writer.GetHandle()));
+        f.mRuntime.Drain(100000);
+        QCOMPARE(int(strip->GetSendLevel(kBus)), held);
+        const std::vector<UBYTE> kept { UBYTE(held >> 8), UBYTE(held) };
+        QCOMPARE(writer.Count(kInform), writerTold ? 1 : 0);
+        if (writerTold)
+            QCOMPARE(vxtest::PayloadOf(writer.ReceivedWithMethod(kInform).back()), kept);
+        const std::vector<cVXNetMessage> passed = f.Stub("Input Mixer").Received(mixerMethod);
+        QCOMPARE(int(passed.size()), passedOn ? 1 : 0);
+        QCOMPARE(other.Count(kInform), passedOn ? 1 : 0);
+        if (passedOn) {
+            QCOMPARE(vxtest::PayloadOf(passed.back()), kept);
+            QCOMPARE(vxtest::PayloadOf(other.ReceivedWithMethod(kInform).back()), kept);
+        }
     }
 
     void inputStripListenersAndModel()
