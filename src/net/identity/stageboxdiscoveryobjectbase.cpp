@@ -109,9 +109,9 @@ void cStageBoxDiscoveryObjectBase::MixerConfigurationMessage(const cVXNetMessage
         return;
     mMixerConfiguration = configuration;
     mMixerConfigurationFlag = flag;
-    UBYTE stored[kMixerConfigurationMessageLength];
+    cVXNetMessage stored(kMixerConfigurationMessageLength);
     PackMixerConfiguration(stored);
-    TellReceived(message, stored, kMixerConfigurationMessageLength);
+    TellReceived(message, stored.GetPayloadPointer(0), kMixerConfigurationMessageLength);
     if (mFirstConfiguration) {
         mFirstConfiguration = false;
         mIdentified = true;
@@ -139,13 +139,10 @@ void cStageBoxDiscoveryObjectBase::InputConfigurationMessage(const cVXNetMessage
         InputConfigurationReceived();
 }
 
-void cStageBoxDiscoveryObjectBase::PackMixerConfiguration(UBYTE* bytes) const
+void cStageBoxDiscoveryObjectBase::PackMixerConfiguration(cVXNetMessage& into) const
 {
-    cVXNetMessage packed(sMixerConfigurationSettings::kMessageSize);
-    mMixerConfiguration.PackMessage(packed, 0);
-    for (UWORD i = 0; i < sMixerConfigurationSettings::kMessageSize; ++i)
-        bytes[i] = packed.GetUBYTE(i);
-    bytes[sMixerConfigurationSettings::kMessageSize] = mMixerConfigurationFlag;
+    mMixerConfiguration.PackMessage(into, 0);
+    into.SetUBYTE(mMixerConfigurationFlag, sMixerConfigurationSettings::kMessageSize);
 }
 
 void cStageBoxDiscoveryObjectBase::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
@@ -153,8 +150,7 @@ void cStageBoxDiscoveryObjectBase::UpdateNewObject(UWORD connectionId, UWORD han
 {
     if (parameterMethod == kMixerConfigurationMethod) {
         cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, kMixerConfigurationMessageLength);
-        mMixerConfiguration.PackMessage(reply, 0);
-        reply.SetUBYTE(mMixerConfigurationFlag, sMixerConfigurationSettings::kMessageSize);
+        PackMixerConfiguration(reply);
         SendNetMessage(reply);
         return;
     }

@@ -75,9 +75,9 @@ private:
     void MixerConfigurationMessage(const cVXNetMessage& message);
     void InputConfigurationMessage(const cVXNetMessage& message);
     void SetRowValue(UBYTE* row, cParameterMethod baseMethod, UBYTE index, UBYTE value);
-    // Parameter 2 as stored: the configuration in its message form and the flag byte
-    // (kMixerConfigurationMessageLength bytes).
-    void PackMixerConfiguration(UBYTE* bytes) const;
+    // Parameter 2 as stored, into the first kMixerConfigurationMessageLength bytes of `into`: the
+    // configuration in its message form and the flag byte (a subscriber's answer, a tell).
+    void PackMixerConfiguration(cVXNetMessage& into) const;
 
     bool mFirstConfiguration = true;
     sMixerConfigurationSettings mMixerConfiguration {};
