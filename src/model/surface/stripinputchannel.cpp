@@ -129,7 +129,10 @@ void cStripInputChannel::CreatePreAmpAssignments(bool unlink)
 {
     if (!mMapper)
         return; // no channel mapper yet: the gain stays unlinked
-    const sAudioSource source = Source();
+    // An unlink undoes the links made for the source they were made for: the mapper may hold the
+    // new source already (a source reported after the change), and the links of the old one would
+    // stay, the gain then linked to two objects of different ranges that clamp each other's value.
+    const sAudioSource source = unlink ? mLinkedSource : Source();
     mNoGainControl = false;
     mHasPreamp = false;
     char preamp[64] {};

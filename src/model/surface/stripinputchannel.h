@@ -70,6 +70,6 @@ private:
     UWORD mThreshold = 0;
     UWORD mHighPass = 0;
     bool mPreampLinked = false;
-    // The source the gain links were made for.
+    // The source the gain links were made for (the one an unlink undoes).
     sAudioSource mLinkedSource;
 };

@@ -1,3 +1,5 @@
+#include "model/devices/analogueinputparameters.h"
+#include "model/processing/digitalattenuatorparameters.h"
 #include "model/surface/faderlaw.h"
 #include "model/surface/kt3900channelmapperdiscovery.h"
 #include "model/surface/mixstrip.h"
@@ -32,11 +34,30 @@ sMixerConfigurationSettings FullMixer(UBYTE mainMode = MAIN_MIX_LR_M)
     return vxtest::MakeMixerConfiguration(2, 1, 1, 1, 2, 1, mainMode, 1, 1);
 }
 
+// A new input source reported after the change only, as the surface root reports it: the strip's
+// gain is linked again for the source the mapper then holds.
+class cSourceReportedAfter : public cSurfaceSourceStrips
+{
+public:
+    void InputSourceChanged(UBYTE input, bool aboutToChange) override
+    {
+        if (!aboutToChange)
+            mChannels->ReassignInputPreAmp(input);
+    }
+    void MixSourceChanged(UBYTE, bool) override {}
+    void RefreshInputStripSources() override { mChannels->ReassignInputPreAmps(); }
+    void RefreshMixStripSources() override {}
+
+    cSurfaceChannels* mChannels = nullptr;
+};
+
 // The stand-ins of the model objects the strips link to, and the bank switcher manager of a
-// 140-strip console built on the surface channels with the discovered configuration.
+// 140-strip console built on the surface channels with the discovered configuration. The channel
+// mapper discovery reports source changes to the manager, or to `sources` when one is given.
 struct sStripsFixture
 {
-    explicit sStripsFixture(const sMixerConfigurationSettings& mixer = FullMixer(), bool withMapper = false)
+    explicit sStripsFixture(const sMixerConfigurationSettings& mixer = FullMixer(), bool withMapper = false,
+                            cSourceReportedAfter* sources = nullptr)
     {
         vxtest::SetDiscoveredConfiguration(mRuntime, mixer, sInputConfigurationSettings {});
         for (const char* name : { "Input Mixer", "Mix Mixer", "FX Return Mixer 01", "FX Return Mixer 02",
@@ -55,8 +76,13 @@ struct sStripsFixture
         mChannels->SetBankSwitcherManager(mManager.get());
         if (withMapper) {
             mUnitMapper = std::make_unique<identitytest::cFakeChannelMapper>();
+            cSurfaceSourceStrips* reports = mManager.get();
+            if (sources) {
+                sources->mChannels = mChannels.get();
+                reports = sources;
+            }
             mMapper = std::make_unique<cKT3900ChannelMapperDiscovery>(cKT3900ChannelMapperDiscovery::kObjectName,
-                                                                      Discovery(), mManager.get());
+                                                                      Discovery(), reports);
         }
         mChannels->CreateStrips(mMapper.get());
         mManager->Initialise();
@@ -129,6 +155,58 @@ private slots:
         vxsurfacetest::PatchSource(*f.mMapper, 10, 20, 1, SOURCE_MUTED_CHANNEL, 0);
         QVERIFY(!group->HasPreamp());
         QVERIFY(!group->HasGainControl());
+    }
+
+    // An input strip's gain is linked to the preamp of its source, or to its digital trim: after a
+    // new source only to the new one, however the change is reported. A link left to the old
+    // object would pass every gain between two objects of different ranges, each clamping what
+    // the other holds.
+    void gainLinksFollowTheSource_data()
+    {
+        QTest::addColumn<bool>("reportedAfter");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QByteArray>("object");
+        QTest::addColumn<int>("parameter");
+        const QByteArray preamp = "Surface Analogue Input, Number 04";
+        const QByteArray trim = "Digital Attenuator Input Channel 04";
+        const int preampGain = sAnalogueInputParameters::P_GAIN;
+        const int trimGain = sDigitalAttenuatorParameters::P_GAIN;
+        for (const bool after : { false, true }) {
+            const char* how = after ? "reported after" : "reported before and after";
+            QTest::addRow("another preamp, %s", how) << after << int(SOURCE_LOCAL_INPUTS) << 3 << preamp << preampGain;
+            QTest::addRow("no preamp, %s", how) << after << int(SOURCE_IO_PORT_INPUTS) << 0 << trim << trimGain;
+        }
+    }
+    void gainLinksFollowTheSource()
+    {
+        QFETCH(bool, reportedAfter);
+        QFETCH(int, type);
+        QFETCH(int, number);
+        QFETCH(QByteArray, object);
+        QFETCH(int, parameter);
+        cSourceReportedAfter after;
+        sStripsFixture f(FullMixer(), true, reportedAfter ? &after : nullptr);
+        const QByteArray prefix = sStripsFixture::Discovery()->GetNamePrefix();
+        cFakeModelObject old("Surface Analogue Input, Number 02", 4);
+        cFakeModelObject fresh((object.startsWith("Digital") ? prefix + object : object).constData(), 4);
+        const UWORD oldGain = MethodOf(sAnalogueInputParameters::P_GAIN);
+        const UWORD freshGain = UWORD(MethodOf(cParameterIndex(parameter)));
+        cChannelStripControl& strip = *f.mChannels->GetChannel(STRIP_INPUT, 3);
+        vxsurfacetest::PatchSource(*f.mMapper, 0, 48, 3, SOURCE_LOCAL_INPUTS, 1);
+        f.mRuntime.Drain(100000);
+        vxsurfacetest::PatchSource(*f.mMapper, 0, 48, 3, UBYTE(type), UBYTE(number));
+        f.mRuntime.Drain(100000);
+        old.Clear();
+        fresh.Clear();
+        // The strip's gain goes to the new object alone ...
+        f.Deliver(strip, MethodOf(cParameterIndex(cChannelStripControl::P_GAIN)), { 0x90, 0x00 });
+        QCOMPARE(fresh.Count(freshGain), 1);
+        QCOMPARE(old.Count(oldGain), 0);
+        // ... and the old preamp's gain no longer reaches the strip, nor through it the new object.
+        old.Send(oldGain, { 0xA0, 0x00 });
+        f.mRuntime.Drain(100000);
+        QCOMPARE(fresh.Count(freshGain), 1);
     }
 
     void objectSetAndLookUps()
