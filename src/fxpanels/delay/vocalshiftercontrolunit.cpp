@@ -31,8 +31,10 @@ cVocalShifterControlUnit::cVocalShifterControlUnit(const char* formName, QWidget
     mLeftCentsRotary = rotary({ 236, 96 });
     mLinkedSemitonesRotary = rotary({ 488, 96 });
     mLinkedCentsRotary = rotary({ 655, 96 });
-    Mirror(mLeftSemitonesRotary, mLinkedSemitonesRotary);
-    Mirror(mLeftCentsRotary, mLinkedCentsRotary);
+    // A twin's turn reaches the left rotary as a turn of the user's, so the left rotary's driver
+    // (linear or delta) sends it.
+    cRotaryValueWidget::Mirror(mLeftSemitonesRotary, mLinkedSemitonesRotary);
+    cRotaryValueWidget::Mirror(mLeftCentsRotary, mLinkedCentsRotary);
     mRightSemitonesRotary = rotary({ 488, 96 });
     mRightCentsRotary = rotary({ 655, 96 });
     mWidthRotary = cFXPanelAnatomy::CreateRotary(this, images->GetVocalShifterSmallRotaryImages());
@@ -109,19 +111,6 @@ cVocalShifterControlUnit::cVocalShifterControlUnit(const char* formName, QWidget
                                                         cFXPanelAnatomy::SlotType(this, kLeftOctaveSlot));
     // The legends again, with every control of the panel in place.
     PrintPlateLabels();
-}
-
-// The twin has no driver: its turn reaches the left rotary as a turn of the user's, so the left
-// rotary's driver (linear or delta) sends it; the left rotary's moves reach the twin silently.
-void cVocalShifterControlUnit::Mirror(cRotaryValueWidget* left, cRotaryValueWidget* twin)
-{
-    connect(left, &cRotaryValueWidget::PositionUpdated, twin, [twin](float position) {
-        const QSignalBlocker blocker(twin);
-        twin->UpdateToPosSlot(position);
-    });
-    connect(twin, &cUserControl::PositionChanged, left, &cUserControl::SetPositionFromUser);
-    connect(left, &cUserControl::ConnectionChanged, twin, &cRotaryValueWidget::ExternalControlSlaved);
-    connect(twin, &cUserControl::ToggleConnection, left, &cUserControl::ToggleConnection);
 }
 
 void cVocalShifterControlUnit::Flatten(UWORD semitones, UWORD cents, UWORD octave)

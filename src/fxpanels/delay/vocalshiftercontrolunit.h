@@ -54,8 +54,6 @@ public slots:
 
 private:
     void Flatten(UWORD semitones, UWORD cents, UWORD octave);
-    // The twin follows the left rotary (signals blocked); a turn of the twin turns the left one.
-    void Mirror(cRotaryValueWidget* left, cRotaryValueWidget* twin);
 
     cRotaryValueWidget* mLeftSemitonesRotary = nullptr;
     cRotaryValueWidget* mLeftCentsRotary = nullptr;

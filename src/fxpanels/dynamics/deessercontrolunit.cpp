@@ -59,14 +59,8 @@ void cDeEsserControlUnit::BuildLayout()
         mRightKnobs[k]->SetRotaryImage(rotaries[k], true);
     }
     // A mirror has no driver: it shows its left knob's position and turns the left knob.
-    for (int k = 0; k < 3; ++k) {
-        cRotaryValueWidget* left = mLeftKnobs[k];
-        cRotaryValueWidget* mirror = mMirrorKnobs[k];
-        connect(left, &cRotaryValueWidget::PositionUpdated, mirror, &cRotaryValueWidget::UpdateToPosSlot);
-        connect(mirror, &cRotaryValueWidget::PositionUpdated, left, &cRotaryValueWidget::UpdateToPosSlot);
-        connect(left, &cUserControl::ConnectionChanged, mirror, &cRotaryValueWidget::ExternalControlSlaved);
-        connect(mirror, &cUserControl::ToggleConnection, left, &cUserControl::ToggleConnection);
-    }
+    for (int k = 0; k < 3; ++k)
+        cRotaryValueWidget::Mirror(mLeftKnobs[k], mMirrorKnobs[k]);
 
     const std::array<cUserControl*, 3> frequencyKnobs = { mLeftKnobs[1], mRightKnobs[1], mMirrorKnobs[1] };
     std::array<cTwinTextWidget*, 3> values {};

@@ -3,6 +3,8 @@
 #include "ui/controls/textdisplay.h"
 #include "ui/controls/valueinterpreterqobject.h"
 
+#include <QSignalBlocker>
+
 cRotaryValueWidget::cRotaryValueWidget(QWidget* parent)
     : cRotaryWidget(parent)
 {
@@ -85,6 +87,17 @@ void cRotaryValueWidget::SetPosition(float position)
     cRotaryWidget::SetPosition(position);
     if (GetPosition() != before)
         emit PositionUpdated(GetPosition());
+}
+
+void cRotaryValueWidget::Mirror(cRotaryValueWidget* knob, cRotaryValueWidget* twin)
+{
+    connect(knob, &cRotaryValueWidget::PositionUpdated, twin, [twin](float position) {
+        const QSignalBlocker blocker(twin);
+        twin->UpdateToPosSlot(position);
+    });
+    connect(twin, &cUserControl::PositionChanged, knob, &cUserControl::SetPositionFromUser);
+    connect(knob, &cUserControl::ConnectionChanged, twin, &cRotaryValueWidget::ExternalControlSlaved);
+    connect(twin, &cUserControl::ToggleConnection, knob, &cUserControl::ToggleConnection);
 }
 
 void cRotaryValueWidget::UpdateToPosSlot(float position)

@@ -1,7 +1,5 @@
 // A rotary knob with its value and units texts over it. It reports every change of its position
-// (PositionUpdated), whoever made it, so that a second rotary can mirror it: A's PositionUpdated
-// to B's UpdateToPosSlot and back (the echo stops because an unchanged position emits nothing),
-// A's ConnectionChanged to B's ExternalControlSlaved.
+// (PositionUpdated), whoever made it, so that a second rotary can mirror it (Mirror).
 #pragma once
 
 #include "ui/controls/rotarywidget.h"
@@ -26,6 +24,14 @@ public:
     void ConnectValueInterpreter(cValueInterpreterQObject* interpreter);
     void HighlightTextsWhenConnected();
     void SetTextLayout(cKivUIUtility::eAlignment alignment, UBYTE margin);
+
+    // A twin without a driver of its own standing in for a bound knob: it shows the knob's
+    // position and connection, and its user's turns and toggles go to the knob. The knob's
+    // driver moves it on the message pump, so each of its steps reaches the twin queued, after
+    // the knob may have moved on: the twin takes them silently, for a twin that passed its
+    // showing back would set the knob to a step it had left, and the driver would write that
+    // step to the model.
+    static void Mirror(cRotaryValueWidget* knob, cRotaryValueWidget* twin);
 
     void SetPosition(float position) override;
     cTextDisplay* GetTextDisplay() override { return mValueTextDisplay; }

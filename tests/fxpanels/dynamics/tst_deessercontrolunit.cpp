@@ -1,11 +1,13 @@
 // The de-esser panel on the real router with a stand-in FX manager for unit 3: the nine slots
 // bound with their ranges, the placed scroller and input name, the link swapping the right knobs
-// for the mirrors (a mirror turns the left knob and posts only slot 0), momentary listens and
-// the meters' names. A stand-in metering repeater takes the meters' links.
+// for the mirrors (a mirror turns the left knob and posts only slot 0, and writes back nothing the
+// knob was told), momentary listens and the meters' names. A stand-in metering repeater takes the
+// meters' links.
 #include "fxpanels/dynamics/deessercontrolunit.h"
 #include "fxpanels/dynamics/dynamicspaneltesthelpers.h"
 #include "fxpanels/framework/fxlibraryscroller.h"
 #include "fxpanels/framework/usercontrolswitch.h"
+#include "model/fx/fxprogramdefine.h"
 #include "net/records/fxunittype.h"
 #include "net/records/meteringutility.h"
 #include "support/testregistry.h"
@@ -21,6 +23,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QTest>
+#include <thread>
 
 namespace tst_deessercontrolunit {
 
@@ -135,6 +138,58 @@ private slots:
             QVERIFY(!unit->GetMirrorKnob(k)->isVisibleTo(unit));
         }
         QVERIFY(unit->GetRightFrequencyValue()->isVisibleTo(unit));
+    }
+
+    // What the FX manager tells a left knob in one pass of the pump (a recall tells a slot's range,
+    // to which the knob's value is clamped first, then the slot's value) reaches the GUI thread
+    // queued, after the knob has moved on. Its mirror shows each step without moving the knob back
+    // to it: the knob's controller, polled whenever the knob moves, writes the manager nothing.
+    void mirrorsWriteBackNothingTheKnobWasTold_data()
+    {
+        QTest::addColumn<UWORD>("slot");
+        // The range told first (none when both are 0) and the values told after it.
+        QTest::addColumn<UWORD>("lower");
+        QTest::addColumn<UWORD>("upper");
+        QTest::addColumn<QList<UWORD>>("values");
+        QTest::newRow("frequency: a narrower range, then the value")
+            << UWORD(1) << UWORD(0x7F40) << UWORD(0x80C0) << QList<UWORD> { 0x8000 };
+        QTest::newRow("response: a narrower range, then the value")
+            << UWORD(2) << UWORD(0x7FF0) << UWORD(0x8010) << QList<UWORD> { 0x8000 };
+        QTest::newRow("reduction: two values") << UWORD(0) << UWORD(0) << UWORD(0) << QList<UWORD> { 0x8140, 0x80A0 };
+    }
+
+    void mirrorsWriteBackNothingTheKnobWasTold()
+    {
+        QFETCH(UWORD, slot);
+        QFETCH(UWORD, lower);
+        QFETCH(UWORD, upper);
+        QFETCH(QList<UWORD>, values);
+        sPanel panel;
+        cDeEsserControlUnit* unit = panel.mPanel.get();
+        cRotaryValueWidget* knob = unit->GetLeftKnob(slot);
+        const sIFXDSPParameterType type = cFXProgramDefine::GetSlotParameterType(cDeEsserControlUnit::kProgram, slot);
+        const bool narrowed = upper > lower;
+        const UWORD low = narrowed ? lower : UWORD(type.mMinimum);
+        const UWORD high = narrowed ? upper : UWORD(type.mMaximum);
+        // Told on a thread of its own, as the pump tells them.
+        std::thread pump([&] {
+            if (narrowed)
+                panel.mManager.Send(UWORD(0x1032 + slot),
+                                    { UBYTE(lower >> 8), UBYTE(lower), UBYTE(upper >> 8), UBYTE(upper), 0 });
+            for (const UWORD value : values)
+                panel.mManager.Send(UWORD(0x1002 + slot), Word(value));
+            panel.mRuntime.Drain(sPanel::kRounds);
+        });
+        pump.join();
+        // The pump's ticks at their worst: one whenever the GUI thread moves the knob.
+        QObject poll;
+        connect(knob, &cRotaryValueWidget::PositionUpdated, &poll, [&panel] { panel.Tick(); });
+        QCoreApplication::processEvents();
+        panel.Tick();
+        QCOMPARE(panel.mManager.Count(UWORD(0x1002 + slot)), 0);
+        const float shown = float(values.last() - low) / float(high - low);
+        QCOMPARE(knob->GetPosition(), shown);
+        QCOMPARE(unit->GetMirrorKnob(slot)->GetPosition(), shown);
     }
 
     // While linked the left channel's controls stand for both: the legends name no channel and
