@@ -275,7 +275,7 @@ void cBankSwitcher::ApplyStripAssignments(eReattach reattach)
     for (UBYTE s = 0; s < mNumberOfStrips; ++s) {
         AttachStrip(BoundControl(EffectiveLayer(s), s), s, reattach);
         if (mFreezeMode)
-            InformByte(static_cast<UWORD>(P_MIX + s), IsStripFrozen(s) ? 1 : 0);
+            ShowMixKey(s);
     }
 }
 
@@ -338,7 +338,7 @@ void cBankSwitcher::AttachStrip(cChannelStripControl* control, UBYTE strip, eRea
         }
     }
     if (mFreezeMode)
-        InformByte(static_cast<UWORD>(P_MIX + strip), IsStripFrozen(strip) ? 1 : 0);
+        ShowMixKey(strip);
 }
 
 void cBankSwitcher::RecomputeSelectIndications()
@@ -403,6 +403,9 @@ void cBankSwitcher::SetStripFrozen(UBYTE strip, bool on)
         UnfreezeStrip(strip);
         InformByte(static_cast<UWORD>(P_FROZEN + strip), 0);
     }
+    // In freeze mode the strip's mix key shows the flag.
+    if (mFreezeMode)
+        ShowMixKey(strip);
     InformVisible();
 }
 
@@ -420,7 +423,7 @@ void cBankSwitcher::UnfreezeAllStrips()
     }
     if (mFreezeMode) {
         for (UBYTE s = 0; s < mNumberOfStrips; ++s)
-            InformByte(static_cast<UWORD>(P_MIX + s), 0);
+            ShowMixKey(s);
     }
     InformVisible();
 }
@@ -438,7 +441,20 @@ void cBankSwitcher::ClearAllFreezes()
 void cBankSwitcher::InformFrozenAsMix()
 {
     for (UBYTE s = 0; s < mNumberOfStrips; ++s)
-        InformByte(static_cast<UWORD>(P_MIX + s), IsStripFrozen(s) ? 1 : 0);
+        ShowMixKey(s);
+}
+
+UBYTE cBankSwitcher::MixKeyOf(UBYTE strip) const
+{
+    if (mFreezeMode)
+        return IsStripFrozen(strip) ? 1 : 0;
+    return mListeners[strip]->GetMixIndication();
+}
+
+void cBankSwitcher::ShowMixKey(UBYTE strip)
+{
+    if (strip < mNumberOfStrips)
+        InformByte(static_cast<UWORD>(P_MIX + strip), MixKeyOf(strip));
 }
 
 // Assignments and status -------------------------------------------------------------------------
@@ -968,7 +984,7 @@ void cBankSwitcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD info
         break;
     }
     case P_SELECT: sendByte(mSelectIndications[strip]); break;
-    case P_MIX: sendByte(shown && shown->IsSelectedMix() ? 1 : 0); break;
+    case P_MIX: sendByte(MixKeyOf(strip)); break;
     case P_PRE: sendByte(l.GetPre()); break;
     case P_PRE_POST_MODE: sendByte(static_cast<UBYTE>(l.GetPrePostMode())); break;
     case P_ON: sendByte(l.GetOn()); break;
@@ -1047,6 +1063,8 @@ void cBankSwitcher::SectionKey(UWORD index, bool on)
             break;
         mFreezeMode = on;
         if (!on) {
+            for (UBYTE s = 0; s < mNumberOfStrips; ++s)
+                ShowMixKey(s);
             if (mBank == BANK_LEFT)
                 mManager.FreezeModeEnded();
         } else {

@@ -109,6 +109,8 @@ public:
     UWORD GetFaderGain(UBYTE strip) const;
     // Stores the indication and always informs.
     void SetSelectIndication(UBYTE strip, UBYTE value);
+    // Tells what strip's mix key shows (MixKeyOf), as a new subscriber is answered it.
+    void ShowMixKey(UBYTE strip);
 
     // Status and assignments -----------------------------------------------------------------
     bool PackVisibleChannelStripSettingsMessage(cVXNetMessage& message) const;
@@ -127,6 +129,9 @@ public:
     cChannelListener* GetListener(UBYTE strip) const;
     UWORD GetStoredFaderPosition(UBYTE strip) const;
     UBYTE GetSelectIndication(UBYTE strip) const;
+    // What strip's mix key shows: its frozen flag in freeze mode, else the mix indication its
+    // listener was given by the control it shows (the selected mix, or the safe in safes mode).
+    UBYTE MixKeyOf(UBYTE strip) const;
     UBYTE GetFlipPage() const { return mFlipPage; }
     UWORD GetBandGain(int band) const;
     bool IsFreezeMode() const { return mFreezeMode; }

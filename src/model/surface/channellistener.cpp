@@ -151,7 +151,8 @@ void cChannelListener::SetPAFL(bool on)
 
 void cChannelListener::SetMixIndication(bool on)
 {
-    mBankSwitcher.InformStripByte(cBankSwitcher::P_MIX, mStrip, on ? 1 : 0);
+    mMixIndication = on ? 1 : 0;
+    mBankSwitcher.ShowMixKey(mStrip);
 }
 
 void cChannelListener::SetMeter(UWORD level, bool reset)

@@ -115,6 +115,7 @@ public:
     int GetOnMode() const { return mOnMode; }
     UBYTE GetInDCAGroup() const { return mInDCAGroup; }
     UBYTE GetSafe() const { return mSafe; }
+    UBYTE GetMixIndication() const { return mMixIndication; }
     const std::string& GetStripText() const { return mStripText; }
     UBYTE GetPeak() const { return mPeak; }
     eLowerDisplayType GetLowerDisplayType() const { return mLowerDisplayType; }
@@ -153,6 +154,7 @@ private:
     int mOnMode = 2;
     UBYTE mInDCAGroup = 0;
     UBYTE mSafe = 0;
+    UBYTE mMixIndication = 0;
     std::string mStripText;
     UBYTE mPeak = 0;
     eLowerDisplayType mLowerDisplayType = LOWER_DISPLAY_BLANK;

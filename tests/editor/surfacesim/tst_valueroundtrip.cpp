@@ -271,8 +271,6 @@ struct sClassRow
     int mValues = 0;
     int mTaken = 0;
     QStringList mFaults;
-    QStringList mKnown; // faults of the known tables
-    unsigned mTellFaults = 0; // the kinds of tell faults seen
 };
 
 // A neighbouring value of a scalar (one byte or a big-endian word): one up, or one down from the
@@ -342,45 +340,6 @@ enum eTellFault : unsigned
     kUnchangedTold = 4,   // another subscriber told a value left as it was
     kChangeToldAgain = 8, // another subscriber told a change more than once
 };
-const char* TellFaultName(unsigned kind)
-{
-    switch (kind) {
-    case kToldWriter: return "tells the writer";
-    case kChangeUntold: return "leaves a change untold";
-    case kUnchangedTold: return "tells an unchanged value";
-    case kChangeToldAgain: return "tells a change again";
-    default: return "?";
-    }
-}
-constexpr unsigned kTellFaults[] = { kToldWriter, kChangeUntold, kUnchangedTold, kChangeToldAgain };
-
-// Classes whose tells of a neighbouring value are known to break the rule, with the kinds each
-// shows (a kind no longer seen is said; a kind beyond its row is a fault). The bank switcher, seen
-// now and then on a loaded two-core run and in the sanitizer build, never on a quiet machine nor in
-// three runs at once on two cores: a strip value told its writer as it was before its write (as the
-// other subscribers were not), and another subscriber told the new one twice; a strip's write and
-// the same value coming back from its channel reach the bank apart, it seems. Not yet traced.
-// A value that a later write of the pass moves as its class is to is no fault (kMovedByThePass),
-// nor is one that other writes of the pass move, each tell known by the write it follows from
-// (ChainTellFaults): the writer, a subscriber like any other, is told what those writes change (a
-// record's all-items flag its items, a strip's safe key an input's all-items flag, a layer or a
-// rotary function the radio switch managers' selection and switch states).
-struct sKnownTellFaults
-{
-    const char* mClass;
-    unsigned mKinds;
-};
-constexpr sKnownTellFaults kKnownNeighbourFaults[] = {
-    { "cBankSwitcher", kToldWriter | kChangeToldAgain },
-};
-
-unsigned KnownTellFaults(const QByteArray& className)
-{
-    for (const sKnownTellFaults& known : kKnownNeighbourFaults)
-        if (className == known.mClass)
-            return known.mKinds;
-    return 0;
-}
 
 QByteArray NamedOrNone(const QByteArray& className)
 {
@@ -741,7 +700,6 @@ std::map<std::size_t, tBytes> WriteNeighbours(sRoundTrip& trip, std::map<QByteAr
                 return inBetween(*got);
             }))
             continue;
-        const unsigned known = KnownTellFaults(trip.mTable[index].mClass);
         const auto toldMore = [](const std::vector<tBytes>* got) { return got->size() > 1; };
         const bool moved = moves && (moves->mTakesNoWrites || std::any_of(others.begin(), others.end(), toldMore));
         const bool toldAsThePair = ToldAsTheLeftOfAPair(trip, index, writes, writer);
@@ -763,14 +721,12 @@ std::map<std::size_t, tBytes> WriteNeighbours(sRoundTrip& trip, std::map<QByteAr
         if (!moves || !moves->mTakesNoWrites)
             if (const std::optional<std::pair<unsigned, QString>> fault = OtherWritesFault(told, index))
                 faults.push_back(*fault);
-        for (const auto& [kind, fault] : faults) {
-            row.mTellFaults |= kind;
-            ((known & kind) != 0 ? row.mKnown : row.mFaults)
-                << QStringLiteral("neighbour %1 of %2: \"%3\" 0x%4 %5")
-                       .arg(Hex(written), Hex(before.at(index)), QString::fromLatin1(trip.mTable[index].mObjectName))
-                       .arg(trip.mTable[index].mMethod, 0, 16)
-                       .arg(fault);
-        }
+        for (const auto& fault : faults)
+            row.mFaults << QStringLiteral("neighbour %1 of %2: \"%3\" 0x%4 %5")
+                               .arg(Hex(written), Hex(before.at(index)),
+                                    QString::fromLatin1(trip.mTable[index].mObjectName))
+                               .arg(trip.mTable[index].mMethod, 0, 16)
+                               .arg(fault.second);
     }
     return before;
 }
@@ -874,15 +830,10 @@ void tst_ValueRoundTrip::everyValueWrittenBackChangesNothing()
     QVERIFY2(rows.size() > 100, qPrintable(QStringLiteral("%1 classes").arg(rows.size())));
     int values = 0;
     int taken = 0;
-    int known = 0;
     QStringList failed;
     for (const auto& [name, row] : rows) {
         values += row.mValues;
         taken += row.mTaken;
-        known += row.mKnown.isEmpty() ? 0 : 1;
-        if (!row.mKnown.isEmpty())
-            qInfo("%s: %d known faults, the first: %s", name.constData(), int(row.mKnown.size()),
-                  qPrintable(row.mKnown.first()));
         if (row.mFaults.isEmpty())
             continue;
         failed << QString::fromLatin1(name);
@@ -893,13 +844,7 @@ void tst_ValueRoundTrip::everyValueWrittenBackChangesNothing()
         if (unique.size() > 12)
             qWarning("%s: ... %d more", name.constData(), int(unique.size() - 12));
     }
-    for (const sKnownTellFaults& known : kKnownNeighbourFaults)
-        if (const auto row = rows.find(QByteArray(known.mClass)); row != rows.end())
-            for (const unsigned kind : kTellFaults)
-                if ((known.mKinds & kind) != 0 && (row->second.mTellFaults & kind) == 0)
-                    qInfo("%s: no longer %s here", known.mClass, TellFaultName(kind));
-    qInfo("%d classes, %d values, %d neighbours held, %d classes with known faults", int(rows.size()), values, taken,
-          known);
+    qInfo("%d classes, %d values, %d neighbours held", int(rows.size()), values, taken);
     QVERIFY(taken > 0);
     QVERIFY2(failed.isEmpty(), qPrintable(QStringLiteral("%1 classes fail the round trip: %2")
                                               .arg(failed.size())

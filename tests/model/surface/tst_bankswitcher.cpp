@@ -335,6 +335,47 @@ private slots:
         QCOMPARE(rig.mManager->GetCurrentMix(), (sChannelStripKey { STRIP_MONO_AUX, 0 }));
     }
 
+    // In freeze mode a strip's mix key shows its frozen flag. A subscriber that comes later is
+    // answered what the others were told, and a strip shown again (every bank refreshed) tells
+    // nobody the key it already shows.
+    void aFrozenStripsMixKeyIsAnsweredAsItIsTold_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::newRow("frozen, then freeze mode") << int(cBankSwitcher::P_FROZEN + 2) << int(cBankSwitcher::P_FREEZE);
+        QTest::newRow("freeze mode, then its mix key") << int(cBankSwitcher::P_FREEZE) << int(cBankSwitcher::P_MIX + 2);
+    }
+    void aFrozenStripsMixKeyIsAnsweredAsItIsTold()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe earlier("Mix Key Probe");
+        cRecordingProbe later("Later Mix Key Probe");
+        sSurfaceRig rig(runtime);
+        cBankSwitcher& left = rig.Bank(BANK_LEFT);
+        const UWORD mixKey = MethodOf(cParameterIndex(cBankSwitcher::P_MIX + 2));
+        runtime.Subscribe(left, mixKey, earlier, kInform, 1);
+        runtime.Drain(100000);
+        QVERIFY(!left.GetVisibleControl(2)->IsSelectedMix());
+        rig.Send(left, UWORD(first), { 1 });
+        rig.Send(left, UWORD(second), { 1 });
+        QVERIFY(left.IsFreezeMode() && left.IsStripFrozen(2));
+        const auto told = earlier.ReceivedWithMethod(kInform);
+        QCOMPARE(told.size(), std::size_t(2));
+        QCOMPARE(told.back().GetUBYTE(0), UBYTE(1));
+
+        runtime.Subscribe(left, mixKey, later, kInform, 1);
+        runtime.Drain(100000);
+        rig.mManager->RefreshAllBanks();
+        runtime.Drain(100000);
+        const auto answered = later.ReceivedWithMethod(kInform);
+        QCOMPARE(answered.size(), std::size_t(1));
+        QCOMPARE(answered.front().GetUBYTE(0), UBYTE(1));
+        QCOMPARE(earlier.Count(kInform), 2);
+    }
+
     void permissionsSetKeysBack()
     {
         vxtest::cTemporaryDataTree tree;
