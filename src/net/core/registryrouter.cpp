@@ -19,6 +19,7 @@ std::atomic<cSystemBuilder*> gBuilder { nullptr };
 std::atomic<bool> gActionTicksEnabled { false };
 std::atomic<tRouterCreatedHook> gRouterCreatedHook { nullptr };
 std::atomic<tMessageQueuedHook> gMessageQueuedHook { nullptr };
+std::atomic<tMessageDeliveredHook> gMessageDeliveredHook { nullptr };
 std::atomic<std::uint64_t> gRegistrationCount { 0 };
 
 constexpr std::size_t kMaxPathLength = 128;
@@ -239,6 +240,8 @@ void cRegistryRouter::ProcessMessageBuffer()
         sPooledVXNetMessage* pooled = mRing[static_cast<std::size_t>(read)];
         mReadIndex.store((read + 1) % kRingSize);
         DeliverMessage(pooled->mMessage);
+        if (tMessageDeliveredHook hook = gMessageDeliveredHook.load())
+            hook(pooled->mMessage);
         QMutexLocker locker(&mBufferLock);
         mPools.ReturnVXNetMessage(pooled);
         mBufferedCount.fetch_sub(1);
@@ -593,6 +596,11 @@ void SetRouterCreatedHook(tRouterCreatedHook hook)
 void SetMessageQueuedHook(tMessageQueuedHook hook)
 {
     gMessageQueuedHook.store(hook);
+}
+
+void SetMessageDeliveredHook(tMessageDeliveredHook hook)
+{
+    gMessageDeliveredHook.store(hook);
 }
 
 std::uint64_t GetRegistrationCount()

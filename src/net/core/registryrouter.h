@@ -161,6 +161,13 @@ void SetRouterCreatedHook(tRouterCreatedHook hook);
 using tMessageQueuedHook = void (*)(const cVXNetMessage& queued, const cVXNetMessage* delivering);
 void SetMessageQueuedHook(tMessageQueuedHook hook);
 
+// Called on the pump with each message of the ring once its delivery has ended (the ring's copy the
+// queued hook was given; what the delivery queued is in the ring by then), before the copy goes back
+// to its pool: with the queued hook, tests know how many of the messages they follow are still
+// queued or being delivered. The program registers nothing; nullptr removes it.
+using tMessageDeliveredHook = void (*)(const cVXNetMessage& delivered);
+void SetMessageDeliveredHook(tMessageDeliveredHook hook);
+
 // How many objects took a name in any registry of this process so far. A queued link keeps this
 // count; an object unregistering drops the links queued since it took its name (see
 // cSystemBuilder::ObjectUnregistered).

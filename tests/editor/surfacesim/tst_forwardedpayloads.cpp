@@ -125,6 +125,7 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
     int classes = 0;
     int parameters = 0;
     bool settled = true;
+    QString settleFault;
     bool fitsInformMethods = false;
     const bool reached = editorruntest::RunEditorWith([&](cEditorProgram&) {
         // The model is whole when the builder is idle and no object was added for a while.
@@ -139,6 +140,8 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
         int lastCount = -1;
         QTRY_VERIFY_WITH_TIMEOUT(!GetSystemBuilder()->IsBusy() && std::exchange(lastCount, objectCount()) == lastCount,
                                  30000);
+        // The probes' settle follows what this thread posts through it.
+        const cCauseTrace trace;
         std::unique_ptr<cTellProbe> probe;
         std::unique_ptr<cTellProbe> asker;
         std::unique_ptr<cWriter> writer;
@@ -320,6 +323,7 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
                              .arg(parameter.mAnswered ? QString() : QStringLiteral(", no answer"))
                              .arg(unique.join(QStringLiteral(", ")));
         }
+        settleFault = cCauseTrace::SettleFault();
         cRegistryLocker locker;
         probe.reset();
         asker.reset();
@@ -327,7 +331,7 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
     });
     QVERIFY(reached);
     QVERIFY(fitsInformMethods);
-    QVERIFY(settled);
+    QVERIFY2(settled, qPrintable(settleFault));
     qInfo("%d classes, %d parameters", classes, parameters);
     QVERIFY(classes > 100);
     for (const QString& line : offenders)

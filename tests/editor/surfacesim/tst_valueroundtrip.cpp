@@ -787,6 +787,7 @@ void tst_ValueRoundTrip::everyValueWrittenBackChangesNothing()
     bool configured = false;
     bool subscribed = false;
     bool settled = false;
+    QString settleFault; // the last settle that ended at its bound
     const bool reached = editorruntest::RunEditorWith([&](cEditorProgram&) {
         QTRY_VERIFY_WITH_TIMEOUT(GetSeamTouchScreenWindow() != nullptr, 20000);
         if (!WaitModelWhole(30000))
@@ -804,8 +805,10 @@ void tst_ValueRoundTrip::everyValueWrittenBackChangesNothing()
         vxtest::cReportCapture reports;
         sRoundTrip trip;
         subscribed = trip.Subscribe();
-        if (!subscribed)
+        if (!subscribed) {
+            settleFault = cCauseTrace::SettleFault();
             return;
+        }
         for (const sModelParameter& parameter : trip.mTable)
             ++rows[parameter.mClass].mParameters;
         for (const std::size_t index : trip.ValueParameters())
@@ -815,18 +818,19 @@ void tst_ValueRoundTrip::everyValueWrittenBackChangesNothing()
         WriteBackUnchanged(trip, reports, rows, "as built");
         const std::map<std::size_t, tBytes> built = WriteNeighbours(trip, rows);
         // Whatever the neighbours set off comes in before the values are read again.
-        trip.mWriter->Settle();
+        trip.mSettled = trip.mWriter->Settle() && trip.mSettled;
         trip.TakeLive();
         reports.Clear();
         WriteBackUnchanged(trip, reports, rows, "after a change");
         trip.Write(built);
         settled = trip.mSettled;
+        settleFault = cCauseTrace::SettleFault();
     });
     QVERIFY(reached);
     QVERIFY(configured);
     QVERIFY(whole);
-    QVERIFY(subscribed);
-    QVERIFY(settled);
+    QVERIFY2(subscribed, qPrintable(settleFault));
+    QVERIFY2(settled, qPrintable(settleFault));
     QVERIFY2(rows.size() > 100, qPrintable(QStringLiteral("%1 classes").arg(rows.size())));
     int values = 0;
     int taken = 0;

@@ -10,12 +10,15 @@
 #include "net/core/systembuilder.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QString>
 #include <QTest>
+#include <QThread>
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -27,7 +30,6 @@
 
 namespace wholemodelprobes {
 
-constexpr UWORD kFenceMethod = 0x0F0F;
 // Posts before the ring is drained: few enough that the pools never run out.
 constexpr int kBatch = 1500;
 
@@ -113,10 +115,17 @@ inline bool WaitModelWhole(int limitMs)
     return false;
 }
 
-// Which write each delivered message follows from, exactly: a write posted by this thread while it
-// is marked (cPostingCause) is its own cause, and a message queued while the pump delivers another
+// Which write each delivered message follows from, exactly, and how many of the messages this
+// thread set off are still queued or being delivered. A write posted by this thread while it is
+// marked (cPostingCause) is its own cause, and a message queued while the pump delivers another
 // follows from what that one follows from (the router's queued hook), however many objects pass it
 // on. A message queued outside a delivery (a page on the GUI thread, a tick) follows from none (0).
+//
+// Followed (counted until the router's delivered hook says its delivery ended): what this thread
+// (the one that made the trace, the GUI thread of the run) posts, what the deliveries of followed
+// messages queue, and the next tick pass once Settle asks for it (cf. Settle). Not followed: what
+// other threads post outside a delivery (the tick thread's device service passes, file and
+// transport threads) and what the tick passes queue while Settle does not wait for one.
 class cCauseTrace
 {
 public:
@@ -126,11 +135,17 @@ public:
     cCauseTrace()
     {
         Forget();
+        {
+            QMutexLocker locker(&Lock());
+            State().mFollowingThread = QThread::currentThread();
+        }
         SetMessageQueuedHook(&Queued);
+        SetMessageDeliveredHook(&Delivered);
     }
     ~cCauseTrace()
     {
         SetMessageQueuedHook(nullptr);
+        SetMessageDeliveredHook(nullptr);
         Forget();
     }
     cCauseTrace(const cCauseTrace&) = delete;
@@ -140,21 +155,130 @@ public:
     static tCause CauseOf(const cVXNetMessage& message)
     {
         QMutexLocker locker(&Lock());
-        const auto found = Causes().find(&message);
-        return found == Causes().end() ? 0 : found->second;
+        const auto found = State().mCauses.find(&message);
+        return found == State().mCauses.end() ? 0 : found->second;
     }
 
     // Marks what this thread posts meanwhile as following from `cause`.
     class cPostingCause
     {
     public:
-        explicit cPostingCause(tCause cause) { tPosting = cause; }
-        ~cPostingCause() { tPosting = 0; }
+        explicit cPostingCause(tCause cause)
+            : mOuter(tPosting)
+        {
+            tPosting = cause;
+        }
+        ~cPostingCause() { tPosting = mOuter; }
         cPostingCause(const cPostingCause&) = delete;
         cPostingCause& operator=(const cPostingCause&) = delete;
+
+    private:
+        tCause mOuter;
     };
 
+    // Waits, on the thread that made the trace, until everything it posted has been delivered with
+    // all it set off: the messages their deliveries queued in turn, what the next tick pass does
+    // with what they left for it (a recomputation, a flag sent on the next tick: the pass begins
+    // after them, and what it queues is followed), and what the queued calls and posted events they
+    // left for this thread post in turn (an event posted behind those is delivered after them; what
+    // those post is followed, and one more round is made). Not waited for: a timer of this thread
+    // with an interval, an event that a posted event posts before anything reaches the router, and
+    // work a tick pass leaves for a later one (a scene crossfade's ramps, an effect's steps on its
+    // DSP and the global tap tempo an effect with the tempo lock on takes once those are over).
+    // False, with the reason in SettleFault(), when that is not over within `limitMs`.
+    static bool Settle(int limitMs = 30000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const auto until = [&](const char* what, auto done) {
+            while (!done()) {
+                if (timer.elapsed() > limitMs) {
+                    QMutexLocker locker(&Lock());
+                    State().mArmed = false;
+                    State().mFault = QStringLiteral("not settled within %1 ms: %2 (%3 followed messages still "
+                                                    "queued or being delivered)")
+                                         .arg(limitMs)
+                                         .arg(QLatin1String(what))
+                                         .arg(State().mInFlight);
+                    return false;
+                }
+                QTest::qWait(1);
+            }
+            return true;
+        };
+        const auto read = [](auto member) {
+            QMutexLocker locker(&Lock());
+            return State().*member;
+        };
+        {
+            QMutexLocker locker(&Lock());
+            if (State().mFollowingThread != QThread::currentThread()) {
+                State().mFault = QStringLiteral("settled on a thread that no cause trace follows");
+                return false;
+            }
+        }
+        const auto delivered = [&] { return read(&sState::mInFlight) == 0; };
+        for (;;) {
+            if (!until("the messages followed", delivered))
+                return false;
+            if (AreActionTicksEnabled()) {
+                std::uint64_t ticks = 0;
+                {
+                    QMutexLocker locker(&Lock());
+                    State().mArmed = true;
+                    ticks = State().mArmedTicks;
+                }
+                if (!until("the next tick pass", [&] { return read(&sState::mArmedTicks) > ticks && delivered(); }))
+                    return false;
+            }
+            const std::uint64_t posts = read(&sState::mPosts);
+            cPostedMarker marker;
+            QCoreApplication::postEvent(&marker, new QEvent(cPostedMarker::Type()));
+            if (!until("the events posted to this thread", [&] { return marker.mDelivered; }))
+                return false;
+            if (read(&sState::mPosts) == posts && delivered())
+                return true;
+        }
+    }
+    static QString SettleFault()
+    {
+        QMutexLocker locker(&Lock());
+        return State().mFault;
+    }
+
 private:
+    // Delivered when every event posted to its thread before it has been.
+    class cPostedMarker : public QObject
+    {
+    public:
+        static QEvent::Type Type()
+        {
+            static const QEvent::Type type = static_cast<QEvent::Type>(QEvent::registerEventType());
+            return type;
+        }
+        bool event(QEvent* event) override
+        {
+            if (event->type() != Type())
+                return QObject::event(event);
+            mDelivered = true;
+            return true;
+        }
+        bool mDelivered = false;
+    };
+
+    struct sState
+    {
+        // By ring copy, the messages followed: a copy is given its cause each time it is queued,
+        // before it can be delivered, and forgotten when its delivery has ended.
+        std::unordered_map<const cVXNetMessage*, tCause> mCauses;
+        const QThread* mFollowingThread = nullptr;
+        std::size_t mInFlight = 0;     // followed messages queued or being delivered
+        std::uint64_t mPosts = 0;      // messages the following thread posted
+        bool mArmed = false;           // the next tick queued is followed
+        std::uint64_t mArmedTicks = 0; // ticks followed
+        QString mFault;
+    };
+
     static inline thread_local tCause tPosting = 0;
 
     static QMutex& Lock()
@@ -162,26 +286,52 @@ private:
         static QMutex lock;
         return lock;
     }
-    // By ring copy: a copy is given its cause each time it is queued, before it can be delivered.
-    static std::unordered_map<const cVXNetMessage*, tCause>& Causes()
+    static sState& State()
     {
-        static std::unordered_map<const cVXNetMessage*, tCause> causes;
-        return causes;
+        static sState state;
+        return state;
     }
     static void Forget()
     {
         QMutexLocker locker(&Lock());
-        Causes().clear();
+        State() = sState();
     }
+    static bool IsTick(const cVXNetMessage& message)
+    {
+        return message.GetDestination() == 0 && message.GetConnectionId() == kLocalConnection
+               && message.GetMethod() == M_REG_TICK;
+    }
+    // Under the router's buffer lock.
     static void Queued(const cVXNetMessage& queued, const cVXNetMessage* delivering)
     {
         QMutexLocker locker(&Lock());
-        tCause cause = tPosting;
+        sState& state = State();
+        tCause cause = 0;
+        bool followed = false;
         if (delivering) {
-            const auto found = Causes().find(delivering);
-            cause = found == Causes().end() ? 0 : found->second;
+            const auto found = state.mCauses.find(delivering);
+            followed = found != state.mCauses.end();
+            cause = followed ? found->second : 0;
+        } else if (QThread::currentThread() == state.mFollowingThread) {
+            followed = true;
+            cause = tPosting;
+            ++state.mPosts;
+        } else if (state.mArmed && IsTick(queued)) {
+            followed = true;
+            state.mArmed = false;
+            ++state.mArmedTicks;
         }
-        Causes()[&queued] = cause;
+        if (!followed)
+            return;
+        if (state.mCauses.insert_or_assign(&queued, cause).second)
+            ++state.mInFlight;
+    }
+    // On the pump, once the delivery of `delivered` has ended.
+    static void Delivered(const cVXNetMessage& delivered)
+    {
+        QMutexLocker locker(&Lock());
+        if (State().mCauses.erase(&delivered) > 0)
+            --State().mInFlight;
     }
 };
 
@@ -202,10 +352,6 @@ public:
     void EntrypointMessage(cVXNetMessage& message) override
     {
         const UWORD method = message.GetMethod();
-        if (method == kFenceMethod) {
-            mFences.fetch_add(1);
-            return;
-        }
         if (method < kFirstParameterMethod) {
             cNetObject::EntrypointMessage(message);
             return;
@@ -252,34 +398,14 @@ public:
         }
     }
 
-    // Waits until what the last batch set off has been delivered: a few fences go round one after
-    // the other, so the messages the writes made, and the ones those made in turn, are in before
-    // the last (objects that answer from the GUI thread or a tick get their turn meanwhile).
-    bool Settle()
-    {
-        QElapsedTimer timer;
-        timer.start();
-        for (int round = 0; round < 3; ++round) {
-            const int fences = mFences.load();
-            {
-                cRegistryLocker locker;
-                Post(GetHandle(), GetHandle(), kFenceMethod, {});
-            }
-            while (mFences.load() == fences) {
-                QTest::qWait(2);
-                if (timer.elapsed() > 30000)
-                    return false;
-            }
-            QTest::qWait(10);
-        }
-        return true;
-    }
+    // Waits until what this thread posted has been delivered with all it set off
+    // (cCauseTrace::Settle; a trace must be following).
+    bool Settle() { return cCauseTrace::Settle(); }
 
 private:
     QMutex mLock;
     tTold mTold;
     tCauses mCauses;
-    std::atomic<int> mFences { 0 };
 };
 
 } // namespace wholemodelprobes

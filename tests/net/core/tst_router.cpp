@@ -69,6 +69,52 @@ public:
 };
 
 // A transport that knows no host.
+// Passes a message to itself on, its payload counted up, until the count reaches its end.
+class cRelay : public cNetObject
+{
+public:
+    explicit cRelay(ULONG end)
+        : cNetObject("Relay", 1, false, false)
+        , mEnd(end)
+    {
+    }
+    ~cRelay() override { Unregister(); }
+    void EntrypointMessage(cVXNetMessage& message) override
+    {
+        const ULONG count = message.GetULONG(0);
+        if (count >= mEnd)
+            return;
+        cVXNetMessage& next = PrepareReply(0, GetHandle(), kFirstParameterMethod, 4);
+        next.SetULONG(count + 1, 0);
+        SendNetMessage(next);
+    }
+
+private:
+    ULONG mEnd;
+};
+
+// What the queued and delivered hooks were called with, in order: "queued N" / "delivered N" by
+// the payload's count, and whether a queued message's delivering one was the ring copy last queued
+// (the copy the pump then delivers).
+struct sHookLog
+{
+    static inline QStringList sLines;
+    static inline const cVXNetMessage* sLastQueued = nullptr;
+    static void Queued(const cVXNetMessage& queued, const cVXNetMessage* delivering)
+    {
+        sLines << QStringLiteral("queued %1%2")
+                      .arg(queued.GetULONG(0))
+                      .arg(delivering ? (delivering == sLastQueued ? QStringLiteral(" by the last")
+                                                                   : QStringLiteral(" by another"))
+                                      : QString());
+        sLastQueued = &queued;
+    }
+    static void Delivered(const cVXNetMessage& delivered)
+    {
+        sLines << QStringLiteral("delivered %1").arg(delivered.GetULONG(0));
+    }
+};
+
 class cNoHostTransport : public cNetworkTransport
 {
 public:
@@ -420,6 +466,40 @@ private slots:
         QCOMPARE(runtime.Router().GetNumberOfBufferedMessages(), UWORD(1));
         QCOMPARE(probe.Received().size(), std::size_t(0));
         runtime.StopPump(); // returns: the pump waits instead of spinning
+    }
+
+    // A message's delivery ends after what it queued has been queued: a test that counts the one
+    // up and the other down knows how many of the messages it follows are not yet delivered.
+    void hooksTellWhenADeliveryAndWhatItQueuedEnd_data()
+    {
+        QTest::addColumn<int>("passes");
+        QTest::newRow("delivered alone") << 0;
+        QTest::newRow("passed on once") << 1;
+        QTest::newRow("passed on five times") << 5;
+    }
+    void hooksTellWhenADeliveryAndWhatItQueuedEnd()
+    {
+        QFETCH(int, passes);
+        vxtest::cTestRuntime runtime;
+        cRelay relay(static_cast<ULONG>(passes));
+        sHookLog::sLines.clear();
+        SetMessageQueuedHook(&sHookLog::Queued);
+        SetMessageDeliveredHook(&sHookLog::Delivered);
+        runtime.Post(vxtest::MakeMessage(relay.GetHandle(), kFirstParameterMethod, { 0, 0, 0, 0 }));
+        runtime.Drain();
+        SetMessageQueuedHook(nullptr);
+        SetMessageDeliveredHook(nullptr);
+        QStringList expected { QStringLiteral("queued 0") };
+        for (int count = 0; count <= passes; ++count) {
+            if (count < passes)
+                expected << QStringLiteral("queued %1 by the last").arg(count + 1);
+            expected << QStringLiteral("delivered %1").arg(count);
+        }
+        QCOMPARE(sHookLog::sLines, expected);
+        // Removed, neither is called.
+        runtime.Post(vxtest::MakeMessage(relay.GetHandle(), kFirstParameterMethod, { 0, 0, 0, 0 }));
+        runtime.Drain();
+        QCOMPARE(sHookLog::sLines, expected);
     }
 
     void tickPassDeliversItsPostsBeforeTheTock()
