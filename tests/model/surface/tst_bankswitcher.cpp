@@ -376,6 +376,60 @@ private slots:
         QCOMPARE(earlier.Count(kInform), 2);
     }
 
+    // A mix key write the bank does not take as a mix change (no permission, a copy held, assign
+    // mode) leaves the key as it shows: its writer alone is told that, and only when it wrote the
+    // other state; the other subscribers are told nothing.
+    void aRefusedMixKeyWriteTellsItsWriterTheKey_data()
+    {
+        QTest::addColumn<int>("held"); // the section key held, or 0 for the mix keys denied
+        QTest::addColumn<bool>("lit"); // the strip shows the current mix
+        QTest::addColumn<bool>("asShown");
+        const std::pair<int, const char*> modes[] = { { 0, "denied" },
+                                                      { int(cBankSwitcher::P_COPY), "copy held" },
+                                                      { int(cBankSwitcher::P_LEFT_ASSIGN), "assign mode" } };
+        for (const auto& [held, mode] : modes)
+            for (const bool lit : { false, true })
+                for (const bool asShown : { false, true })
+                    QTest::addRow("%s, %s key written %s", mode, lit ? "a lit" : "a dark",
+                                  asShown ? "as it shows" : "the other way")
+                        << held << lit << asShown;
+    }
+    void aRefusedMixKeyWriteTellsItsWriterTheKey()
+    {
+        QFETCH(int, held);
+        QFETCH(bool, lit);
+        QFETCH(bool, asShown);
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe writer("Mix Key Writer");
+        cRecordingProbe other("Mix Key Other");
+        sSurfaceRig rig(runtime);
+        cBankSwitcher& bank = rig.Bank(BANK_RIGHT);
+        rig.Send(*rig.mManager, cBankSwitcherManager::P_CURRENT_MIX, { UBYTE(STRIP_MAIN_LR), 0, 0 });
+        const UBYTE strip = lit ? 6 : 0;
+        QCOMPARE(bank.GetVisibleControl(strip)->IsSelectedMix(), lit);
+        const UBYTE shown = bank.MixKeyOf(strip);
+        QCOMPARE(shown, UBYTE(lit ? 1 : 0));
+        const UWORD mixKey = MethodOf(cParameterIndex(cBankSwitcher::P_MIX + strip));
+        runtime.Subscribe(bank, mixKey, writer, kInform, 1);
+        runtime.Subscribe(bank, mixKey, other, kInform, 1);
+        runtime.Drain(100000);
+        writer.Clear();
+        other.Clear();
+        if (held == 0)
+            rig.mDenied = { PERMISSION_MIX_KEYS };
+        else
+            rig.Send(bank, UWORD(held), { 1 });
+        const UBYTE written = asShown ? shown : UBYTE(1 - shown);
+        rig.Send(bank, UWORD(cBankSwitcher::P_MIX + strip), { written }, writer.GetHandle());
+        QCOMPARE(bank.MixKeyOf(strip), shown);
+        QCOMPARE(other.Count(kInform), 0);
+        const auto told = writer.ReceivedWithMethod(kInform);
+        QCOMPARE(told.size(), std::size_t(asShown ? 0 : 1));
+        if (!told.empty())
+            QCOMPARE(told.front().GetUBYTE(0), shown);
+    }
+
     void permissionsSetKeysBack()
     {
         vxtest::cTemporaryDataTree tree;
