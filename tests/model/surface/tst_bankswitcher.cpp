@@ -376,6 +376,39 @@ private slots:
         QCOMPARE(earlier.Count(kInform), 2);
     }
 
+    // In safes mode a strip's mix key is its safe key: pressed, the others are told it lit once,
+    // its writer nothing, and a subscriber that comes later is answered it lit.
+    void aSafeSetByTheMixKeyIsToldAndAnswered()
+    {
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe writer("Mix Key Writer");
+        cRecordingProbe other("Mix Key Other");
+        cRecordingProbe later("Later Mix Key Probe");
+        sSurfaceRig rig(runtime);
+        cBankSwitcher& left = rig.Bank(BANK_LEFT);
+        const UWORD mixKey = MethodOf(cParameterIndex(cBankSwitcher::P_MIX + 2));
+        rig.Send(left, cBankSwitcher::P_SAFES, { 1 });
+        QCOMPARE(left.MixKeyOf(2), UBYTE(0));
+        runtime.Subscribe(left, mixKey, writer, kInform, 1);
+        runtime.Subscribe(left, mixKey, other, kInform, 1);
+        runtime.Drain(100000);
+        writer.Clear();
+        other.Clear();
+        rig.Send(left, UWORD(cBankSwitcher::P_MIX + 2), { 1 }, writer.GetHandle());
+        QCOMPARE(left.GetListener(2)->GetSafe(), UBYTE(1));
+        QCOMPARE(left.MixKeyOf(2), UBYTE(1));
+        QCOMPARE(writer.Count(kInform), 0);
+        const auto told = other.ReceivedWithMethod(kInform);
+        QCOMPARE(told.size(), std::size_t(1));
+        QCOMPARE(told.front().GetUBYTE(0), UBYTE(1));
+        runtime.Subscribe(left, mixKey, later, kInform, 1);
+        runtime.Drain(100000);
+        const auto answered = later.ReceivedWithMethod(kInform);
+        QCOMPARE(answered.size(), std::size_t(1));
+        QCOMPARE(answered.front().GetUBYTE(0), UBYTE(1));
+    }
+
     // A mix key write the bank does not take as a mix change (no permission, a copy held, assign
     // mode) leaves the key as it shows: its writer alone is told that, and only when it wrote the
     // other state; the other subscribers are told nothing.
