@@ -1096,10 +1096,9 @@ void cBankSwitcher::RequestClearAllSafes()
 
 void cBankSwitcher::ProcessSelectSwitch(UBYTE strip, UBYTE value)
 {
-    if (!mManager.UserHasPermission(PERMISSION_SEL_KEYS)) {
-        InformByte(static_cast<UWORD>(P_SELECT + strip), value ? 0 : 1);
+    // Without the permission the key stays as it shows (the held key is told after the write).
+    if (!mManager.UserHasPermission(PERMISSION_SEL_KEYS))
         return;
-    }
     cChannelStripControl* c = mVisible[strip];
     mSelectIndications[strip] = value;
     if (c && IsCopyPasteReset() && c->GetStripType() != STRIP_NONE && mFlipPage == 0) {

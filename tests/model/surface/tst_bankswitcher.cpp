@@ -463,6 +463,48 @@ private slots:
             QCOMPARE(told.front().GetUBYTE(0), shown);
     }
 
+    // Without the select key permission a select key write leaves the key as it shows: its
+    // writer alone is told that, and only when it wrote the other state.
+    void aDeniedSelectKeyWriteTellsItsWriterTheKey_data()
+    {
+        QTest::addColumn<bool>("lit");
+        QTest::addColumn<bool>("asShown");
+        for (const bool lit : { false, true })
+            for (const bool asShown : { false, true })
+                QTest::addRow("%s key written %s", lit ? "a lit" : "a dark", asShown ? "as it shows" : "the other way")
+                    << lit << asShown;
+    }
+    void aDeniedSelectKeyWriteTellsItsWriterTheKey()
+    {
+        QFETCH(bool, lit);
+        QFETCH(bool, asShown);
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe writer("Select Key Writer");
+        cRecordingProbe other("Select Key Other");
+        sSurfaceRig rig(runtime);
+        cBankSwitcher& left = rig.Bank(BANK_LEFT);
+        if (lit)
+            rig.Send(left, cBankSwitcher::P_SELECT + 1, { 1 });
+        const UBYTE shown = left.GetSelectIndication(1);
+        QCOMPARE(shown, UBYTE(lit ? 1 : 0));
+        const UWORD selectKey = MethodOf(cParameterIndex(cBankSwitcher::P_SELECT + 1));
+        runtime.Subscribe(left, selectKey, writer, kInform, 1);
+        runtime.Subscribe(left, selectKey, other, kInform, 1);
+        runtime.Drain(100000);
+        writer.Clear();
+        other.Clear();
+        rig.mDenied = { PERMISSION_SEL_KEYS };
+        const UBYTE written = asShown ? shown : UBYTE(1 - shown);
+        rig.Send(left, UWORD(cBankSwitcher::P_SELECT + 1), { written }, writer.GetHandle());
+        QCOMPARE(left.GetSelectIndication(1), shown);
+        QCOMPARE(other.Count(kInform), 0);
+        const auto told = writer.ReceivedWithMethod(kInform);
+        QCOMPARE(told.size(), std::size_t(asShown ? 0 : 1));
+        if (!told.empty())
+            QCOMPARE(told.front().GetUBYTE(0), shown);
+    }
+
     void permissionsSetKeysBack()
     {
         vxtest::cTemporaryDataTree tree;
