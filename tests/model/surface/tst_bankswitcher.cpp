@@ -9,6 +9,7 @@
 #include "support/testregistry.h"
 
 #include <QTest>
+#include <optional>
 
 namespace tst_bankswitcher {
 
@@ -23,6 +24,17 @@ std::vector<std::pair<int, int>> LastPairs(const cRecordingProbe& probe)
 {
     const auto received = probe.ReceivedWithMethod(kInform);
     return received.empty() ? std::vector<std::pair<int, int>> {} : PairsOf(received.back());
+}
+
+// After a write from `writer`: the others were told nothing, the writer `toldWriter` alone, if any.
+void ExpectTheWriterAloneTold(const cRecordingProbe& writer, const cRecordingProbe& other,
+                              std::optional<UBYTE> toldWriter)
+{
+    QCOMPARE(other.Count(kInform), 0);
+    const auto told = writer.ReceivedWithMethod(kInform);
+    QCOMPARE(told.size(), std::size_t(toldWriter ? 1 : 0));
+    if (toldWriter)
+        QCOMPARE(told.front().GetUBYTE(0), *toldWriter);
 }
 
 class tst_bankswitcher : public QObject
@@ -456,11 +468,7 @@ private slots:
         const UBYTE written = asShown ? shown : UBYTE(1 - shown);
         rig.Send(bank, UWORD(cBankSwitcher::P_MIX + strip), { written }, writer.GetHandle());
         QCOMPARE(bank.MixKeyOf(strip), shown);
-        QCOMPARE(other.Count(kInform), 0);
-        const auto told = writer.ReceivedWithMethod(kInform);
-        QCOMPARE(told.size(), std::size_t(asShown ? 0 : 1));
-        if (!told.empty())
-            QCOMPARE(told.front().GetUBYTE(0), shown);
+        ExpectTheWriterAloneTold(writer, other, asShown ? std::nullopt : std::optional<UBYTE>(shown));
     }
 
     // Without the select key permission a select key write leaves the key as it shows: its
@@ -498,11 +506,7 @@ private slots:
         const UBYTE written = asShown ? shown : UBYTE(1 - shown);
         rig.Send(left, UWORD(cBankSwitcher::P_SELECT + 1), { written }, writer.GetHandle());
         QCOMPARE(left.GetSelectIndication(1), shown);
-        QCOMPARE(other.Count(kInform), 0);
-        const auto told = writer.ReceivedWithMethod(kInform);
-        QCOMPARE(told.size(), std::size_t(asShown ? 0 : 1));
-        if (!told.empty())
-            QCOMPARE(told.front().GetUBYTE(0), shown);
+        ExpectTheWriterAloneTold(writer, other, asShown ? std::nullopt : std::optional<UBYTE>(shown));
     }
 
     void permissionsSetKeysBack()
