@@ -1096,10 +1096,9 @@ void cBankSwitcher::RequestClearAllSafes()
 
 void cBankSwitcher::ProcessSelectSwitch(UBYTE strip, UBYTE value)
 {
-    if (!mManager.UserHasPermission(PERMISSION_SEL_KEYS)) {
-        InformByte(static_cast<UWORD>(P_SELECT + strip), value ? 0 : 1);
+    // Without the permission the key stays as it shows (the held key is told after the write).
+    if (!mManager.UserHasPermission(PERMISSION_SEL_KEYS))
         return;
-    }
     cChannelStripControl* c = mVisible[strip];
     mSelectIndications[strip] = value;
     if (c && IsCopyPasteReset() && c->GetStripType() != STRIP_NONE && mFlipPage == 0) {
@@ -1136,21 +1135,23 @@ void cBankSwitcher::ProcessSelectSwitch(UBYTE strip, UBYTE value)
     mManager.ChangeSelection(value ? c : mChannels.GetUnusedChannel());
 }
 
+// A write the key does not take as a mix change leaves the key as it shows: told by the value
+// rule, its writer hears it only when it wrote the other state, the others nothing.
 void cBankSwitcher::ProcessMixSwitch(UBYTE strip, UBYTE value)
 {
     if (!mManager.UserHasPermission(PERMISSION_MIX_KEYS)) {
-        InformByte(static_cast<UWORD>(P_MIX + strip), value ? 0 : 1);
+        ShowMixKey(strip);
         return;
     }
     cChannelStripControl* c = mVisible[strip];
     cChannelListener& listener = *mListeners[strip];
     if (!mFreezeMode && (!c || c->GetStripType() == STRIP_NONE)) {
-        InformByte(static_cast<UWORD>(P_MIX + strip), 0);
+        ShowMixKey(strip);
         return;
     }
     if (mAssignMode) {
         listener.MixSwitchPressed();
-        InformByte(static_cast<UWORD>(P_MIX + strip), value ? 0 : 1);
+        ShowMixKey(strip);
         return;
     }
     if (IsCopyPasteReset()) {
@@ -1159,7 +1160,7 @@ void cBankSwitcher::ProcessMixSwitch(UBYTE strip, UBYTE value)
             const UBYTE bytes[2] = { static_cast<UBYTE>(key.mStripType), key.mStripNumber };
             Inform(P_ASSIGNMENT_OF_MIX, bytes, 2);
         }
-        InformByte(static_cast<UWORD>(P_MIX + strip), value ? 0 : 1);
+        ShowMixKey(strip);
         return;
     }
     if (mFreezeMode) {

@@ -297,7 +297,7 @@ void cChannelStripControl::MixSwitchChanged(UBYTE state, cChannelListener* from)
     SetMixIndication(state != 0, from);
 }
 
-void cChannelStripControl::SafePressed(UBYTE state, cChannelListener* from)
+void cChannelStripControl::SafePressed(UBYTE state, cChannelListener*)
 {
     mSafe = state != 0;
     SendByte(P_SAFE, mSafe ? 1 : 0);
@@ -306,7 +306,9 @@ void cChannelStripControl::SafePressed(UBYTE state, cChannelListener* from)
         SendByte(P_PREAMP_SAFE, mSafe ? 1 : 0);
     }
     SetSafe(mSafe);
-    SetMixIndication(mSafe, from);
+    // In safes mode the mix keys show the safe, on every strip that shows the control, the one
+    // pressed too (what its bank holds for the key; the bank tells no writer what it wrote).
+    SetMixIndication(mManager && mManager->IsSafesMode() ? mSafe : mSelectedMix);
 }
 
 std::string cChannelStripControl::GetDisplayName() const

@@ -240,7 +240,9 @@ void cStripMIDIController::KeyPressed(eKey key, bool state, cChannelListener* fr
     const int d = int(D_MUTE) + int(key);
     if (IsLatching(key)) {
         SendValue(d, state ? kOn : kOff);
-        SetKeyState(key, state, from);
+        // The mix key latched is set on the strip that pressed it too: its bank holds the key by
+        // its strip (and tells the writer nothing it wrote).
+        SetKeyState(key, state, key == K_MIX ? nullptr : from);
         SendByte(static_cast<UWORD>(keyParameter - 1), state ? 1 : 0);
     } else {
         mStore->mDefinitions[d].mValue = 0;

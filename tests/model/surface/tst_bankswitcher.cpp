@@ -9,6 +9,7 @@
 #include "support/testregistry.h"
 
 #include <QTest>
+#include <optional>
 
 namespace tst_bankswitcher {
 
@@ -23,6 +24,17 @@ std::vector<std::pair<int, int>> LastPairs(const cRecordingProbe& probe)
 {
     const auto received = probe.ReceivedWithMethod(kInform);
     return received.empty() ? std::vector<std::pair<int, int>> {} : PairsOf(received.back());
+}
+
+// After a write from `writer`: the others were told nothing, the writer `toldWriter` alone, if any.
+void ExpectTheWriterAloneTold(const cRecordingProbe& writer, const cRecordingProbe& other,
+                              std::optional<UBYTE> toldWriter)
+{
+    QCOMPARE(other.Count(kInform), 0);
+    const auto told = writer.ReceivedWithMethod(kInform);
+    QCOMPARE(told.size(), std::size_t(toldWriter ? 1 : 0));
+    if (toldWriter)
+        QCOMPARE(told.front().GetUBYTE(0), *toldWriter);
 }
 
 class tst_bankswitcher : public QObject
@@ -374,6 +386,127 @@ private slots:
         QCOMPARE(answered.size(), std::size_t(1));
         QCOMPARE(answered.front().GetUBYTE(0), UBYTE(1));
         QCOMPARE(earlier.Count(kInform), 2);
+    }
+
+    // In safes mode a strip's mix key is its safe key: pressed, the others are told it lit once,
+    // its writer nothing, and a subscriber that comes later is answered it lit.
+    void aSafeSetByTheMixKeyIsToldAndAnswered()
+    {
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe writer("Mix Key Writer");
+        cRecordingProbe other("Mix Key Other");
+        cRecordingProbe later("Later Mix Key Probe");
+        sSurfaceRig rig(runtime);
+        cBankSwitcher& left = rig.Bank(BANK_LEFT);
+        const UWORD mixKey = MethodOf(cParameterIndex(cBankSwitcher::P_MIX + 2));
+        rig.Send(left, cBankSwitcher::P_SAFES, { 1 });
+        QCOMPARE(left.MixKeyOf(2), UBYTE(0));
+        runtime.Subscribe(left, mixKey, writer, kInform, 1);
+        runtime.Subscribe(left, mixKey, other, kInform, 1);
+        runtime.Drain(100000);
+        writer.Clear();
+        other.Clear();
+        rig.Send(left, UWORD(cBankSwitcher::P_MIX + 2), { 1 }, writer.GetHandle());
+        QCOMPARE(left.GetListener(2)->GetSafe(), UBYTE(1));
+        QCOMPARE(left.MixKeyOf(2), UBYTE(1));
+        QCOMPARE(writer.Count(kInform), 0);
+        const auto told = other.ReceivedWithMethod(kInform);
+        QCOMPARE(told.size(), std::size_t(1));
+        QCOMPARE(told.front().GetUBYTE(0), UBYTE(1));
+        runtime.Subscribe(left, mixKey, later, kInform, 1);
+        runtime.Drain(100000);
+        const auto answered = later.ReceivedWithMethod(kInform);
+        QCOMPARE(answered.size(), std::size_t(1));
+        QCOMPARE(answered.front().GetUBYTE(0), UBYTE(1));
+    }
+
+    // A mix key write the bank does not take as a mix change (no permission, a copy held, assign
+    // mode) leaves the key as it shows: its writer alone is told that, and only when it wrote the
+    // other state; the other subscribers are told nothing.
+    void aRefusedMixKeyWriteTellsItsWriterTheKey_data()
+    {
+        QTest::addColumn<int>("held"); // the section key held, or 0 for the mix keys denied
+        QTest::addColumn<bool>("lit"); // the strip shows the current mix
+        QTest::addColumn<bool>("asShown");
+        const std::pair<int, const char*> modes[] = { { 0, "denied" },
+                                                      { int(cBankSwitcher::P_COPY), "copy held" },
+                                                      { int(cBankSwitcher::P_LEFT_ASSIGN), "assign mode" } };
+        for (const auto& [held, mode] : modes)
+            for (const bool lit : { false, true })
+                for (const bool asShown : { false, true })
+                    QTest::addRow("%s, %s key written %s", mode, lit ? "a lit" : "a dark",
+                                  asShown ? "as it shows" : "the other way")
+                        << held << lit << asShown;
+    }
+    void aRefusedMixKeyWriteTellsItsWriterTheKey()
+    {
+        QFETCH(int, held);
+        QFETCH(bool, lit);
+        QFETCH(bool, asShown);
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe writer("Mix Key Writer");
+        cRecordingProbe other("Mix Key Other");
+        sSurfaceRig rig(runtime);
+        cBankSwitcher& bank = rig.Bank(BANK_RIGHT);
+        rig.Send(*rig.mManager, cBankSwitcherManager::P_CURRENT_MIX, { UBYTE(STRIP_MAIN_LR), 0, 0 });
+        const UBYTE strip = lit ? 6 : 0;
+        QCOMPARE(bank.GetVisibleControl(strip)->IsSelectedMix(), lit);
+        const UBYTE shown = bank.MixKeyOf(strip);
+        QCOMPARE(shown, UBYTE(lit ? 1 : 0));
+        const UWORD mixKey = MethodOf(cParameterIndex(cBankSwitcher::P_MIX + strip));
+        runtime.Subscribe(bank, mixKey, writer, kInform, 1);
+        runtime.Subscribe(bank, mixKey, other, kInform, 1);
+        runtime.Drain(100000);
+        writer.Clear();
+        other.Clear();
+        if (held == 0)
+            rig.mDenied = { PERMISSION_MIX_KEYS };
+        else
+            rig.Send(bank, UWORD(held), { 1 });
+        const UBYTE written = asShown ? shown : UBYTE(1 - shown);
+        rig.Send(bank, UWORD(cBankSwitcher::P_MIX + strip), { written }, writer.GetHandle());
+        QCOMPARE(bank.MixKeyOf(strip), shown);
+        ExpectTheWriterAloneTold(writer, other, asShown ? std::nullopt : std::optional<UBYTE>(shown));
+    }
+
+    // Without the select key permission a select key write leaves the key as it shows: its
+    // writer alone is told that, and only when it wrote the other state.
+    void aDeniedSelectKeyWriteTellsItsWriterTheKey_data()
+    {
+        QTest::addColumn<bool>("lit");
+        QTest::addColumn<bool>("asShown");
+        for (const bool lit : { false, true })
+            for (const bool asShown : { false, true })
+                QTest::addRow("%s key written %s", lit ? "a lit" : "a dark", asShown ? "as it shows" : "the other way")
+                    << lit << asShown;
+    }
+    void aDeniedSelectKeyWriteTellsItsWriterTheKey()
+    {
+        QFETCH(bool, lit);
+        QFETCH(bool, asShown);
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe writer("Select Key Writer");
+        cRecordingProbe other("Select Key Other");
+        sSurfaceRig rig(runtime);
+        cBankSwitcher& left = rig.Bank(BANK_LEFT);
+        if (lit)
+            rig.Send(left, cBankSwitcher::P_SELECT + 1, { 1 });
+        const UBYTE shown = left.GetSelectIndication(1);
+        QCOMPARE(shown, UBYTE(lit ? 1 : 0));
+        const UWORD selectKey = MethodOf(cParameterIndex(cBankSwitcher::P_SELECT + 1));
+        runtime.Subscribe(left, selectKey, writer, kInform, 1);
+        runtime.Subscribe(left, selectKey, other, kInform, 1);
+        runtime.Drain(100000);
+        writer.Clear();
+        other.Clear();
+        rig.mDenied = { PERMISSION_SEL_KEYS };
+        const UBYTE written = asShown ? shown : UBYTE(1 - shown);
+        rig.Send(left, UWORD(cBankSwitcher::P_SELECT + 1), { written }, writer.GetHandle());
+        QCOMPARE(left.GetSelectIndication(1), shown);
+        ExpectTheWriterAloneTold(writer, other, asShown ? std::nullopt : std::optional<UBYTE>(shown));
     }
 
     void permissionsSetKeysBack()

@@ -336,6 +336,45 @@ private slots:
         }
     }
 
+    // A MIDI strip's latching mix key pressed on a bank: the bank holds the key as the strip
+    // latched it, tells the other subscribers once and its writer nothing.
+    void aLatchedMIDIMixKeyIsHeldByTheBankThatPressedIt_data()
+    {
+        QTest::addColumn<int>("pressed");
+        QTest::newRow("latched on") << 1;
+        QTest::newRow("on, then off") << 0;
+    }
+    void aLatchedMIDIMixKeyIsHeldByTheBankThatPressedIt()
+    {
+        QFETCH(int, pressed);
+        sStripsFixture f;
+        cBankSwitcher& left = f.Left();
+        cChannelStripControl& midi = *f.mChannels->GetChannel(STRIP_MIDI, 0);
+        f.Deliver(midi, MethodOf(cParameterIndex(cStripMIDIController::P_KEY_MODE_FIRST + cStripMIDIController::K_MIX)),
+                  { 1 });
+        std::vector<UBYTE> assignments(2 * cBankSwitcher::kNumberOfLayers * left.GetNumberOfStrips(), 0); // every layer
+        assignments[0] = STRIP_MIDI;
+        f.Deliver(left, MethodOf(cParameterIndex(cBankSwitcher::P_ASSIGNMENTS)), assignments);
+        QCOMPARE(left.GetVisibleControl(0), &midi);
+        const UWORD mixKey = MethodOf(cParameterIndex(cBankSwitcher::P_MIX));
+        cRecordingProbe writer("Writer Probe", 1);
+        cRecordingProbe other("Other Probe", 1);
+        f.mRuntime.Subscribe(left, mixKey, writer, kInform, 1);
+        f.mRuntime.Subscribe(left, mixKey, other, kInform, 1);
+        f.mRuntime.Drain(100000);
+        writer.Clear();
+        other.Clear();
+        for (const UBYTE key : { UBYTE(1), UBYTE(pressed) }) {
+            f.mRuntime.Post(vxtest::MakeMessage(left.GetHandle(), mixKey, { key }, writer.GetHandle()));
+            f.mRuntime.Drain(100000);
+        }
+        QCOMPARE(left.MixKeyOf(0), UBYTE(pressed));
+        QCOMPARE(writer.Count(kInform), 0);
+        const auto told = other.ReceivedWithMethod(kInform);
+        QCOMPARE(told.size(), std::size_t(pressed ? 1 : 2));
+        QCOMPARE(told.back().GetUBYTE(0), UBYTE(pressed));
+    }
+
     void inputStripListenersAndModel()
     {
         sStripsFixture f;

@@ -68,7 +68,6 @@ public:
     UWORD mTarget;
 };
 
-// A transport that knows no host.
 // Passes a message to itself on, its payload counted up, until the count reaches its end.
 class cRelay : public cNetObject
 {
@@ -115,6 +114,7 @@ struct sHookLog
     }
 };
 
+// A transport that knows no host.
 class cNoHostTransport : public cNetworkTransport
 {
 public:
