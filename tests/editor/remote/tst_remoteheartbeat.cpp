@@ -7,6 +7,7 @@
 #include "support/testregistry.h"
 
 #include <QElapsedTimer>
+#include <QMutex>
 #include <QTest>
 
 namespace tst_remoteheartbeat {
@@ -28,6 +29,9 @@ void tst_RemoteHeartbeat::silentUnitIsLostAfterTheHeartbeatTimeOut()
     QElapsedTimer silence;
     silence.start();
     vxtransporttest::cHeartbeatWatch watch([&silence] { return silence.elapsed(); });
+    // How the pool saw connections end (the socket error, -1 for none), told on its own thread.
+    QMutex closesLock;
+    QStringList closes;
     vxunittest::cUnitProcess unit;
     QVERIFY(unit.Start({}));
     cEditorSide editor(unit.Port());
@@ -35,6 +39,14 @@ void tst_RemoteHeartbeat::silentUnitIsLostAfterTheHeartbeatTimeOut()
     cCountingLinkKind* links = nullptr;
     editor.Manager().SetParameterLinkManager(MakeCountingLinkManager(links));
 
+    QObject::connect(
+        &editor.Pool(), &cNetworkConnection::ConnectionDisconnected, &editor.Pool(),
+        [&](UWORD, std::string, bool errorOccurred, QAbstractSocket::SocketError error) {
+            const qint64 at = silence.elapsed();
+            QMutexLocker locker(&closesLock);
+            closes << QStringLiteral("%1 at %2 ms").arg(errorOccurred ? int(error) : -1).arg(at);
+        },
+        Qt::DirectConnection);
     editor.Connect(true);
     QVERIFY(editor.WaitForState(tManager::CONNECTED_STATE));
     editor.Spin(1500);
@@ -62,11 +74,29 @@ void tst_RemoteHeartbeat::silentUnitIsLostAfterTheHeartbeatTimeOut()
         QStringList errors;
         for (const tManager::eError error : editor.mErrors)
             errors << QString::number(int(error));
+        QString closed;
+        {
+            QMutexLocker locker(&closesLock);
+            closed = closes.join(QStringLiteral(", "));
+        }
+        // The unit's own account: whether it still runs, and what it said of its connections.
+        const bool unitRuns = unit.IsRunning();
+        unit.WaitForLine(QStringLiteral("DISCONNECTED"), 1000);
+        const QStringList said = unit.LinesWith(QStringLiteral("ERROR:"))
+                                 + unit.LinesWith(QStringLiteral("DISCONNECTED"))
+                                 + unit.LinesWith(QStringLiteral("LOSTCOMMS"));
         QFAIL(qPrintable(QStringLiteral("the connection ended without the heartbeat loss, %1 ms after the pause "
-                                        "(countdown %2 then); states %3, errors %4, texts: %5")
-                             .arg(elapsed - pausedAt).arg(countdownAtPause).arg(states.join(QLatin1Char(' ')))
+                                        "(countdown %2 then, pause at %3 ms); states %4, errors %5, closes (socket "
+                                        "error, -1 for none) %6, texts: %7; unit %8: %9")
+                             .arg(elapsed - pausedAt)
+                             .arg(countdownAtPause)
+                             .arg(pausedAt)
+                             .arg(states.join(QLatin1Char(' ')))
                              .arg(errors.join(QLatin1Char(' ')))
-                             .arg(editor.Watcher().Texts().join(QStringLiteral(" | ")))));
+                             .arg(closed)
+                             .arg(editor.Watcher().Texts().join(QStringLiteral(" | ")))
+                             .arg(unitRuns ? QStringLiteral("running") : QStringLiteral("ended"))
+                             .arg(said.join(QStringLiteral(" | ")))));
     }
     const vxtransporttest::cHeartbeatWatch::sSteps steps = watch.StepsBetween(pausedAt, lostAt);
     const qint64 silent = lostAt - pausedAt;
