@@ -49,6 +49,12 @@ if [ -z "$display" ]; then
     cat "$dir/log" >&2
     exit 1
 fi
+# No session bus on the virtual display: without an address the accessibility bridge of the first
+# widget has the bus library fork a launcher and wait for it with no limit (in the sanitizer build
+# the forked child can stop on an allocator lock another thread held at the fork, and the program
+# never starts). "disabled:" makes the bus library give up at once; a bus of the caller's is kept.
+DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-disabled:}
+export DBUS_SESSION_BUS_ADDRESS
 status=0
 DISPLAY=":$display" "$@" || status=$?
 exit "$status"
