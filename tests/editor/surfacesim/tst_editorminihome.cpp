@@ -272,15 +272,22 @@ private:
                            [passes, then = std::move(then)]() mutable { CloseAfter(passes - 1, std::move(then)); });
     }
     // The texts once the intermediate has taken the patch manager's current patch (none).
+    // The bar's current title stays empty until the bar itself has taken the end of the start-up
+    // enquiries (after the application has), so that is waited for too.
     static QStringList SceneTextsAfterTheStart()
     {
         cMiniHomeScreenForm* form = MiniHome();
-        cPatchIntermediate* patches = cKivUIManagerHolder::Instance()->GetPatchIntermediate();
-        if (!form || !patches)
-            return {};
+        cPatchIntermediate* patches = nullptr;
+        const auto made = [&] {
+            patches = cKivUIManagerHolder::Instance()->GetPatchIntermediate();
+            return patches != nullptr;
+        };
+        if (!form || !QTest::qWaitFor(made, 20000))
+            return { QStringLiteral("no mini home or no patch intermediate") };
         const auto settled = [&] {
             const UWORD current = patches->GetCurrentPatch();
-            return (current == 0 || current == cPatchIntermediate::kNoPatch) && !patches->IsBusy();
+            return (current == 0 || current == cPatchIntermediate::kNoPatch) && !patches->IsBusy()
+                   && !SceneTexts(form).value(0).isEmpty();
         };
         QTest::qWaitFor(settled, 20000);
         // The queued signals of the intermediate reach the bar and the mini home.
