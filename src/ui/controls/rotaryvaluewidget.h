@@ -25,8 +25,8 @@ public:
     void HighlightTextsWhenConnected();
     void SetTextLayout(cKivUIUtility::eAlignment alignment, UBYTE margin);
 
-    // A twin without a driver of its own standing in for a bound knob: it shows the knob's
-    // position and connection, and its user's turns and toggles go to the knob. The knob's
+    // A twin without a driver of its own that mirrors a bound knob of the same panel: it shows the
+    // knob's position and connection, and its user's turns and toggles go to the knob. The knob's
     // driver moves it on the message pump, so each of its steps reaches the twin queued, after
     // the knob may have moved on: the twin takes them silently, for a twin that passed its
     // showing back would set the knob to a step it had left, and the driver would write that
