@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/VxPch.cmake)
+
 # Project includes name their path from src/ ("net/core/registryrouter.h"): src/ is the one include
 # folder of the project's libraries (the generated folders of each target come on top).
 add_library(vxincludes INTERFACE)
@@ -98,4 +100,9 @@ function(vx_add_library target)
     target_include_directories(${target} PRIVATE ${uicDir})
   endif()
   target_link_libraries(${target} PUBLIC vxincludes ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/src/(net|model|console)$")
+    vx_use_pch(${target} core)
+  else()
+    vx_use_pch(${target} widgets)
+  endif()
 endfunction()

@@ -116,9 +116,9 @@ void SetFeedbackSelect(const cFXWords& w, sFXDelayCrossfade& crossfade, bool del
     crossfade.mDelayModeOn = delayModeOn;
 }
 
-void ClearAll(const cFXWords& w, std::initializer_list<std::pair<ULONG, ULONG>> slots)
+void ClearAll(const cFXWords& w, std::initializer_list<std::pair<ULONG, ULONG>> slotWords)
 {
-    for (const auto& [type, subType] : slots)
+    for (const auto& [type, subType] : slotWords)
         w.Manager().ClearParameterPending(type, subType);
 }
 
