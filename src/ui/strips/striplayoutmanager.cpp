@@ -144,13 +144,13 @@ void cStripLayoutManager::AddStripForKey(const sChannelStripKey& key, UBYTE row,
     AddStripAt(CreateStrip(key), row, position);
 }
 
-void cStripLayoutManager::AddStripAt(cChannelStripWidget* strip, UBYTE row, UBYTE position)
+bool cStripLayoutManager::AddStripAt(cChannelStripWidget* strip, UBYTE row, UBYTE position)
 {
     if (!strip)
-        return;
+        return false;
     if (!MayAdd(strip)) {
         delete strip;
-        return;
+        return false;
     }
     cStripLayoutRow* target = RowAt(row, "AddStripAt");
     if (target && position >= mStripsPerRow) {
@@ -159,24 +159,26 @@ void cStripLayoutManager::AddStripAt(cChannelStripWidget* strip, UBYTE row, UBYT
     }
     if (!target) {
         delete strip;
-        return;
+        return false;
     }
     const bool wasEmpty = IsLayoutEmpty();
     target->PlaceStrip(position, strip);
     RepaintIfWasEmpty(wasEmpty);
+    return true;
 }
 
-void cStripLayoutManager::AddStripWidget(cChannelStripWidget* strip)
+bool cStripLayoutManager::AddStripWidget(cChannelStripWidget* strip)
 {
     if (!strip)
-        return;
+        return false;
     if (!MayAdd(strip) || mRows.isEmpty()) {
         delete strip;
-        return;
+        return false;
     }
     const bool wasEmpty = IsLayoutEmpty();
     mRows.first()->AppendStrip(strip);
     RepaintIfWasEmpty(wasEmpty);
+    return true;
 }
 
 void cStripLayoutManager::SetStripForKey(const sChannelStripKey& key, UBYTE row, UBYTE position)

@@ -25,6 +25,7 @@
 
 #include <QHBoxLayout>
 #include <array>
+#include <memory>
 #include <QTest>
 
 namespace tst_custommetering {
@@ -115,6 +116,61 @@ private slots:
         Manager(0)->SetRows({ { Key(1, 200), Key(1, 4) } });
         rig.Drain();
         QCOMPARE(meterstest::AllRows(page.GetStripRows()).value(0), QStringList({ "1.4" }));
+    }
+
+    // A stored row longer than a row shows: 16 gaps, then an FX return. It arrives from a peer as
+    // a rows message to the screen's manager, which keeps it and writes it to its file, and comes
+    // back from that file at the next start. The metering page's screen and the home screen's
+    // show the 16 gaps and leave the return out, with a report; no strip follows the FX unit.
+    void rowPastSixteenStrips_data()
+    {
+        QTest::addColumn<bool>("homeScreen");
+        QTest::newRow("metering page") << false;
+        QTest::newRow("home screen") << true;
+    }
+    void rowPastSixteenStrips()
+    {
+        QFETCH(bool, homeScreen);
+        const QString leftOut =
+            QStringLiteral("Custom meter screen 1, row 0: the keys past the 16 strips a row shows are left out");
+        const tRows rows { QList<sChannelStripKey>(16, Key(0, 0)) << Key(12, 1) };
+        const QList<QStringList> shown { QStringList(16, QStringLiteral("S29")) };
+        const auto check = [&](const cCustomMeteringForm& page, const vxtest::cReportCapture& reports) {
+            QCOMPARE(meterstest::AllRows(page.GetStripRows()), shown);
+            QVERIFY(page.findChildren<cChannelStripWithMeters*>().isEmpty());
+            QCOMPARE(reports.CountErrors(leftOut), 1);
+            // The unit's return flag reaches no strip.
+            emit cKivUIManagerHolder::Instance()->GetFXRack()->GetFXUnit(1)->FXReturnIsShort(true);
+            emit cKivUIManagerHolder::Instance()->GetFXRack()->GetFXUnit(1)->FXReturnIsShort(false);
+            QCOMPARE(meterstest::AllRows(page.GetStripRows()), shown);
+        };
+        const auto makePage = [homeScreen] {
+            return homeScreen ? std::make_unique<cCustomMeteringForm>(QStringLiteral("HomeScreen"), 0, true, true)
+                              : std::make_unique<cCustomMeteringForm>(QStringLiteral("Metering Screen"), 0, false,
+                                                                      false);
+        };
+        vxtest::cTemporaryDataTree data;
+        {
+            sMetersRig rig(channeltest::StandardMixer(), {}, false);
+            const std::unique_ptr<cCustomMeteringForm> page = makePage();
+            rig.Drain();
+            cVXNetMessage message;
+            cCustomMeteringManager::PackRows(rows, message);
+            vxtest::cReportCapture reports;
+            rig.mRun.mRuntime.Post(vxtest::MakeMessage(Manager(0)->GetHandle(), 0x1000, vxtest::PayloadOf(message),
+                                                       0, 1));
+            rig.Drain();
+            QCOMPARE(Manager(0)->GetRows(), rows);
+            check(*page, reports);
+        }
+        // The next start reads the row from the manager's file.
+        cFileManager::DestroyInstance();
+        sMetersRig rig(channeltest::StandardMixer(), {}, false);
+        QCOMPARE(Manager(0)->GetRows(), rows);
+        vxtest::cReportCapture reports;
+        const std::unique_ptr<cCustomMeteringForm> page = makePage();
+        rig.Drain();
+        check(*page, reports);
     }
 
     void setupMenuFollowsControlSetup()
