@@ -53,6 +53,38 @@ void Release(cSwitchWidget* button)
     emit button->Released();
 }
 
+// A custom meter screen with its "SETUP" edit menu, the menu taken out of its popup and shown
+// alone at its real size, open, so that drags reach its rows.
+struct sOpenEditMenu
+{
+    sOpenEditMenu(int screen, const tRows& saved)
+    {
+        Manager(screen)->SetRows(saved);
+        mPage = std::make_unique<cCustomMeteringForm>(QStringLiteral("Metering Screen"), UBYTE(screen), false, false);
+        mPage->CreateSetupMenu();
+        mEditor = mPage->GetEditMenu();
+        mPopup = mEditor->parentWidget();
+        mEditor->setParent(nullptr);
+        mEditor->resize(780, 505);
+        mEditor->show();
+        mExposed = QTest::qWaitForWindowExposed(mEditor);
+        mEditor->IsOpenHasChanged(true);
+    }
+    ~sOpenEditMenu()
+    {
+        cStripDragProducer::SetDragExecutor({});
+        mEditor->hide();
+        mEditor->setParent(mPopup);
+    }
+    sOpenEditMenu(const sOpenEditMenu&) = delete;
+    sOpenEditMenu& operator=(const sOpenEditMenu&) = delete;
+
+    std::unique_ptr<cCustomMeteringForm> mPage;
+    cCustomMeteringEditMenu* mEditor = nullptr;
+    QWidget* mPopup = nullptr;
+    bool mExposed = false;
+};
+
 class tst_CustomMetering : public QObject
 {
     Q_OBJECT
@@ -274,6 +306,49 @@ private slots:
         QCOMPARE(meterstest::AllRows(page.GetStripRows()).value(0), QStringList({ "1.0", "S29", "1.1" }));
     }
 
+    // The gap strip stands in the source row's own item beside the tabs, where the user sees and
+    // touches it; dragged between two strips of a row it lands there as a gap, which Apply stores
+    // as a key of type 0 and the page shows 29 pixels wide.
+    void gapStripDraggedIntoARow()
+    {
+        sMetersRig rig;
+        sOpenEditMenu menu(0, { { Key(1, 0), Key(1, 1) } });
+        QVERIFY(menu.mExposed);
+        cCustomMeteringEditMenu* editor = menu.mEditor;
+        const Ui_cCustomMeteringEditMenu& ui = *editor->GetLayout();
+        cStripDragSourcesFrame* extras = editor->GetExtrasWidget();
+        QCOMPARE(extras->objectName(), QStringLiteral("mExtrasWidget"));
+        QCOMPARE(ui.mSourceLayout->indexOf(extras), 2);
+        QVERIFY(extras->width() >= 84 && extras->height() >= 88);
+        QCOMPARE(extras->GetStrips().size(), 1);
+        cChannelStripWidget* gap = extras->GetStrips().first();
+        QVERIFY(gap->IsFixedWidth() && gap->GetKey().IsEmpty());
+        QCOMPARE(gap->pos(), QPoint(25, 95));
+        QVERIFY(extras->rect().contains(gap->geometry()));
+        const QPoint centre = gap->rect().center();
+        QCOMPARE(editor->childAt(gap->mapTo(editor, centre)), gap);
+
+        cStripLayoutManager* rows = editor->GetDestinationRows();
+        cStripDragProducer::SetDragExecutor([&](QDrag* drag, Qt::DropAction) {
+            QCoreApplication::processEvents();
+            cStripLayoutRow* row = rows->GetRows().first();
+            const QPoint point(row->GetStrips().at(1)->geometry().left() + 2, row->height() / 2);
+            stripstest::SendDragEnter(row, point, drag->mimeData());
+            stripstest::SendDragMove(row, point, drag->mimeData());
+            stripstest::SendDrop(row, point, drag->mimeData());
+            return Qt::CopyAction;
+        });
+        QTest::mousePress(gap, Qt::LeftButton, {}, centre);
+        QTest::mouseRelease(gap, Qt::LeftButton, {}, centre);
+        const tRows arranged { { Key(1, 0), Key(0, 0), Key(1, 1) } };
+        QCOMPARE(rows->GetStripKeys(), arranged);
+        QVERIFY(ui.mApplyButton->isEnabled());
+        Release(ui.mApplyButton);
+        rig.Drain();
+        QCOMPARE(Manager(0)->GetRows(), arranged);
+        QCOMPARE(meterstest::AllRows(menu.mPage->GetStripRows()), QList<QStringList>({ { "1.0", "S29", "1.1" } }));
+    }
+
     // Strips tapped one after another into the rows, then a block of them, land in the order they
     // were tapped; Apply stores that order and the page shows it, and so does the menu reopened.
     void tappedStripsKeepTheirOrder()
@@ -330,16 +405,9 @@ private slots:
     {
         QFETCH(int, at);
         sMetersRig rig;
-        Manager(1)->SetRows({ {} });
-        cCustomMeteringForm page(QStringLiteral("Metering Screen"), 1, false, false);
-        page.CreateSetupMenu();
-        cCustomMeteringEditMenu* editor = page.GetEditMenu();
-        QWidget* const popup = editor->parentWidget();
-        editor->setParent(nullptr);
-        editor->resize(780, 505);
-        editor->show();
-        QVERIFY(QTest::qWaitForWindowExposed(editor));
-        editor->IsOpenHasChanged(true);
+        sOpenEditMenu menu(1, { {} });
+        QVERIFY(menu.mExposed);
+        cCustomMeteringEditMenu* editor = menu.mEditor;
         cStripLayoutManager* rows = editor->GetDestinationRows();
         bool onFirst = false;
         cStripDragProducer::SetDragExecutor([&](QDrag* drag, Qt::DropAction) {
@@ -379,8 +447,6 @@ private slots:
         Release(editor->GetLayout()->mApplyButton);
         rig.Drain();
         QCOMPARE(Manager(1)->GetRows(), arranged);
-        editor->hide();
-        editor->setParent(popup);
     }
 };
 
