@@ -1,6 +1,6 @@
 // A custom meter screen on its real custom metering manager: strip names, gaps, FX strips, rows
-// and margins, the "SETUP" menu's permission, the editor's Apply, Cancel and row buttons, and the
-// order in which tapped and dragged strips land.
+// and margins, the "SETUP" menu's permission, the editor's Apply, Cancel and row buttons, the
+// order in which tapped strips land and the place where dragged ones do.
 #include "console/fxunits/fxrack.h"
 #include "console/fxunits/fxunit.h"
 #include "console/show/custommeteringmanager.h"
@@ -52,6 +52,16 @@ void Release(cSwitchWidget* button)
 {
     emit button->Released();
 }
+
+// Where a drag over a row is let go.
+enum ePlace
+{
+    ROW_START,
+    BEFORE_FIRST,
+    OVER_STRIP,
+    AFTER_LAST,
+    ROW_END,
+};
 
 // A custom meter screen with its "SETUP" edit menu, the menu taken out of its popup and shown
 // alone at its real size, open, so that drags reach its rows.
@@ -390,38 +400,48 @@ private slots:
         QCOMPARE(editor->GetDestinationRows()->GetStripKeys(), arranged);
     }
 
-    // Strips dragged one after another onto the free part of the row (which centres its strips),
-    // left or right of those already there, land in the order they were dropped; one dropped onto
-    // the first strip goes in front of it.
-    void draggedStripsKeepTheirOrder_data()
+    // A strip dragged into a row lands at the row's index under the pointer (the row centres its
+    // strips): over a strip at that strip's place, left of the strips in front of them, right of
+    // them after them; Apply stores the row so.
+    void draggedStripLandsAtThePointer_data()
     {
-        QTest::addColumn<int>("at"); // where in the row's free part the drop lands
-        QTest::newRow("just after the last strip") << 0;
-        QTest::newRow("at the row's end") << 1;
-        QTest::newRow("just before the first strip") << 2;
-        QTest::newRow("at the row's start") << 3;
+        QTest::addColumn<int>("place"); // ePlace
+        QTest::addColumn<int>("strip"); // the strip under the pointer, for OVER_STRIP
+        QTest::addColumn<int>("index"); // where the dropped strip lands
+        QTest::newRow("at the row's start") << int(ROW_START) << 0 << 0;
+        QTest::newRow("just before the first strip") << int(BEFORE_FIRST) << 0 << 0;
+        QTest::newRow("over the first strip") << int(OVER_STRIP) << 0 << 0;
+        QTest::newRow("over the third strip") << int(OVER_STRIP) << 2 << 2;
+        QTest::newRow("over the last strip") << int(OVER_STRIP) << 3 << 3;
+        QTest::newRow("just after the last strip") << int(AFTER_LAST) << 0 << 4;
+        QTest::newRow("at the row's end") << int(ROW_END) << 0 << 4;
     }
-    void draggedStripsKeepTheirOrder()
+    void draggedStripLandsAtThePointer()
     {
-        QFETCH(int, at);
+        QFETCH(int, place);
+        QFETCH(int, strip);
+        QFETCH(int, index);
         sMetersRig rig;
-        sOpenEditMenu menu(1, { {} });
+        tRows arranged { { Key(1, 4), Key(1, 1), Key(1, 7), Key(1, 3) } };
+        sOpenEditMenu menu(1, arranged);
         QVERIFY(menu.mExposed);
         cCustomMeteringEditMenu* editor = menu.mEditor;
         cStripLayoutManager* rows = editor->GetDestinationRows();
-        bool onFirst = false;
         cStripDragProducer::SetDragExecutor([&](QDrag* drag, Qt::DropAction) {
             QCoreApplication::processEvents();
             cStripLayoutRow* row = rows->GetRows().first();
-            int left = row->width();
-            int right = 0;
-            for (const cChannelStripWidget* strip : row->GetStrips()) {
-                if (strip == rows->GetTargetSlot())
-                    continue;
-                left = std::min(left, strip->geometry().left());
-                right = std::max(right, strip->geometry().right());
+            QList<cChannelStripWidget*> placed = row->GetStrips();
+            placed.removeAll(rows->GetTargetSlot());
+            const QRect first = placed.first()->geometry();
+            const QRect last = placed.last()->geometry();
+            int x = 0;
+            switch (ePlace(place)) {
+            case ROW_START: x = 3; break;
+            case BEFORE_FIRST: x = first.left() - 4; break;
+            case OVER_STRIP: x = placed.at(strip)->geometry().left() + 2; break;
+            case AFTER_LAST: x = last.right() + 4; break;
+            case ROW_END: x = row->width() - 3; break;
             }
-            const int x = onFirst ? left + 2 : std::array<int, 4> { right + 4, row->width() - 3, left - 4, 3 }[at];
             const QPoint point(x, row->height() / 2);
             stripstest::SendDragEnter(row, point, drag->mimeData());
             QCoreApplication::processEvents();
@@ -430,19 +450,10 @@ private slots:
             stripstest::SendDrop(row, point, drag->mimeData());
             return Qt::CopyAction;
         });
-        cStripDragSourcesFrame* inputs = editor->GetInputSources();
-        const auto dragIn = [&](int index) {
-            cChannelStripWidget* strip = inputs->GetStrips().at(index);
-            emit strip->Touched(strip, QPoint(5, 5));
-            QCoreApplication::processEvents();
-        };
-        for (int index : { 4, 1, 7, 3 })
-            dragIn(index);
-        QCOMPARE(rows->GetStripKeys(), tRows({ { Key(1, 4), Key(1, 1), Key(1, 7), Key(1, 3) } }));
-        onFirst = true;
-        dragIn(10);
-        cStripDragProducer::SetDragExecutor({});
-        const tRows arranged { { Key(1, 10), Key(1, 4), Key(1, 1), Key(1, 7), Key(1, 3) } };
+        cChannelStripWidget* input = editor->GetInputSources()->GetStrips().at(10);
+        emit input->Touched(input, QPoint(5, 5));
+        QCoreApplication::processEvents();
+        arranged[0].insert(index, Key(1, 10));
         QCOMPARE(rows->GetStripKeys(), arranged);
         Release(editor->GetLayout()->mApplyButton);
         rig.Drain();
