@@ -7,12 +7,22 @@
 
 #include "ui/strips/stripdragproducer.h"
 
+#include <type_traits>
+
 class cStripDragSourcesFrame : public cStripDragProducer
 {
     Q_OBJECT
 
 public:
     cStripDragSourcesFrame(UBYTE dragMode, QWidget* parent = nullptr);
+    // A frame of a layout description, which passes only the parent: dragging on (drag mode 1). A
+    // template, so that a drag mode written as 0 still means the drag mode.
+    template <typename tParent>
+        requires std::is_base_of_v<QWidget, tParent>
+    explicit cStripDragSourcesFrame(tParent* parent)
+        : cStripDragSourcesFrame(1, parent)
+    {
+    }
     ~cStripDragSourcesFrame() override;
 
     void AddStrip(UBYTE position, cChannelStripWidget* strip, QPoint place);

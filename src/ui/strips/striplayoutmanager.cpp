@@ -144,13 +144,13 @@ void cStripLayoutManager::AddStripForKey(const sChannelStripKey& key, UBYTE row,
     AddStripAt(CreateStrip(key), row, position);
 }
 
-void cStripLayoutManager::AddStripAt(cChannelStripWidget* strip, UBYTE row, UBYTE position)
+bool cStripLayoutManager::AddStripAt(cChannelStripWidget* strip, UBYTE row, UBYTE position)
 {
     if (!strip)
-        return;
+        return false;
     if (!MayAdd(strip)) {
         delete strip;
-        return;
+        return false;
     }
     cStripLayoutRow* target = RowAt(row, "AddStripAt");
     if (target && position >= mStripsPerRow) {
@@ -159,24 +159,26 @@ void cStripLayoutManager::AddStripAt(cChannelStripWidget* strip, UBYTE row, UBYT
     }
     if (!target) {
         delete strip;
-        return;
+        return false;
     }
     const bool wasEmpty = IsLayoutEmpty();
     target->PlaceStrip(position, strip);
     RepaintIfWasEmpty(wasEmpty);
+    return true;
 }
 
-void cStripLayoutManager::AddStripWidget(cChannelStripWidget* strip)
+bool cStripLayoutManager::AddStripWidget(cChannelStripWidget* strip)
 {
     if (!strip)
-        return;
+        return false;
     if (!MayAdd(strip) || mRows.isEmpty()) {
         delete strip;
-        return;
+        return false;
     }
     const bool wasEmpty = IsLayoutEmpty();
     mRows.first()->AppendStrip(strip);
     RepaintIfWasEmpty(wasEmpty);
+    return true;
 }
 
 void cStripLayoutManager::SetStripForKey(const sChannelStripKey& key, UBYTE row, UBYTE position)
@@ -310,22 +312,11 @@ void cStripLayoutManager::DragEntered(QObject* watched, int x, int y, bool fromO
 
 void cStripLayoutManager::DragMoved(QObject* watched, int x, int, bool fromOtherSource, UBYTE count)
 {
+    // The strips land where the pointer is, also with auto-place.
     auto* row = qobject_cast<cStripLayoutRow*>(watched);
     if (!row || !mRows.contains(row))
         return;
-    UBYTE position = row->IndexAtX(x);
-    // A row centres its strips. With auto-place, new strips held over the free part left of them
-    // go to the row's next free place, as a tap puts them, not to its front: strips dropped one
-    // after another there would otherwise land in reverse order. Over the strips they go where
-    // the pointer is.
-    const QList<cChannelStripWidget*>& strips = row->GetStrips();
-    if (mAutoPlace && fromOtherSource && !mPrefilled && !strips.isEmpty() && x < strips.first()->x()) {
-        const bool holdsTarget = mTargetSlot->mMode == TARGET_SLOT_INSERTED && mTargetSlot->mRow == row;
-        const qsizetype placed = strips.size() - (holdsTarget ? 1 : 0);
-        if (mStripsPerRow == 0 || placed < mStripsPerRow)
-            position = UBYTE(std::min<qsizetype>(placed, 255));
-    }
-    ShowAt(row, position, fromOtherSource, count);
+    ShowAt(row, row->IndexAtX(x), fromOtherSource, count);
 }
 
 void cStripLayoutManager::DragLeft(QObject*)

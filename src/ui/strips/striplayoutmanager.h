@@ -31,8 +31,10 @@ public:
 
     void Clear();
     void AddStripForKey(const sChannelStripKey& key, UBYTE row, UBYTE position);
-    void AddStripAt(cChannelStripWidget* strip, UBYTE row, UBYTE position);
-    void AddStripWidget(cChannelStripWidget* strip);
+    // Both tell whether the strip was placed; a strip refused is deleted at once, so the caller
+    // must not touch it afterwards.
+    bool AddStripAt(cChannelStripWidget* strip, UBYTE row, UBYTE position);
+    bool AddStripWidget(cChannelStripWidget* strip);
     void SetStripForKey(const sChannelStripKey& key, UBYTE row, UBYTE position);
     void SetStripAt(cChannelStripWidget* strip, UBYTE row, UBYTE position);
     void FocusOnRow(SBYTE row);

@@ -311,11 +311,17 @@ private slots:
         cStripLayoutManager manager(0, 4, 0, 1, 0, 0, 0);
         for (const sChannelStripKey& key : Inputs(0, 6))
             manager.AddStripWidget(new cChannelStripWidget(key, 0, 1, 1, 2));
-        // Without empty strips allowed, a key without channel is not added; a spacer is.
-        manager.AddStripForKey(Key(STRIP_MONO_FX_SEND, 7), 1, 2);
+        // Without empty strips allowed, a key without channel is not added; a spacer is. The
+        // manager tells which.
+        QPointer<cChannelStripWidget> missing = new cChannelStripWidget(Key(STRIP_MONO_FX_SEND, 7), 0, 1, 1, 2);
+        QVERIFY(!manager.AddStripAt(missing, 1, 2));
+        QVERIFY(!missing);
+        missing = new cChannelStripWidget(Key(STRIP_MONO_FX_SEND, 7), 0, 1, 1, 2);
+        QVERIFY(!manager.AddStripWidget(missing));
+        QVERIFY(!missing);
         auto* spacer = new cChannelStripWidget(sChannelStripKey {}, 0, 1, 1, 2);
         spacer->SetFixedStripWidth(12);
-        manager.AddStripAt(spacer, 1, 2);
+        QVERIFY(manager.AddStripAt(spacer, 1, 2));
         const KeyRows stored = manager.GetStripKeys();
         QCOMPARE(stored, (KeyRows { Inputs(0, 4), { Key(1, 4), Key(1, 5), {} } }));
 
@@ -337,10 +343,10 @@ private slots:
         vxtest::cReportCapture reports;
         cStripLayoutManager manager(1, 4, 0, 0, 1, 1, 0);
         QPointer<cChannelStripWidget> strip = new cChannelStripWidget(Key(1, 0), 1, 1, 1, 2);
-        manager.AddStripAt(strip, 3, 0);
+        QVERIFY(!manager.AddStripAt(strip, 3, 0));
         QVERIFY(!strip);
         strip = new cChannelStripWidget(Key(1, 0), 1, 1, 1, 2);
-        manager.AddStripAt(strip, 0, 9);
+        QVERIFY(!manager.AddStripAt(strip, 0, 9));
         QVERIFY(!strip);
         strip = new cChannelStripWidget(Key(1, 0), 1, 1, 1, 2);
         manager.SetStripAt(strip, 0, 4);

@@ -90,9 +90,8 @@ void cCustomMeteringEditMenu::Setup()
     connect(mUi->mResetButton, &cSwitchWidget::Released, this, &cCustomMeteringEditMenu::Reset);
     connect(mUi->mResetButton, &cSwitchWidget::Released, this, &cCustomMeteringEditMenu::RequestClose);
 
-    mExtrasWidget = new cStripDragSourcesFrame(1, mUi->mExtrasArea);
-    mExtrasWidget->setObjectName(QStringLiteral("mExtrasWidget"));
-    mExtrasWidget->setGeometry(0, 0, 84, 88);
+    // The gap strip stands in the source row's own item, beside the tabs.
+    mExtrasWidget = mUi->mExtrasWidget;
     cChannelStripWidget* gap = MeteringPages::MakeSpacer(29, 1, 0, 1, 2);
     gap->setParent(mExtrasWidget);
     mExtrasWidget->AddStrip(0, gap, QPoint(25, 95));

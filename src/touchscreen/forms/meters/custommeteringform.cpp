@@ -3,6 +3,7 @@
 #include "console/managers/uiuserprofilemanager.h"
 #include "console/routing/discoveredunit.h"
 #include "console/show/custommeteringmanager.h"
+#include "net/core/errorreport.h"
 #include "net/records/mixerconfigurationsettings.h"
 #include "touchscreen/forms/meters/custommeteringeditmenu.h"
 #include "touchscreen/forms/meters/meteringpagehelpers.h"
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr int kGapWidth = 29;
+constexpr UBYTE kCustomStripsPerRow = 16;
 constexpr int kNumberOfPermissions = 40;
 
 } // namespace
@@ -32,7 +34,7 @@ cCustomMeteringForm::cCustomMeteringForm(const QString& namePrefix, UBYTE screen
 {
     SetHelpLinks(QStringLiteral("CustomMeters"));
     mLayout = new QHBoxLayout(this);
-    mStripRows = new cStripLayoutManager(0, 16, 0, 1, 0, 0, 0, this);
+    mStripRows = new cStripLayoutManager(0, kCustomStripsPerRow, 0, 1, 0, 0, 0, this);
     mLayout->addWidget(mStripRows);
 
     cCustomMeteringManager* manager = cKivUIManagerHolder::Instance()->GetCustomMeteringManager(mScreenIndex);
@@ -98,6 +100,12 @@ void cCustomMeteringForm::BuildStrips(const QList<QList<sChannelStripKey>>& rows
         UBYTE placed = 0;
         const QList<sChannelStripKey>& row = rows[r];
         for (qsizetype p = 0; p < row.size() && p < 256; ++p) {
+            if (placed == kCustomStripsPerRow) {
+                // A stored row may hold more keys than a row shows (from a file or a peer).
+                VX_REPORT_ERROR("Custom meter screen %d, row %d: the keys past the %d strips a row shows are left out",
+                                int(mScreenIndex) + 1, int(r), int(kCustomStripsPerRow));
+                break;
+            }
             const sChannelStripKey key = row[p];
             const int type = int(key.mStripType);
             const int number = int(key.mStripNumber);
@@ -108,11 +116,11 @@ void cCustomMeteringForm::BuildStrips(const QList<QList<sChannelStripKey>>& rows
             } else {
                 strip = new cChannelStripWithMeters(key, GetStripNamePrefix(UBYTE(p), UBYTE(r)), 1, nullptr, nullptr);
             }
-            if (!mStripRows->MayAdd(strip)) {
-                delete strip;
+            // A strip the rows refuse (a key without a channel) is gone: only placed strips follow
+            // their FX unit.
+            if (!mStripRows->AddStripAt(strip, UBYTE(r), placed))
                 continue;
-            }
-            mStripRows->AddStripAt(strip, UBYTE(r), placed++);
+            ++placed;
             if (type == 6 && !gap)
                 MeteringPages::FollowFXUnit(strip, number, MeteringPages::FX_SEND_FLAG);
             else if (type == 7 && !gap)

@@ -1,7 +1,8 @@
 // A custom meter screen (0 to 3): the rows of metered strips that the screen's custom metering
 // manager holds, 16 to a row, gaps 29 pixels wide. FX sends beyond the mixer configuration show as
 // gaps; FX strips show while their FX unit reports its send (or return) as short; keys of channels
-// that do not exist are left out and the row closes up. The metering page's screens carry the
+// that do not exist are left out and the row closes up; keys past a row's 16 strips (a stored row
+// may be longer) are left out with a report. The metering page's screens carry the
 // "SETUP" south-toolbar menu with the edit menu (CreateSetupMenu), enabled by "Control Setup".
 //
 // Rebuilt whole on every saved-state change; the rebuild waits (WhenSystemBuilderIdle, without

@@ -57,6 +57,8 @@ void cFXMeteringForm::AddFXStrips(const QList<cChannel*>& channels, QList<cChann
 {
     for (qsizetype p = 0; p < channels.size(); ++p) {
         cChannelStripWithMeters* strip = AddMeteredStrip(channels[p], "Fx", 1, nullptr);
+        if (!strip)
+            continue;
         strips.append(strip);
         MeteringPages::FollowFXUnit(strip, int(p), MeteringPages::eFXFlag(flag));
     }

@@ -100,8 +100,7 @@ cChannelStripWithMeters* cMeteringStripPage::AddMeteredStrip(cChannel* channel, 
                                                             cMeteringSourcesSlaveQObject* source)
 {
     auto* strip = new cChannelStripWithMeters(channel, QString::fromLatin1(prefix), labelStyle, source, nullptr);
-    mStripLayoutManager->AddStripWidget(strip);
-    return strip;
+    return mStripLayoutManager->AddStripWidget(strip) ? strip : nullptr;
 }
 
 void cMeteringStripPage::AddSpacer(int width)

@@ -41,6 +41,8 @@ protected:
     // A new strip layout manager in the page's layout.
     cStripLayoutManager* CreateStripLayoutManager(UBYTE prefilled, UBYTE stripsPerRow);
     void DeleteStripLayoutManager();
+    // The strip placed at the end of the strips, or none when the layout refused it (a channel
+    // the mixer configuration does not hold): the refused strip is deleted.
     cChannelStripWithMeters* AddMeteredStrip(cChannel* channel, const char* prefix, UBYTE labelStyle,
                                              cMeteringSourcesSlaveQObject* source);
     void AddSpacer(int width);

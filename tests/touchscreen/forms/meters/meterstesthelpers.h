@@ -24,9 +24,12 @@ namespace meterstest {
 
 struct sMetersRig
 {
+    // Without an own data tree the rig keeps its files where the caller's tree puts them, so a
+    // second rig after it starts again on the files the first one left.
     explicit sMetersRig(const sMixerConfigurationSettings& mixer = channeltest::StandardMixer(),
-                        const sInputConfigurationSettings& inputs = {})
-        : mRun(3, mixer, inputs)
+                        const sInputConfigurationSettings& inputs = {}, bool ownDataTree = true)
+        : mData(ownDataTree ? std::make_unique<vxtest::cTemporaryDataTree>() : nullptr)
+        , mRun(3, mixer, inputs)
     {
         mGlobalSources.SetValue(0x1000, { 5 });
         mGlobalSources.SetValue(0x1001, { 18 });
@@ -53,7 +56,7 @@ struct sMetersRig
     }
     cChannelManager* Channels() const { return mRun.Channels(); }
 
-    vxtest::cTemporaryDataTree mData;
+    std::unique_ptr<vxtest::cTemporaryDataTree> mData;
     vxtest::sUIManagerHolderRun mRun;
     vxtest::cFakeModelObject mGlobalSources { "Global Metering Sources", 2 };
     // Every meter links to the repeater.

@@ -1,6 +1,6 @@
 // A custom meter screen on its real custom metering manager: strip names, gaps, FX strips, rows
-// and margins, the "SETUP" menu's permission, the editor's Apply, Cancel and row buttons, and the
-// order in which tapped and dragged strips land.
+// and margins, the "SETUP" menu's permission, the editor's Apply, Cancel and row buttons, the
+// order in which tapped strips land and the place where dragged ones do.
 #include "console/fxunits/fxrack.h"
 #include "console/fxunits/fxunit.h"
 #include "console/show/custommeteringmanager.h"
@@ -25,6 +25,7 @@
 
 #include <QHBoxLayout>
 #include <array>
+#include <memory>
 #include <QTest>
 
 namespace tst_custommetering {
@@ -51,6 +52,48 @@ void Release(cSwitchWidget* button)
 {
     emit button->Released();
 }
+
+// Where a drag over a row is let go.
+enum ePlace
+{
+    ROW_START,
+    BEFORE_FIRST,
+    OVER_STRIP,
+    AFTER_LAST,
+    ROW_END,
+};
+
+// A custom meter screen with its "SETUP" edit menu, the menu taken out of its popup and shown
+// alone at its real size, open, so that drags reach its rows.
+struct sOpenEditMenu
+{
+    sOpenEditMenu(int screen, const tRows& saved)
+    {
+        Manager(screen)->SetRows(saved);
+        mPage = std::make_unique<cCustomMeteringForm>(QStringLiteral("Metering Screen"), UBYTE(screen), false, false);
+        mPage->CreateSetupMenu();
+        mEditor = mPage->GetEditMenu();
+        mPopup = mEditor->parentWidget();
+        mEditor->setParent(nullptr);
+        mEditor->resize(780, 505);
+        mEditor->show();
+        mExposed = QTest::qWaitForWindowExposed(mEditor);
+        mEditor->IsOpenHasChanged(true);
+    }
+    ~sOpenEditMenu()
+    {
+        cStripDragProducer::SetDragExecutor({});
+        mEditor->hide();
+        mEditor->setParent(mPopup);
+    }
+    sOpenEditMenu(const sOpenEditMenu&) = delete;
+    sOpenEditMenu& operator=(const sOpenEditMenu&) = delete;
+
+    std::unique_ptr<cCustomMeteringForm> mPage;
+    cCustomMeteringEditMenu* mEditor = nullptr;
+    QWidget* mPopup = nullptr;
+    bool mExposed = false;
+};
 
 class tst_CustomMetering : public QObject
 {
@@ -115,6 +158,61 @@ private slots:
         Manager(0)->SetRows({ { Key(1, 200), Key(1, 4) } });
         rig.Drain();
         QCOMPARE(meterstest::AllRows(page.GetStripRows()).value(0), QStringList({ "1.4" }));
+    }
+
+    // A stored row longer than a row shows: 16 gaps, then an FX return. It arrives from a peer as
+    // a rows message to the screen's manager, which keeps it and writes it to its file, and comes
+    // back from that file at the next start. The metering page's screen and the home screen's
+    // show the 16 gaps and leave the return out, with a report; no strip follows the FX unit.
+    void rowPastSixteenStrips_data()
+    {
+        QTest::addColumn<bool>("homeScreen");
+        QTest::newRow("metering page") << false;
+        QTest::newRow("home screen") << true;
+    }
+    void rowPastSixteenStrips()
+    {
+        QFETCH(bool, homeScreen);
+        const QString leftOut =
+            QStringLiteral("Custom meter screen 1, row 0: the keys past the 16 strips a row shows are left out");
+        const tRows rows { QList<sChannelStripKey>(16, Key(0, 0)) << Key(12, 1) };
+        const QList<QStringList> shown { QStringList(16, QStringLiteral("S29")) };
+        const auto check = [&](const cCustomMeteringForm& page, const vxtest::cReportCapture& reports) {
+            QCOMPARE(meterstest::AllRows(page.GetStripRows()), shown);
+            QVERIFY(page.findChildren<cChannelStripWithMeters*>().isEmpty());
+            QCOMPARE(reports.CountErrors(leftOut), 1);
+            // The unit's return flag reaches no strip.
+            emit cKivUIManagerHolder::Instance()->GetFXRack()->GetFXUnit(1)->FXReturnIsShort(true);
+            emit cKivUIManagerHolder::Instance()->GetFXRack()->GetFXUnit(1)->FXReturnIsShort(false);
+            QCOMPARE(meterstest::AllRows(page.GetStripRows()), shown);
+        };
+        const auto makePage = [homeScreen] {
+            return homeScreen ? std::make_unique<cCustomMeteringForm>(QStringLiteral("HomeScreen"), 0, true, true)
+                              : std::make_unique<cCustomMeteringForm>(QStringLiteral("Metering Screen"), 0, false,
+                                                                      false);
+        };
+        vxtest::cTemporaryDataTree data;
+        {
+            sMetersRig rig(channeltest::StandardMixer(), {}, false);
+            const std::unique_ptr<cCustomMeteringForm> page = makePage();
+            rig.Drain();
+            cVXNetMessage message;
+            cCustomMeteringManager::PackRows(rows, message);
+            vxtest::cReportCapture reports;
+            rig.mRun.mRuntime.Post(vxtest::MakeMessage(Manager(0)->GetHandle(), 0x1000, vxtest::PayloadOf(message),
+                                                       0, 1));
+            rig.Drain();
+            QCOMPARE(Manager(0)->GetRows(), rows);
+            check(*page, reports);
+        }
+        // The next start reads the row from the manager's file.
+        cFileManager::DestroyInstance();
+        sMetersRig rig(channeltest::StandardMixer(), {}, false);
+        QCOMPARE(Manager(0)->GetRows(), rows);
+        vxtest::cReportCapture reports;
+        const std::unique_ptr<cCustomMeteringForm> page = makePage();
+        rig.Drain();
+        check(*page, reports);
     }
 
     void setupMenuFollowsControlSetup()
@@ -218,6 +316,49 @@ private slots:
         QCOMPARE(meterstest::AllRows(page.GetStripRows()).value(0), QStringList({ "1.0", "S29", "1.1" }));
     }
 
+    // The gap strip stands in the source row's own item beside the tabs, where the user sees and
+    // touches it; dragged between two strips of a row it lands there as a gap, which Apply stores
+    // as a key of type 0 and the page shows 29 pixels wide.
+    void gapStripDraggedIntoARow()
+    {
+        sMetersRig rig;
+        sOpenEditMenu menu(0, { { Key(1, 0), Key(1, 1) } });
+        QVERIFY(menu.mExposed);
+        cCustomMeteringEditMenu* editor = menu.mEditor;
+        const Ui_cCustomMeteringEditMenu& ui = *editor->GetLayout();
+        cStripDragSourcesFrame* extras = editor->GetExtrasWidget();
+        QCOMPARE(extras->objectName(), QStringLiteral("mExtrasWidget"));
+        QCOMPARE(ui.mSourceLayout->indexOf(extras), 2);
+        QVERIFY(extras->width() >= 84 && extras->height() >= 88);
+        QCOMPARE(extras->GetStrips().size(), 1);
+        cChannelStripWidget* gap = extras->GetStrips().first();
+        QVERIFY(gap->IsFixedWidth() && gap->GetKey().IsEmpty());
+        QCOMPARE(gap->pos(), QPoint(25, 95));
+        QVERIFY(extras->rect().contains(gap->geometry()));
+        const QPoint centre = gap->rect().center();
+        QCOMPARE(editor->childAt(gap->mapTo(editor, centre)), gap);
+
+        cStripLayoutManager* rows = editor->GetDestinationRows();
+        cStripDragProducer::SetDragExecutor([&](QDrag* drag, Qt::DropAction) {
+            QCoreApplication::processEvents();
+            cStripLayoutRow* row = rows->GetRows().first();
+            const QPoint point(row->GetStrips().at(1)->geometry().left() + 2, row->height() / 2);
+            stripstest::SendDragEnter(row, point, drag->mimeData());
+            stripstest::SendDragMove(row, point, drag->mimeData());
+            stripstest::SendDrop(row, point, drag->mimeData());
+            return Qt::CopyAction;
+        });
+        QTest::mousePress(gap, Qt::LeftButton, {}, centre);
+        QTest::mouseRelease(gap, Qt::LeftButton, {}, centre);
+        const tRows arranged { { Key(1, 0), Key(0, 0), Key(1, 1) } };
+        QCOMPARE(rows->GetStripKeys(), arranged);
+        QVERIFY(ui.mApplyButton->isEnabled());
+        Release(ui.mApplyButton);
+        rig.Drain();
+        QCOMPARE(Manager(0)->GetRows(), arranged);
+        QCOMPARE(meterstest::AllRows(menu.mPage->GetStripRows()), QList<QStringList>({ { "1.0", "S29", "1.1" } }));
+    }
+
     // Strips tapped one after another into the rows, then a block of them, land in the order they
     // were tapped; Apply stores that order and the page shows it, and so does the menu reopened.
     void tappedStripsKeepTheirOrder()
@@ -259,45 +400,48 @@ private slots:
         QCOMPARE(editor->GetDestinationRows()->GetStripKeys(), arranged);
     }
 
-    // Strips dragged one after another onto the free part of the row (which centres its strips),
-    // left or right of those already there, land in the order they were dropped; one dropped onto
-    // the first strip goes in front of it.
-    void draggedStripsKeepTheirOrder_data()
+    // A strip dragged into a row lands at the row's index under the pointer (the row centres its
+    // strips): over a strip at that strip's place, left of the strips in front of them, right of
+    // them after them; Apply stores the row so.
+    void draggedStripLandsAtThePointer_data()
     {
-        QTest::addColumn<int>("at"); // where in the row's free part the drop lands
-        QTest::newRow("just after the last strip") << 0;
-        QTest::newRow("at the row's end") << 1;
-        QTest::newRow("just before the first strip") << 2;
-        QTest::newRow("at the row's start") << 3;
+        QTest::addColumn<int>("place"); // ePlace
+        QTest::addColumn<int>("strip"); // the strip under the pointer, for OVER_STRIP
+        QTest::addColumn<int>("index"); // where the dropped strip lands
+        QTest::newRow("at the row's start") << int(ROW_START) << 0 << 0;
+        QTest::newRow("just before the first strip") << int(BEFORE_FIRST) << 0 << 0;
+        QTest::newRow("over the first strip") << int(OVER_STRIP) << 0 << 0;
+        QTest::newRow("over the third strip") << int(OVER_STRIP) << 2 << 2;
+        QTest::newRow("over the last strip") << int(OVER_STRIP) << 3 << 3;
+        QTest::newRow("just after the last strip") << int(AFTER_LAST) << 0 << 4;
+        QTest::newRow("at the row's end") << int(ROW_END) << 0 << 4;
     }
-    void draggedStripsKeepTheirOrder()
+    void draggedStripLandsAtThePointer()
     {
-        QFETCH(int, at);
+        QFETCH(int, place);
+        QFETCH(int, strip);
+        QFETCH(int, index);
         sMetersRig rig;
-        Manager(1)->SetRows({ {} });
-        cCustomMeteringForm page(QStringLiteral("Metering Screen"), 1, false, false);
-        page.CreateSetupMenu();
-        cCustomMeteringEditMenu* editor = page.GetEditMenu();
-        QWidget* const popup = editor->parentWidget();
-        editor->setParent(nullptr);
-        editor->resize(780, 505);
-        editor->show();
-        QVERIFY(QTest::qWaitForWindowExposed(editor));
-        editor->IsOpenHasChanged(true);
+        tRows arranged { { Key(1, 4), Key(1, 1), Key(1, 7), Key(1, 3) } };
+        sOpenEditMenu menu(1, arranged);
+        QVERIFY(menu.mExposed);
+        cCustomMeteringEditMenu* editor = menu.mEditor;
         cStripLayoutManager* rows = editor->GetDestinationRows();
-        bool onFirst = false;
         cStripDragProducer::SetDragExecutor([&](QDrag* drag, Qt::DropAction) {
             QCoreApplication::processEvents();
             cStripLayoutRow* row = rows->GetRows().first();
-            int left = row->width();
-            int right = 0;
-            for (const cChannelStripWidget* strip : row->GetStrips()) {
-                if (strip == rows->GetTargetSlot())
-                    continue;
-                left = std::min(left, strip->geometry().left());
-                right = std::max(right, strip->geometry().right());
+            QList<cChannelStripWidget*> placed = row->GetStrips();
+            placed.removeAll(rows->GetTargetSlot());
+            const QRect first = placed.first()->geometry();
+            const QRect last = placed.last()->geometry();
+            int x = 0;
+            switch (ePlace(place)) {
+            case ROW_START: x = 3; break;
+            case BEFORE_FIRST: x = first.left() - 4; break;
+            case OVER_STRIP: x = placed.at(strip)->geometry().left() + 2; break;
+            case AFTER_LAST: x = last.right() + 4; break;
+            case ROW_END: x = row->width() - 3; break;
             }
-            const int x = onFirst ? left + 2 : std::array<int, 4> { right + 4, row->width() - 3, left - 4, 3 }[at];
             const QPoint point(x, row->height() / 2);
             stripstest::SendDragEnter(row, point, drag->mimeData());
             QCoreApplication::processEvents();
@@ -306,25 +450,14 @@ private slots:
             stripstest::SendDrop(row, point, drag->mimeData());
             return Qt::CopyAction;
         });
-        cStripDragSourcesFrame* inputs = editor->GetInputSources();
-        const auto dragIn = [&](int index) {
-            cChannelStripWidget* strip = inputs->GetStrips().at(index);
-            emit strip->Touched(strip, QPoint(5, 5));
-            QCoreApplication::processEvents();
-        };
-        for (int index : { 4, 1, 7, 3 })
-            dragIn(index);
-        QCOMPARE(rows->GetStripKeys(), tRows({ { Key(1, 4), Key(1, 1), Key(1, 7), Key(1, 3) } }));
-        onFirst = true;
-        dragIn(10);
-        cStripDragProducer::SetDragExecutor({});
-        const tRows arranged { { Key(1, 10), Key(1, 4), Key(1, 1), Key(1, 7), Key(1, 3) } };
+        cChannelStripWidget* input = editor->GetInputSources()->GetStrips().at(10);
+        emit input->Touched(input, QPoint(5, 5));
+        QCoreApplication::processEvents();
+        arranged[0].insert(index, Key(1, 10));
         QCOMPARE(rows->GetStripKeys(), arranged);
         Release(editor->GetLayout()->mApplyButton);
         rig.Drain();
         QCOMPARE(Manager(1)->GetRows(), arranged);
-        editor->hide();
-        editor->setParent(popup);
     }
 };
 

@@ -293,6 +293,29 @@ private slots:
         delete page;
     }
 
+    // The mixer configuration a unit sends is taken before the holder hands the change on to the
+    // channel model: a page built between the two meets FX sends the configuration no longer holds,
+    // whose strips the layout refuses. They are left out, and no FX unit reaches them.
+    void fxSendsTheConfigurationNoLongerHolds()
+    {
+        sMetersRig rig;
+        QCOMPARE(rig.Channels()->GetActiveFXSendChannels().size(), 3);
+        // One mono FX send, no stereo one.
+        vxtest::SetDiscoveredConfiguration(rig.mRun.mRuntime, vxtest::MakeMixerConfiguration(2, 2, 1, 0, 2, 1,
+                                                                                              MAIN_MIX_LR, 1, 2),
+                                           {});
+        cFXMeteringForm page(nullptr);
+        const qsizetype returns = rig.Channels()->GetActiveFXReturnChannels().size();
+        QCOMPARE(page.GetFXReturnStrips().size(), returns);
+        QCOMPARE(page.GetFXSendStrips().size(), 1);
+        QCOMPARE(page.findChildren<cChannelStripWithMeters*>().size(), 1 + returns);
+        QCOMPARE(meterstest::RowItems(page.GetStripLayoutManager()->GetRows().first()).mid(0, 2),
+                 QStringList({ "6.0", "S29" }));
+        for (int position = 0; position < 8; ++position)
+            emit cKivUIManagerHolder::Instance()->GetFXRack()->GetFXUnit(position)->FXSendIsShort(true);
+        QVERIFY(page.GetFXSendStrips().first()->isVisibleTo(&page));
+    }
+
     void fxPositionsPastTheRackFollowNoUnit()
     {
         sMetersRig rig;
