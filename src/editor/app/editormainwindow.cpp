@@ -91,12 +91,6 @@ cEditorMainWindow::cEditorMainWindow(QWidget* parent, eMenus menus)
     mManualAction = new QAction(tr("&Manual"), this);
     connect(mManualAction, &QAction::triggered, this, &cEditorMainWindow::OpenHelpManual);
 
-    // The touch-screen window, while no surface window brings it up.
-    mTouchScreenAction = new QAction(tr("&Touch Screen"), this);
-    connect(mTouchScreenAction, &QAction::triggered, this, [] {
-        if (const auto& show = cEditorSeams::GetTouchScreenWindowHooks().mShow)
-            show();
-    });
     if (menus == eMenus::Now)
         AddMenus();
 
@@ -127,8 +121,6 @@ void cEditorMainWindow::AddMenus()
     fileMenu->addAction(mUSBDriveAction);
     fileMenu->addSeparator();
     fileMenu->addAction(mExitAction);
-    QMenu* windowMenu = menuBar()->addMenu(tr("&Window"));
-    windowMenu->addAction(mTouchScreenAction);
     QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
     helpMenu->addAction(mAboutAction);
     helpMenu->addAction(mManualAction);

@@ -44,7 +44,7 @@ public:
     explicit cEditorMainWindow(QWidget* parent = nullptr, eMenus menus = eMenus::Now);
     ~cEditorMainWindow() override;
 
-    // Makes the menu bar (File, Window, Help) and sets the window icon; the second call does
+    // Makes the menu bar (File, Help) and sets the window icon; the second call does
     // nothing.
     void AddMenus();
 
@@ -55,7 +55,6 @@ public:
     QAction* GetExitAction() const { return mExitAction; }
     QAction* GetAboutAction() const { return mAboutAction; }
     QAction* GetManualAction() const { return mManualAction; }
-    QAction* GetTouchScreenAction() const { return mTouchScreenAction; }
     // Made on first use; null before.
     cPreferencesDialog* GetPreferencesDialog() const { return mPreferencesDialog; }
     cUSBDriveDialog* GetUSBDriveDialog() const { return mUSBDriveDialog; }
@@ -102,7 +101,6 @@ private:
     QAction* mExitAction = nullptr;
     QAction* mAboutAction = nullptr;
     QAction* mManualAction = nullptr;
-    QAction* mTouchScreenAction = nullptr;
     cPreferencesDialog* mPreferencesDialog = nullptr;
     cUSBDriveDialog* mUSBDriveDialog = nullptr;
     QWidget* mContentWidget = nullptr;

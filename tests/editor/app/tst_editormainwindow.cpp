@@ -113,7 +113,7 @@ void tst_EditorMainWindow::menusAddedLaterMatchTheMenusMadeAtOnce()
     later.AddMenus();
     later.AddMenus();
     const QStringList expected { QStringLiteral("&File: &Preferences, &USB Drive, -, E&xit"),
-                                 QStringLiteral("&Window: &Touch Screen"), QStringLiteral("&Help: &About, &Manual") };
+                                 QStringLiteral("&Help: &About, &Manual") };
     QCOMPARE(MenuLines(now), expected);
     QCOMPARE(MenuLines(later), expected);
     QCOMPARE(later.menuBar()->objectName(), now.menuBar()->objectName());

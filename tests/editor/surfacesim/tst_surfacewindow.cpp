@@ -365,7 +365,8 @@ private slots:
         QCOMPARE(vxtest::PayloadOf(w.mRun.mBankSwitcherManager.Received(0x100B).back()), std::vector<UBYTE>({ 0 }));
     }
 
-    // The shell's seams make the window in a parent, shown; the touch-screen seams go through it.
+    // The shell's seams make the window in a parent, shown; its touch-screen window goes through it
+    // and opens from its TFT keys.
     void seams()
     {
         sWindowRun w(2);
@@ -379,8 +380,8 @@ private slots:
         QCOMPARE(cEditorGUIDialog::Current(), window);
         seams.CreateTouchScreenWindow(window);
         QVERIFY(window->GetTouchScreenWindow());
-        cEditorSeams::GetTouchScreenWindowHooks().mShow();
-        QVERIFY(window->GetTouchScreenWindow()->isVisible());
+        QTest::mouseClick(window->GetUi()->mTFTButtonSimForm->GetButtons()[TFT_IO], Qt::LeftButton);
+        QTRY_VERIFY(window->GetTouchScreenWindow()->isVisible());
         seams.DestroyTouchScreenWindow(window);
         QVERIFY(!window->GetTouchScreenWindow());
         {
