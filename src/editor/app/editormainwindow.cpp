@@ -98,9 +98,8 @@ cEditorMainWindow::cEditorMainWindow(QWidget* parent, eMenus menus)
     mContentWidget->setObjectName(QStringLiteral("mContentWidget"));
     mContentWidget->setGeometry(0, 0, kWidth, kContentHeight);
     mNotificationWidget = new cEditorNotificationWidget(mUi->mCentralWidget);
-    // A box over the middle of the surface, as other boxes open: the windows stay in view.
-    mNotificationWidget->setGeometry((kWidth - kNoticeWidth) / 2, (kContentHeight - kNoticeHeight) / 2, kNoticeWidth,
-                                     kNoticeHeight);
+    // Over the whole surface until OK or the second connection attempt.
+    mNotificationWidget->setGeometry(0, 0, kWidth, kContentHeight);
     mNotificationWidget->hide();
     mContentWidget->stackUnder(mNotificationWidget);
 }

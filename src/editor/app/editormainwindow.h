@@ -32,9 +32,6 @@ public:
     static constexpr int kWidth = 1008;
     static constexpr int kHeight = 730;
     static constexpr int kContentHeight = 709;
-    // The restart and connection notice.
-    static constexpr int kNoticeWidth = 460;
-    static constexpr int kNoticeHeight = 120;
 
     // When the menu bar and the window icon are made: with the window (Now), or by AddMenus once
     // the window has been shown (the program's first frame: a menu bar measures its texts and
