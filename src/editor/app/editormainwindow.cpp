@@ -91,12 +91,6 @@ cEditorMainWindow::cEditorMainWindow(QWidget* parent, eMenus menus)
     mManualAction = new QAction(tr("&Manual"), this);
     connect(mManualAction, &QAction::triggered, this, &cEditorMainWindow::OpenHelpManual);
 
-    // The touch-screen window, while no surface window brings it up.
-    mTouchScreenAction = new QAction(tr("&Touch Screen"), this);
-    connect(mTouchScreenAction, &QAction::triggered, this, [] {
-        if (const auto& show = cEditorSeams::GetTouchScreenWindowHooks().mShow)
-            show();
-    });
     if (menus == eMenus::Now)
         AddMenus();
 
@@ -104,9 +98,8 @@ cEditorMainWindow::cEditorMainWindow(QWidget* parent, eMenus menus)
     mContentWidget->setObjectName(QStringLiteral("mContentWidget"));
     mContentWidget->setGeometry(0, 0, kWidth, kContentHeight);
     mNotificationWidget = new cEditorNotificationWidget(mUi->mCentralWidget);
-    // A box over the middle of the surface, as other boxes open: the windows stay in view.
-    mNotificationWidget->setGeometry((kWidth - kNoticeWidth) / 2, (kContentHeight - kNoticeHeight) / 2, kNoticeWidth,
-                                     kNoticeHeight);
+    // Over the whole surface until OK or the second connection attempt.
+    mNotificationWidget->setGeometry(0, 0, kWidth, kContentHeight);
     mNotificationWidget->hide();
     mContentWidget->stackUnder(mNotificationWidget);
 }
@@ -127,8 +120,6 @@ void cEditorMainWindow::AddMenus()
     fileMenu->addAction(mUSBDriveAction);
     fileMenu->addSeparator();
     fileMenu->addAction(mExitAction);
-    QMenu* windowMenu = menuBar()->addMenu(tr("&Window"));
-    windowMenu->addAction(mTouchScreenAction);
     QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
     helpMenu->addAction(mAboutAction);
     helpMenu->addAction(mManualAction);

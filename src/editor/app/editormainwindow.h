@@ -32,9 +32,6 @@ public:
     static constexpr int kWidth = 1008;
     static constexpr int kHeight = 730;
     static constexpr int kContentHeight = 709;
-    // The restart and connection notice.
-    static constexpr int kNoticeWidth = 460;
-    static constexpr int kNoticeHeight = 120;
 
     // When the menu bar and the window icon are made: with the window (Now), or by AddMenus once
     // the window has been shown (the program's first frame: a menu bar measures its texts and
@@ -44,7 +41,7 @@ public:
     explicit cEditorMainWindow(QWidget* parent = nullptr, eMenus menus = eMenus::Now);
     ~cEditorMainWindow() override;
 
-    // Makes the menu bar (File, Window, Help) and sets the window icon; the second call does
+    // Makes the menu bar (File, Help) and sets the window icon; the second call does
     // nothing.
     void AddMenus();
 
@@ -55,7 +52,6 @@ public:
     QAction* GetExitAction() const { return mExitAction; }
     QAction* GetAboutAction() const { return mAboutAction; }
     QAction* GetManualAction() const { return mManualAction; }
-    QAction* GetTouchScreenAction() const { return mTouchScreenAction; }
     // Made on first use; null before.
     cPreferencesDialog* GetPreferencesDialog() const { return mPreferencesDialog; }
     cUSBDriveDialog* GetUSBDriveDialog() const { return mUSBDriveDialog; }
@@ -102,7 +98,6 @@ private:
     QAction* mExitAction = nullptr;
     QAction* mAboutAction = nullptr;
     QAction* mManualAction = nullptr;
-    QAction* mTouchScreenAction = nullptr;
     cPreferencesDialog* mPreferencesDialog = nullptr;
     cUSBDriveDialog* mUSBDriveDialog = nullptr;
     QWidget* mContentWidget = nullptr;

@@ -168,12 +168,11 @@ public:
 
     // The simulated surface's touch-screen window, built above the shell: when it is linked in it
     // registers here. Until the surface window exists, the application makes the window (hidden)
-    // when its start-up enquiries end, the main window's "Touch Screen" entry shows it, and the
-    // touch-screen window seams above take it down and bring it back. Empty hooks: no window.
+    // when its start-up enquiries end, and the touch-screen window seams above take it down and
+    // bring it back. Empty hooks: no window.
     struct sTouchScreenWindowHooks
     {
         std::function<void()> mCreate;
-        std::function<void()> mShow;
         std::function<void()> mDestroy;
     };
     static void SetTouchScreenWindowHooks(const sTouchScreenWindowHooks& hooks);

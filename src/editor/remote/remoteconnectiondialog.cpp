@@ -311,8 +311,13 @@ void cRemoteConnectionDialog::CancelButtonPressed()
 
 bool cRemoteConnectionDialog::IsCancelAllowed(cRemoteConnectionManager::eState state) const
 {
-    return state >= cRemoteConnectionManager::CONNECTING_TO_HOST_STATE
-        && state <= cRemoteConnectionManager::CREATING_UI_DIALOG_STATE;
+    using tManager = cRemoteConnectionManager;
+    // While the steps talk to the unit (up to its acceptance), and while the transfers and the mixer
+    // configuration synchronisation wait on the unit: a unit that sends its scenes one at a time
+    // keeps their no-progress limit from ending them. Not in the short local steps of the model's
+    // rebuild, which the table ends by bringing the touch-screen window back.
+    return (state >= tManager::CONNECTING_TO_HOST_STATE && state <= tManager::REQUESTING_CONNECTION_STATE)
+        || (state >= tManager::TRANSFERRING_SCENES_STATE && state <= tManager::SYNCHRONISING_MIXER_CONFIGS_STATE);
 }
 
 void cRemoteConnectionDialog::ConnectionStateChanged(cRemoteConnectionManager::eState state)

@@ -8,10 +8,6 @@
 #include "net/discovery/multiunitfinder.h"
 #include "net/transport/networkconnection.h"
 
-#include <QAction>
-#include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
 
 namespace {
@@ -21,23 +17,6 @@ namespace {
 QPointer<cRemoteConnectionDialog> gRemoteConnectionDialog;
 QPointer<QWidget> gRemoteConnectionDialogWindow;
 bool gRemoteConnectionRunOpen = false;
-
-constexpr char kRemoteConnectionMenuName[] = "mConnectionMenu";
-
-void RemoteConnectionSeamsAddMenu(QWidget* window)
-{
-    auto* mainWindow = qobject_cast<QMainWindow*>(window);
-    if (!mainWindow || mainWindow->findChild<QMenu*>(QLatin1String(kRemoteConnectionMenuName)))
-        return;
-    QMenu* menu = mainWindow->menuBar()->addMenu(QStringLiteral("&Connection"));
-    menu->setObjectName(QLatin1String(kRemoteConnectionMenuName));
-    QAction* connectAction = menu->addAction(QStringLiteral("&Connect..."));
-    connectAction->setObjectName(QStringLiteral("mConnectAction"));
-    QObject::connect(connectAction, &QAction::triggered, mainWindow, [] {
-        if (cRemoteConnectionDialog* dialog = MakeRemoteConnectionDialog())
-            dialog->open();
-    });
-}
 
 void RemoteConnectionSeamsCreate(QObject* context, std::function<void(int)> stateChanged)
 {
@@ -68,7 +47,6 @@ void RemoteConnectionSeamsCreate(QObject* context, std::function<void(int)> stat
                          if (state != cRemoteConnectionManager::IDLE_STATE)
                              MakeRemoteConnectionDialog();
                      });
-    RemoteConnectionSeamsAddMenu(window);
 }
 
 bool RemoteConnectionSeamsIsIdle()

@@ -1,10 +1,8 @@
 // Fills the editor shell's remote-connection seam with this layer: each run's connection manager,
 // the connect dialog that serves it (made when first opened, or by the automatic reconnect after a
 // restart, which shows it), the reconnect request and the teardown. The program registers it at start
-// (main.cpp); calling RegisterRemoteConnectionSeams again is harmless.
-//
-// While the touch screen, which owns the connect dialog on a console, is not part of the program,
-// the main window gets a "Connection" menu that opens the dialog.
+// (main.cpp); calling RegisterRemoteConnectionSeams again is harmless. The user opens the dialog with
+// the "Connection" key of the surface window's mini home screen.
 #pragma once
 
 class cRemoteConnectionDialog;

@@ -1,9 +1,6 @@
 #include "editor/surfacesim/editorguidialog.h"
 
-#include "console/channels/channel.h"
 #include "editor/app/kivapplication.h"
-#include "editor/app/restartrecord.h"
-#include "net/services/editorsettings.h"
 #include "editor/surfacecontrols/channelbankwidget.h"
 #include "editor/surfacecontrols/surfacecontrolsenvironment.h"
 #include "editor/surfacesim/minihomescreenform.h"
@@ -13,26 +10,16 @@
 #include "editor/surfacesim/talkbackbuttonform.h"
 #include "editor/surfacesim/tftbuttonsimform.h"
 #include "editor/surfacesim/touchscreensimformwindow.h"
-#include "fxpanels/page/fxform.h"
 #include "net/core/registryrouter.h"
-#include "net/core/systembuilderwait.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
-#include "touchscreen/shell/menuhandlerbase.h"
-#include "touchscreen/shell/tftswitchrotarymanager.h"
 #include "touchscreen/shell/userinterfacedialog.h"
 #include "ui/constants/styles.h"
 #include "ui/constants/switchstyle.h"
 #include "ui/controls/textdisplay.h"
-#include "ui/framework/formholder.h"
-#include "ui/managers/kivuimanagerholder.h"
 #include "ui/switches/radiobuttoncontainer.h"
 #include "ui/switches/switchcontroldriverwrapper.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/switches/switchwidgetdriver.h"
-#include "ui/tabs/tab.h"
-#include "ui/tabs/tabbar.h"
-#include "ui/tabs/tabgroup.h"
-#include "ui/tabs/tabwidget.h"
 #include "ui/toolbars/warningnotificationbuttonwidget.h"
 #include "ui/utility/drawingutility.h"
 #include "ui/widgets/colouredwidget.h"
@@ -41,10 +28,8 @@
 #include "ui_talkbackbuttonform.h"
 
 #include <QCloseEvent>
-#include <utility>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QTimer>
 
 namespace {
 
@@ -77,63 +62,6 @@ void StyleSurfaceLabel(cTextDisplay* label, const QString& text)
 {
     label->SetFontAndColour(&FC_SWIS_CN_8_BOLD_225_225_225);
     label->SetText(text);
-}
-
-} // namespace
-
-namespace {
-
-// What the touch-screen window taken down last showed, for the window built next: in this run
-// (a connect or disconnect) or in the next one (a restart).
-struct sKeptTouchScreenView
-{
-    bool mKept = false;
-    bool mOpen = false;
-    bool mHasPosition = false;
-    QPoint mPosition;
-    bool mHasTFTState = false;
-    eTFTSwitchStates mTFTState = TFT_PROCESSING;
-    // The page's current tabs: the tab widget's object name and the tab's label, for each tab widget
-    // the page shows (the Setup page's group row and its tab row, the Processing, Scenes and Meters
-    // tabs).
-    QList<QPair<QString, QString>> mTabs;
-    // The FX page's selected unit (-1: the page was not made).
-    int mFXUnit = -1;
-    bool mHasSelection = false;
-    sChannelStripKey mSelection {};
-};
-
-sKeptTouchScreenView& KeptView()
-{
-    static sKeptTouchScreenView view;
-    return view;
-}
-
-// The page of a TFT key in the dialog (null before the main pages are made: the login page is the
-// only one meanwhile).
-cFormHolder* PageOf(const cUserInterfaceDialog* dialog, eTFTSwitchStates state)
-{
-    if (!dialog || !dialog->GetMenuHandler(TFT_SETUP))
-        return nullptr;
-    cMenuHandlerBase* handler = dialog->GetMenuHandler(state);
-    return handler ? handler->GetFormHolder() : nullptr;
-}
-
-// The tab widgets a page shows, its own tab bars (not those of pages hidden under another tab).
-QList<cTabControllerAbstractQWidget*> ShownTabWidgets(const QWidget* page)
-{
-    QList<cTabControllerAbstractQWidget*> shown;
-    if (!page)
-        return shown;
-    for (cTabControllerAbstractQWidget* tabs : page->findChildren<cTabControllerAbstractQWidget*>())
-        if (!tabs->objectName().isEmpty() && tabs->isVisibleTo(page) && tabs->GetActiveGroup())
-            shown << tabs;
-    return shown;
-}
-
-cFXForm* FXPage(const QWidget* page)
-{
-    return page ? page->findChild<cFXForm*>() : nullptr;
 }
 
 } // namespace
@@ -204,9 +132,6 @@ cEditorGUIDialog::cEditorGUIDialog(QWidget* parent)
 cEditorGUIDialog::~cEditorGUIDialog()
 {
     DestroyTouchScreenWindow();
-    // The next run of a restart opens the window as it was; a program that ends forgets it.
-    if (!GetRestartRecord().HasRestartReason())
-        KeptView() = sKeptTouchScreenView {};
     cRegistryLocker lock;
     delete mSyncLockDummyDriver;
     mSyncLockDummyDriver = nullptr;
@@ -314,139 +239,17 @@ void cEditorGUIDialog::CreateTouchScreenWindow()
     ui.mTFTButtonSimForm->SwitchAllButtonsOff();
     connect(ui.mTFTButtonSimForm, &cTFTButtonSimForm::StateChanged, this, &cEditorGUIDialog::TFTSwitchStateChanged);
     mTouchScreenWindow->FollowTFTSwitchState();
-    RestoreAfterRebuild();
 }
 
 void cEditorGUIDialog::DestroyTouchScreenWindow()
 {
     if (!mTouchScreenWindow)
         return;
-    sKeptTouchScreenView& kept = KeptView();
-    kept = sKeptTouchScreenView {};
-    kept.mKept = true;
-    kept.mOpen = mTouchScreenWindow->isVisible();
-    kept.mHasPosition = mTouchScreenWindow->testAttribute(Qt::WA_Moved) || kept.mOpen;
-    kept.mPosition = mTouchScreenWindow->pos();
-    // Where the user put it is where it opens next, also after the program ends.
-    if (kept.mHasPosition)
-        SetTouchscreenWindowPosition(kept.mPosition);
-    if (const cUserInterfaceDialog* dialog = mTouchScreenWindow->GetUserInterfaceDialog()) {
-        kept.mHasTFTState = true;
-        kept.mTFTState = dialog->GetCurrentTFTState();
-    }
-    if (mKeptPage.mPending) {
-        // Rebuilt again before the page was taken: the page to take stays the one kept before.
-        kept.mHasTFTState = true;
-        kept.mTFTState = mKeptPage.mState;
-        kept.mTabs = mKeptPage.mTabs;
-        kept.mFXUnit = mKeptPage.mFXUnit;
-        mKeptPage = sKeptPage {};
-    } else if (kept.mHasTFTState) {
-        const cFormHolder* page = PageOf(mTouchScreenWindow->GetUserInterfaceDialog(), kept.mTFTState);
-        for (const cTabControllerAbstractQWidget* tabs : ShownTabWidgets(page))
-            if (const cTab* tab = tabs->GetCurrentTab())
-                kept.mTabs.append({ tabs->objectName(), tab->GetLabel() });
-        if (const cFXForm* fx = FXPage(page))
-            kept.mFXUnit = fx->GetSelectedFXUnit();
-    }
-    const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
-    kept.mSelection = holder ? holder->GetSelectedChannelKey() : sChannelStripKey {};
-    kept.mHasSelection = !kept.mSelection.IsEmpty();
+    // Deleted without a close: the position stored is the one of the user's last close.
     cTouchScreenSimFormWindow* window = mTouchScreenWindow;
     mTouchScreenWindow = nullptr;
     cRegistryLocker lock;
     delete window;
-}
-
-void cEditorGUIDialog::RestoreAfterRebuild()
-{
-    sKeptTouchScreenView kept = std::exchange(KeptView(), sKeptTouchScreenView {});
-    if (!kept.mKept)
-        return;
-    if (kept.mHasPosition)
-        mTouchScreenWindow->move(kept.mPosition);
-    // A new mixer configuration or a restart resets the surface's selection; the channel chosen
-    // before is taken again when it still exists, once the surface's links are made.
-    if (kept.mHasSelection)
-        WhenSystemBuilderIdle(this, "selecting the channel kept over the rebuild", kSystemBuilderWaitLimitMs,
-                              [selection = kept.mSelection](bool) {
-                                  if (cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance())
-                                      holder->SelectChannelIfPresent(selection);
-                              });
-    if (!kept.mOpen)
-        return;
-    mUi->mTFTButtonSimForm->FollowTFTSwitchState();
-    mTouchScreenWindow->showNormal();
-    // The page the window showed, once the dialog has its pages (after its start-up login), then
-    // its tabs once the page shows them (the Processing tabs follow the kept channel, which reaches
-    // the page later).
-    mKeptPage = sKeptPage {};
-    mKeptPage.mPending = kept.mHasTFTState;
-    mKeptPage.mState = kept.mTFTState;
-    mKeptPage.mTabs = kept.mTabs;
-    mKeptPage.mFXUnit = kept.mFXUnit;
-    mKeptPage.mClock.start();
-    if (mKeptPage.mPending)
-        RestorePage();
-}
-
-bool cEditorGUIDialog::IsRestoringPage() const
-{
-    return mKeptPage.mPending;
-}
-
-void cEditorGUIDialog::RestorePage()
-{
-    if (!mKeptPage.mPending)
-        return;
-    cUserInterfaceDialog* dialog = mTouchScreenWindow ? mTouchScreenWindow->GetUserInterfaceDialog() : nullptr;
-    cFormHolder* page = PageOf(dialog, mKeptPage.mState);
-    if (page && !mKeptPage.mStateTaken) {
-        mKeptPage.mStateTaken = true;
-        // As an on-screen press: the keeper of the TFT state tells the dialog and both key strips.
-        if (dialog->GetCurrentTFTState() != mKeptPage.mState)
-            dialog->TFTSwitchPressedFromUI(mKeptPage.mState);
-    }
-    bool done = false;
-    if (page && mKeptPage.mStateTaken && dialog->GetCurrentTFTState() == mKeptPage.mState
-        && dialog->GetCurrentFormHolder() == page) {
-        done = true;
-        const QList<cTabControllerAbstractQWidget*> shown = ShownTabWidgets(page);
-        for (const QPair<QString, QString>& kept : std::as_const(mKeptPage.mTabs)) {
-            bool current = false;
-            for (cTabControllerAbstractQWidget* tabs : shown) {
-                if (tabs->objectName() != kept.first)
-                    continue;
-                const cTab* tab = tabs->GetCurrentTab();
-                if (tab && tab->GetLabel() == kept.second) {
-                    current = true;
-                    break;
-                }
-                for (cTab* candidate : tabs->GetActiveGroup()->GetTabs()) {
-                    if (candidate->GetLabel() == kept.second && candidate->IsVisible()) {
-                        tabs->RequestTabChangeToTab(candidate);
-                        break;
-                    }
-                }
-            }
-            done = done && current;
-        }
-        if (cFXForm* fx = FXPage(page); fx && mKeptPage.mFXUnit >= 0 && mKeptPage.mFXUnit < cFXForm::kUnits
-            && fx->GetSelectedFXUnit() != mKeptPage.mFXUnit) {
-            fx->SelectFXUnit(UBYTE(mKeptPage.mFXUnit), false);
-            done = false;
-        }
-    } else if (const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
-               mKeptPage.mStateTaken && holder && holder->GetTFTSwitchRotaryManager()
-               && holder->GetTFTSwitchRotaryManager()->GetTFTSwitchState() != mKeptPage.mState) {
-        // Another key was pressed meanwhile: the user's choice stands.
-        done = true;
-    }
-    if (done || mKeptPage.mClock.elapsed() > kPageRestoreLimitMs) {
-        mKeptPage = sKeptPage {};
-        return;
-    }
-    QTimer::singleShot(kPageRestorePollMs, this, &cEditorGUIDialog::RestorePage);
 }
 
 void cEditorGUIDialog::SurfaceSelButtonPressed()

@@ -17,12 +17,9 @@
 #include "model/surface/bankswitchermanagerparameters.h"
 #include "net/core/netmethods.h"
 #include "net/core/vxtypes.h"
-#include "net/records/channelstripkey.h"
 #include "ui/constants/screenstates.h"
 
-#include <QElapsedTimer>
 #include <QList>
-#include <QPair>
 #include <QString>
 #include <QPointer>
 #include <QWidget>
@@ -56,9 +53,9 @@ public:
     // The surface window of the run (the last one made that still exists), or null.
     static cEditorGUIDialog* Current();
 
-    // The window is made anew around a connection (the local model is rebuilt meanwhile): one that
-    // was open opens again, and the channel selected before is selected again when the rebuild
-    // left nothing selected.
+    // The window is made anew around a connection (the local model is rebuilt meanwhile): it is
+    // deleted without a close and the new one stays hidden until a TFT key or the warning button
+    // shows it, where the user's last close left it.
     void CreateTouchScreenWindow();
     void DestroyTouchScreenWindow();
     // A strip's Sel key was switched on.
@@ -70,8 +67,6 @@ public:
     cTouchScreenSimFormWindow* GetTouchScreenWindow() const { return mTouchScreenWindow; }
     cRadioButtonContainer* GetBankSwitches() const { return mBankSwitches; }
     cSwitchWidgetDriver* GetSyncLockDriver() const { return mSyncLockDummyDriver; }
-    // The rebuilt window is still taking the page it showed before.
-    bool IsRestoringPage() const;
 
 signals:
     void SurfaceSelButtonPressedSignal();
@@ -92,11 +87,6 @@ private:
     void SetupLooks();
     void CreateBanks();
     void SetupBankSwitching();
-    void RestoreAfterRebuild();
-    // Takes the kept page again once the dialog has its pages, then the page's kept tabs (and FX
-    // unit) once the page shows them; polls, and gives up after a while or when another page is
-    // chosen meanwhile.
-    void RestorePage();
 
     std::unique_ptr<Ui::cEditorGUIDialog> mUi;
     QList<cChannelBankWidget*> mBanks;
@@ -105,17 +95,4 @@ private:
     cSwitchControlDriverWrapper* mAltViewDriverWrapper = nullptr;
     cSwitchWidgetDriver* mSyncLockDummyDriver = nullptr;
     cRadioButtonContainer* mBankSwitches = nullptr;
-    // The page the rebuilt window takes again.
-    struct sKeptPage
-    {
-        bool mPending = false;
-        bool mStateTaken = false;
-        eTFTSwitchStates mState = TFT_PROCESSING;
-        QList<QPair<QString, QString>> mTabs;
-        int mFXUnit = -1;
-        QElapsedTimer mClock;
-    };
-    sKeptPage mKeptPage;
-    static constexpr int kPageRestoreLimitMs = 10000;
-    static constexpr int kPageRestorePollMs = 20;
 };

@@ -5,9 +5,9 @@
 // last recalled show and scene, and at the bottom the current mix, the scene sequence and the
 // warning button. Apart from opening the connect dialog it only displays.
 //
-// The "Connection" button runs the program's one connect dialog (the one the main window's
-// "Connection" menu opens), so that a connection error is shown once and the reconnect after a
-// restart is served once; a host without that dialog gets one of the form's own on the first release.
+// The "Connection" button runs the program's one connect dialog, so that a connection error is
+// shown once and the reconnect after a restart is served once; a host without that dialog gets one
+// of the form's own on the first release.
 //
 // GUI thread. The connection manager, the user-profile manager, the show manager and the patch
 // intermediate may signal from the message pump: every connection is automatic, so those slots

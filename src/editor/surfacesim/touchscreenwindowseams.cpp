@@ -1,7 +1,6 @@
 #include "editor/surfacesim/touchscreenwindowseams.h"
 
 #include "editor/app/editorseams.h"
-#include "editor/surfacesim/editorguidialog.h"
 #include "editor/surfacesim/simchannelstripwidget.h"
 #include "editor/surfacesim/touchscreensimformwindow.h"
 
@@ -25,18 +24,6 @@ void CreateWindow()
     SeamWindow() = window;
 }
 
-void ShowWindow()
-{
-    cTouchScreenSimFormWindow* window = SeamWindow();
-    if (const cEditorGUIDialog* surface = cEditorGUIDialog::Current(); surface && surface->GetTouchScreenWindow())
-        window = surface->GetTouchScreenWindow();
-    if (!window)
-        return;
-    window->showNormal();
-    window->raise();
-    window->activateWindow();
-}
-
 void DestroyWindow()
 {
     delete SeamWindow().data();
@@ -49,7 +36,6 @@ void RegisterTouchScreenWindowSeams()
 {
     cEditorSeams::sTouchScreenWindowHooks hooks;
     hooks.mCreate = CreateWindow;
-    hooks.mShow = ShowWindow;
     hooks.mDestroy = DestroyWindow;
     cEditorSeams::SetTouchScreenWindowHooks(hooks);
 }

@@ -1,8 +1,7 @@
 // Registers the touch-screen window with the editor shell (cEditorSeams::SetTouchScreenWindowHooks),
 // called by the program at start (main.cpp): the window is made hidden, on the TFT state of the UI managers, with
-// the simulated strips registered for the bank widgets; shown from the main window's menu (the
-// surface window's own touch-screen window when there is one); and
-// deleted before the UI managers go. Calling the registration again is harmless.
+// the simulated strips registered for the bank widgets, and deleted before the UI managers go (a
+// program without the surface window has no key that shows it). Calling the registration again is harmless.
 #pragma once
 
 class cTouchScreenSimFormWindow;

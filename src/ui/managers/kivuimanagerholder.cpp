@@ -332,26 +332,6 @@ void cKivUIManagerHolder::SetSelectedChannel(cChannel* channel)
     emit ChannelChanged(channel);
 }
 
-void cKivUIManagerHolder::SelectChannelIfPresent(const sChannelStripKey& key)
-{
-    if (key.IsEmpty() || !mChannelSelectListener)
-        return;
-    bool exists = false;
-    {
-        cRegistryLocker lock;
-        exists = mChannelManager && mChannelManager->GetChannel(key.mStripType, key.mStripNumber);
-    }
-    if (exists && !(GetSelectedChannelKey() == key))
-        mChannelSelectListener->SelectChannel(key);
-}
-
-sChannelStripKey cKivUIManagerHolder::GetSelectedChannelKey() const
-{
-    cRegistryLocker lock;
-    const cChannel* selected = mSelectedChannel.load();
-    return selected ? selected->GetChannelStripKey() : sChannelStripKey {};
-}
-
 void cKivUIManagerHolder::SetSelectedMixChannel(cChannel* channel)
 {
     if (channel && channel->IsStereo() && !channel->IsFirstOfPair() && channel->GetStereoPartner())

@@ -149,11 +149,6 @@ public:
     cChannel* GetSelectedMixChannel() const { return mSelectedMixChannel.load(); }
     // Any thread; ChannelChanged / MixChannelChanged on the caller's thread when it changed.
     void SetSelectedChannel(cChannel* channel);
-    // GUI thread: selects the channel of `key` through the surface when it exists and is not
-    // selected already (a selection taken up again after a rebuild).
-    void SelectChannelIfPresent(const sChannelStripKey& key);
-    // The key of the selected channel (empty when none is selected).
-    sChannelStripKey GetSelectedChannelKey() const;
     void SetSelectedMixChannel(cChannel* channel);
     void SetTalkbackState(bool on);
 

@@ -63,11 +63,8 @@ void tst_EditorMainWindow::constructionLayout()
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!window.windowIcon().isNull());
     QCOMPARE(window.GetContentWidget()->geometry(), QRect(0, 0, 1008, 709));
-    // The notice is a box in the middle of the content: the surface stays in view around it.
-    const QRect notice = window.GetNotificationWidget()->geometry();
-    QVERIFY(QRect(0, 0, 1008, 709).contains(notice));
-    QVERIFY(notice.width() < 1008 / 2 && notice.height() < 709 / 4);
-    QVERIFY((notice.center() - QRect(0, 0, 1008, 709).center()).manhattanLength() <= 1);
+    // The notice covers the whole surface.
+    QCOMPARE(window.GetNotificationWidget()->geometry(), QRect(0, 0, 1008, 709));
     QVERIFY(window.GetNotificationWidget()->isHidden());
     // The content widget lies under the notice.
     const QObjectList siblings = window.GetContentWidget()->parentWidget()->children();
@@ -113,7 +110,7 @@ void tst_EditorMainWindow::menusAddedLaterMatchTheMenusMadeAtOnce()
     later.AddMenus();
     later.AddMenus();
     const QStringList expected { QStringLiteral("&File: &Preferences, &USB Drive, -, E&xit"),
-                                 QStringLiteral("&Window: &Touch Screen"), QStringLiteral("&Help: &About, &Manual") };
+                                 QStringLiteral("&Help: &About, &Manual") };
     QCOMPARE(MenuLines(now), expected);
     QCOMPARE(MenuLines(later), expected);
     QCOMPARE(later.menuBar()->objectName(), now.menuBar()->objectName());

@@ -236,8 +236,7 @@ void tst_EditorProgram::mainWindowOfARun()
     QStringList helpMenu;
     QString fileMenuTitle;
     QString helpMenuTitle;
-    QString windowMenuTitle;
-    QStringList windowMenu;
+    int menuCount = 0;
     int finders = 0;
     QStringList findTexts;
     bool connected = false;
@@ -261,15 +260,13 @@ void tst_EditorProgram::mainWindowOfARun()
             title = window->windowTitle();
             size = window->size();
             const QList<QAction*> menus = window->menuBar()->actions();
-            if (menus.size() == 3) {
+            menuCount = menus.size();
+            if (menus.size() == 2) {
                 fileMenuTitle = menus[0]->text();
-                windowMenuTitle = menus[1]->text();
-                helpMenuTitle = menus[2]->text();
+                helpMenuTitle = menus[1]->text();
                 for (QAction* action : menus[0]->menu()->actions())
                     fileMenu << (action->isSeparator() ? QStringLiteral("-") : action->text());
                 for (QAction* action : menus[1]->menu()->actions())
-                    windowMenu << action->text();
-                for (QAction* action : menus[2]->menu()->actions())
                     helpMenu << action->text();
             }
             cKivApplication* application = cKivApplication::ExistingInstance();
@@ -299,9 +296,8 @@ void tst_EditorProgram::mainWindowOfARun()
     QCOMPARE(proxies, QList<QNetworkProxy::ProxyType>(3, QNetworkProxy::NoProxy));
     QCOMPARE(title, QStringLiteral("Dravo-50 Editor Surface"));
     QCOMPARE(size, QSize(1008, 730));
+    QCOMPARE(menuCount, 2);
     QCOMPARE(fileMenuTitle, QStringLiteral("&File"));
-    QCOMPARE(windowMenuTitle, QStringLiteral("&Window"));
-    QCOMPARE(windowMenu, QStringList({ QStringLiteral("&Touch Screen") }));
     QCOMPARE(helpMenuTitle, QStringLiteral("&Help"));
     QCOMPARE(fileMenu, QStringList({ QStringLiteral("&Preferences"), QStringLiteral("&USB Drive"), QStringLiteral("-"),
                                      QStringLiteral("E&xit") }));
@@ -355,10 +351,10 @@ void tst_EditorProgram::mainWindowPaintedBeforeTheModelIsBuilt()
     QVERIFY(!first.mApplicationExisted);
     QCOMPARE(first.mTitle, QStringLiteral("Dravo-50 Editor Surface"));
     // The first frame is the window's background: the menu bar (its texts need the fonts, its
-    // style icons the picture plugins) comes with the run, before the run's own menus.
+    // style icons the picture plugins) comes with the run: File and Help.
     QCOMPARE(first.mMenus, 0);
     QVERIFY(visibleAtRun);
-    QCOMPARE(menusAtRun, 3);
+    QCOMPARE(menusAtRun, 2);
 }
 
 // Notes at each surface window the run makes whether the embedded fonts were in by then: every

@@ -37,7 +37,6 @@
 #include "support/temporarydatatree.h"
 #include "ui/managers/kivuimanagerholder.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -499,6 +498,20 @@ public:
         return manager && manager->GetState() == tManager::CONNECTED_STATE && !(dialog && dialog->isVisible());
     }
 
+    // Opens the connect dialog as the user does: the "Connection" key of the surface window's mini
+    // home screen. A run without the surface window has no such key; the dialog is opened as the
+    // key opens it.
+    void PressConnectionKey()
+    {
+        QWidget* home = mProgram->GetMainWindow()->findChild<QWidget*>(QStringLiteral("mMiniHomeScreen"));
+        if (QWidget* key = home ? home->findChild<QWidget*>(QStringLiteral("mConnectSwitch")) : nullptr) {
+            QTest::mouseClick(key, Qt::LeftButton);
+            return;
+        }
+        if (cRemoteConnectionDialog* dialog = MakeRemoteConnectionDialog())
+            dialog->open();
+    }
+
     // Opens the connect dialog again and presses "connect as slave" (a connect after a disconnect).
     static void ConnectAgainAsSlave()
     {
@@ -561,9 +574,7 @@ private:
             if (mOnUnitFound)
                 mOnUnitFound();
             mPhase = 2;
-            QTimer::singleShot(0, mProgram->GetMainWindow(), [this] {
-                mProgram->GetMainWindow()->findChild<QAction*>(QStringLiteral("mConnectAction"))->trigger();
-            });
+            QTimer::singleShot(0, mProgram->GetMainWindow(), [this] { PressConnectionKey(); });
             return;
         }
         case 2:

@@ -1,5 +1,6 @@
-// The run's connect dialog is made when it is first needed, not with the run: by the main window's
-// "Connect..." entry, by the reconnect after a restart, or by a connection started without it.
+// The run's connect dialog is made when it is first needed, not with the run: by the mini home
+// screen's "Connection" key (opened here as the key opens it), by the reconnect after a restart, or
+// by a connection started without it; the run adds no menu to the main window for it.
 // Whenever it is made, it shows the connection manager's present state and follows it from then
 // on; it goes with the run.
 #include "editor/app/editorseams.h"
@@ -12,11 +13,11 @@
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -38,7 +39,7 @@ private slots:
     void init();
     void cleanup();
 
-    void madeByTheConnectEntryAndKept();
+    void madeByTheConnectionKeyAndKept();
     void connectionStartedWithoutItShowsInIt();
     void reconnectAfterRestartMakesAndShowsIt();
     void goesWithTheRun();
@@ -46,7 +47,8 @@ private slots:
 private:
     // Starts a run of the connection layer with the window as its context.
     void StartRun();
-    QAction* ConnectAction() const;
+    // What the mini home screen's "Connection" key does.
+    static void PressConnectionKey();
     static bool Visible(const cRemoteConnectionDialog* dialog, const char* name)
     {
         return dialog->findChild<QWidget*>(QLatin1String(name))->isVisibleTo(dialog);
@@ -86,22 +88,24 @@ void tst_ConnectDialogOnDemand::StartRun()
     cEditorSeams::Get().CreateRemoteConnectionManager(mWindow.get(), {});
 }
 
-QAction* tst_ConnectDialogOnDemand::ConnectAction() const
+void tst_ConnectDialogOnDemand::PressConnectionKey()
 {
-    return mWindow->findChild<QAction*>(QStringLiteral("mConnectAction"));
+    if (cRemoteConnectionDialog* dialog = MakeRemoteConnectionDialog())
+        dialog->open();
 }
 
-// Not made by the run; the entry makes it over the window, and opens the same one every time.
-void tst_ConnectDialogOnDemand::madeByTheConnectEntryAndKept()
+// Not made by the run, which gives the window no menu; the key makes it over the window, and opens
+// the same one every time.
+void tst_ConnectDialogOnDemand::madeByTheConnectionKeyAndKept()
 {
     StartRun();
     QVERIFY(GetRemoteConnectionDialog() == nullptr);
-    QVERIFY(ConnectAction() != nullptr);
+    QVERIFY(mWindow->findChildren<QMenu*>().isEmpty());
     // The address a connect stored last is what the dialog offers, as it was for one made at the start.
     SetDefaultUnitName(QString());
     SetDefaultUnitIP(QStringLiteral("10.1.2.3"));
 
-    ConnectAction()->trigger();
+    PressConnectionKey();
     QPointer<cRemoteConnectionDialog> dialog = GetRemoteConnectionDialog();
     QVERIFY(dialog != nullptr);
     QVERIFY(dialog->isVisible());
@@ -118,7 +122,7 @@ void tst_ConnectDialogOnDemand::madeByTheConnectEntryAndKept()
 
     dialog->reject();
     QVERIFY(!dialog->isVisible());
-    ConnectAction()->trigger();
+    PressConnectionKey();
     QCOMPARE(GetRemoteConnectionDialog(), dialog.data());
     QVERIFY(dialog->isVisible());
     QCOMPARE(mWindow->findChildren<cRemoteConnectionDialog*>().size(), 1);
@@ -152,7 +156,7 @@ void tst_ConnectDialogOnDemand::connectionStartedWithoutItShowsInIt()
     QCOMPARE(watcher.Seen().at(0).mText, QStringLiteral("Could not connect to host"));
     QCOMPARE(dialog->GetState(), tManager::IDLE_STATE);
 
-    ConnectAction()->trigger();
+    PressConnectionKey();
     QCOMPARE(GetRemoteConnectionDialog(), dialog.data());
     QVERIFY(dialog->isVisible());
     QVERIFY(Visible(dialog, "mConnectAsSlaveButton"));
@@ -193,18 +197,18 @@ void tst_ConnectDialogOnDemand::reconnectAfterRestartMakesAndShowsIt()
 void tst_ConnectDialogOnDemand::goesWithTheRun()
 {
     StartRun();
-    ConnectAction()->trigger();
+    PressConnectionKey();
     QPointer<cRemoteConnectionDialog> first = GetRemoteConnectionDialog();
     QVERIFY(first != nullptr);
     cEditorSeams::Get().DestroyRemoteConnectionManager();
     QVERIFY(first == nullptr);
     QVERIFY(MakeRemoteConnectionDialog() == nullptr);
-    ConnectAction()->trigger();
+    PressConnectionKey();
     QVERIFY(GetRemoteConnectionDialog() == nullptr);
 
     StartRun();
     QVERIFY(GetRemoteConnectionDialog() == nullptr);
-    ConnectAction()->trigger();
+    PressConnectionKey();
     cRemoteConnectionDialog* second = GetRemoteConnectionDialog();
     QVERIFY(second != nullptr);
     QVERIFY(second->isVisible());

@@ -268,8 +268,14 @@ void tst_RemoteConnectDialog::buttonsOfEachState_data()
                                 "Synchronising mixer configurations...", "Creating parameter links...",
                                 "Initialising user interface...", "Connected!", "" };
     for (int state = 0; state < tManager::kNumberOfStates; ++state) {
-        // Cancel works in every step of an attempt.
-        const bool cancel = state >= tManager::CONNECTING_TO_HOST_STATE && state <= tManager::CREATING_UI_DIALOG_STATE;
+        // Cancel works while the steps talk to the unit (up to its acceptance) and while the steps
+        // that wait on the unit for long run (the scene and recall-filter transfers and the mixer
+        // configuration synchronisation); not in the short local steps of the model's rebuild.
+        const bool talking = state >= tManager::CONNECTING_TO_HOST_STATE
+            && state <= tManager::REQUESTING_CONNECTION_STATE;
+        const bool waiting = state >= tManager::TRANSFERRING_SCENES_STATE
+            && state <= tManager::SYNCHRONISING_MIXER_CONFIGS_STATE;
+        const bool cancel = talking || waiting;
         QTest::addRow("%s", states.valueToKey(state)) << state << texts[state] << cancel;
     }
 }

@@ -6,12 +6,16 @@
 #include "editor/app/editormainwindow.h"
 #include "editor/app/editorprogram.h"
 #include "editor/program/programseams.h"
+#include "editor/surfacesim/editorguidialog.h"
+#include "editor/surfacesim/tftbuttonsimform.h"
+#include "editor/surfacesim/touchscreensimformwindow.h"
 #include "editor/surfacesim/touchscreenwindowseams.h"
 #include "net/services/datafolders.h"
 #include "net/services/editorsettings.h"
 #include "touchscreen/shell/userinterfacedialog.h"
 #include "ui/tabs/helpviewer.h"
 #include "support/freeport.h"
+#include "ui_editorguidialog.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +49,23 @@ inline QString HelpSectionOf(cUserInterfaceDialog* dialog, const QString& helpFo
     viewer.ShowHelpPath(dialog->GetHelpPath());
     const QUrl source = viewer.GetSource();
     return source.fragment().isEmpty() ? source.fileName() : source.fileName() + QLatin1Char('#') + source.fragment();
+}
+
+// Opens the running program's touch-screen window as the user does, with the TFT key `key` of the
+// surface window's small strip (the window is made once the start-up enquiries are complete). The
+// window once it is shown, or null when none came within 20 s.
+inline cTouchScreenSimFormWindow* OpenTouchScreenWithTFTKey(eTFTSwitchStates key)
+{
+    const auto made = [] {
+        const cEditorGUIDialog* surface = cEditorGUIDialog::Current();
+        return surface && surface->GetTouchScreenWindow();
+    };
+    if (!QTest::qWaitFor(made, 20000))
+        return nullptr;
+    cEditorGUIDialog* surface = cEditorGUIDialog::Current();
+    QTest::mouseClick(surface->GetUi()->mTFTButtonSimForm->GetButtons()[key], Qt::LeftButton);
+    cTouchScreenSimFormWindow* window = surface->GetTouchScreenWindow();
+    return window->isVisible() ? window : nullptr;
 }
 
 // A home of the test's own: the program's settings, shows and libraries never touch the user's.

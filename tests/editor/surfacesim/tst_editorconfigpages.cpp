@@ -22,12 +22,9 @@
 #include "ui_setupform.h"
 #include "ui_touchscreensimformwindow.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,7 +47,8 @@ private:
 
 void tst_EditorConfigPages::initTestCase()
 {
-    editorruntest::PrepareEditorRun();
+    // The program's surface window, whose TFT keys open the touch-screen window.
+    editorruntest::PrepareEditorRun(eProgramSurfaceWindow::MAKE_SURFACE_WINDOW);
     QDir(mUSB.path()).mkpath(QFileInfo(GetFactorySetupMarkerFile()).path());
     QFile marker(mUSB.path() + QLatin1Char('/') + GetFactorySetupMarkerFile());
     QVERIFY(marker.open(QIODevice::WriteOnly));
@@ -67,18 +65,10 @@ void tst_EditorConfigPages::Shoot(QWidget* window, const QString& name)
     QVERIFY(window->grab().toImage().save(QDir(folder).filePath(name)));
 }
 
-void tst_EditorConfigPages::Drive(cEditorProgram& program)
+void tst_EditorConfigPages::Drive(cEditorProgram&)
 {
-    QAction* touchScreen = nullptr;
-    for (QAction* menu : program.GetMainWindow()->menuBar()->actions())
-        if (menu->menu())
-            for (QAction* action : menu->menu()->actions())
-                if (action->text() == QStringLiteral("&Touch Screen"))
-                    touchScreen = action;
-    QVERIFY(touchScreen);
-    QVERIFY(QTest::qWaitFor([] { return GetSeamTouchScreenWindow() != nullptr; }, 20000));
-    cTouchScreenSimFormWindow* window = GetSeamTouchScreenWindow();
-    touchScreen->trigger();
+    cTouchScreenSimFormWindow* window = editorruntest::OpenTouchScreenWithTFTKey(TFT_PROCESSING);
+    QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     cUserInterfaceDialog* dialog = window->GetUserInterfaceDialog();
     QVERIFY(dialog && dialog->GetTFTSwitchRotaryManager());

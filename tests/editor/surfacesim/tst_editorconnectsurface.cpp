@@ -1,9 +1,9 @@
 // The running editor program (in-process, with the surface window main.cpp registers) connecting
 // as slave to the unit program. Offline the user opens the touch-screen window and selects input 1
-// with its Sel key. The connection takes the touch-screen window down and makes it anew: it opens
-// again by itself, and the surface's processing section shows the selected channel without another
-// Sel key. The mini home screen names the unit, also after the restart that a configuration change
-// on the unit forces, whose reconnect starts before the unit is listed again.
+// with its Sel key. The connection takes the touch-screen window down and makes it anew, hidden
+// (a TFT key shows it; tst_touchscreenkept follows every rebuild). The mini home screen names the
+// unit, also after the restart that a configuration change on the unit forces, whose reconnect
+// starts before the unit is listed again.
 #include "editor/app/kivapplication.h"
 #include "editor/program/programseams.h"
 #include "editor/remote/remoteendtoend.h"
@@ -25,7 +25,6 @@
 #include "ui_processingsimform.h"
 #include "ui_simchannelstripwidget.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 namespace tst_editorconnectsurface {
@@ -71,10 +70,10 @@ class tst_EditorConnectSurface : public QObject
 
 private slots:
     void initTestCase() { RegisterProgramSeams(eProgramSurfaceWindow::MAKE_SURFACE_WINDOW); }
-    void connectKeepsTheTouchScreenAndTheSelectedChannel();
+    void connectRebuildsTheTouchScreenAndNamesTheUnit();
 };
 
-void tst_EditorConnectSurface::connectKeepsTheTouchScreenAndTheSelectedChannel()
+void tst_EditorConnectSurface::connectRebuildsTheTouchScreenAndNamesTheUnit()
 {
     vxunittest::cUnitProcess unit;
     QVERIFY(unit.Start({}));
@@ -111,28 +110,17 @@ void tst_EditorConnectSurface::connectKeepsTheTouchScreenAndTheSelectedChannel()
         return TouchScreenShown(surface) && SectionShowsBlocks(surface);
     };
 
-    bool touchShownWhenConnected = false;
-    bool blocksShownWhenConnected = false;
-    bool channelSelectedWhenConnected = false;
+    bool touchShownWhenConnected = true;
     QString unitNameWhenConnected;
     QString unitNameWhenReconnected;
-    QElapsedTimer sinceConnected;
     const int result = editor.Run([&](int& phase) {
         cEditorGUIDialog* surface = cEditorGUIDialog::Current();
         switch (phase) {
-        case 3: // connected: the window is back and the section shows input 1
-            if (!cInProcessEditor::IsConnectedWithDialogShut() || !surface)
+        case 3: // connected: the window was made anew, hidden
+            if (!cInProcessEditor::IsConnectedWithDialogShut() || !surface || !surface->GetTouchScreenWindow())
                 return;
             touchShownWhenConnected = TouchScreenShown(surface);
             unitNameWhenConnected = UnitNameShown(surface);
-            sinceConnected.start();
-            phase = 4;
-            return;
-        case 4: // the selection travels through the surface model to the section (given a minute)
-            channelSelectedWhenConnected = cKivUIManagerHolder::ExistingInstance()->GetSelectedChannel() != nullptr;
-            blocksShownWhenConnected = SectionShowsBlocks(surface);
-            if (!(channelSelectedWhenConnected && blocksShownWhenConnected) && sinceConnected.elapsed() < 60000)
-                return;
             phase = 5;
             unit.Command("mixer-config " + MixerConfigurationOption(MakeMixerConfiguration(2, 0, 4, 0, 4, 0, 1, 0, 1)).toLatin1());
             return;
@@ -149,9 +137,7 @@ void tst_EditorConnectSurface::connectKeepsTheTouchScreenAndTheSelectedChannel()
     });
     QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport() + "\nwaiting offline for " + offlineWait));
     QCOMPARE(result, 0);
-    QVERIFY(touchShownWhenConnected);
-    QVERIFY(channelSelectedWhenConnected);
-    QVERIFY(blocksShownWhenConnected);
+    QVERIFY(!touchShownWhenConnected);
     QCOMPARE(unitNameWhenConnected, QStringLiteral("Dravo Unit"));
     QCOMPARE(unitNameWhenReconnected, QStringLiteral("Dravo Unit"));
 }

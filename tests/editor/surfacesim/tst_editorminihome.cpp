@@ -1,11 +1,12 @@
 // The mini home screen of the running editor program (run in-process with the seams main.cpp
 // registers): offline on one line with the console model and the version, the user line filled
 // once the start-up enquiries are complete, "Connection" running the program's one connect
-// dialog, the one the main window's Connection menu opens, and its scene bar and last scene after
-// the program restarts. The form's picture is probed (panel and background colours, a lit status
+// dialog (the main window has only its File and Help menus), and its scene bar and last scene
+// after the program restarts. The form's picture is probed (panel and background colours, a lit status
 // text, an empty unit line) and, on a real X display (VX_SCREENSHOT_DIR set), written as
 // editor-minihome.png.
 #include "console/managers/uiuserprofilemanager.h"
+#include "editor/app/editormainwindow.h"
 #include "editor/app/kivapplication.h"
 #include "editor/app/restartrecord.h"
 #include "editor/remote/remoteconnectiondialog.h"
@@ -28,7 +29,9 @@
 #include "ui_minihomescreenform.h"
 #include "ui_sceneindicationpanel.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QDir>
 #include <QTest>
 #include <QTimer>
@@ -320,6 +323,13 @@ void tst_EditorMiniHome::Check()
     cUIUserProfileManager* users = cKivUIManagerHolder::Instance()->GetUIUserProfileManager();
     QVERIFY(users != nullptr);
     QTRY_COMPARE(ui.mCurrentUserText->GetText(), QString::fromLatin1(users->GetCurrentUserProfile().GetName()));
+
+    // The main window's menus are File and Help alone: the connect dialog is this key's, the
+    // touch-screen window the TFT keys'.
+    QStringList menus;
+    for (const QAction* menu : application->GetMainWindow()->menuBar()->actions())
+        menus << menu->text();
+    QCOMPARE(menus, QStringList({ QStringLiteral("&File"), QStringLiteral("&Help") }));
 
     // "Connection" runs the program's one connect dialog, made when first opened, and the button
     // stays off.

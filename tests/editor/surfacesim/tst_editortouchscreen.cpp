@@ -1,11 +1,13 @@
 // The touch-screen window of the running editor program: the program run in-process with the
-// seams main.cpp registers, the window opened from the main window's Window menu and its TFT keys
-// clicked; closing the main window then ends the run though the touch-screen window is open. The
+// seams main.cpp registers, the window opened with a TFT key of the surface window's small strip
+// and its own TFT keys clicked; closing the main window then ends the run though the touch-screen window is open. The
 // window is built on the GUI thread (the start-up enquiries end on the message pump), so the keys
 // reach the TFT switch manager and the dialog turns to the key's page. On a real X display
 // (VX_SCREENSHOT_DIR set) the pages are written as pictures.
 #include "editor/app/editormainwindow.h"
+#include "editor/app/editorseams.h"
 #include "editor/app/kivapplication.h"
+#include "editor/surfacesim/surfacewindowseams.h"
 #include "editor/surfacesim/tftbuttonsimform.h"
 #include "editor/surfacesim/touchscreensimformwindow.h"
 #include "editor/surfacesim/touchscreenwindowseams.h"
@@ -18,11 +20,8 @@
 #include "ui/switches/switchwidget.h"
 #include "ui_touchscreensimformwindow.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 
@@ -65,19 +64,11 @@ void tst_EditorTouchScreen::Shoot(cTouchScreenSimFormWindow* window, eTFTSwitchS
     QVERIFY(shot.save(QDir(folder).filePath(name)));
 }
 
-void tst_EditorTouchScreen::Drive(cEditorProgram& program)
+void tst_EditorTouchScreen::Drive(cEditorProgram&)
 {
-    QAction* touchScreen = nullptr;
-    for (QAction* menu : program.GetMainWindow()->menuBar()->actions())
-        if (menu->menu())
-            for (QAction* action : menu->menu()->actions())
-                if (action->text() == QStringLiteral("&Touch Screen"))
-                    touchScreen = action;
-    QVERIFY(touchScreen);
-    QVERIFY(QTest::qWaitFor([] { return GetSeamTouchScreenWindow() != nullptr; }, 20000));
-    cTouchScreenSimFormWindow* window = GetSeamTouchScreenWindow();
+    cTouchScreenSimFormWindow* window = editorruntest::OpenTouchScreenWithTFTKey(TFT_PROCESSING);
+    QVERIFY(window);
     QCOMPARE(window->thread(), qApp->thread());
-    touchScreen->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     cUserInterfaceDialog* dialog = window->GetUserInterfaceDialog();
     QVERIFY(dialog && dialog->GetTFTSwitchRotaryManager());
@@ -106,9 +97,12 @@ void tst_EditorTouchScreen::Drive(cEditorProgram& program)
     }
 }
 
+// With the surface window, as main.cpp makes it: its TFT keys open the touch-screen window.
 void tst_EditorTouchScreen::tftKeysTurnThePage()
 {
+    RegisterSurfaceWindowSeams();
     QVERIFY(editorruntest::RunEditorWith([this](cEditorProgram& program) { Drive(program); }));
+    cEditorSeams::SetSurfaceWindowHooks({});
 }
 
 // Without a surface window the application owns the touch-screen window and takes it along when

@@ -281,14 +281,14 @@ private slots:
         QCOMPARE(onScreen.pos(), screen.topLeft() + QPoint(5, 6));
     }
 
-    // The shell's hooks: made hidden on the manager's state, shown from the menu, deleted.
+    // The shell's hooks: made hidden on the manager's state, deleted.
     void touchScreenWindowHooks()
     {
         sManagerRun m;
         m.mManager->TFTSwitchPressedFromUI(TFT_IO);
         RegisterTouchScreenWindowSeams();
         const cEditorSeams::sTouchScreenWindowHooks& hooks = cEditorSeams::GetTouchScreenWindowHooks();
-        QVERIFY(hooks.mCreate && hooks.mShow && hooks.mDestroy);
+        QVERIFY(hooks.mCreate && hooks.mDestroy);
         hooks.mCreate();
         cTouchScreenSimFormWindow* window = GetSeamTouchScreenWindow();
         QVERIFY(window);
@@ -296,8 +296,7 @@ private slots:
         QCOMPARE(LitKeys(*window->GetUi()->mTFTButtonSimForm), std::vector<int>({ TFT_IO }));
         hooks.mCreate();
         QCOMPARE(GetSeamTouchScreenWindow(), window);
-        hooks.mShow();
-        QVERIFY(window->isVisible());
+        window->show();
         hooks.mDestroy();
         QVERIFY(!GetSeamTouchScreenWindow());
         cSimChannelStripBase::SetFactory({});

@@ -18,6 +18,7 @@
 #include "editor/surfacesim/talkbackbuttonform.h"
 #include "editor/surfacesim/tftbuttonsimform.h"
 #include "editor/surfacesim/touchscreensimformwindow.h"
+#include "net/services/editorsettings.h"
 #include "support/testregistry.h"
 #include "touchscreen/shell/tftswitchrotarymanager.h"
 #include "touchscreen/shell/userinterfacedialog.h"
@@ -33,6 +34,8 @@
 #include "ui_talkbackbuttonform.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 namespace tst_surfacewindow {
@@ -287,28 +290,40 @@ private slots:
         touch->hide();
     }
 
-    // The connection's destroy and create leave one window and one dialog, open again when it was
-    // open and hidden when it was hidden; creating over an existing window replaces it.
+    // The connection's destroy and create leave one window and one dialog. The new window is hidden
+    // though the old one was open, and a TFT key opens it where the last close left the window: the
+    // rebuild deletes the window without a close, so a move after that close is not stored.
+    // Creating over an existing window replaces it.
     void connectionRecreatesTheWindow()
     {
         sWindowRun w(2);
         cEditorGUIDialog window(nullptr);
         window.AllEnquiriesComplete();
         w.mRun.Drain();
+        const QList<cSwitchWidget*>& keys = window.GetUi()->mTFTButtonSimForm->GetButtons();
         QVERIFY(!window.GetTouchScreenWindow()->isVisible());
+        const QPoint closed = QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(40, 30);
+        window.GetTouchScreenWindow()->move(closed);
         window.GetTouchScreenWindow()->show();
+        window.GetTouchScreenWindow()->close();
+        QCOMPARE(GetTouchscreenWindowPosition(), closed);
+        QTest::mouseClick(keys[TFT_FX], Qt::LeftButton);
+        QTRY_VERIFY(window.GetTouchScreenWindow()->isVisible());
+        window.GetTouchScreenWindow()->move(closed + QPoint(25, 15));
+
         window.DestroyTouchScreenWindow();
         QVERIFY(!window.GetTouchScreenWindow());
+        QCOMPARE(GetTouchscreenWindowPosition(), closed);
         window.CreateTouchScreenWindow();
         window.CreateTouchScreenWindow();
         QCOMPARE(CountTopLevel("cTouchScreenSimFormWindow"), 1);
         QCOMPARE(CountDialogs(), 1);
-        QVERIFY(window.GetTouchScreenWindow()->isVisible());
-        window.GetTouchScreenWindow()->hide();
-        window.DestroyTouchScreenWindow();
-        window.CreateTouchScreenWindow();
-        QCOMPARE(CountTopLevel("cTouchScreenSimFormWindow"), 1);
         QVERIFY(!window.GetTouchScreenWindow()->isVisible());
+        QVERIFY(!AnyKeyLit(*window.GetUi()->mTFTButtonSimForm));
+        QTest::mouseClick(keys[TFT_SCENES], Qt::LeftButton);
+        QTRY_VERIFY(window.GetTouchScreenWindow()->isVisible());
+        QCOMPARE(window.GetTouchScreenWindow()->pos(), closed);
+        window.GetTouchScreenWindow()->hide();
     }
 
     // Idle: talk off, "PLL Locked Source" reads 1 after the next tick; other states change nothing.
@@ -350,7 +365,8 @@ private slots:
         QCOMPARE(vxtest::PayloadOf(w.mRun.mBankSwitcherManager.Received(0x100B).back()), std::vector<UBYTE>({ 0 }));
     }
 
-    // The shell's seams make the window in a parent, shown; the touch-screen seams go through it.
+    // The shell's seams make the window in a parent, shown; its touch-screen window goes through it
+    // and opens from its TFT keys.
     void seams()
     {
         sWindowRun w(2);
@@ -364,8 +380,8 @@ private slots:
         QCOMPARE(cEditorGUIDialog::Current(), window);
         seams.CreateTouchScreenWindow(window);
         QVERIFY(window->GetTouchScreenWindow());
-        cEditorSeams::GetTouchScreenWindowHooks().mShow();
-        QVERIFY(window->GetTouchScreenWindow()->isVisible());
+        QTest::mouseClick(window->GetUi()->mTFTButtonSimForm->GetButtons()[TFT_IO], Qt::LeftButton);
+        QTRY_VERIFY(window->GetTouchScreenWindow()->isVisible());
         seams.DestroyTouchScreenWindow(window);
         QVERIFY(!window->GetTouchScreenWindow());
         {

@@ -1,20 +1,17 @@
 // The running editor program (in-process, with the surface window main.cpp registers) against the
-// unit program: the user opens the touch-screen window with the Processing key, moves it, selects
-// input 3 with its Sel key and opens the PEQ tab. Every rebuild of the window keeps that view: the
-// connect, the disconnect, the restart of a show recalled on the unit while connected and the
-// restart of a mixer configuration changed on the unit while connected. Each time the window is
-// open at the same place, on the PEQ tab, with input 3 selected. Connected, the pages show the
-// unit's name (the Home title, Setup > Network "Unit Name"), offline the editor's own.
-//
-// The same for the other pages (a table): a Setup group and tab, a Scenes tab, a Meters tab and
-// an FX unit are what the window shows again after the connect, the disconnect, the second
-// connect, a show recalled on the unit, a mixer configuration changed on the unit and one changed
-// in the editor, each while connected, with both TFT key strips lit on the page's key; no error
-// of the page choice is logged meanwhile.
-#include "console/channels/channel.h"
-#include "console/managers/uiunitnamemanager.h"
+// unit program: the touch-screen window over every rebuild. Offline the user opens the window with
+// a TFT key of the surface window's small strip, moves it and closes it (the position is stored),
+// opens it again, moves it elsewhere and selects input 3 with its Sel key. Then, in turn: the
+// connect, the disconnect, the second connect, the restart of a show recalled on the unit, the
+// restart of a mixer configuration changed on the unit and the restart of one changed in the
+// editor, each while connected. Every rebuild deletes the window without a close and carries
+// nothing over: the new window is hidden and a TFT key shows it at the position of the last close,
+// not of the later move. A restart builds the surface model anew, which selects its unused strip:
+// nothing selects input 3 again (a connect or a disconnect leaves the model's selection as it is,
+// the selection is not linked with the unit). Before the next rebuild the window is open and moved
+// again and input 3 selected again.
 #include "editor/app/editorprogram.h"
-#include "editor/app/editortesthelpers.h"
+#include "editor/app/kivapplication.h"
 #include "editor/program/programseams.h"
 #include "editor/remote/remoteendtoend.h"
 #include "editor/surfacecontrols/channelbankwidget.h"
@@ -22,26 +19,21 @@
 #include "editor/surfacesim/simchannelstripwidget.h"
 #include "editor/surfacesim/tftbuttonsimform.h"
 #include "editor/surfacesim/touchscreensimformwindow.h"
+#include "console/channels/channel.h"
+#include "model/surface/bankswitchermanager.h"
+#include "model/surface/kivsurface.h"
+#include "model/surface/surfacechannels.h"
+#include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "support/mixerconfigurations.h"
 #include "support/temporarydatatree.h"
 #include "support/testregistry.h"
-#include "fxpanels/page/fxform.h"
-#include "touchscreen/forms/processing/processingform.h"
-#include "touchscreen/shell/menuhandlerbase.h"
-#include "touchscreen/shell/userinterfacedialog.h"
-#include "ui/controls/textdisplay.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/switches/switchwidget.h"
-#include "ui/framework/formholder.h"
-#include "ui/tabs/tab.h"
-#include "ui/tabs/tabgroup.h"
-#include "ui/tabs/tabbar.h"
-#include "ui/tabs/tabwidget.h"
 #include "ui_editorguidialog.h"
-#include "ui_processingform.h"
 #include "ui_simchannelstripwidget.h"
 
+#include <QPointer>
 #include <QTest>
 
 namespace tst_touchscreenkept {
@@ -49,10 +41,9 @@ namespace tst_touchscreenkept {
 using namespace vxremotetest;
 using tManager = cRemoteConnectionManager;
 
-const QPoint kPlace(131, 57);
+const QPoint kClosed(131, 57);
+const QPoint kMoved(211, 97);
 const sChannelStripKey kInput3 { STRIP_INPUT, 2 };
-const QString kEditorName = QStringLiteral("Dravo Editor");
-const QString kUnitName = QStringLiteral("Dravo Unit");
 
 // The Sel key of the left bank's third strip (input 3).
 cSwitchWidget* ThirdSelKey(const cEditorGUIDialog* surface)
@@ -64,195 +55,160 @@ cSwitchWidget* ThirdSelKey(const cEditorGUIDialog* surface)
     return nullptr;
 }
 
-// The same once the surface has its touch-screen window and the key is enabled (else null).
-cSwitchWidget* ReadyThirdSelKey(const cEditorGUIDialog* surface)
+// The surface once it has its touch-screen window and the start's links are made (else null): on
+// a loaded machine a key is drawn (and enabled) before the last of them is made, and a press then
+// goes nowhere.
+cEditorGUIDialog* ReadySurface()
 {
-    if (!surface || !surface->GetTouchScreenWindow())
+    cEditorGUIDialog* surface = cEditorGUIDialog::Current();
+    if (!surface || !surface->GetTouchScreenWindow() || GetSystemBuilder()->IsBusy())
         return nullptr;
-    cSwitchWidget* sel = ThirdSelKey(surface);
-    // The keys reach the surface model through links the start makes: on a loaded machine a key
-    // is drawn (and enabled) before the last of them is made, and a press then goes nowhere.
-    if (GetSystemBuilder()->IsBusy())
-        return nullptr;
-    return sel && sel->isEnabled() ? sel : nullptr;
+    const cSwitchWidget* sel = ThirdSelKey(surface);
+    return sel && sel->isEnabled() ? surface : nullptr;
 }
 
-cProcessingForm* ProcessingPage(const cEditorGUIDialog* surface)
+void PressTFTKey(const cEditorGUIDialog* surface, eTFTSwitchStates key)
 {
-    return surface && surface->GetTouchScreenWindow() ? surface->GetTouchScreenWindow()->findChild<cProcessingForm*>()
-                                                       : nullptr;
+    QTest::mouseClick(surface->GetUi()->mTFTButtonSimForm->GetButtons()[key], Qt::LeftButton);
 }
 
-// What is not as the user left it ("" when all is), or the unit name the pages show when it is
-// not `unitName`.
-QString Difference(const cEditorGUIDialog* surface, const QString& unitName)
+bool Input3Selected()
 {
-    const cTouchScreenSimFormWindow* window = surface ? surface->GetTouchScreenWindow() : nullptr;
-    if (!window)
-        return QStringLiteral("no touch-screen window");
-    if (!window->isVisible())
-        return QStringLiteral("the window is closed");
-    if (window->pos() != kPlace)
-        return QStringLiteral("the window is at %1,%2").arg(window->pos().x()).arg(window->pos().y());
-    const cUserInterfaceDialog* dialog = window->GetUserInterfaceDialog();
-    if (!dialog || dialog->GetCurrentTFTState() != TFT_PROCESSING)
-        return QStringLiteral("not the processing page");
     const cChannel* selected = cKivUIManagerHolder::ExistingInstance()->GetSelectedChannel();
-    if (!selected || !(selected->GetChannelStripKey() == kInput3))
-        return QStringLiteral("input 3 is not selected");
-    const cProcessingForm* page = ProcessingPage(surface);
-    const cTab* tab = page ? page->GetLayout()->mTabWidget->GetCurrentTab() : nullptr;
-    if (!tab || tab != page->GetTab(cProcessingForm::TAB_PEQ))
-        return QStringLiteral("the tab is %1").arg(tab ? tab->GetLabel() : QStringLiteral("none"));
-    const QString title = page->GetLayout()->mUnitNameLabel->GetText();
-    const QString network = cKivUIManagerHolder::ExistingInstance()->GetUIUnitNameManager()->GetUnitName();
-    if (title != unitName || network != unitName)
-        return QStringLiteral("the pages name the unit \"%1\" and \"%2\"").arg(title, network);
-    return QString();
+    return selected && selected->GetChannelStripKey() == kInput3;
 }
 
-// A page of the table: its TFT key, the tabs picked on it (the tab widget's object name and the
-// tab's label, in the order they are picked) and the FX unit selected (-1: none).
-struct sPage
+// Whether the surface model has its unused strip selected.
+bool UnusedStripSelected()
 {
-    eTFTSwitchStates mKey = TFT_PROCESSING;
-    QList<QPair<QString, QString>> mTabs;
-    int mFXUnit = -1;
-};
-
-const QHash<QString, sPage>& Pages()
-{
-    static const QHash<QString, sPage> pages {
-        { QStringLiteral("Setup > Memory"),
-          { TFT_SETUP, { { "mMetaTabWidget", "Memory" }, { "mTabWidget", "Library Manager" } }, -1 } },
-        { QStringLiteral("Setup > Config"),
-          { TFT_SETUP, { { "mMetaTabWidget", "Config" }, { "mTabWidget", "Network" } }, -1 } },
-        { QStringLiteral("Scenes"), { TFT_SCENES, { { "mTabWidget", "Scene Safes" } }, -1 } },
-        { QStringLiteral("Meters"), { TFT_METERS, { { "mTabWidget", "Mix" } }, -1 } },
-        { QStringLiteral("FX unit"), { TFT_FX, {}, 2 } },
-    };
-    return pages;
-}
-
-// The page of a TFT key in the window (null before the dialog has its pages).
-cFormHolder* PageHolder(const cEditorGUIDialog* surface, eTFTSwitchStates key)
-{
-    const cTouchScreenSimFormWindow* window = surface ? surface->GetTouchScreenWindow() : nullptr;
-    const cUserInterfaceDialog* dialog = window ? window->GetUserInterfaceDialog() : nullptr;
-    if (!dialog || !dialog->GetMenuHandler(TFT_SETUP))
-        return nullptr;
-    cMenuHandlerBase* handler = dialog->GetMenuHandler(key);
-    return handler ? handler->GetFormHolder() : nullptr;
-}
-
-// The tab widget of that name on the page whose shown group holds a tab of that label.
-cTabControllerAbstractQWidget* TabWidgetWith(const QWidget* page, const QPair<QString, QString>& tab, cTab** found)
-{
-    for (cTabControllerAbstractQWidget* tabs : page->findChildren<cTabControllerAbstractQWidget*>(tab.first)) {
-        if (!tabs->isVisibleTo(page) || !tabs->GetActiveGroup())
-            continue;
-        for (cTab* candidate : tabs->GetActiveGroup()->GetTabs())
-            if (candidate->GetLabel() == tab.second && candidate->IsVisible()) {
-                *found = candidate;
-                return tabs;
-            }
-    }
-    return nullptr;
-}
-
-// What is not as the user left it on `page` ("" when all is).
-QString PageDifference(const cEditorGUIDialog* surface, const sPage& page)
-{
-    const cTouchScreenSimFormWindow* window = surface ? surface->GetTouchScreenWindow() : nullptr;
-    if (!window)
-        return QStringLiteral("no touch-screen window");
-    if (!window->isVisible())
-        return QStringLiteral("the window is closed");
-    if (window->pos() != kPlace)
-        return QStringLiteral("the window is at %1,%2").arg(window->pos().x()).arg(window->pos().y());
-    const cUserInterfaceDialog* dialog = window->GetUserInterfaceDialog();
-    const cFormHolder* holder = PageHolder(surface, page.mKey);
-    if (!holder || dialog->GetCurrentTFTState() != page.mKey || dialog->GetCurrentFormHolder() != holder)
-        return QStringLiteral("the page of TFT key %1 is not shown (key %2 is)").arg(page.mKey).arg(dialog->GetCurrentTFTState());
-    const QList<cSwitchWidget*>& keys = surface->GetUi()->mTFTButtonSimForm->GetButtons();
-    for (int key = 0; key < keys.size(); ++key)
-        if ((keys[key]->GetState() != 0) != (key == page.mKey))
-            return QStringLiteral("the surface's TFT key %1 is %2").arg(key).arg(keys[key]->GetState() ? "lit" : "dark");
-    for (const QPair<QString, QString>& kept : page.mTabs) {
-        cTab* tab = nullptr;
-        const cTabControllerAbstractQWidget* tabs = TabWidgetWith(holder, kept, &tab);
-        if (!tabs || tabs->GetCurrentTab() != tab)
-            return QStringLiteral("the tab %1 is not current").arg(kept.second);
-    }
-    if (page.mFXUnit >= 0) {
-        const cFXForm* fx = holder->findChild<cFXForm*>();
-        if (!fx || fx->GetSelectedFXUnit() != page.mFXUnit)
-            return QStringLiteral("FX unit %1 is not selected").arg(page.mFXUnit);
-    }
-    const cChannel* selected = cKivUIManagerHolder::ExistingInstance()->GetSelectedChannel();
-    if (!selected || !(selected->GetChannelStripKey() == kInput3))
-        return QStringLiteral("input 3 is not selected");
-    return QString();
-}
-
-// Picks the page's tabs and FX unit; true once the page is as the row wants it.
-bool PickPage(const cEditorGUIDialog* surface, const sPage& page)
-{
-    cFormHolder* holder = PageHolder(surface, page.mKey);
-    if (!holder || surface->GetTouchScreenWindow()->GetUserInterfaceDialog()->GetCurrentFormHolder() != holder)
+    const cKivApplication* application = cKivApplication::ExistingInstance();
+    cKivSurface* surface = application ? application->GetSurface() : nullptr;
+    if (!surface || !surface->GetBankSwitcherManager() || !surface->GetSurfaceChannels())
         return false;
-    for (const QPair<QString, QString>& kept : page.mTabs) {
-        cTab* tab = nullptr;
-        cTabControllerAbstractQWidget* tabs = TabWidgetWith(holder, kept, &tab);
-        if (!tabs)
-            return false;
-        if (tabs->GetCurrentTab() != tab) {
-            tabs->RequestTabChangeToTab(tab);
-            return false;
-        }
-    }
-    if (page.mFXUnit >= 0) {
-        cFXForm* fx = holder->findChild<cFXForm*>();
-        if (!fx)
-            return false;
-        if (fx->GetSelectedFXUnit() != page.mFXUnit) {
-            fx->SelectFXUnit(UBYTE(page.mFXUnit), true);
-            return false;
-        }
-    }
-    return PageDifference(surface, page).isEmpty();
+    cRegistryLocker lock;
+    return surface->GetBankSwitcherManager()->GetSelectedChannel() == surface->GetSurfaceChannels()->GetUnusedChannel();
 }
 
-// The rebuilds, in order: the first `kUnitEvents` come from connecting and from the unit.
+// The rebuilds, in order.
 const QStringList& Events()
 {
     static const QStringList events { "connect",     "disconnect",          "second connect",
                                       "show recall", "mixer configuration", "mixer configuration in the editor" };
     return events;
 }
-constexpr int kUnitEvents = 5;
+// The events from this one on restart the program.
+constexpr int kFirstRestart = 3;
 
-// Runs the program through the first `events` rebuilds; each goes on once `kept` (the event's
-// name) holds after it: the connect, the disconnect, the second connect, a show recalled on the
-// unit, a mixer configuration changed on the unit and one changed in the editor (each restart's
-// run reconnects by itself). The program's result.
-int RunEveryRebuild(cInProcessEditor& editor, vxunittest::cUnitProcess& unit, int events,
-                    const std::function<bool(const QString&)>& kept)
+class tst_TouchScreenKept : public QObject
 {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RegisterProgramSeams(eProgramSurfaceWindow::MAKE_SURFACE_WINDOW); }
+    void everyRebuildHidesTheWindowAndSelectsTheUnusedStrip();
+};
+
+void tst_TouchScreenKept::everyRebuildHidesTheWindowAndSelectsTheUnusedStrip()
+{
+    vxtest::cTemporaryDataTree data;
+    QVERIFY(data.IsValid());
+    vxunittest::cUnitProcess unit;
+    QVERIFY(unit.Start({}));
+    cInProcessEditor editor(unit, QString());
+
+    // The window open and moved after its last close, input 3 selected: true once it is so. The
+    // window is kept to tell its replacement.
+    QPointer<cTouchScreenSimFormWindow> before;
+    int prepareStep = 0;
+    const auto prepared = [&](cEditorGUIDialog* surface) {
+        cTouchScreenSimFormWindow* window = surface->GetTouchScreenWindow();
+        if (prepareStep == 0) {
+            prepareStep = 1;
+            if (!window->isVisible())
+                PressTFTKey(surface, TFT_PROCESSING);
+            window->move(kMoved);
+            // (A press of the selected channel's Sel key would select another.)
+            if (!Input3Selected())
+                QTest::mouseClick(ThirdSelKey(surface), Qt::LeftButton);
+            return false;
+        }
+        if (!Input3Selected() || !window->isVisible() || window->pos() != kMoved)
+            return false;
+        prepareStep = 0;
+        before = window;
+        return true;
+    };
+
+    // Offline: opened with a TFT key, moved and closed; then as before every rebuild.
+    int offlineStep = 0;
+    editor.mConnectWhen = [&] {
+        cEditorGUIDialog* surface = ReadySurface();
+        if (!surface)
+            return false;
+        cTouchScreenSimFormWindow* window = surface->GetTouchScreenWindow();
+        if (offlineStep == 0) {
+            offlineStep = 1;
+            PressTFTKey(surface, TFT_SCENES);
+            window->move(kClosed);
+            return false;
+        }
+        if (offlineStep == 1) {
+            if (!window->isVisible() || window->pos() != kClosed)
+                return false;
+            offlineStep = 2;
+            window->close();
+            return false;
+        }
+        return prepared(surface);
+    };
+
+    // After a rebuild: checked once the window is there and the links are made, then shown by a
+    // TFT key; each difference from what the rebuild must leave is noted.
+    QStringList wrong;
+    QStringList seen;
+    QString waiting;
+    int checkStep = 0;
+    const auto rebuilt = [&](const QString& event, bool restart) {
+        waiting = QStringLiteral("%1, step %2, preparation %3").arg(event).arg(checkStep).arg(prepareStep);
+        cEditorGUIDialog* surface = ReadySurface();
+        if (!surface || (checkStep == 0 && before))
+            return false;
+        cTouchScreenSimFormWindow* window = surface->GetTouchScreenWindow();
+        if (checkStep == 0) {
+            if (window->isVisible())
+                wrong << event + QStringLiteral(": the new window is shown by itself");
+            checkStep = 1;
+            PressTFTKey(surface, TFT_METERS);
+            return false;
+        }
+        if (checkStep == 1) {
+            if (!window->isVisible())
+                return false;
+            if (const QPoint at = window->pos(); at != kClosed)
+                wrong << event + QStringLiteral(": a TFT key shows the window at %1,%2").arg(at.x()).arg(at.y());
+            if (restart && (Input3Selected() || !UnusedStripSelected()))
+                wrong << event + QStringLiteral(": the unused strip is not selected");
+            checkStep = 2;
+        }
+        if (!prepared(surface))
+            return false;
+        checkStep = 0;
+        seen << event;
+        return true;
+    };
+
     int done = 0;
     int runOfEvent = 1;
-    return editor.Run([&](int& phase) {
+    const int result = editor.Run([&](int& phase) {
         tManager* manager = tManager::ExistingInstance();
-        const bool connected = cInProcessEditor::IsConnectedWithDialogShut();
         const QString& event = Events()[done];
-        if (event == QStringLiteral("disconnect") ? manager->GetState() != tManager::IDLE_STATE : !connected)
+        if (event == QStringLiteral("disconnect") ? manager->GetState() != tManager::IDLE_STATE
+                                                  : !cInProcessEditor::IsConnectedWithDialogShut())
             return;
         // A restart's event is seen in the run after it.
-        if (editor.Program().GetRunCount() < runOfEvent)
+        if (editor.Program().GetRunCount() < runOfEvent || !rebuilt(event, done >= kFirstRestart))
             return;
-        if (!kept(event))
-            return;
-        if (++done == events) {
+        if (++done == Events().size()) {
             editor.Finish();
             return;
         }
@@ -273,126 +229,12 @@ int RunEveryRebuild(cInProcessEditor& editor, vxunittest::cUnitProcess& unit, in
         }
         phase = 3 + done;
     });
-}
-
-class tst_TouchScreenKept : public QObject
-{
-    Q_OBJECT
-
-private slots:
-    void initTestCase() { RegisterProgramSeams(eProgramSurfaceWindow::MAKE_SURFACE_WINDOW); }
-    void everyRebuildKeepsPlacePageAndChannel();
-    void everyRebuildKeepsTheOtherPages_data();
-    void everyRebuildKeepsTheOtherPages();
-};
-
-void tst_TouchScreenKept::everyRebuildKeepsPlacePageAndChannel()
-{
-    vxtest::cTemporaryDataTree data;
-    QVERIFY(data.IsValid());
-    vxunittest::cUnitProcess unit;
-    QVERIFY(unit.Start({}));
-    cInProcessEditor editor(unit, QString());
-
-    // Offline: the window opened with the Processing key and moved, input 3 selected, PEQ tab.
-    int step = 0;
-    editor.mConnectWhen = [&] {
-        cEditorGUIDialog* surface = cEditorGUIDialog::Current();
-        cSwitchWidget* sel = ReadyThirdSelKey(surface);
-        if (!sel)
-            return false;
-        if (step == 0) {
-            step = 1;
-            QTest::mouseClick(surface->GetUi()->mTFTButtonSimForm->GetButtons()[TFT_PROCESSING], Qt::LeftButton);
-            surface->GetTouchScreenWindow()->move(kPlace);
-            QTest::mouseClick(sel, Qt::LeftButton);
-            return false;
-        }
-        const cChannel* selected = cKivUIManagerHolder::ExistingInstance()->GetSelectedChannel();
-        cProcessingForm* page = ProcessingPage(surface);
-        if (!page || !selected || !(selected->GetChannelStripKey() == kInput3) || page->GetChannel() != selected)
-            return false;
-        page->ShowPEQTab();
-        return Difference(surface, kEditorName).isEmpty();
-    };
-
-    QStringList seen;
-    QString last;
-    const auto kept = [&](const QString& when) {
-        const QString name = when == QStringLiteral("disconnect") ? kEditorName : kUnitName;
-        last = when + QStringLiteral(": ") + Difference(cEditorGUIDialog::Current(), name);
-        if (!Difference(cEditorGUIDialog::Current(), name).isEmpty())
-            return false;
-        seen << when;
-        return true;
-    };
-    const int result = RunEveryRebuild(editor, unit, kUnitEvents, kept);
-    QVERIFY2(editor.Failures().isEmpty(), qPrintable(last + QLatin1Char('\n') + editor.FailureReport()));
-    QCOMPARE(result, 0);
-    QCOMPARE(editor.Program().GetRunCount(), 3);
-    QCOMPARE(seen, Events().mid(0, kUnitEvents));
-}
-
-void tst_TouchScreenKept::everyRebuildKeepsTheOtherPages_data()
-{
-    QTest::addColumn<QString>("page");
-    for (const char* page : { "Setup > Memory", "Setup > Config", "Scenes", "Meters", "FX unit" })
-        QTest::newRow(page) << QString::fromLatin1(page);
-}
-
-void tst_TouchScreenKept::everyRebuildKeepsTheOtherPages()
-{
-    QFETCH(QString, page);
-    const sPage wanted = Pages().value(page);
-    vxtest::cTemporaryDataTree data;
-    QVERIFY(data.IsValid());
-    editortest::ClearEventLog();
-    vxunittest::cUnitProcess unit;
-    QVERIFY(unit.Start({}));
-    cInProcessEditor editor(unit, QString());
-
-    // Offline: input 3 selected with its Sel key, the window opened with the page's TFT key and
-    // moved, the page's tabs (or FX unit) picked.
-    int step = 0;
-    editor.mConnectWhen = [&] {
-        cEditorGUIDialog* surface = cEditorGUIDialog::Current();
-        cSwitchWidget* sel = ReadyThirdSelKey(surface);
-        if (!sel)
-            return false;
-        if (step == 0) {
-            step = 1;
-            QTest::mouseClick(sel, Qt::LeftButton);
-            return false;
-        }
-        const cChannel* selected = cKivUIManagerHolder::ExistingInstance()->GetSelectedChannel();
-        if (!selected || !(selected->GetChannelStripKey() == kInput3))
-            return false;
-        if (step == 1) {
-            step = 2;
-            QTest::mouseClick(surface->GetUi()->mTFTButtonSimForm->GetButtons()[wanted.mKey], Qt::LeftButton);
-            surface->GetTouchScreenWindow()->move(kPlace);
-            return false;
-        }
-        return PickPage(surface, wanted);
-    };
-
-    QStringList seen;
-    QString last;
-    const auto kept = [&](const QString& when) {
-        const cEditorGUIDialog* surface = cEditorGUIDialog::Current();
-        last = when + QStringLiteral(": ") + PageDifference(surface, wanted);
-        if (!surface || surface->IsRestoringPage() || !PageDifference(surface, wanted).isEmpty())
-            return false;
-        seen << when;
-        return true;
-    };
-    const int result = RunEveryRebuild(editor, unit, int(Events().size()), kept);
-    QVERIFY2(editor.Failures().isEmpty(), qPrintable(last + QLatin1Char('\n') + editor.FailureReport()));
+    QVERIFY2(editor.Failures().isEmpty(),
+             qPrintable(QStringLiteral("waiting in %1\n").arg(waiting) + editor.FailureReport()));
     QCOMPARE(result, 0);
     QCOMPARE(editor.Program().GetRunCount(), 4);
     QCOMPARE(seen, Events());
-    const QStringList events = editortest::ReadEventLog();
-    QCOMPARE(events.filter(QStringLiteral("TFT switch state")), QStringList());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
 VX_TEST_CLASS(tst_TouchScreenKept)
