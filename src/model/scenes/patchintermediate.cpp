@@ -435,7 +435,8 @@ void cPatchIntermediate::EntrypointMessage(cVXNetMessage& message)
         }
         return;
     case P_ALLOCATION:
-        AllocationUpdate(message);
+        if (FromPatchManager(message))
+            AllocationUpdate(message);
         return;
     case P_CURRENT_PATCH:
         CurrentPatchUpdate(message);
@@ -444,10 +445,12 @@ void cPatchIntermediate::EntrypointMessage(cVXNetMessage& message)
         RecallComplete();
         return;
     case P_NAME:
-        TextUpdate(message, false);
+        if (FromPatchManager(message))
+            TextUpdate(message, false);
         return;
     case P_DESCRIPTION:
-        TextUpdate(message, true);
+        if (FromPatchManager(message))
+            TextUpdate(message, true);
         return;
     case P_SURFACE_RECALL_NEXT:
     case P_SURFACE_STEP_NEXT:
@@ -467,6 +470,18 @@ void cPatchIntermediate::EntrypointMessage(cVXNetMessage& message)
         cSeekObject::EntrypointMessage(message);
         return;
     }
+}
+
+bool cPatchIntermediate::FromPatchManager(const cVXNetMessage& message) const
+{
+    const UWORD handle = mPatchManagerHandle.load();
+    if (handle != kNoHandle && message.GetSource() == handle
+        && message.GetConnectionId() == mPatchManagerConnection.load())
+        return true;
+    VX_REPORT_ERROR("Patch Intermediate: parameter 0x%04X from object %d on connection %d dropped: only the patch "
+                    "manager tells it",
+                    message.GetMethod(), message.GetSource(), message.GetConnectionId());
+    return false;
 }
 
 void cPatchIntermediate::ActionTick()

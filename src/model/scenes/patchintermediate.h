@@ -11,7 +11,9 @@
 // name (patch, 14 bytes), 0x1005 description (patch, 300 bytes), 0x1007-0x100A the surface's
 // recall next / step next / step previous / step to the next allocated scene, 0x100B crossfade
 // time of the next patch, 0x100C crossfade time of any patch (patch, time). All come from the
-// patch manager through links made once it is found.
+// patch manager through links made once it is found. The allocation, names and descriptions mirror
+// the patch manager alone: sent by any other object, local or on a connection, they are dropped
+// with a report.
 //
 // The patch manager answers one request at a time: the busy state says which answer is awaited
 // (a reload reads all 500 names, then descriptions, then crossfade times, one request each).
@@ -174,6 +176,8 @@ private:
     // Sends a request to the patch manager; false (reported) before it was found.
     bool SendToPatchManager(UWORD method, const UBYTE* payload, UWORD length);
     bool SendPatchRequest(UWORD method, UWORD patch);
+    // True when the message comes from the patch manager; otherwise reported.
+    bool FromPatchManager(const cVXNetMessage& message) const;
     // Moves the busy state from idle to `state`; false when busy.
     bool EnterBusyState(int state);
     // Back to idle, then Idle().

@@ -64,6 +64,12 @@ public:
         mRuntime.Post(vxtest::MakeMessage(to.GetHandle(), method, vxscenetest::Bytes(payload), mClient.GetHandle()));
         Drain();
     }
+    // As the patch manager tells it.
+    void SendFromManager(cNetObject& to, UWORD method, const QByteArray& payload)
+    {
+        mRuntime.Post(vxtest::MakeMessage(to.GetHandle(), method, vxscenetest::Bytes(payload), mManager->GetHandle()));
+        Drain();
+    }
     // A whole reload is 1,500 request and reply exchanges.
     void Drain() { mRuntime.Drain(100000); }
     // The surface's scene-select key `parameter` (0x1000 to 0x1003), passed on to the intermediate.
@@ -249,6 +255,70 @@ private slots:
             QVERIFY(!stores.empty());
             QCOMPARE(stores.back().GetUWORD(0), UWORD(9));
         }
+    }
+
+    // The allocation, the names and the descriptions are the patch manager's alone: a peer on a
+    // connection (even one that gives the patch manager's handle as its source) or another local
+    // object that sends them changes nothing, with a report; the patch manager's own are taken.
+    void theMirrorIsWrittenByThePatchManagerAlone_data()
+    {
+        QTest::addColumn<int>("parameter");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<int>("writer"); // 0 a local object, 1 a peer, 2 a peer giving the manager's handle
+        QByteArray phantoms(1001, '\0');
+        for (int i = 0; i < 20; ++i)
+            phantoms[i] = 1;
+        phantoms[2] = 1; // scene 3, as stored
+        phantoms[11] = 1; // scene 12, as stored
+        const struct
+        {
+            const char* mName;
+            UWORD mParameter;
+            QByteArray mPayload;
+        } writes[] = {
+            { "name", cPatchIntermediate::P_NAME, Word(3) + QByteArray("EVILNAME").leftJustified(14, '\0') },
+            { "description", cPatchIntermediate::P_DESCRIPTION, Word(3) + QByteArray("evil").leftJustified(300, '\0') },
+            { "allocation", cPatchIntermediate::P_ALLOCATION, phantoms },
+        };
+        const char* writers[] = { "local object", "peer", "peer with the manager's handle" };
+        for (const auto& write : writes)
+            for (int writer = 0; writer < 3; ++writer)
+                QTest::addRow("%s, %s", write.mName, writers[writer]) << int(write.mParameter) << write.mPayload << writer;
+    }
+    void theMirrorIsWrittenByThePatchManagerAlone()
+    {
+        QFETCH(int, parameter);
+        QFETCH(QByteArray, payload);
+        QFETCH(int, writer);
+        constexpr UWORD kPeer = 9;
+        cIntermediateRig rig;
+        cPatchIntermediate& intermediate = *rig.mIntermediate;
+        const auto mirror = [&] {
+            QStringList state { intermediate.GetPatchName(3), intermediate.GetPatchDescription(3) };
+            for (UWORD patch = 1; patch <= 20; ++patch)
+                state << QString::number(intermediate.IsPatchAllocated(patch));
+            return state;
+        };
+        const QStringList before = mirror();
+        QCOMPARE(before.first(), QStringLiteral("Drums"));
+        QSignalSpy names(&intermediate, &cPatchIntermediate::PatchNameChanged);
+        QSignalSpy descriptions(&intermediate, &cPatchIntermediate::PatchDescriptionChanged);
+        QSignalSpy allocation(&intermediate, &cPatchIntermediate::PatchAllocationChanged);
+        vxtest::cReportCapture reports;
+        const UWORD source = writer == 0 ? rig.mClient.GetHandle() : writer == 1 ? UWORD(0x2F) : rig.mManager->GetHandle();
+        rig.mRuntime.Post(vxtest::MakeMessage(intermediate.GetHandle(), UWORD(parameter), vxscenetest::Bytes(payload),
+                                              source, writer == 0 ? UWORD(0) : kPeer));
+        rig.Drain();
+        QCOMPARE(mirror(), before);
+        QCOMPARE(names.size() + descriptions.size() + allocation.size(), 0);
+        QCOMPARE(reports.CountErrors(QStringLiteral("only the patch manager tells it")), 1);
+
+        // The same from the patch manager is taken.
+        rig.mRuntime.Post(vxtest::MakeMessage(intermediate.GetHandle(), UWORD(parameter), vxscenetest::Bytes(payload),
+                                              rig.mManager->GetHandle()));
+        rig.Drain();
+        QVERIFY(mirror() != before);
+        QCOMPARE(reports.CountErrors(QStringLiteral("only the patch manager tells it")), 1);
     }
 
     void cueListsStepAndRecallFromTheSurface()
@@ -450,11 +520,11 @@ private slots:
         cIntermediateRig rig;
         cPatchIntermediate& intermediate = *rig.mIntermediate;
         QSignalSpy names(&intermediate, &cPatchIntermediate::PatchNameChanged);
-        rig.Send(intermediate, cPatchIntermediate::P_NAME, Word(501) + QByteArray("Bad"));
-        rig.Send(intermediate, cPatchIntermediate::P_NAME, Word(0) + QByteArray("Bad"));
-        rig.Send(intermediate, cPatchIntermediate::P_NAME, QByteArray(1, '\x01'));
+        rig.SendFromManager(intermediate, cPatchIntermediate::P_NAME, Word(501) + QByteArray("Bad"));
+        rig.SendFromManager(intermediate, cPatchIntermediate::P_NAME, Word(0) + QByteArray("Bad"));
+        rig.SendFromManager(intermediate, cPatchIntermediate::P_NAME, QByteArray(1, '\x01'));
         rig.Send(intermediate, cPatchIntermediate::P_CROSSFADE_TIME, Word(900) + Word(1));
-        rig.Send(intermediate, cPatchIntermediate::P_ALLOCATION, QByteArray(20, '\x01'));
+        rig.SendFromManager(intermediate, cPatchIntermediate::P_ALLOCATION, QByteArray(20, '\x01'));
         rig.Send(intermediate, cPatchIntermediate::P_CURRENT_PATCH, Word(600));
         QCOMPARE(names.size(), 0);
         QVERIFY(!intermediate.IsPatchAllocated(1));
@@ -502,7 +572,7 @@ private slots:
         update[11] = 1; // patch 12
         update[5] = 1;  // patch 6, new
         update[at] = char(value);
-        rig.Send(intermediate, cPatchIntermediate::P_ALLOCATION, update);
+        rig.SendFromManager(intermediate, cPatchIntermediate::P_ALLOCATION, update);
         QCOMPARE(reports.Errors().size(), 1);
         QVERIFY(
             reports.HasError(QStringLiteral("Bad conversion to boolean for UBYTE with value 0x%1").arg(value, 0, 16)));
