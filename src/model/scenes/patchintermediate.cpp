@@ -212,7 +212,7 @@ void cPatchIntermediate::SetPatchName(UWORD patch, const char* text)
     payload[1] = UBYTE(patch);
     if (text)
         std::memcpy(payload + 2, text, strnlen(text, kNameLength));
-    SendToPatchManager(cPatchManager::P_NAME, payload, sizeof payload);
+    SendTextEdit(patch, false, cPatchManager::P_NAME, payload, sizeof payload);
     if (StoreText(patch, payload + 2, kNameLength, false))
         emit PatchNameChanged(patch);
 }
@@ -227,9 +227,34 @@ void cPatchIntermediate::SetPatchDescription(UWORD patch, const char* text)
     // 299 characters and the terminating zero fill the field.
     if (text)
         std::memcpy(payload.data() + 2, text, strnlen(text, kDescriptionSize - 1));
-    SendToPatchManager(cPatchManager::P_DESCRIPTION, payload.data(), static_cast<UWORD>(payload.size()));
+    SendTextEdit(patch, true, cPatchManager::P_DESCRIPTION, payload.data(), static_cast<UWORD>(payload.size()));
     if (StoreText(patch, payload.data() + 2, kDescriptionSize, true))
         emit PatchDescriptionChanged(patch);
+}
+
+void cPatchIntermediate::SendTextEdit(UWORD patch, bool description, UWORD method, const UBYTE* payload, UWORD length)
+{
+    // Counted and sent under the order lock: a text request sent before the edit is known by the
+    // count it was sent with.
+    QMutexLocker order(&mTextOrderLock);
+    ++mTextEdits[description ? 1 : 0][patch - 1];
+    SendToPatchManager(method, payload, length);
+}
+
+bool cPatchIntermediate::SendTextRequest(UWORD patch, bool description)
+{
+    QMutexLocker order(&mTextOrderLock);
+    mEditsAtRequest = patch >= 1 && patch <= kNumberOfPatches ? mTextEdits[description ? 1 : 0][patch - 1] : 0;
+    return SendPatchRequest(description ? cPatchManager::M_PATCH_GET_DESCRIPTION : cPatchManager::M_PATCH_GET_NAME,
+                            patch);
+}
+
+bool cPatchIntermediate::EditedSinceRequest(UWORD patch, bool description) const
+{
+    if (patch < 1 || patch > kNumberOfPatches)
+        return false;
+    QMutexLocker order(&mTextOrderLock);
+    return mTextEdits[description ? 1 : 0][patch - 1] != mEditsAtRequest;
 }
 
 // --- Accessors -------------------------------------------------------------------------------
@@ -542,7 +567,7 @@ void cPatchIntermediate::StartReload()
 {
     mLoaded.store(false);
     mRequestIndex.store(1);
-    SendPatchRequest(cPatchManager::M_PATCH_GET_NAME, 1);
+    SendTextRequest(1, false);
 }
 
 // Only the pump leaves a busy state (here and in the replies), so the state read stays current.
@@ -631,7 +656,10 @@ void cPatchIntermediate::NameOrDescriptionReply(const cVXNetMessage& message, bo
     const std::size_t field = description ? kDescriptionSize : kNameLength;
     const bool ok = message.GetMethod() == M_REPLY_OK;
     const std::size_t size = ok ? std::min<std::size_t>(message.GetLength(), field) : 0;
-    if (StoreText(index, size ? message.GetPayloadPointer(0) : nullptr, size, description)) {
+    // The patch manager answered before it took a rename sent after the request: the answer holds
+    // the text the rename replaced, and the rename stands.
+    const bool overtaken = EditedSinceRequest(index, description);
+    if (!overtaken && StoreText(index, size ? message.GetPayloadPointer(0) : nullptr, size, description)) {
         if (description)
             emit PatchDescriptionChanged(index);
         else
@@ -643,14 +671,15 @@ void cPatchIntermediate::NameOrDescriptionReply(const cVXNetMessage& message, bo
     }
     if (index < kNumberOfPatches) {
         mRequestIndex.store(static_cast<UWORD>(index + 1));
-        SendPatchRequest(description ? cPatchManager::M_PATCH_GET_DESCRIPTION : cPatchManager::M_PATCH_GET_NAME,
-                         static_cast<UWORD>(index + 1));
+        SendTextRequest(static_cast<UWORD>(index + 1), description);
         return;
     }
     mRequestIndex.store(1);
     mBusyState.store(description ? BUSY_READING_CROSSFADE_TIMES : BUSY_READING_DESCRIPTIONS);
-    SendPatchRequest(description ? cPatchManager::M_PATCH_GET_CROSSFADE_TIME : cPatchManager::M_PATCH_GET_DESCRIPTION,
-                     1);
+    if (description)
+        SendPatchRequest(cPatchManager::M_PATCH_GET_CROSSFADE_TIME, 1);
+    else
+        SendTextRequest(1, true);
 }
 
 void cPatchIntermediate::CrossfadeReply(const cVXNetMessage& message)

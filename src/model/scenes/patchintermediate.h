@@ -20,7 +20,9 @@
 // While busy, StorePatch and RecallFilterPageForceLoadFilter do nothing and the show-recall
 // requests answer false at once; a refresh that arrives is started by the next idle tick, and so
 // is a reload after every stored scene (whose description and crossfade time the patch manager
-// does not announce). Idle() announces every return to the idle state, so that a page can hold a
+// does not announce). A name or description the pages set while its read is under way stands: the
+// patch manager answers the read before it takes the new text, so that answer is not taken.
+// Idle() announces every return to the idle state, so that a page can hold a
 // request back while busy and send it then (receivers on the GUI thread take it queued). A store
 // the patch manager refuses is reported; PatchStored still follows, as for every answered store.
 // A patch manager that stops answering (its connection gone, its answer lost) would leave the
@@ -176,6 +178,11 @@ private:
     // Sends a request to the patch manager; false (reported) before it was found.
     bool SendToPatchManager(UWORD method, const UBYTE* payload, UWORD length);
     bool SendPatchRequest(UWORD method, UWORD patch);
+    // A name (description) set by the pages, counted per scene, and the read of one; true when the
+    // scene's text was set since the last read was sent.
+    void SendTextEdit(UWORD patch, bool description, UWORD method, const UBYTE* payload, UWORD length);
+    bool SendTextRequest(UWORD patch, bool description);
+    bool EditedSinceRequest(UWORD patch, bool description) const;
     // True when the message comes from the patch manager; otherwise reported.
     bool FromPatchManager(const cVXNetMessage& message) const;
     // Moves the busy state from idle to `state`; false when busy.
@@ -219,6 +226,11 @@ private:
     char mDescriptions[kNumberOfPatches][kDescriptionSize] {};
     bool mAllocated[kNumberOfPatches] {};
     UWORD mCrossfadeTimes[kNumberOfPatches] {};
+
+    // Guards the text edit counts and orders their sends with those of the text reads.
+    mutable QMutex mTextOrderLock;
+    quint32 mTextEdits[2][kNumberOfPatches] {}; // names, descriptions
+    quint32 mEditsAtRequest = 0;                // the scene's count when its text read was sent
 
     std::atomic<bool> mLoaded { false };
     bool mPostShowRecallPending = false;

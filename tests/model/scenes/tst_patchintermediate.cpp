@@ -102,9 +102,17 @@ struct sSilentManagerRig
     }
     ~sSilentManagerRig() { mIntermediate.reset(); }
     // The patch manager answers the intermediate.
-    void Answer()
+    void Answer(UWORD method = M_REPLY_OK, const QByteArray& payload = {})
     {
-        mRuntime.Post(vxtest::MakeMessage(mIntermediate->GetHandle(), M_REPLY_OK, {}, mManager.GetHandle()));
+        mRuntime.Post(vxtest::MakeMessage(mIntermediate->GetHandle(), method, vxscenetest::Bytes(payload),
+                                          mManager.GetHandle()));
+        mRuntime.Drain();
+    }
+    // The patch manager tells the intermediate a parameter.
+    void Tell(UWORD parameter, const QByteArray& payload)
+    {
+        mRuntime.Post(vxtest::MakeMessage(mIntermediate->GetHandle(), parameter, vxscenetest::Bytes(payload),
+                                          mManager.GetHandle()));
         mRuntime.Drain();
     }
 
@@ -255,6 +263,60 @@ private slots:
             QVERIFY(!stores.empty());
             QCOMPARE(stores.back().GetUWORD(0), UWORD(9));
         }
+    }
+
+    // A rename made while the scene list is read again: the patch manager answers the read of that
+    // name before it takes the rename (a delay in the answer's way on a loaded machine), and the
+    // answer holds the old name. The rename stands in the mirror, and the patch manager has it.
+    void aRenameOvertakenByTheReadOfItsTextStands_data()
+    {
+        QTest::addColumn<bool>("description");
+        QTest::newRow("name") << false;
+        QTest::newRow("description") << true;
+    }
+    void aRenameOvertakenByTheReadOfItsTextStands()
+    {
+        QFETCH(bool, description);
+        sSilentManagerRig rig;
+        cPatchIntermediate& intermediate = *rig.mIntermediate;
+        const UWORD textMethod = description ? cPatchManager::P_DESCRIPTION : cPatchManager::P_NAME;
+        const UWORD readMethod = description ? cPatchManager::M_PATCH_GET_DESCRIPTION : cPatchManager::M_PATCH_GET_NAME;
+        const int field = description ? cPatchIntermediate::kDescriptionSize : cPatchIntermediate::kNameLength;
+        const auto text = [&] { return description ? intermediate.GetPatchDescription(1) : intermediate.GetPatchName(1); };
+        // Scene 1 is stored; the allocation's refresh starts the read of every name.
+        QByteArray allocation(1001, '\0');
+        allocation[0] = 1;
+        allocation[500] = 1;
+        rig.Tell(cPatchIntermediate::P_ALLOCATION, allocation);
+        QCOMPARE(intermediate.GetBusyState(), int(cPatchIntermediate::BUSY_READING_NAMES));
+        if (description)
+            for (int patch = 1; patch <= cPatchIntermediate::kNumberOfPatches; ++patch)
+                rig.Answer(M_REPLY_FAIL);
+        const std::vector<cVXNetMessage> reads = rig.mManager.ReceivedWithMethod(readMethod);
+        QCOMPARE(reads.size(), std::size_t(1));
+        QCOMPARE(reads.back().GetUWORD(0), UWORD(1));
+
+        if (description)
+            intermediate.SetPatchDescription(1, "Opening");
+        else
+            intermediate.SetPatchName(1, "Opening");
+        rig.mRuntime.Drain();
+        rig.Answer(M_REPLY_OK, QByteArray("Intro").leftJustified(field, '\0'));
+        QCOMPARE(text(), QStringLiteral("Opening"));
+        // The rest of the read leaves it so; a later read takes what the patch manager holds.
+        while (intermediate.IsBusy())
+            rig.Answer(M_REPLY_FAIL);
+        QCOMPARE(text(), QStringLiteral("Opening"));
+        const std::vector<cVXNetMessage> renames = rig.mManager.ReceivedWithMethod(textMethod);
+        QVERIFY(!renames.empty());
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(renames.back().GetPayloadPointer(2)), 7), QByteArray("Opening"));
+
+        rig.Tell(cPatchIntermediate::P_ALLOCATION, allocation);
+        if (description)
+            for (int patch = 1; patch <= cPatchIntermediate::kNumberOfPatches; ++patch)
+                rig.Answer(M_REPLY_FAIL);
+        rig.Answer(M_REPLY_OK, QByteArray("Finale").leftJustified(field, '\0'));
+        QCOMPARE(text(), QStringLiteral("Finale"));
     }
 
     // The allocation, the names and the descriptions are the patch manager's alone: a peer on a
