@@ -126,9 +126,14 @@ void cPatchIntermediate::RecallPatch(UWORD patch)
         VX_REPORT_ERROR("Patch %d is not a valid patch number", patch);
         return;
     }
-    if (!SendPatchRequest(cPatchManager::P_RECALL, patch))
-        return;
+    // Kept before the request goes: the patch manager may answer on the pump before this returns.
+    mRecallSent.store(patch);
+    mCurrentBeforeRecall.store(mCurrentPatch.load());
     mRecallInProgress.store(true);
+    if (!SendPatchRequest(cPatchManager::P_RECALL, patch)) {
+        mRecallInProgress.store(false);
+        return;
+    }
     mCurrentPatch.store(patch);
     emit PatchRecalled(patch == 0 ? QString() : GetPatchName(patch), patch);
 }
@@ -556,6 +561,11 @@ void cPatchIntermediate::AllocationUpdate(const cVXNetMessage& message)
         emit PatchAllocationChanged(patch);
     if (!UBYTEToBool(message.GetUBYTE(kNumberOfPatches)))
         return;
+    // The patch manager takes a scene it could not read off the list, with a refresh, instead of
+    // recalling it.
+    const UWORD recalled = mRecallSent.load();
+    if (mRecallInProgress.load() && recalled >= 1 && recalled <= kNumberOfPatches && !IsPatchAllocated(recalled))
+        mRecallNotRead = true;
     if (EnterBusyState(BUSY_READING_NAMES))
         StartReload();
     else
@@ -726,6 +736,14 @@ void cPatchIntermediate::CurrentPatchUpdate(const cVXNetMessage& message)
 
 void cPatchIntermediate::RecallComplete()
 {
+    if (mRecallNotRead) {
+        mRecallNotRead = false;
+        const UWORD patch = mRecallSent.load();
+        VX_REPORT_ERROR("Scene %d could not be read; scene %d stays current", patch, mCurrentBeforeRecall.load());
+        UWORD expected = patch;
+        mCurrentPatch.compare_exchange_strong(expected, mCurrentBeforeRecall.load());
+        emit PatchRecallFailed(patch);
+    }
     mRecallInProgress.store(false);
     ProcessSurfaceCommands();
     emit PatchRecallComplete();

@@ -32,6 +32,10 @@
 // PatchStoreFinished false and PatchStored, a show recall step answers false, a reload stops
 // unfinished), and the intermediate is idle again.
 //
+// A recall of a scene the patch manager cannot read recalls nothing: the patch manager takes it off
+// the list (with a refresh) and finishes; the intermediate then puts the current patch back and
+// announces PatchRecallFailed.
+//
 // Patch numbers: 0 is the current settings (store and recall only), 1-500 the scenes; any other
 // number is refused with a report, whether it comes from a page or from the network (0xFFFF, "no
 // patch", is ignored silently by the recall requests). Names are cut to 14 characters and
@@ -152,6 +156,9 @@ signals:
     void PatchAllocationChanged(UWORD patch);
     void PatchRecalled(QString name, UWORD patch);
     void PatchRecallComplete();
+    // The patch manager could not read the scene a recall asked for and recalled nothing: the
+    // scene current before stays current. Just before PatchRecallComplete.
+    void PatchRecallFailed(UWORD patch);
     void PatchNameChanged(UWORD patch);
     void PatchDescriptionChanged(UWORD patch);
     void PatchStored(UWORD patch);
@@ -247,6 +254,9 @@ private:
     cPlaylist mPlaylists[2];
 
     std::atomic<bool> mRecallInProgress { false };
+    std::atomic<UWORD> mRecallSent { kNoPatch };   // the patch of the last recall sent
+    std::atomic<UWORD> mCurrentBeforeRecall { 0 }; // the current patch when it was sent
+    bool mRecallNotRead = false;                   // pump: the patch manager did not read it
     std::deque<UWORD> mSurfaceCommands;
 };
 

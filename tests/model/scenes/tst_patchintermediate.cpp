@@ -383,6 +383,42 @@ private slots:
         QCOMPARE(reports.CountErrors(QStringLiteral("only the patch manager tells it")), 1);
     }
 
+    // A recall of a scene whose file cannot be read recalls nothing: the scene current before
+    // stays current, the failure is announced and the scene leaves the list; a recall of a free
+    // scene is no failure.
+    void aRecallOfASceneNotReadLeavesTheCurrentOne()
+    {
+        cIntermediateRig rig;
+        cPatchIntermediate& intermediate = *rig.mIntermediate;
+        intermediate.RecallPatch(12);
+        rig.Drain();
+        QCOMPARE(intermediate.GetCurrentPatch(), UWORD(12));
+        const QString path = vxscenetest::PatchesPath(QStringLiteral("Patch3.dat"));
+        QByteArray zeros = vxtest::ReadAll(path);
+        zeros.fill('\0');
+        QVERIFY(vxtest::WriteAll(path, zeros));
+        QSignalSpy failed(&intermediate, &cPatchIntermediate::PatchRecallFailed);
+        QSignalSpy complete(&intermediate, &cPatchIntermediate::PatchRecallComplete);
+        vxtest::cReportCapture reports;
+
+        intermediate.RecallPatch(3);
+        rig.Drain();
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.at(0).at(0).value<UWORD>(), UWORD(3));
+        QCOMPARE(complete.size(), 1);
+        QVERIFY(!intermediate.IsRecallInProgress());
+        QCOMPARE(intermediate.GetCurrentPatch(), UWORD(12));
+        QCOMPARE(rig.mManager->GetCurrentPatch(), UWORD(12));
+        QVERIFY(!intermediate.IsPatchAllocated(3));
+        QVERIFY(reports.HasError(QStringLiteral("Scene 3 could not be read")));
+        QCOMPARE(vxtest::ReadAll(path), zeros);
+
+        intermediate.RecallPatch(4);
+        rig.Drain();
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(intermediate.GetCurrentPatch(), UWORD(4));
+    }
+
     void cueListsStepAndRecallFromTheSurface()
     {
         // Cue entries are 0-based scene indexes: 11 and 2 are scenes 12 and 3.
