@@ -194,6 +194,23 @@ void cPatch::ParseFileImage(const QByteArray& image)
     std::memset(mData + copied, 0, length - copied);
 }
 
+bool cPatch::IsWholeFileImage(const QByteArray& image)
+{
+    if (image.isEmpty())
+        return false;
+    const UBYTE version = static_cast<UBYTE>(image[0]);
+    if (version != 1 && version != 2)
+        return false;
+    const int lengthOffset = version == 1 ? 315 : 317;
+    const qsizetype dataOffset = version == 1 ? kVersion1HeaderSize : kFileHeaderSize;
+    if (image.size() < dataOffset)
+        return false;
+    ULONG length = 0;
+    for (int i = 0; i < 4; ++i)
+        length = (length << 8) | static_cast<UBYTE>(image[lengthOffset + i]);
+    return length <= kDataSize && image.size() - dataOffset >= qsizetype(length);
+}
+
 // --- Records ------------------------------------------------------------------------------------
 
 bool cPatch::NextRecord(ULONG offset, sPatchRecordView& record) const

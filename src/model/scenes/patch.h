@@ -92,6 +92,9 @@ public:
     // nothing is reported. Any other version: "Unrecognised Version: %d", nothing changes. An
     // empty image changes nothing.
     void ParseFileImage(const QByteArray& image);
+    // Whether a file image holds a whole scene: version 1 or 2, the header and every data byte its
+    // length announces (at most the data area). A file cut short, emptied or zeroed does not.
+    static bool IsWholeFileImage(const QByteArray& image);
 
     // Records. A walk stops at the first record that does not fit the data length (corrupt data).
     bool NextRecord(ULONG offset, sPatchRecordView& record) const;

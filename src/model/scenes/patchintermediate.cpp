@@ -126,9 +126,14 @@ void cPatchIntermediate::RecallPatch(UWORD patch)
         VX_REPORT_ERROR("Patch %d is not a valid patch number", patch);
         return;
     }
-    if (!SendPatchRequest(cPatchManager::P_RECALL, patch))
-        return;
+    // Kept before the request goes: the patch manager may answer on the pump before this returns.
+    mRecallSent.store(patch);
+    mCurrentBeforeRecall.store(mCurrentPatch.load());
     mRecallInProgress.store(true);
+    if (!SendPatchRequest(cPatchManager::P_RECALL, patch)) {
+        mRecallInProgress.store(false);
+        return;
+    }
     mCurrentPatch.store(patch);
     emit PatchRecalled(patch == 0 ? QString() : GetPatchName(patch), patch);
 }
@@ -212,7 +217,7 @@ void cPatchIntermediate::SetPatchName(UWORD patch, const char* text)
     payload[1] = UBYTE(patch);
     if (text)
         std::memcpy(payload + 2, text, strnlen(text, kNameLength));
-    SendToPatchManager(cPatchManager::P_NAME, payload, sizeof payload);
+    SendTextEdit(patch, false, cPatchManager::P_NAME, payload, sizeof payload);
     if (StoreText(patch, payload + 2, kNameLength, false))
         emit PatchNameChanged(patch);
 }
@@ -227,9 +232,34 @@ void cPatchIntermediate::SetPatchDescription(UWORD patch, const char* text)
     // 299 characters and the terminating zero fill the field.
     if (text)
         std::memcpy(payload.data() + 2, text, strnlen(text, kDescriptionSize - 1));
-    SendToPatchManager(cPatchManager::P_DESCRIPTION, payload.data(), static_cast<UWORD>(payload.size()));
+    SendTextEdit(patch, true, cPatchManager::P_DESCRIPTION, payload.data(), static_cast<UWORD>(payload.size()));
     if (StoreText(patch, payload.data() + 2, kDescriptionSize, true))
         emit PatchDescriptionChanged(patch);
+}
+
+void cPatchIntermediate::SendTextEdit(UWORD patch, bool description, UWORD method, const UBYTE* payload, UWORD length)
+{
+    // Counted and sent under the order lock: a text request sent before the edit is known by the
+    // count it was sent with.
+    QMutexLocker order(&mTextOrderLock);
+    ++mTextEdits[description ? 1 : 0][patch - 1];
+    SendToPatchManager(method, payload, length);
+}
+
+bool cPatchIntermediate::SendTextRequest(UWORD patch, bool description)
+{
+    QMutexLocker order(&mTextOrderLock);
+    mEditsAtRequest = patch >= 1 && patch <= kNumberOfPatches ? mTextEdits[description ? 1 : 0][patch - 1] : 0;
+    return SendPatchRequest(description ? cPatchManager::M_PATCH_GET_DESCRIPTION : cPatchManager::M_PATCH_GET_NAME,
+                            patch);
+}
+
+bool cPatchIntermediate::EditedSinceRequest(UWORD patch, bool description) const
+{
+    if (patch < 1 || patch > kNumberOfPatches)
+        return false;
+    QMutexLocker order(&mTextOrderLock);
+    return mTextEdits[description ? 1 : 0][patch - 1] != mEditsAtRequest;
 }
 
 // --- Accessors -------------------------------------------------------------------------------
@@ -435,7 +465,8 @@ void cPatchIntermediate::EntrypointMessage(cVXNetMessage& message)
         }
         return;
     case P_ALLOCATION:
-        AllocationUpdate(message);
+        if (FromPatchManager(message))
+            AllocationUpdate(message);
         return;
     case P_CURRENT_PATCH:
         CurrentPatchUpdate(message);
@@ -444,10 +475,12 @@ void cPatchIntermediate::EntrypointMessage(cVXNetMessage& message)
         RecallComplete();
         return;
     case P_NAME:
-        TextUpdate(message, false);
+        if (FromPatchManager(message))
+            TextUpdate(message, false);
         return;
     case P_DESCRIPTION:
-        TextUpdate(message, true);
+        if (FromPatchManager(message))
+            TextUpdate(message, true);
         return;
     case P_SURFACE_RECALL_NEXT:
     case P_SURFACE_STEP_NEXT:
@@ -467,6 +500,18 @@ void cPatchIntermediate::EntrypointMessage(cVXNetMessage& message)
         cSeekObject::EntrypointMessage(message);
         return;
     }
+}
+
+bool cPatchIntermediate::FromPatchManager(const cVXNetMessage& message) const
+{
+    const UWORD handle = mPatchManagerHandle.load();
+    if (handle != kNoHandle && message.GetSource() == handle
+        && message.GetConnectionId() == mPatchManagerConnection.load())
+        return true;
+    VX_REPORT_ERROR("Patch Intermediate: parameter 0x%04X from object %d on connection %d dropped: only the patch "
+                    "manager tells it",
+                    message.GetMethod(), message.GetSource(), message.GetConnectionId());
+    return false;
 }
 
 void cPatchIntermediate::ActionTick()
@@ -516,6 +561,11 @@ void cPatchIntermediate::AllocationUpdate(const cVXNetMessage& message)
         emit PatchAllocationChanged(patch);
     if (!UBYTEToBool(message.GetUBYTE(kNumberOfPatches)))
         return;
+    // The patch manager takes a scene it could not read off the list, with a refresh, instead of
+    // recalling it.
+    const UWORD recalled = mRecallSent.load();
+    if (mRecallInProgress.load() && recalled >= 1 && recalled <= kNumberOfPatches && !IsPatchAllocated(recalled))
+        mRecallNotRead = true;
     if (EnterBusyState(BUSY_READING_NAMES))
         StartReload();
     else
@@ -527,7 +577,7 @@ void cPatchIntermediate::StartReload()
 {
     mLoaded.store(false);
     mRequestIndex.store(1);
-    SendPatchRequest(cPatchManager::M_PATCH_GET_NAME, 1);
+    SendTextRequest(1, false);
 }
 
 // Only the pump leaves a busy state (here and in the replies), so the state read stays current.
@@ -616,7 +666,10 @@ void cPatchIntermediate::NameOrDescriptionReply(const cVXNetMessage& message, bo
     const std::size_t field = description ? kDescriptionSize : kNameLength;
     const bool ok = message.GetMethod() == M_REPLY_OK;
     const std::size_t size = ok ? std::min<std::size_t>(message.GetLength(), field) : 0;
-    if (StoreText(index, size ? message.GetPayloadPointer(0) : nullptr, size, description)) {
+    // The patch manager answered before it took a rename sent after the request: the answer holds
+    // the text the rename replaced, and the rename stands.
+    const bool overtaken = EditedSinceRequest(index, description);
+    if (!overtaken && StoreText(index, size ? message.GetPayloadPointer(0) : nullptr, size, description)) {
         if (description)
             emit PatchDescriptionChanged(index);
         else
@@ -628,14 +681,15 @@ void cPatchIntermediate::NameOrDescriptionReply(const cVXNetMessage& message, bo
     }
     if (index < kNumberOfPatches) {
         mRequestIndex.store(static_cast<UWORD>(index + 1));
-        SendPatchRequest(description ? cPatchManager::M_PATCH_GET_DESCRIPTION : cPatchManager::M_PATCH_GET_NAME,
-                         static_cast<UWORD>(index + 1));
+        SendTextRequest(static_cast<UWORD>(index + 1), description);
         return;
     }
     mRequestIndex.store(1);
     mBusyState.store(description ? BUSY_READING_CROSSFADE_TIMES : BUSY_READING_DESCRIPTIONS);
-    SendPatchRequest(description ? cPatchManager::M_PATCH_GET_CROSSFADE_TIME : cPatchManager::M_PATCH_GET_DESCRIPTION,
-                     1);
+    if (description)
+        SendPatchRequest(cPatchManager::M_PATCH_GET_CROSSFADE_TIME, 1);
+    else
+        SendTextRequest(1, true);
 }
 
 void cPatchIntermediate::CrossfadeReply(const cVXNetMessage& message)
@@ -682,6 +736,14 @@ void cPatchIntermediate::CurrentPatchUpdate(const cVXNetMessage& message)
 
 void cPatchIntermediate::RecallComplete()
 {
+    if (mRecallNotRead) {
+        mRecallNotRead = false;
+        const UWORD patch = mRecallSent.load();
+        VX_REPORT_ERROR("Scene %d could not be read; scene %d stays current", patch, mCurrentBeforeRecall.load());
+        UWORD expected = patch;
+        mCurrentPatch.compare_exchange_strong(expected, mCurrentBeforeRecall.load());
+        emit PatchRecallFailed(patch);
+    }
     mRecallInProgress.store(false);
     ProcessSurfaceCommands();
     emit PatchRecallComplete();

@@ -11,14 +11,18 @@
 // name (patch, 14 bytes), 0x1005 description (patch, 300 bytes), 0x1007-0x100A the surface's
 // recall next / step next / step previous / step to the next allocated scene, 0x100B crossfade
 // time of the next patch, 0x100C crossfade time of any patch (patch, time). All come from the
-// patch manager through links made once it is found.
+// patch manager through links made once it is found. The allocation, names and descriptions mirror
+// the patch manager alone: sent by any other object, local or on a connection, they are dropped
+// with a report.
 //
 // The patch manager answers one request at a time: the busy state says which answer is awaited
 // (a reload reads all 500 names, then descriptions, then crossfade times, one request each).
 // While busy, StorePatch and RecallFilterPageForceLoadFilter do nothing and the show-recall
 // requests answer false at once; a refresh that arrives is started by the next idle tick, and so
 // is a reload after every stored scene (whose description and crossfade time the patch manager
-// does not announce). Idle() announces every return to the idle state, so that a page can hold a
+// does not announce). A name or description the pages set while its read is under way stands: the
+// patch manager answers the read before it takes the new text, so that answer is not taken.
+// Idle() announces every return to the idle state, so that a page can hold a
 // request back while busy and send it then (receivers on the GUI thread take it queued). A store
 // the patch manager refuses is reported; PatchStored still follows, as for every answered store.
 // A patch manager that stops answering (its connection gone, its answer lost) would leave the
@@ -27,6 +31,10 @@
 // own stalled steps after 10 s) ends the wait with a report, as a failure (a store ends with
 // PatchStoreFinished false and PatchStored, a show recall step answers false, a reload stops
 // unfinished), and the intermediate is idle again.
+//
+// A recall of a scene the patch manager cannot read recalls nothing: the patch manager takes it off
+// the list (with a refresh) and finishes; the intermediate then puts the current patch back and
+// announces PatchRecallFailed.
 //
 // Patch numbers: 0 is the current settings (store and recall only), 1-500 the scenes; any other
 // number is refused with a report, whether it comes from a page or from the network (0xFFFF, "no
@@ -148,6 +156,9 @@ signals:
     void PatchAllocationChanged(UWORD patch);
     void PatchRecalled(QString name, UWORD patch);
     void PatchRecallComplete();
+    // The patch manager could not read the scene a recall asked for and recalled nothing: the
+    // scene current before stays current. Just before PatchRecallComplete.
+    void PatchRecallFailed(UWORD patch);
     void PatchNameChanged(UWORD patch);
     void PatchDescriptionChanged(UWORD patch);
     void PatchStored(UWORD patch);
@@ -174,6 +185,13 @@ private:
     // Sends a request to the patch manager; false (reported) before it was found.
     bool SendToPatchManager(UWORD method, const UBYTE* payload, UWORD length);
     bool SendPatchRequest(UWORD method, UWORD patch);
+    // A name (description) set by the pages, counted per scene, and the read of one; true when the
+    // scene's text was set since the last read was sent.
+    void SendTextEdit(UWORD patch, bool description, UWORD method, const UBYTE* payload, UWORD length);
+    bool SendTextRequest(UWORD patch, bool description);
+    bool EditedSinceRequest(UWORD patch, bool description) const;
+    // True when the message comes from the patch manager; otherwise reported.
+    bool FromPatchManager(const cVXNetMessage& message) const;
     // Moves the busy state from idle to `state`; false when busy.
     bool EnterBusyState(int state);
     // Back to idle, then Idle().
@@ -216,6 +234,11 @@ private:
     bool mAllocated[kNumberOfPatches] {};
     UWORD mCrossfadeTimes[kNumberOfPatches] {};
 
+    // Guards the text edit counts and orders their sends with those of the text reads.
+    mutable QMutex mTextOrderLock;
+    quint32 mTextEdits[2][kNumberOfPatches] {}; // names, descriptions
+    quint32 mEditsAtRequest = 0;                // the scene's count when its text read was sent
+
     std::atomic<bool> mLoaded { false };
     bool mPostShowRecallPending = false;
     bool mPostShowRecallResult = false;
@@ -231,6 +254,9 @@ private:
     cPlaylist mPlaylists[2];
 
     std::atomic<bool> mRecallInProgress { false };
+    std::atomic<UWORD> mRecallSent { kNoPatch };   // the patch of the last recall sent
+    std::atomic<UWORD> mCurrentBeforeRecall { 0 }; // the current patch when it was sent
+    bool mRecallNotRead = false;                   // pump: the patch manager did not read it
     std::deque<UWORD> mSurfaceCommands;
 };
 

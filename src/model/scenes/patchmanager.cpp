@@ -881,6 +881,11 @@ void cPatchManager::RecallRequest(cVXNetMessage& message)
     if (mRecallDelegateConnection != kNoConnection && message.GetConnectionId() == mRecallDelegateConnection) {
         // The unit behind the delegate connection carries it out.
     } else if (mState == STATE_IDLE) {
+        if (RefuseUnreadableRecall(patch)) {
+            // Nothing was recalled: nobody is told of a recall, the recall is over.
+            Announce(P_RECALL_FINISHED, nullptr, 0);
+            return;
+        }
         StartRecall(patch);
     } else {
         const UBYTE next = static_cast<UBYTE>((mRecallWrite + 1) % kRecallQueueSize);
@@ -904,6 +909,20 @@ void cPatchManager::LoadRecallFilterFile(UWORD patch, cSceneSafeManager* filter)
         filter->ReadFromFile(&file);
     else
         filter->SetAllSafes(0);
+}
+
+bool cPatchManager::RefuseUnreadableRecall(UWORD patch)
+{
+    // The scene in the buffer is recalled from it, and with a delegate the unit recalls its own.
+    if (patch == 0 || patch == mCurrentPatch || mRecallDelegateConnection != kNoConnection
+        || !IsUnreadableScene(patch))
+        return false;
+    VX_REPORT_ERROR("Scene %d could not be read", patch);
+    // Told with the refresh flag: the flag may have been clear already, and the holders are told
+    // that this recall did not happen.
+    mPatchAllocated[patch - 1] = false;
+    AnnounceAllocation(true);
+    return true;
 }
 
 bool cPatchManager::StartRecall(UWORD patch)
@@ -980,6 +999,10 @@ void cPatchManager::ServeRecallQueue()
     while (mRecallRead != mRecallWrite) {
         const UWORD patch = mRecallQueue[mRecallRead];
         mRecallRead = static_cast<UBYTE>((mRecallRead + 1) % kRecallQueueSize);
+        if (RefuseUnreadableRecall(patch)) {
+            announced = false;
+            continue;
+        }
         if (StartRecall(patch))
             return;
         // A recall that set no object is over at once; the next one follows.

@@ -260,6 +260,11 @@ private:
     bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
     bool CopyFileAtomically(const QString& from, const QString& to);
     bool ReadPatchFile(const QString& path, cPatch& p);
+    // A stored scene whose file is there but cannot be read whole (reported).
+    bool IsUnreadableScene(UWORD patch);
+    // A recall of such a scene changes nothing: reported "Scene %d could not be read", the scene is
+    // no longer listed as stored, its file stays. False for any other patch.
+    bool RefuseUnreadableRecall(UWORD patch);
     bool WriteFilterFile(UWORD patch, cSceneSafeManager* filter);
     // A record that was not in use and whose scene could not be written: its files go, its names too.
     void ForgetUnstoredRecord(UWORD patch);

@@ -95,8 +95,27 @@ bool cPatchManager::ReadPatchFile(const QString& path, cPatch& p)
                         static_cast<long long>(file.size()), static_cast<long long>(cPatch::kMaxFileSize));
         return false;
     }
-    p.Deserialize(file);
+    const QByteArray image = file.readAll();
+    // A scene file cut short, emptied or overwritten is not taken for a scene: it would read as
+    // one with fewer records, or none.
+    if (!cPatch::IsWholeFileImage(image)) {
+        VX_REPORT_ERROR("Scene file %s could not be read whole (%lld bytes)", path.toLocal8Bit().constData(),
+                        static_cast<long long>(image.size()));
+        return false;
+    }
+    p.ParseFileImage(image);
     return true;
+}
+
+bool cPatchManager::IsUnreadableScene(UWORD patch)
+{
+    if (patch < 1 || patch > kNumberOfPatches || !mTable.IsAvailable() || !mTable.IsInUse(patch))
+        return false;
+    const QString path = PatchFilePath(patch);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return false; // a record pointing nowhere: the table is rebuilt when the scene is read
+    mWorkingPatch->Clear();
+    return !ReadPatchFile(path, *mWorkingPatch);
 }
 
 bool cPatchManager::WriteFilterFile(UWORD patch, cSceneSafeManager* filter)

@@ -68,6 +68,10 @@ void cSceneIndicationPanel::AllEnquiriesComplete()
             Qt::QueuedConnection);
     connect(patches, &cPatchIntermediate::PatchNameChanged, this, &cSceneIndicationPanel::PatchNameChanged,
             Qt::QueuedConnection);
+    connect(
+        patches, &cPatchIntermediate::PatchRecallFailed, this,
+        [this, patches] { RecallNotCarriedOut(patches->GetCurrentPatch(), patches->GetPatchName(patches->GetCurrentPatch())); },
+        Qt::QueuedConnection);
     const UWORD current = patches->GetCurrentPatch();
     SetCurrentScene(current, patches->GetPatchName(current));
     const UWORD next = patches->GetNextPatch();
@@ -104,6 +108,13 @@ void cSceneIndicationPanel::PatchRecalled(QString name, UWORD number)
         return;
     SetCurrentScene(number, name);
     mRecallTimer->start(kRecallHighlightMs);
+    ApplyStyles();
+}
+
+void cSceneIndicationPanel::RecallNotCarriedOut(UWORD current, const QString& name)
+{
+    SetCurrentScene(current, name);
+    mRecallTimer->stop();
     ApplyStyles();
 }
 

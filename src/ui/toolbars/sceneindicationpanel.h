@@ -45,6 +45,8 @@ public slots:
     void PatchRecalled(QString name, UWORD number);
     void NextPatchChanged(QString name, UWORD number);
     void PatchNameChanged(UWORD number);
+    // A recall that recalled nothing: the scene current before is shown again, not highlighted.
+    void RecallNotCarriedOut(UWORD current, const QString& name);
     void PatchRecallTimeOut();
     void AllEnquiriesComplete();
 

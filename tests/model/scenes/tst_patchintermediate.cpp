@@ -64,6 +64,12 @@ public:
         mRuntime.Post(vxtest::MakeMessage(to.GetHandle(), method, vxscenetest::Bytes(payload), mClient.GetHandle()));
         Drain();
     }
+    // As the patch manager tells it.
+    void SendFromManager(cNetObject& to, UWORD method, const QByteArray& payload)
+    {
+        mRuntime.Post(vxtest::MakeMessage(to.GetHandle(), method, vxscenetest::Bytes(payload), mManager->GetHandle()));
+        Drain();
+    }
     // A whole reload is 1,500 request and reply exchanges.
     void Drain() { mRuntime.Drain(100000); }
     // The surface's scene-select key `parameter` (0x1000 to 0x1003), passed on to the intermediate.
@@ -96,9 +102,17 @@ struct sSilentManagerRig
     }
     ~sSilentManagerRig() { mIntermediate.reset(); }
     // The patch manager answers the intermediate.
-    void Answer()
+    void Answer(UWORD method = M_REPLY_OK, const QByteArray& payload = {})
     {
-        mRuntime.Post(vxtest::MakeMessage(mIntermediate->GetHandle(), M_REPLY_OK, {}, mManager.GetHandle()));
+        mRuntime.Post(vxtest::MakeMessage(mIntermediate->GetHandle(), method, vxscenetest::Bytes(payload),
+                                          mManager.GetHandle()));
+        mRuntime.Drain();
+    }
+    // The patch manager tells the intermediate a parameter.
+    void Tell(UWORD parameter, const QByteArray& payload)
+    {
+        mRuntime.Post(vxtest::MakeMessage(mIntermediate->GetHandle(), parameter, vxscenetest::Bytes(payload),
+                                          mManager.GetHandle()));
         mRuntime.Drain();
     }
 
@@ -249,6 +263,160 @@ private slots:
             QVERIFY(!stores.empty());
             QCOMPARE(stores.back().GetUWORD(0), UWORD(9));
         }
+    }
+
+    // A rename made while the scene list is read again: the patch manager answers the read of that
+    // name before it takes the rename (a delay in the answer's way on a loaded machine), and the
+    // answer holds the old name. The rename stands in the mirror, and the patch manager has it.
+    void aRenameOvertakenByTheReadOfItsTextStands_data()
+    {
+        QTest::addColumn<bool>("description");
+        QTest::newRow("name") << false;
+        QTest::newRow("description") << true;
+    }
+    void aRenameOvertakenByTheReadOfItsTextStands()
+    {
+        QFETCH(bool, description);
+        sSilentManagerRig rig;
+        cPatchIntermediate& intermediate = *rig.mIntermediate;
+        const UWORD textMethod = description ? cPatchManager::P_DESCRIPTION : cPatchManager::P_NAME;
+        const UWORD readMethod = description ? cPatchManager::M_PATCH_GET_DESCRIPTION : cPatchManager::M_PATCH_GET_NAME;
+        const int field = description ? cPatchIntermediate::kDescriptionSize : cPatchIntermediate::kNameLength;
+        const auto text = [&] { return description ? intermediate.GetPatchDescription(1) : intermediate.GetPatchName(1); };
+        // Scene 1 is stored; the allocation's refresh starts the read of every name.
+        QByteArray allocation(1001, '\0');
+        allocation[0] = 1;
+        allocation[500] = 1;
+        rig.Tell(cPatchIntermediate::P_ALLOCATION, allocation);
+        QCOMPARE(intermediate.GetBusyState(), int(cPatchIntermediate::BUSY_READING_NAMES));
+        if (description)
+            for (int patch = 1; patch <= cPatchIntermediate::kNumberOfPatches; ++patch)
+                rig.Answer(M_REPLY_FAIL);
+        const std::vector<cVXNetMessage> reads = rig.mManager.ReceivedWithMethod(readMethod);
+        QCOMPARE(reads.size(), std::size_t(1));
+        QCOMPARE(reads.back().GetUWORD(0), UWORD(1));
+
+        if (description)
+            intermediate.SetPatchDescription(1, "Opening");
+        else
+            intermediate.SetPatchName(1, "Opening");
+        rig.mRuntime.Drain();
+        rig.Answer(M_REPLY_OK, QByteArray("Intro").leftJustified(field, '\0'));
+        QCOMPARE(text(), QStringLiteral("Opening"));
+        // The rest of the read leaves it so; a later read takes what the patch manager holds.
+        while (intermediate.IsBusy())
+            rig.Answer(M_REPLY_FAIL);
+        QCOMPARE(text(), QStringLiteral("Opening"));
+        const std::vector<cVXNetMessage> renames = rig.mManager.ReceivedWithMethod(textMethod);
+        QVERIFY(!renames.empty());
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(renames.back().GetPayloadPointer(2)), 7), QByteArray("Opening"));
+
+        rig.Tell(cPatchIntermediate::P_ALLOCATION, allocation);
+        if (description)
+            for (int patch = 1; patch <= cPatchIntermediate::kNumberOfPatches; ++patch)
+                rig.Answer(M_REPLY_FAIL);
+        rig.Answer(M_REPLY_OK, QByteArray("Finale").leftJustified(field, '\0'));
+        QCOMPARE(text(), QStringLiteral("Finale"));
+    }
+
+    // The allocation, the names and the descriptions are the patch manager's alone: a peer on a
+    // connection (even one that gives the patch manager's handle as its source) or another local
+    // object that sends them changes nothing, with a report; the patch manager's own are taken.
+    void theMirrorIsWrittenByThePatchManagerAlone_data()
+    {
+        QTest::addColumn<int>("parameter");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<int>("writer"); // 0 a local object, 1 a peer, 2 a peer giving the manager's handle
+        QByteArray phantoms(1001, '\0');
+        for (int i = 0; i < 20; ++i)
+            phantoms[i] = 1;
+        phantoms[2] = 1; // scene 3, as stored
+        phantoms[11] = 1; // scene 12, as stored
+        const struct
+        {
+            const char* mName;
+            UWORD mParameter;
+            QByteArray mPayload;
+        } writes[] = {
+            { "name", cPatchIntermediate::P_NAME, Word(3) + QByteArray("EVILNAME").leftJustified(14, '\0') },
+            { "description", cPatchIntermediate::P_DESCRIPTION, Word(3) + QByteArray("evil").leftJustified(300, '\0') },
+            { "allocation", cPatchIntermediate::P_ALLOCATION, phantoms },
+        };
+        const char* writers[] = { "local object", "peer", "peer with the manager's handle" };
+        for (const auto& write : writes)
+            for (int writer = 0; writer < 3; ++writer)
+                QTest::addRow("%s, %s", write.mName, writers[writer]) << int(write.mParameter) << write.mPayload << writer;
+    }
+    void theMirrorIsWrittenByThePatchManagerAlone()
+    {
+        QFETCH(int, parameter);
+        QFETCH(QByteArray, payload);
+        QFETCH(int, writer);
+        constexpr UWORD kPeer = 9;
+        cIntermediateRig rig;
+        cPatchIntermediate& intermediate = *rig.mIntermediate;
+        const auto mirror = [&] {
+            QStringList state { intermediate.GetPatchName(3), intermediate.GetPatchDescription(3) };
+            for (UWORD patch = 1; patch <= 20; ++patch)
+                state << QString::number(intermediate.IsPatchAllocated(patch));
+            return state;
+        };
+        const QStringList before = mirror();
+        QCOMPARE(before.first(), QStringLiteral("Drums"));
+        QSignalSpy names(&intermediate, &cPatchIntermediate::PatchNameChanged);
+        QSignalSpy descriptions(&intermediate, &cPatchIntermediate::PatchDescriptionChanged);
+        QSignalSpy allocation(&intermediate, &cPatchIntermediate::PatchAllocationChanged);
+        vxtest::cReportCapture reports;
+        const UWORD source = writer == 0 ? rig.mClient.GetHandle() : writer == 1 ? UWORD(0x2F) : rig.mManager->GetHandle();
+        rig.mRuntime.Post(vxtest::MakeMessage(intermediate.GetHandle(), UWORD(parameter), vxscenetest::Bytes(payload),
+                                              source, writer == 0 ? UWORD(0) : kPeer));
+        rig.Drain();
+        QCOMPARE(mirror(), before);
+        QCOMPARE(names.size() + descriptions.size() + allocation.size(), 0);
+        QCOMPARE(reports.CountErrors(QStringLiteral("only the patch manager tells it")), 1);
+
+        // The same from the patch manager is taken.
+        rig.mRuntime.Post(vxtest::MakeMessage(intermediate.GetHandle(), UWORD(parameter), vxscenetest::Bytes(payload),
+                                              rig.mManager->GetHandle()));
+        rig.Drain();
+        QVERIFY(mirror() != before);
+        QCOMPARE(reports.CountErrors(QStringLiteral("only the patch manager tells it")), 1);
+    }
+
+    // A recall of a scene whose file cannot be read recalls nothing: the scene current before
+    // stays current, the failure is announced and the scene leaves the list; a recall of a free
+    // scene is no failure.
+    void aRecallOfASceneNotReadLeavesTheCurrentOne()
+    {
+        cIntermediateRig rig;
+        cPatchIntermediate& intermediate = *rig.mIntermediate;
+        intermediate.RecallPatch(12);
+        rig.Drain();
+        QCOMPARE(intermediate.GetCurrentPatch(), UWORD(12));
+        const QString path = vxscenetest::PatchesPath(QStringLiteral("Patch3.dat"));
+        QByteArray zeros = vxtest::ReadAll(path);
+        zeros.fill('\0');
+        QVERIFY(vxtest::WriteAll(path, zeros));
+        QSignalSpy failed(&intermediate, &cPatchIntermediate::PatchRecallFailed);
+        QSignalSpy complete(&intermediate, &cPatchIntermediate::PatchRecallComplete);
+        vxtest::cReportCapture reports;
+
+        intermediate.RecallPatch(3);
+        rig.Drain();
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.at(0).at(0).value<UWORD>(), UWORD(3));
+        QCOMPARE(complete.size(), 1);
+        QVERIFY(!intermediate.IsRecallInProgress());
+        QCOMPARE(intermediate.GetCurrentPatch(), UWORD(12));
+        QCOMPARE(rig.mManager->GetCurrentPatch(), UWORD(12));
+        QVERIFY(!intermediate.IsPatchAllocated(3));
+        QVERIFY(reports.HasError(QStringLiteral("Scene 3 could not be read")));
+        QCOMPARE(vxtest::ReadAll(path), zeros);
+
+        intermediate.RecallPatch(4);
+        rig.Drain();
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(intermediate.GetCurrentPatch(), UWORD(4));
     }
 
     void cueListsStepAndRecallFromTheSurface()
@@ -450,11 +618,11 @@ private slots:
         cIntermediateRig rig;
         cPatchIntermediate& intermediate = *rig.mIntermediate;
         QSignalSpy names(&intermediate, &cPatchIntermediate::PatchNameChanged);
-        rig.Send(intermediate, cPatchIntermediate::P_NAME, Word(501) + QByteArray("Bad"));
-        rig.Send(intermediate, cPatchIntermediate::P_NAME, Word(0) + QByteArray("Bad"));
-        rig.Send(intermediate, cPatchIntermediate::P_NAME, QByteArray(1, '\x01'));
+        rig.SendFromManager(intermediate, cPatchIntermediate::P_NAME, Word(501) + QByteArray("Bad"));
+        rig.SendFromManager(intermediate, cPatchIntermediate::P_NAME, Word(0) + QByteArray("Bad"));
+        rig.SendFromManager(intermediate, cPatchIntermediate::P_NAME, QByteArray(1, '\x01'));
         rig.Send(intermediate, cPatchIntermediate::P_CROSSFADE_TIME, Word(900) + Word(1));
-        rig.Send(intermediate, cPatchIntermediate::P_ALLOCATION, QByteArray(20, '\x01'));
+        rig.SendFromManager(intermediate, cPatchIntermediate::P_ALLOCATION, QByteArray(20, '\x01'));
         rig.Send(intermediate, cPatchIntermediate::P_CURRENT_PATCH, Word(600));
         QCOMPARE(names.size(), 0);
         QVERIFY(!intermediate.IsPatchAllocated(1));
@@ -502,7 +670,7 @@ private slots:
         update[11] = 1; // patch 12
         update[5] = 1;  // patch 6, new
         update[at] = char(value);
-        rig.Send(intermediate, cPatchIntermediate::P_ALLOCATION, update);
+        rig.SendFromManager(intermediate, cPatchIntermediate::P_ALLOCATION, update);
         QCOMPARE(reports.Errors().size(), 1);
         QVERIFY(
             reports.HasError(QStringLiteral("Bad conversion to boolean for UBYTE with value 0x%1").arg(value, 0, 16)));

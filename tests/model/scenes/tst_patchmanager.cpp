@@ -539,6 +539,62 @@ private slots:
         QCOMPARE(rig.mManager->GetAllocationTable().FileName(7), QStringLiteral("Patch7.dat"));
     }
 
+    // A scene file that cannot be read whole (cut short, cut to one byte, zeroed): its recall sets
+    // no object, says so, leaves the scene in force current and the file as it is, and the scene
+    // is no longer listed as stored; after a restart it is not listed either.
+    void aDamagedSceneFileIsNeitherRecalledNorListed_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("cut to half") << "half";
+        QTest::newRow("cut to one byte") << "one byte";
+        QTest::newRow("zeros") << "zeros";
+    }
+    void aDamagedSceneFileIsNeitherRecalledNorListed()
+    {
+        QFETCH(QString, damage);
+        cSceneRig rig;
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(3));
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(7));
+        rig.Send(cPatchManager::P_RECALL, Word(3));
+        const QString path = PatchesPath(QStringLiteral("Patch7.dat"));
+        QByteArray file = vxtest::ReadAll(path);
+        QVERIFY(file.size() > cPatch::kFileHeaderSize + 2);
+        if (damage == QLatin1String("half"))
+            file.truncate(file.size() / 2);
+        else if (damage == QLatin1String("one byte"))
+            file.truncate(1);
+        else
+            file.fill('\0');
+        vxtest::WriteAll(path, file);
+        QVERIFY(QFileInfo::exists(path) && rig.mManager->IsPatchAllocated(7));
+        rig.mClient->Clear();
+        const auto applied = [&] {
+            QList<int> counts;
+            for (int i = 0; i < 3; ++i)
+                counts << int(rig.Object(i).Applied(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED).size());
+            return counts;
+        };
+        const QList<int> before = applied();
+        vxtest::cReportCapture reports;
+
+        rig.Send(cPatchManager::P_RECALL, Word(7));
+        QVERIFY(reports.HasError(QStringLiteral("Scene 7 could not be read")));
+        QCOMPARE(applied(), before);
+        QCOMPARE(rig.mManager->GetCurrentPatch(), UWORD(3));
+        QVERIFY(!rig.mManager->IsPatchAllocated(7));
+        QCOMPARE(rig.Announcements(), (QList<UWORD> { cPatchManager::P_ALLOCATION, cPatchManager::P_RECALL_FINISHED }));
+        QCOMPARE(rig.Received(cPatchManager::P_ALLOCATION).back().at(6), char(0));
+        QCOMPARE(vxtest::ReadAll(path), file);
+        // The scene in force is recalled again as it is.
+        rig.Send(cPatchManager::P_RECALL, Word(3));
+        QCOMPARE(applied(), (QList<int> { before[0] + 1, before[1] + 1, before[2] + 1 }));
+
+        rig.Restart();
+        QVERIFY(!rig.mManager->IsPatchAllocated(7));
+        QVERIFY(rig.mManager->IsPatchAllocated(3));
+        QCOMPARE(vxtest::ReadAll(path), file);
+    }
+
     void aFailedWriteIsAnsweredAsAFailureAndKeepsTheOldScene()
     {
         cSceneRig rig;

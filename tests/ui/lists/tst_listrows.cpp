@@ -32,14 +32,24 @@ struct sSceneMemory
     explicit sSceneMemory(cTestRuntime& runtime)
         : mRuntime(runtime)
     {
+        {
+            cRegistryLocker lock;
+            mManager = std::make_unique<vxtest::cRecordingProbe>(cPatchIntermediate::kPatchManagerName, 11);
+            mPatches = std::make_unique<cPatchIntermediate>(nullptr);
+        }
+        mRuntime.Drain();
+    }
+    ~sSceneMemory()
+    {
         cRegistryLocker lock;
-        mPatches = std::make_unique<cPatchIntermediate>(nullptr);
+        mPatches.reset();
+        mManager.reset();
     }
     void Name(UWORD patch, const char* name)
     {
         std::vector<UBYTE> payload { UBYTE(patch >> 8), UBYTE(patch & 0xFF) };
         payload.insert(payload.end(), name, name + std::strlen(name));
-        mRuntime.Post(MakeMessage(mPatches->GetHandle(), cPatchIntermediate::P_NAME, payload));
+        mRuntime.Post(MakeMessage(mPatches->GetHandle(), cPatchIntermediate::P_NAME, payload, mManager->GetHandle()));
         mRuntime.Drain();
     }
     void Allocate(std::initializer_list<UWORD> patches)
@@ -47,10 +57,12 @@ struct sSceneMemory
         std::vector<UBYTE> payload(cPatchIntermediate::kNumberOfPatches + 1, 0);
         for (UWORD patch : patches)
             payload[patch - 1] = 1;
-        mRuntime.Post(MakeMessage(mPatches->GetHandle(), cPatchIntermediate::P_ALLOCATION, payload));
+        mRuntime.Post(
+            MakeMessage(mPatches->GetHandle(), cPatchIntermediate::P_ALLOCATION, payload, mManager->GetHandle()));
         mRuntime.Drain();
     }
     cTestRuntime& mRuntime;
+    std::unique_ptr<vxtest::cRecordingProbe> mManager;
     std::unique_ptr<cPatchIntermediate> mPatches;
 };
 

@@ -183,6 +183,16 @@ private slots:
         QCOMPARE(ui.mCurrentSceneTitle->GetText(), QStringLiteral("Current: 13"));
         QTRY_VERIFY_WITH_TIMEOUT(!panel.IsHighlighted(), 1500);
         QCOMPARE(ui.mCurrentSceneLabel->GetFontAndColour()->GetTextColour(), QColor(200, 200, 200));
+        // A recall that recalled nothing (its scene could not be read) shows the scene current
+        // before again, without the light.
+        panel.PatchRecalled(QStringLiteral("Bridge"), 14);
+        panel.RecallNotCarriedOut(13, QStringLiteral("Chorus"));
+        QVERIFY(!panel.IsHighlighted());
+        QCOMPARE(ui.mCurrentSceneTitle->GetText(), QStringLiteral("Current: 13"));
+        QCOMPARE(ui.mCurrentSceneLabel->GetText(), QStringLiteral("Chorus"));
+        QCOMPARE(ui.mCurrentSceneLabel->GetFontAndColour()->GetTextColour(), QColor(200, 200, 200));
+        panel.RecallNotCarriedOut(0, QString());
+        QCOMPARE(ui.mCurrentSceneTitle->GetText(), QStringLiteral("Current"));
 
         // Compact on 265 pixels: half 133, the next column at 134.
         panel.SetCompactMode(true);

@@ -25,6 +25,7 @@
 #include "ui/framework/formbase.h"
 #include "ui/framework/listselectionpopup.h"
 #include "ui/framework/popupmessage.h"
+#include "ui/lists/listboxcontroldriverwrapper.h"
 #include "ui/lists/listboxwidget.h"
 #include "ui/lists/listselectionwidget.h"
 #include "ui/managers/kivuimanagerholder.h"
@@ -179,9 +180,13 @@ void cEmbeddedPatchRecallForm::SetUpControls()
     mUnitList = new cListSelectionWidget(this);
     if (mParentForm != nullptr)
         mUnitList->CreatePopup(mParentForm);
-    mUnitList->setObjectName(QStringLiteral("Embedded Scene Recall Unit Name List"));
+    mUnitList->setObjectName(QString::fromLatin1(kUnitListDriverName));
     mUnitList->SetFontAndColour(text);
     ui.mAddPatchRecallUnitNameLabelledComponent->LayOut(new cTextDisplay(tr("Unit Name"), text, nullptr), mUnitList, 2, 0);
+    // The surface's controls drive both lists as they drive every other list; each driver belongs
+    // to its list box.
+    mUnitListDriver =
+        new cListboxControlDriverWrapper(mUnitList->GetListbox(), kUnitListDriverName, manager, LISTBOX_DRIVER_SWITCH);
     mUnitList->AddTextItem(QString::fromLatin1(kMyUnitName), false);
     mUnitList->SetSelectedIndex(0);
 
@@ -213,7 +218,9 @@ void cEmbeddedPatchRecallForm::SetUpControls()
     ui.mCurrentPatchRecallTextDisplay->SetFontAndColour(text);
     ui.mCurrentPatchRecallTextDisplay->SetText(tr("Current Scene Recalls"));
     ui.mCurrentPatchRecallTextDisplay->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    ui.mCurrentPatchRecallPatchList->setObjectName(QStringLiteral("Embeded Scenes List"));
+    ui.mCurrentPatchRecallPatchList->setObjectName(QString::fromLatin1(kRecallListDriverName));
+    mRecallListDriver = new cListboxControlDriverWrapper(ui.mCurrentPatchRecallPatchList, kRecallListDriverName,
+                                                         manager, LISTBOX_DRIVER_CC_DELTA);
     ui.mCurrentPatchRecallPatchList->SetFontAndColour(&FC_SWIS_BLKCN_11_255_255_255);
     SetUpButton(ui.mCurrentPatchRecallRemoveButton, tr("Remove"), RED_KEY_STYLE);
     SetUpButton(ui.mCloseButton, tr("Close"), GREY_KEY_STYLE);

@@ -36,6 +36,7 @@ class cEmbeddedPatchRecallInt;
 class cEmbeddedPatchRecallPatchNameInt;
 class cFormBase;
 class cListSelectionWidget;
+class cListboxControlDriverWrapper;
 class cMultiUnitFinder;
 class cPatch;
 class cPopupMessage;
@@ -52,6 +53,9 @@ public:
     static constexpr auto& kMyUnitName = sEmbeddedSceneRecallParameters::kMyUnitName;
     static constexpr auto& kLocalUnitName = sEmbeddedSceneRecallParameters::kLocalUnitName;
     static constexpr auto& kRecordName = sEmbeddedSceneRecallParameters::kObjectName;
+    // The drivers of the unit list and of the current recalls list (the spelling is the system's).
+    static constexpr char kUnitListDriverName[] = "Embedded Scene Recall Unit Name List";
+    static constexpr char kRecallListDriverName[] = "Embeded Scenes List";
     // A scene's data area is at most this long.
     static constexpr int kMaxDataLength = 129024;
 
@@ -99,6 +103,8 @@ public:
     const Ui_cEmbeddedPatchRecallForm* GetLayout() const { return mUi.get(); }
     cListSelectionWidget* GetUnitList() const { return mUnitList; }
     cUserControlDriverWrapper* GetSceneNumberDriver() const { return mSceneNumberDriver; }
+    cListboxControlDriverWrapper* GetUnitListDriver() const { return mUnitListDriver; }
+    cListboxControlDriverWrapper* GetRecallListDriver() const { return mRecallListDriver; }
     cUserControlDataRepresenter* GetDelayRepresenter() const { return mDelayRepresenter; }
     cEmbeddedPatchRecallInt* GetRecallIntermediate() const { return mRecallIntermediate; }
     cEmbeddedPatchRecallPatchNameInt* GetPatchNameIntermediate() const { return mPatchNameIntermediate; }
@@ -147,6 +153,8 @@ private:
     cEmbeddedPatchRecallPatchNameInt* mPatchNameIntermediate = nullptr;
     cListSelectionWidget* mUnitList = nullptr;
     bool mUnitChangePending = false;
+    cListboxControlDriverWrapper* mUnitListDriver = nullptr; // owned by the unit list's list box
+    cListboxControlDriverWrapper* mRecallListDriver = nullptr; // owned by the recall list
     // Counts unit changes: one still waiting for the builder gives way to a later one.
     quint64 mUnitChanges = 0;
     cValueWidget* mSceneNumberWidget = nullptr;

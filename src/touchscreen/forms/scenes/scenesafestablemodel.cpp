@@ -838,8 +838,9 @@ void cSceneSafesTableModel::Received(int kind, int type, int item)
 
 void cSceneSafesTableModel::AllSafesReceived()
 {
-    if (mSafesReceived.exchange(true))
-        return;
+    // Every net object reports its first complete set, also the one a mixer configuration change
+    // made: each kind's signal then tells the page the values of the new object.
+    mSafesReceived.store(true);
     QMetaObject::invokeMethod(
         this,
         [this] {

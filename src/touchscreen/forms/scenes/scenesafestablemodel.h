@@ -20,7 +20,9 @@
 //
 // Threads: the page calls on the GUI thread. The net object tells the model of flags that arrive
 // from the source on the message pump; the model drops them until the first complete set has
-// arrived and hands each later one to its own (GUI) thread, where it refreshes and signals.
+// arrived and hands each later one to its own (GUI) thread, where it refreshes and signals. Each
+// complete set (the first one, and the first of every net object a mixer configuration change
+// makes) signals every kind, so the page follows the values in force.
 #pragma once
 
 #include "console/show/scenesafesnetobject.h"

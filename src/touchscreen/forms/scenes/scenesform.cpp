@@ -258,6 +258,8 @@ void cScenesForm::MakeConnections()
         connect(mPatches, &cPatchIntermediate::Idle, this, &cScenesForm::PatchIntermediateIdle, Qt::QueuedConnection);
         connect(mPatches, &cPatchIntermediate::PatchStoreFinished, this, &cScenesForm::PatchStoreFinished,
                 Qt::QueuedConnection);
+        connect(mPatches, &cPatchIntermediate::PatchRecallFailed, this, &cScenesForm::PatchRecallFailed,
+                Qt::QueuedConnection);
     }
     if (mPlaylistManager != nullptr)
         connect(mPlaylistManager, &cScenePlaylistManager::PlaylistChanged, this, &cScenesForm::PlaylistChanged);
@@ -657,11 +659,21 @@ void cScenesForm::PatchStoreFinished(UWORD patch, bool stored)
             tr("Scene %1 was not stored:\nit could not be written (a full or read-only disk, or no answer).").arg(patch));
 }
 
+void cScenesForm::PatchRecallFailed(UWORD patch)
+{
+    SayFailure(mRecallFailedPopup, tr("Scene Not Recalled"), tr("Scene %1 could not be read").arg(patch));
+}
+
 void cScenesForm::SayNotStored(const QString& message)
 {
-    delete mStoreFailedPopup;
-    mStoreFailedPopup = new cPopupMessage(this, tr("Scene Not Stored"), message, BUTTONS_OK, 0, true, true);
-    mStoreFailedPopup->Display();
+    SayFailure(mStoreFailedPopup, tr("Scene Not Stored"), message);
+}
+
+void cScenesForm::SayFailure(cPopupMessage*& popup, const QString& title, const QString& message)
+{
+    delete popup;
+    popup = new cPopupMessage(this, title, message, BUTTONS_OK, 0, true, true);
+    popup->Display();
 }
 
 void cScenesForm::RecallSelectedScene(UWORD scene)

@@ -96,6 +96,8 @@ public:
     void SetStoreWaitLimit(int milliseconds);
     // The message of the last store given up; null before one.
     cPopupMessage* GetStoreFailedPopup() const { return mStoreFailedPopup; }
+    // The message of the last recall of a scene that could not be read; null before one.
+    cPopupMessage* GetRecallFailedPopup() const { return mRecallFailedPopup; }
 
 public slots:
     void RecallButtonPressed();
@@ -127,10 +129,14 @@ public slots:
     void PendingStoreTimedOut();
     // The patch manager answered a store: a store this page sent that was not stored is said.
     void PatchStoreFinished(UWORD patch, bool stored);
+    // The patch manager could not read the scene a recall asked for: said.
+    void PatchRecallFailed(UWORD patch);
 
 private:
     // "Scene Not Stored" with `message`, in place of the last such popup.
     void SayNotStored(const QString& message);
+    // A failure popup with `title` and `message`, in place of the one in `popup`.
+    void SayFailure(cPopupMessage*& popup, const QString& title, const QString& message);
     // One confirmation question: its popup (the last one asked) and the scene it asks about.
     struct sConfirmation
     {
@@ -193,4 +199,5 @@ private:
     UWORD mSentStore = 0xFFFF;
     QTimer* mPendingStoreTimer = nullptr;
     cPopupMessage* mStoreFailedPopup = nullptr;
+    cPopupMessage* mRecallFailedPopup = nullptr;
 };

@@ -119,6 +119,13 @@ public:
         mRuntime.Post(vxtest::MakeMessage(mPatches->GetHandle(), method, {}, mPatchManager.GetHandle()));
         Drain();
     }
+    // The patch manager tells the intermediate a parameter.
+    void Tell(UWORD parameter, const QByteArray& payload)
+    {
+        mRuntime.Post(vxtest::MakeMessage(mPatches->GetHandle(), parameter,
+                                          std::vector<UBYTE>(payload.begin(), payload.end()), mPatchManager.GetHandle()));
+        Drain();
+    }
     // The patch manager announces a scene's name.
     void AnnounceName(UWORD scene, const QByteArray& name)
     {

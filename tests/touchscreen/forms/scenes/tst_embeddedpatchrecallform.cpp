@@ -11,9 +11,11 @@
 #include "touchscreen/forms/scenes/embeddedpatchrecallform.h"
 #include "touchscreen/forms/scenes/scenepagestesthelpers.h"
 #include "touchscreen/forms/scenes/scenesform.h"
+#include "ui/controls/externalcontrollermanagerbase.h"
 #include "ui/controls/usercontroldriverwrapper.h"
 #include "ui/framework/listselectionpopup.h"
 #include "ui/framework/popupmessage.h"
+#include "ui/lists/listboxcontroldriverwrapper.h"
 #include "ui/lists/listboxwidget.h"
 #include "ui/lists/listselectionwidget.h"
 #include "ui/switches/switchwidget.h"
@@ -52,6 +54,17 @@ std::vector<UBYTE> Bytes(const QByteArray& data)
 {
     return std::vector<UBYTE>(data.begin(), data.end());
 }
+
+// The surface's touch-screen rotary as the installed external controller manager attaches it.
+class cRotaryManager : public cExternalControllerManagerBase
+{
+public:
+    static constexpr char kRotaryName[] = "Control Surface TFT Rotary";
+    cRotaryManager() { Install(this); }
+    ~cRotaryManager() override { Install(nullptr); }
+    bool IsExternalControlAvailable() const override { return true; }
+    const char* GetControllerObjectName() const override { return kRotaryName; }
+};
 
 // The Scene Manager with its embedded recall page, the "Embedded Scene Recall" object the page's
 // intermediate finds, and the units the finder would list.
@@ -229,6 +242,45 @@ private slots:
                      .size(),
                  1);
         QVERIFY(reports.Errors().size() >= 2);
+    }
+
+    // The rotary drives the unit list and the current recalls list as it drives every list: each
+    // list box has its driver under the console's name (a switch for the units, a delta for the
+    // recalls), attached to the installed manager when the list asks for the rotary.
+    void theListsHaveDriversTheRotaryAttaches()
+    {
+        cScenePagesRig rig;
+        cRotaryManager manager;
+        vxtest::cRecordingProbe rotary(cRotaryManager::kRotaryName, 5);
+        sRecallPage page(rig);
+        const struct
+        {
+            cListboxControlDriverWrapper* mDriver;
+            cListboxWidget* mList;
+            const char* mName;
+            int mRepresentation;
+        } lists[] = {
+            { page.mPage->GetUnitListDriver(), page.mPage->GetUnitList()->GetListbox(),
+              "Embedded Scene Recall Unit Name List", LISTBOX_DRIVER_SWITCH },
+            { page.mPage->GetRecallListDriver(), page.Ui().mCurrentPatchRecallPatchList, "Embeded Scenes List",
+              LISTBOX_DRIVER_CC_DELTA },
+        };
+        constexpr cParameterMethod kRotaryDelta { 0x1004 };
+        for (const auto& list : lists) {
+            QVERIFY2(list.mDriver != nullptr, list.mName);
+            QCOMPARE(list.mDriver->GetRepresentation(), list.mRepresentation);
+            QCOMPARE(list.mDriver->parent(), list.mList);
+            QCOMPARE(list.mList->objectName(), QString::fromLatin1(list.mName));
+            {
+                cRegistryLocker locker;
+                QVERIFY2(GetRegistryRouter()->FindObject(list.mName) != nullptr, list.mName);
+            }
+            emit list.mList->ConnectionRequested();
+            QCOMPARE(manager.GetConnectedWidget(), list.mList);
+            rig.Drain();
+            // The rotary's delta reaches this list's driver alone.
+            QCOMPARE(rotary.GetNumberOfInformListItems(kRotaryDelta), UWORD(1));
+        }
     }
 
     void unitsAndTheirSceneRanges()

@@ -176,6 +176,37 @@ private slots:
         QVERIFY(ui.mDCASafeIcon->isHidden());
     }
 
+    // A mixer configuration change replaces the table's safes object; once the new one has all its
+    // flags, each kind's icon shows its values: FX sends, which the new configuration has none of,
+    // go dark, DCAs stay lit from the manager's flags.
+    void kindIconsFollowTheSafesAfterAConfigurationChange()
+    {
+        cSafesRig rig(2);
+        // The manager answers every flag a safes object links, which completes its set.
+        for (UWORD index = 0; index < scenepagestest::cScenePagesRig::kSafeManagerParameters; ++index)
+            rig.mSafeManagers.front()->SetValue(MethodOf(cParameterIndex(index)), { 0 });
+        sSafesPage page(rig, cSceneSafesForm::SCENE_SAFES_DISPLAY_MODE);
+        const Ui_cSceneSafesForm& ui = page.Ui();
+        cModel& model = *page.mPage->GetTableModel();
+        QTRY_VERIFY(model.HaveSafesArrived());
+        model.SetAllOfSafeType(cModel::FX_SEND_SAFE_TYPE, true);
+        model.SetAllOfSafeType(cModel::DCA_SAFE_TYPE, true);
+        rig.Drain();
+        QVERIFY(!ui.mFXSendSafeIcon->isHidden());
+        QVERIFY(!ui.mDCASafeIcon->isHidden());
+
+        sMixerConfigurationSettings noSends = scenesafestest::DefaultConfiguration();
+        noSends.mNumberOfMonoFXSends = 0;
+        noSends.mNumberOfStereoFXSends = 0;
+        rig.Configure(noSends, scenesafestest::Links(false));
+        model.MixerConfigurationChanged();
+        rig.Drain();
+        QTRY_VERIFY(ui.mFXSendSafeIcon->isHidden());
+        QVERIFY(!model.IsAnySafeOfTypeSet(cModel::FX_SEND_SAFE_TYPE));
+        QVERIFY(!ui.mDCASafeIcon->isHidden());
+        QVERIFY(model.IsAnySafeOfTypeSet(cModel::DCA_SAFE_TYPE));
+    }
+
     void recallFilterLoadWaitsWhileBusy()
     {
         cSafesRig rig(2);

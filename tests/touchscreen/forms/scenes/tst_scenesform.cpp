@@ -173,6 +173,35 @@ private slots:
         QCOMPARE(rig.Requests(cPatchManager::M_PATCH_LOAD_RECALL_FILTER), QList<UWORD> { 7 });
     }
 
+    // The patch manager could not read the scene a recall asks for: it takes it off the list and
+    // finishes, and the page says so.
+    void aRecallOfASceneNotReadIsSaid()
+    {
+        cScenePagesRig rig;
+        sScenesPage page(rig);
+        QByteArray allocation(1001, '\0');
+        allocation[2] = 1;
+        rig.Tell(cPatchIntermediate::P_ALLOCATION, allocation);
+        while (rig.mPatches->IsBusy())
+            rig.Answer(M_REPLY_FAIL);
+        page.Select(2);
+        emit page.Ui().mRecallButton->Released();
+        rig.Drain();
+        QCOMPARE(rig.Requests(cPatchManager::P_RECALL), QList<UWORD> { 3 });
+        QVERIFY(!page.mPage->GetRecallFailedPopup());
+
+        allocation[2] = 0;
+        allocation[500] = 1;
+        rig.Tell(cPatchIntermediate::P_ALLOCATION, allocation);
+        rig.Tell(cPatchIntermediate::P_RECALL_COMPLETE, {});
+        QTRY_VERIFY(page.mPage->GetRecallFailedPopup() && page.mPage->GetRecallFailedPopup()->IsDisplayed());
+        QCOMPARE(page.mPage->GetRecallFailedPopup()->objectName(), QStringLiteral("Scene Not Recalled"));
+        QStringList lines;
+        for (cTextDisplay* text : page.mPage->GetRecallFailedPopup()->findChildren<cTextDisplay*>())
+            lines << text->GetText();
+        QVERIFY2(lines.contains(QStringLiteral("Scene 3 could not be read")), qPrintable(lines.join(QLatin1Char('|'))));
+    }
+
     // The patch manager answers a store of this page with a failure (the scene could not be
     // written): the page says so at once; a store that succeeds says nothing.
     void aStoreThatFailsIsSaidAtOnce()
