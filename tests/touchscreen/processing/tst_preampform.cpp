@@ -292,6 +292,60 @@ private slots:
         QVERIFY(!page.Ui().mCancelButton->isEnabled());
     }
 
+    // The page shows the channel's own source, selected after another channel, with Apply and
+    // Cancel dark; Cancel and Apply leave it as it is.
+    void SourceOfTheSelectedChannelIsShown_data()
+    {
+        QTest::addColumn<int>("input");
+        QTest::addColumn<int>("socket"); // a stage-box socket, or -1 for the point below
+        QTest::addColumn<int>("pointType");
+        QTest::addColumn<int>("pointNumber");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("data");
+        QTest::newRow("input 3 on socket 3") << 2 << 2 << 0 << 0 << 1 << 2;
+        QTest::newRow("input 2 on socket 2") << 1 << 1 << 0 << 0 << 1 << 1;
+        QTest::newRow("input on FX output 3") << 3 << -1 << 24 << 2 << 3 << 2;
+        QTest::newRow("input on the right of stereo aux 1") << 4 << -1 << 11 << 1 << 9 << 1;
+    }
+    void SourceOfTheSelectedChannelIsShown()
+    {
+        QFETCH(int, input);
+        QFETCH(int, socket);
+        QFETCH(int, pointType);
+        QFETCH(int, pointNumber);
+        QFETCH(int, row);
+        QFETCH(int, data);
+        sPage page;
+        cChannel* channel = page.Input(input);
+        cAudioSendPoint* source = socket >= 0 ? page.StageBoxSocket(socket)->GetSendPoint() : page.Point(pointType, pointNumber);
+        QVERIFY(source != nullptr);
+        page.Feed(page.Input(0), page.StageBoxSocket(0)->GetSendPoint());
+        page.Feed(channel, source);
+        page.Select(page.Input(0));
+        page.Select(channel);
+        cUserControlDataRepresenter* field = page.mForm->GetSocketDriver();
+        auto shown = [&] {
+            QCOMPARE(page.mForm->GetVisibleSourceList()->GetSelectedIndex(), row);
+            QCOMPARE(int(field->GetSelectedData()), data);
+            QCOMPARE(int(page.mForm->GetSelectedData()), data);
+            QCOMPARE(page.Ui().mSocketField->GetText().simplified(), field->GetSelectedText().simplified());
+            QVERIFY(!page.Ui().mApplyButton->isEnabled());
+            QVERIFY(!page.Ui().mCancelButton->isEnabled());
+        };
+        shown();
+        if (QTest::currentTestFailed())
+            return;
+        emit page.Ui().mCancelButton->Released();
+        page.Deliver();
+        shown();
+        if (QTest::currentTestFailed())
+            return;
+        emit page.Ui().mApplyButton->Released();
+        page.Deliver();
+        QCOMPARE(channel->GetInputSource(), source);
+        shown();
+    }
+
     void StereoChannelSources()
     {
         sPage page(channeltest::LinkedPairs({ 1 }));
