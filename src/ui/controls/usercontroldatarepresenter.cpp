@@ -142,6 +142,8 @@ void cUserControlDataRepresenter::PostRangeAndValue(UWORD first, UWORD last, UWO
 {
     mRangeFirst = first;
     mRangeLast = last;
+    if (mControl)
+        mControl->ForgetUserMove();
     if (mCCDriver)
         mCCDriver->PostRangeAndValue(first, last, value);
 }
