@@ -297,27 +297,30 @@ private slots:
     void SourceOfTheSelectedChannelIsShown_data()
     {
         QTest::addColumn<int>("input");
-        QTest::addColumn<int>("socket"); // a stage-box socket, or -1 for the point below
+        QTest::addColumn<QString>("kind"); // "stage box" or "USB" socket, or a send "point" of a type
         QTest::addColumn<int>("pointType");
-        QTest::addColumn<int>("pointNumber");
+        QTest::addColumn<int>("number");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("data");
-        QTest::newRow("input 3 on socket 3") << 2 << 2 << 0 << 0 << 1 << 2;
-        QTest::newRow("input 2 on socket 2") << 1 << 1 << 0 << 0 << 1 << 1;
-        QTest::newRow("input on FX output 3") << 3 << -1 << 24 << 2 << 3 << 2;
-        QTest::newRow("input on the right of stereo aux 1") << 4 << -1 << 11 << 1 << 9 << 1;
+        QTest::newRow("input 3 on socket 3") << 2 << "stage box" << 0 << 2 << 1 << 2;
+        QTest::newRow("input 2 on socket 2") << 1 << "stage box" << 0 << 1 << 1 << 1;
+        QTest::newRow("input on USB input 2") << 5 << "USB" << 0 << 1 << 4 << 1;
+        QTest::newRow("input on FX output 3") << 3 << "point" << 24 << 2 << 3 << 2;
+        QTest::newRow("input on the right of stereo aux 1") << 4 << "point" << 11 << 1 << 9 << 1;
     }
     void SourceOfTheSelectedChannelIsShown()
     {
         QFETCH(int, input);
-        QFETCH(int, socket);
+        QFETCH(QString, kind);
         QFETCH(int, pointType);
-        QFETCH(int, pointNumber);
+        QFETCH(int, number);
         QFETCH(int, row);
         QFETCH(int, data);
         sPage page;
         cChannel* channel = page.Input(input);
-        cAudioSendPoint* source = socket >= 0 ? page.StageBoxSocket(socket)->GetSendPoint() : page.Point(pointType, pointNumber);
+        cAudioSendPoint* source = kind == QStringLiteral("stage box") ? page.StageBoxSocket(number)->GetSendPoint()
+            : kind == QStringLiteral("USB") ? page.mHolder->GetSocketManager()->mUSBInputSockets.at(number)->GetSendPoint()
+                                            : page.Point(pointType, number);
         QVERIFY(source != nullptr);
         page.Feed(page.Input(0), page.StageBoxSocket(0)->GetSendPoint());
         page.Feed(channel, source);
