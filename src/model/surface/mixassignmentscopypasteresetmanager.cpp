@@ -465,8 +465,9 @@ void cMixAssignmentsCopyPasteResetManager::ResetStrip(cChannelStripControl& mix)
     switch (type) {
     case STRIP_INPUT:
     case STRIP_FX_RETURN: {
-        // An FX return does not feed the FX send of its own FX unit (returns 2n and 2n + 1 of unit n).
-        const int ownUnit = type == STRIP_FX_RETURN ? mix.GetStripNumber() / 2 : -1;
+        // An FX return does not feed the FX send of its own FX unit (FX return strip n is unit n's
+        // return; a stereo FX send's two mixes are both its unit's).
+        const int ownUnit = type == STRIP_FX_RETURN ? mix.GetStripNumber() : -1;
         for (int m = 0; m < kMixes; ++m)
             mAccess->SetMixFlag(mix, static_cast<UBYTE>(m), false);
         for (const UBYTE m : SendMixes(mix))

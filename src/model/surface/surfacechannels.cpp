@@ -318,15 +318,24 @@ void cSurfaceChannels::SendOnRotariesChanged(eChannelStripType type, UBYTE numbe
             if (strip)
                 strip->SendOnRotariesChanged(type, number);
         }
+        // The groups and auxes have sends into an aux or FX send; the FX returns are told last.
+        for (cChannelStripControl* strip : mMixStrips) {
+            const eChannelStripType own = strip->GetStripType();
+            if (own >= STRIP_MONO_GROUP && own <= STRIP_STEREO_AUX)
+                static_cast<cMixStrip*>(strip)->SendOnRotariesChanged(type, number);
+        }
         for (cStripFXReturnChannel* strip : mFXReturns) {
             if (strip)
                 strip->SendOnRotariesChanged(type, number);
         }
-        for (cChannelStripControl* strip : mMixStrips)
-            static_cast<cMixStrip*>(strip)->SendOnRotariesChanged(type, number);
     } else if (type == STRIP_MONO_MATRIX || type == STRIP_STEREO_MATRIX) {
-        for (cChannelStripControl* strip : mMixStrips)
-            static_cast<cMixStrip*>(strip)->SendOnRotariesChanged(type, number);
+        // The FX sends and the matrices send into no matrix: their faders keep their own level.
+        for (cChannelStripControl* strip : mMixStrips) {
+            const eChannelStripType own = strip->GetStripType();
+            if (own != STRIP_MONO_FX_SEND && own != STRIP_STEREO_FX_SEND && own != STRIP_MONO_MATRIX
+                && own != STRIP_STEREO_MATRIX)
+                static_cast<cMixStrip*>(strip)->SendOnRotariesChanged(type, number);
+        }
     } else {
         VX_REPORT_ERROR("Send on rotaries changed for invalid channel type");
     }

@@ -2,6 +2,7 @@
 
 #include "model/surface/mixstrip.h"
 #include "model/surface/sendbusstrip.h"
+#include "model/surface/stripgroupchannel.h"
 #include "model/surface/surfacechannelsinterface.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 
@@ -54,6 +55,14 @@ UBYTE cSurfaceStripMixAssignments::MatrixBusOf(const cChannelStripControl& mix) 
     if (mix.GetStripType() == STRIP_STEREO_MATRIX)
         return UBYTE(configuration.mNumberOfMonoMatrices + 2 * mix.GetStripNumber());
     return kNoBus;
+}
+
+UBYTE cSurfaceStripMixAssignments::AuxBusOf(const cChannelStripControl& mix) const
+{
+    if (mix.GetStripType() != STRIP_MONO_AUX && mix.GetStripType() != STRIP_STEREO_AUX)
+        return kNoBus;
+    const UBYTE bus = ConfigurationOf(mDiscovery).GetNumberOfMixChannel(mix.GetStripType(), mix.GetStripNumber());
+    return bus < cStripGroupChannel::kBuses ? bus : kNoBus;
 }
 
 cSendBusStrip* cSurfaceStripMixAssignments::SourceStrip(eSource source, UBYTE number) const
@@ -128,6 +137,10 @@ void cSurfaceStripMixAssignments::SetSourceSend(cChannelStripControl& mix, eSour
 cMixAssignmentsStripAccess::sSend cSurfaceStripMixAssignments::GetStripSend(cChannelStripControl& source,
                                                                            cChannelStripControl& mix)
 {
+    if (auto* group = dynamic_cast<cStripGroupChannel*>(&source); group && AuxBusOf(mix) != kNoBus) {
+        const UBYTE aux = AuxBusOf(mix);
+        return { group->GetAuxSendOn(aux), group->GetAuxSendLevel(aux), group->GetAuxSendPan(aux) };
+    }
     const UBYTE bus = MatrixBusOf(mix);
     auto* strip = dynamic_cast<cMixStrip*>(&source);
     if (bus == kNoBus || !strip)
@@ -137,6 +150,10 @@ cMixAssignmentsStripAccess::sSend cSurfaceStripMixAssignments::GetStripSend(cCha
 
 void cSurfaceStripMixAssignments::SetStripSend(cChannelStripControl& source, cChannelStripControl& mix, const sSend& send)
 {
+    if (auto* group = dynamic_cast<cStripGroupChannel*>(&source); group && AuxBusOf(mix) != kNoBus) {
+        group->SetAuxSend(AuxBusOf(mix), send.mOn, send.mLevel, send.mPan);
+        return;
+    }
     const UBYTE bus = MatrixBusOf(mix);
     auto* strip = dynamic_cast<cMixStrip*>(&source);
     if (bus == kNoBus || !strip)

@@ -1,11 +1,9 @@
 // The mix-assignments copy/paste/reset manager's access to the real surface strips: an input or
 // FX return strip's group assignments and sends by send bus (cSendBusStrip), a mix's view of an
-// input's or FX return's send into it (through that source strip, at the mix's send bus), a group,
-// aux or main strip's send into a matrix (cMixStrip's matrix sends, by matrix bus), the second main
-// assignment and the wedge and IEM flags.
-//
-// Not carried by the strips yet: a group's send into an aux (no strip keeps it); it reads as off
-// and a write is dropped.
+// input's or FX return's send into it (through that source strip, at the mix's send bus), a group
+// strip's send into an aux (cStripGroupChannel, by the aux's mix bus), a group, aux or main strip's
+// send into a matrix (cMixStrip's matrix sends, by matrix bus), the second main assignment and the
+// wedge and IEM flags.
 //
 // Runs on the pump with the manager.
 #pragma once
@@ -38,6 +36,8 @@ private:
     UBYTE SendBusOf(const cChannelStripControl& mix) const;
     // The matrix bus of a matrix strip (255 when it is none).
     UBYTE MatrixBusOf(const cChannelStripControl& mix) const;
+    // The mix bus of an aux strip in a group's send tables (255 when it is none).
+    UBYTE AuxBusOf(const cChannelStripControl& mix) const;
     cSendBusStrip* SourceStrip(eSource source, UBYTE number) const;
     bool IsGroupBus(UBYTE bus) const;
 

@@ -11,6 +11,7 @@ cUserControl::cUserControl(QWidget* parent)
     mExternalControlAvailable = manager && manager->IsExternalControlAvailable();
     connect(this, &cUserControl::RequestShow, this, &QWidget::show);
     connect(this, &cUserControl::RequestHide, this, &QWidget::hide);
+    connect(this, &cUserControl::PositionChanged, this, [this] { mMovedByUser.store(true, std::memory_order_relaxed); });
 }
 
 cUserControl::~cUserControl()

@@ -66,6 +66,12 @@ public:
     // The position as 0 to 255, rounded (the Position property).
     int GetPositionProperty() const;
     bool IsAdjusting() const { return mIsAdjusting.load(std::memory_order_relaxed); }
+    // Whether the position was last moved by the user (PositionChanged), with no value posted to
+    // the control's driver or arrived for it since: its driver's next value is the user's, even
+    // when it comes back after the mouse was released.
+    bool IsMovedByUser() const { return mMovedByUser.load(std::memory_order_relaxed); }
+    // A driver posts or takes a value for the control (any thread).
+    void ForgetUserMove() { mMovedByUser.store(false, std::memory_order_relaxed); }
     bool IsConnectedToExternalControl() const { return mConnectedToExternalControl; }
     bool IsShownAsConnected() const { return mShownAsConnected; }
     bool IsExternalControlAvailable() const { return mExternalControlAvailable; }
@@ -117,6 +123,7 @@ protected:
 private:
     std::atomic<float> mPosition { 0.0f };
     std::atomic<bool> mIsAdjusting { false };
+    std::atomic<bool> mMovedByUser { false };
     bool mConnectedToExternalControl = false;
     bool mShownAsConnected = false;
     bool mExternalControlDisabled = false;

@@ -46,6 +46,7 @@ UWORD cUserControlCCMapping::ControlValue(const cUserControl* control, const cCo
 UWORD cUserControlCCMapping::MoveControl(cUserControl* control, UWORD value, const cContinuousControllerDriver& driver)
 {
     const UWORD limited = LimitArrivingValue(value, driver);
+    control->ForgetUserMove();
     control->SetPosition(ValueToPosition(limited, driver));
     return limited;
 }
@@ -169,6 +170,7 @@ void cUserControlCCDriverWithLookup::NewValue(UWORD value)
         return;
     mCurrentValue = value;
     mLastPosition = GetPositionOfCurrentValue();
+    mControl->ForgetUserMove();
     mControl->SetPosition(mLastPosition);
 }
 

@@ -142,6 +142,8 @@ void cUserControlDataRepresenter::PostRangeAndValue(UWORD first, UWORD last, UWO
 {
     mRangeFirst = first;
     mRangeLast = last;
+    if (mControl)
+        mControl->ForgetUserMove();
     if (mCCDriver)
         mCCDriver->PostRangeAndValue(first, last, value);
 }
@@ -199,34 +201,40 @@ void cUserControlDataRepresenter::SetDataListAndSelectedData(const sDataList* li
     ValueChanged();
 }
 
-void cUserControlDataRepresenter::SetDataListAndSelection(const sDataList* list, UWORD data)
+UWORD cUserControlDataRepresenter::SetDataListAndSelection(const sDataList* list, UWORD data)
 {
     mDataList = list;
     const UWORD value = DataToControllerValue(data);
     PostRangeAndValue(GetLowestControllerValue(), GetHighestControllerValue(), value);
-    emit TextChanged(TextOfItem(IndexOfControllerValue(value)));
+    return ShowItemOf(value);
 }
 
-void cUserControlDataRepresenter::SetDataListRangeAndSelection(const sDataList* list, UWORD firstData, UWORD lastData,
-                                                               UWORD selectedData)
+UWORD cUserControlDataRepresenter::SetDataListRangeAndSelection(const sDataList* list, UWORD firstData, UWORD lastData,
+                                                                UWORD selectedData)
 {
     mDataList = list;
     PostRangeAndSelection(firstData, lastData, selectedData);
-    const UWORD value = std::clamp(DataToControllerValue(selectedData), mRangeFirst, mRangeLast);
-    emit TextChanged(TextOfItem(IndexOfControllerValue(value)));
+    return ShowItemOf(std::clamp(DataToControllerValue(selectedData), mRangeFirst, mRangeLast));
 }
 
-void cUserControlDataRepresenter::SetDataListCountAndSelection(const sDataList* list, UWORD firstData, UWORD count,
-                                                               UWORD selectedData)
+UWORD cUserControlDataRepresenter::SetDataListCountAndSelection(const sDataList* list, UWORD firstData, UWORD count,
+                                                                UWORD selectedData)
 {
-    SetDataListRangeAndSelection(list, firstData, static_cast<UWORD>(firstData + count - 1), selectedData);
+    return SetDataListRangeAndSelection(list, firstData, static_cast<UWORD>(firstData + count - 1), selectedData);
 }
 
-void cUserControlDataRepresenter::ShowSelectedData(UWORD data)
+UWORD cUserControlDataRepresenter::ShowSelectedData(UWORD data)
 {
     const UWORD value = std::clamp(DataToControllerValue(data), mRangeFirst, std::max(mRangeFirst, mRangeLast));
     PostRangeAndValue(mRangeFirst, mRangeLast, value);
-    emit TextChanged(TextOfItem(IndexOfControllerValue(value)));
+    return ShowItemOf(value);
+}
+
+UWORD cUserControlDataRepresenter::ShowItemOf(UWORD value)
+{
+    const UWORD item = IndexOfControllerValue(value);
+    emit TextChanged(TextOfItem(item));
+    return DataOfItem(item);
 }
 
 void cUserControlDataRepresenter::ValueChanged()

@@ -41,10 +41,12 @@ public:
     void SelectLast();
     void SetDataList(const sDataList* list);
     void SetDataListAndSelectedData(const sDataList* list, UWORD data);
-    void SetDataListAndSelection(const sDataList* list, UWORD data);
-    void SetDataListRangeAndSelection(const sDataList* list, UWORD firstData, UWORD lastData, UWORD selectedData);
-    void SetDataListCountAndSelection(const sDataList* list, UWORD firstData, UWORD count, UWORD selectedData);
-    void ShowSelectedData(UWORD data);
+    // These show the selection without announcing it, and give the data value of the item shown
+    // (the interpreter still holds the value before until the post comes back).
+    UWORD SetDataListAndSelection(const sDataList* list, UWORD data);
+    UWORD SetDataListRangeAndSelection(const sDataList* list, UWORD firstData, UWORD lastData, UWORD selectedData);
+    UWORD SetDataListCountAndSelection(const sDataList* list, UWORD firstData, UWORD count, UWORD selectedData);
+    UWORD ShowSelectedData(UWORD data);
 
     UWORD GetRangeFirst() const { return mRangeFirst; }
     UWORD GetRangeLast() const { return mRangeLast; }
@@ -63,6 +65,8 @@ private:
     UWORD ItemOfData(UWORD data) const;
     UWORD DataOfItem(UWORD item) const;
     QString TextOfItem(UWORD item) const;
+    // Shows the text of the item a posted value selects; gives its data value.
+    UWORD ShowItemOf(UWORD value);
     void PostRangeAndValue(UWORD first, UWORD last, UWORD value);
     void PostRangeAndSelection(UWORD firstData, UWORD lastData, UWORD selectedData);
 

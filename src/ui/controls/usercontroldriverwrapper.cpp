@@ -45,6 +45,7 @@ void cUserControlDriverWrapper::CreateDriver(sVXCCFormat format, cUserControl* c
                                              UWORD lower, UWORD upper, UBYTE zeroAtBottom,
                                              const sValueLookupTable* table, cExternalControllerManagerBase* manager)
 {
+    mControl = control;
     control->SetDriverRepresentation(mRepresentation);
     {
         cRegistryLocker locker;
@@ -103,6 +104,7 @@ void cUserControlDriverWrapper::DeleteDriver()
 void cUserControlDriverWrapper::UserControlAboutToBeDeleted()
 {
     DeleteDriver();
+    mControl = nullptr;
 }
 
 void cUserControlDriverWrapper::ValueChanged()
@@ -141,6 +143,8 @@ void cUserControlDriverWrapper::PostContinuousControllerValue(UWORD value)
         VX_REPORT_ERROR("PostContinuousControllerValue called for NON_LINEAR");
         return;
     }
+    if (mControl)
+        mControl->ForgetUserMove();
     if (mCCDriver)
         mCCDriver->PostValue(value);
 }
@@ -151,6 +155,8 @@ void cUserControlDriverWrapper::PostContinuousControllerRangeAndValue(UWORD lowe
         VX_REPORT_ERROR("PostContinuousControllerRangeAndValue called for NON_LINEAR");
         return;
     }
+    if (mControl)
+        mControl->ForgetUserMove();
     if (mCCDriver)
         mCCDriver->PostRangeAndValue(lower, upper, value);
 }

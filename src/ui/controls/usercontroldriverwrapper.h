@@ -76,6 +76,8 @@ protected:
     cNonLinearContCntrDriver* mNonLinearDriver = nullptr;
     cVXCCValueInterpreterQObject* mValueInterpreter = nullptr;
     eControlRepresentation mRepresentation;
+    // The control driven (not owned; null once it is being deleted).
+    cUserControl* mControl = nullptr;
 
 private:
     void DeleteDriver();

@@ -17,6 +17,7 @@
 #include "model/surface/radioswitchmanager.h"
 #include "model/surface/sendbusstrip.h"
 #include "model/surface/softcontrolmanager.h"
+#include "model/surface/stripgroupchannel.h"
 #include "model/surface/surfacechannels.h"
 #include "model/surface/softsetting.h"
 #include "model/surface/surfacelinkqueue.h"
@@ -38,6 +39,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -412,6 +414,90 @@ private slots:
         QCOMPARE(second->GetSendPan(5), UWORD(20));
         QCOMPARE(second->GetSendLevel(4), UWORD(0x6000));
         QCOMPARE(int(second->GetGroupAssign(1)), 0);
+    }
+
+    // An aux's copy carries the groups' sends into it, a paste onto another aux sets them there
+    // and a reset turns each on at level 0, pan centre, on the group strips themselves.
+    void mixAssignmentsOfAnAuxCarryTheGroupSends()
+    {
+        sSurfaceFixture f(2);
+        f.Phase2();
+        cKivSurface& s = *f.mSurface;
+        cSurfaceChannels& channels = *s.GetSurfaceChannels();
+        const sMixerConfigurationSettings& mixer = cDiscovery::Instance()->GetDiscoveryObject()->GetMixerConfiguration();
+        auto* group = dynamic_cast<cStripGroupChannel*>(channels.GetChannel(STRIP_MONO_GROUP, 1));
+        QVERIFY(group != nullptr);
+        const UBYTE from = mixer.GetNumberOfMixChannel(STRIP_MONO_AUX, 0);
+        const UBYTE to = mixer.GetNumberOfMixChannel(STRIP_STEREO_AUX, 0);
+        // The mixer tells the group strip its send into mono aux 1.
+        f.Deliver(*group, UWORD(MethodOf(cParameterIndex(cStripGroupChannel::P_AUX_ON + from))), { 1 });
+        f.Deliver(*group, UWORD(MethodOf(cParameterIndex(cStripGroupChannel::P_AUX_LEVEL + from))), { 0x6A, 0x00 });
+        f.Deliver(*group, UWORD(MethodOf(cParameterIndex(cStripGroupChannel::P_AUX_PAN + from))), { 0, 12 });
+
+        cRecordingProbe asker("Mix Assignments Asker");
+        const cNetObject& manager = *s.GetMixAssignmentsManager();
+        f.Deliver(manager, M_ALL_GET_CURRENT_STORE, { STRIP_MONO_AUX, 0 }, asker.GetHandle());
+        const std::vector<cVXNetMessage> copies = asker.ReceivedWithMethod(M_REPLY_OK);
+        QCOMPARE(int(copies.size()), 1);
+        // 48 input channels and 16 FX returns, then mono groups 1 and 2 and stereo group 1.
+        const UWORD groupEntry = 3 + (48 + 16 + 1) * 5;
+        QCOMPARE(int(copies[0].GetLength()), 3 + (48 + 16 + 3) * 5);
+        QCOMPARE(copies[0].GetUBYTE(groupEntry), UBYTE(1));
+        QCOMPARE(copies[0].GetUWORD(groupEntry + 1), UWORD(0x6A00));
+        QCOMPARE(copies[0].GetUWORD(groupEntry + 3), UWORD(12));
+
+        std::vector<UBYTE> paste = { 1, STRIP_STEREO_AUX, 0, STRIP_MONO_AUX, 0 };
+        for (UWORD i = 3; i < copies[0].GetLength(); ++i)
+            paste.push_back(copies[0].GetUBYTE(i));
+        f.Deliver(manager, M_ALL_SET_CURRENT_STORE, paste, asker.GetHandle());
+        QVERIFY(group->GetAuxSendOn(to));
+        QCOMPARE(group->GetAuxSendLevel(to), UWORD(0x6A00));
+        QCOMPARE(group->GetAuxSendPan(to), UWORD(12));
+
+        f.Deliver(manager, M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, { STRIP_MONO_AUX, 0 }, asker.GetHandle());
+        for (const auto& [type, number] : { std::pair { STRIP_MONO_GROUP, 0 }, std::pair { STRIP_MONO_GROUP, 1 },
+                                            std::pair { STRIP_STEREO_GROUP, 0 } }) {
+            auto* reset = dynamic_cast<cStripGroupChannel*>(channels.GetChannel(type, UBYTE(number)));
+            QVERIFY(reset != nullptr);
+            QVERIFY(reset->GetAuxSendOn(from));
+            QCOMPARE(reset->GetAuxSendLevel(from), UWORD(0));
+            QCOMPARE(reset->GetAuxSendPan(from), UWORD(37));
+        }
+        QCOMPARE(group->GetAuxSendLevel(to), UWORD(0x6A00));
+    }
+
+    // A reset FX return does not feed its own effect (FX return strip n is effect n's return,
+    // fed by FX send n: here mono FX send 1, then the stereo FX send's two mixes) and feeds every
+    // other send.
+    void mixAssignmentsResetOfAnFXReturn_data()
+    {
+        QTest::addColumn<int>("fxReturn");
+        QTest::addColumn<std::vector<int>>("offBuses");
+        // Send buses: mono FX send 4, mono auxes 5 and 6, stereo FX send 7-8, stereo aux 9-10.
+        QTest::newRow("effect 1") << 0 << std::vector<int> { 4 };
+        QTest::newRow("effect 2") << 1 << std::vector<int> { 7, 8 };
+        QTest::newRow("effect 3") << 2 << std::vector<int> {};
+    }
+    void mixAssignmentsResetOfAnFXReturn()
+    {
+        QFETCH(int, fxReturn);
+        QFETCH(std::vector<int>, offBuses);
+        sSurfaceFixture f(2);
+        f.Phase2();
+        cKivSurface& s = *f.mSurface;
+        auto* strip = dynamic_cast<cSendBusStrip*>(s.GetSurfaceChannels()->GetChannel(STRIP_FX_RETURN, UBYTE(fxReturn)));
+        QVERIFY(strip != nullptr);
+        auto off = [&](int bus) { return std::find(offBuses.begin(), offBuses.end(), bus) != offBuses.end(); };
+        for (int bus = 4; bus <= 10; ++bus)
+            strip->SetSendOn(off(bus) ? 1 : 0, UBYTE(bus));
+        f.mRuntime.Drain(20000);
+        cRecordingProbe asker("Mix Assignments Asker");
+        f.Deliver(*s.GetMixAssignmentsManager(), M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, { STRIP_FX_RETURN, UBYTE(fxReturn) },
+                  asker.GetHandle());
+        for (int bus = 4; bus <= 10; ++bus) {
+            QVERIFY2(strip->GetSendOn(UBYTE(bus)) == (off(bus) ? 0 : 1), qPrintable(QStringLiteral("bus %1").arg(bus)));
+            QCOMPARE(strip->GetSendPan(UBYTE(bus)), UWORD(37));
+        }
     }
 
     void lockAndUnlock()

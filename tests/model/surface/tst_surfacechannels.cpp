@@ -686,6 +686,68 @@ private slots:
         QCOMPARE(channels->GetMIDIStrip(6)->GetDefinition(0).mBytes[1], UBYTE(6));
     }
 
+    // Sends on rotaries for a matrix: the strips that send into it (groups, auxes, mains) are
+    // told, and their faders show the level while it is on and the send into the matrix while it
+    // is off; the FX sends and the matrices have no send into it and keep their level either way.
+    void matrixSendsOnRotariesReachTheStripsThatSendIntoIt_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("mono group") << int(STRIP_MONO_GROUP) << 1 << true;
+        QTest::newRow("stereo group") << int(STRIP_STEREO_GROUP) << 0 << true;
+        QTest::newRow("mono aux") << int(STRIP_MONO_AUX) << 1 << true;
+        QTest::newRow("stereo aux") << int(STRIP_STEREO_AUX) << 0 << true;
+        QTest::newRow("main LR") << int(STRIP_MAIN_LR) << 0 << true;
+        QTest::newRow("main C") << int(STRIP_MAIN_MC) << 2 << true;
+        QTest::newRow("mono FX send") << int(STRIP_MONO_FX_SEND) << 0 << false;
+        QTest::newRow("stereo FX send") << int(STRIP_STEREO_FX_SEND) << 0 << false;
+        QTest::newRow("mono matrix") << int(STRIP_MONO_MATRIX) << 0 << false;
+        QTest::newRow("the matrix itself") << int(STRIP_STEREO_MATRIX) << 0 << false;
+    }
+    void matrixSendsOnRotariesReachTheStripsThatSendIntoIt()
+    {
+        QFETCH(int, type);
+        QFETCH(int, number);
+        QFETCH(bool, told);
+        sStripsFixture f;
+        const UBYTE bus = sStripsFixture::Discovery()->GetMixerConfiguration().GetNumberOfMixChannel(STRIP_STEREO_MATRIX, 0);
+        auto* strip = dynamic_cast<cMixStrip*>(f.mChannels->GetChannel(eChannelStripType(type), UBYTE(number)));
+        QVERIFY(strip != nullptr);
+        auto word = [](UWORD value) { return std::vector<UBYTE> { UBYTE(value >> 8), UBYTE(value & 0xFF) }; };
+        f.Deliver(*strip, MethodOf(cParameterIndex(cChannelStripControl::P_LEVEL)), word(0x5000));
+        f.Deliver(*strip, UWORD(MethodOf(cParameterIndex(cMixStrip::P_SEND_LEVEL_FIRST + bus))), word(0x7000));
+        // (A matrix strip keeps no send into a matrix.)
+        // A fader as the law shows a gain, measured on another strip.
+        auto fader = [&f](UWORD gain) {
+            f.Left().SetFaderPositionFromGain(10, gain);
+            return f.Left().GetFaderGain(10);
+        };
+        cChannelListener listener(f.Left(), 11, 11, &f.mStripHardware, 50, nullptr);
+        strip->Connect(&listener);
+        f.mChannels->SetCurrentMix(STRIP_STEREO_MATRIX, 0, bus);
+        const UWORD off = told ? UWORD(0x7000) : UWORD(0x5000);
+        QCOMPARE(listener.GetFaderGain(), fader(off));
+
+        // Stereo matrix 1's flag.
+        auto sendsOnRotaries = [&f](bool on) {
+            f.Deliver(f.mManager->GetSendOnRotariesManager(), UWORD(MethodOf(cParameterIndex(65))), { UBYTE(on ? 1 : 0) });
+        };
+        sendsOnRotaries(true);
+        QCOMPARE(listener.GetFaderGain(), fader(0x5000));
+        listener.FaderMoved(0x4000);
+        QCOMPARE(strip->GetLevel(), UWORD(0x4000));
+
+        // Off again: the told strips' faders go back to the send, the others' stay where they are.
+        const UWORD shown = listener.GetFaderGain();
+        sendsOnRotaries(false);
+        QCOMPARE(listener.GetFaderGain(), told ? fader(0x7000) : shown);
+        listener.FaderMoved(0x6000);
+        QCOMPARE(strip->GetLevel(), UWORD(told ? 0x4000 : 0x6000));
+        if (told)
+            QCOMPARE(strip->GetSendLevel(bus), UWORD(0x6000));
+    }
+
     void mainModesAndConfigurationChange_data()
     {
         QTest::addColumn<int>("mode");

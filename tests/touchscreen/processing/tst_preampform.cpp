@@ -292,6 +292,63 @@ private slots:
         QVERIFY(!page.Ui().mCancelButton->isEnabled());
     }
 
+    // The page shows the channel's own source, selected after another channel, with Apply and
+    // Cancel dark; Cancel and Apply leave it as it is.
+    void SourceOfTheSelectedChannelIsShown_data()
+    {
+        QTest::addColumn<int>("input");
+        QTest::addColumn<QString>("kind"); // "stage box" or "USB" socket, or a send "point" of a type
+        QTest::addColumn<int>("pointType");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("data");
+        QTest::newRow("input 3 on socket 3") << 2 << "stage box" << 0 << 2 << 1 << 2;
+        QTest::newRow("input 2 on socket 2") << 1 << "stage box" << 0 << 1 << 1 << 1;
+        QTest::newRow("input on USB input 2") << 5 << "USB" << 0 << 1 << 4 << 1;
+        QTest::newRow("input on FX output 3") << 3 << "point" << 24 << 2 << 3 << 2;
+        QTest::newRow("input on the right of stereo aux 1") << 4 << "point" << 11 << 1 << 9 << 1;
+    }
+    void SourceOfTheSelectedChannelIsShown()
+    {
+        QFETCH(int, input);
+        QFETCH(QString, kind);
+        QFETCH(int, pointType);
+        QFETCH(int, number);
+        QFETCH(int, row);
+        QFETCH(int, data);
+        sPage page;
+        cChannel* channel = page.Input(input);
+        cAudioSendPoint* source = kind == QStringLiteral("stage box") ? page.StageBoxSocket(number)->GetSendPoint()
+            : kind == QStringLiteral("USB") ? page.mHolder->GetSocketManager()->mUSBInputSockets.at(number)->GetSendPoint()
+                                            : page.Point(pointType, number);
+        QVERIFY(source != nullptr);
+        page.Feed(page.Input(0), page.StageBoxSocket(0)->GetSendPoint());
+        page.Feed(channel, source);
+        page.Select(page.Input(0));
+        page.Select(channel);
+        cUserControlDataRepresenter* field = page.mForm->GetSocketDriver();
+        auto shown = [&] {
+            QCOMPARE(page.mForm->GetVisibleSourceList()->GetSelectedIndex(), row);
+            QCOMPARE(int(field->GetSelectedData()), data);
+            QCOMPARE(int(page.mForm->GetSelectedData()), data);
+            QCOMPARE(page.Ui().mSocketField->GetText().simplified(), field->GetSelectedText().simplified());
+            QVERIFY(!page.Ui().mApplyButton->isEnabled());
+            QVERIFY(!page.Ui().mCancelButton->isEnabled());
+        };
+        shown();
+        if (QTest::currentTestFailed())
+            return;
+        emit page.Ui().mCancelButton->Released();
+        page.Deliver();
+        shown();
+        if (QTest::currentTestFailed())
+            return;
+        emit page.Ui().mApplyButton->Released();
+        page.Deliver();
+        QCOMPARE(channel->GetInputSource(), source);
+        shown();
+    }
+
     void StereoChannelSources()
     {
         sPage page(channeltest::LinkedPairs({ 1 }));

@@ -20,7 +20,7 @@ bool IsUserChange(const cUserControl* field)
     const cExternalControllerManagerBase* manager = cExternalControllerManagerBase::GetInstalled();
     if (manager != nullptr && manager->IsExternalControlAvailable())
         return manager->GetConnectedWidget() == field;
-    return field->IsAdjusting();
+    return field->IsAdjusting() || field->IsMovedByUser();
 }
 
 void DisconnectIfConnected(QWidget* field)

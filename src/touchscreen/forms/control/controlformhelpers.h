@@ -26,7 +26,8 @@ QByteArray DriverName(const QString& prefix, const char* suffix);
 
 // Whether a value arriving at the field's interpreter is the user's: with an external controller
 // available the field must be the widget attached to it, otherwise the field must be held by the
-// mouse (its adjusting flag).
+// mouse (its adjusting flag) or the value must be the one its last move by the user gave (it comes
+// back after the release when the drag was quick).
 bool IsUserChange(const cUserControl* field);
 
 // Takes the field off the external controller if it is the attached widget.

@@ -125,10 +125,8 @@ void cFXUnitSelectForm::ModeChanged(UBYTE index)
 
 void cFXUnitSelectForm::FXUnitChanged()
 {
-    // Only the user's changes: the panel's own posts come back here long after the soft-key page
-    // has reconnected, and would mark the page changed (or briefly store a reset's unit).
-    if (!controlforms::IsUserChange(mUi->mFXUnitEdit))
-        return;
+    // Every unit the field takes is kept and announced: the user's (also when a quick drag comes
+    // back after the release) and the panel's own posts, which store the unit they were given.
     const UWORD value = mUnitDriver->GetValueInterpreter()->GetInterpretedValue();
     if (value < 1 || value > kNumberOfUnits)
         return;

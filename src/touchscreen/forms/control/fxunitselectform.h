@@ -4,9 +4,10 @@
 // is named from the given prefix; the panel keeps the unit as 0 to 7.
 //
 // FormControlsChanged: on a change of either button pair (by the user or by a setter giving the
-// other value) and on a unit change the user makes on the field (dragging it, or turning the
-// external controller attached to it). Units the panel posts itself (the setter, the reset) come
-// back through the driver and emit nothing, so a late echo never reaches the soft-key page.
+// other value) and every time the unit field takes another value: a change the user makes on it
+// (dragging it, or turning the external controller attached to it) and a unit the panel posts
+// itself (the setter, the reset), which comes back through the driver after the call and is stored
+// again. The soft-key page compares what it then reads with the key's stored setting.
 // GUI thread only.
 #pragma once
 

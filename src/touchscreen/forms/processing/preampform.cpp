@@ -476,11 +476,12 @@ void cPreampForm::RefreshSource()
     mInputSource = mChannel->GetInputSource();
     const sSourceSettings settings = CalculateCurrentSourceSettings();
     if (!settings.IsNone()) {
-        // Selecting the row runs SocketSelectChanged, which sets the field's list.
+        // The row and the field show the channel's source: one post of the field's list with the
+        // channel's own number (the row's first number posted on the way would come back later).
+        mChoosingSourceRow = true;
         GetVisibleSourceList()->SetSelectedIndex(settings.mCategory);
-        mSelectedData = UWORD(settings.mIndex < 0 ? 0 : settings.mIndex);
-        mSocketDriver->SetSelectedData(mSelectedData);
-        mSocketDriver->ShowSelectedData(mSelectedData);
+        mChoosingSourceRow = false;
+        ShowCategory(settings.mCategory, UWORD(settings.mIndex < 0 ? 0 : settings.mIndex));
     }
     const bool preamp = mLeftSocket != nullptr && mLeftSocket->HasPreamp();
     SetPreampControlsShown(preamp);
@@ -709,10 +710,21 @@ void cPreampForm::DeactivateForm()
 
 void cPreampForm::SocketSelectChanged(int)
 {
+    // RefreshSource chooses the row itself and shows it with the channel's own number.
+    if (mChoosingSourceRow)
+        return;
     const bool wasUpdating = mUpdating;
     mUpdating = true;
+    ShowCategory(VisibleCategory(), 0);
+    if (!wasUpdating) {
+        mUpdating = false;
+        RefreshApplyState();
+    }
+}
+
+void cPreampForm::ShowCategory(UBYTE category, UWORD selection)
+{
     const bool stereo = mChannel != nullptr && mChannel->IsStereo();
-    const UBYTE category = VisibleCategory();
     Ui_cPreampForm& ui = *mUi;
     cSocketManager* sockets = cKivUIManagerHolder::Instance()->GetSocketManager();
     const sDataList* numbers = stereo ? cKivUIUtility::GetStereoPairNumberList() : cKivUIUtility::GetMonoNumberList();
@@ -722,6 +734,13 @@ void cPreampForm::SocketSelectChanged(int)
         ui.mSocketField->show();
         ui.mChannelName->setVisible(busName);
     };
+    // The field shows the selection at once and the page takes it as chosen: the representer's
+    // interpreter still holds the value before until the post comes back.
+    mShowingSelection = true;
+    auto select = [&](const sDataList* list) { mSelectedData = mSocketDriver->SetDataListAndSelection(list, selection); };
+    auto selectUpTo = [&](const sDataList* list, UWORD last) {
+        mSelectedData = mSocketDriver->SetDataListRangeAndSelection(list, 0, last, selection);
+    };
     switch (category) {
     case CATEGORY_UNASSIGNED:
     case CATEGORY_SIGNAL_GENERATOR:
@@ -729,14 +748,13 @@ void cPreampForm::SocketSelectChanged(int)
         ui.mSocketLabel->hide();
         ui.mSocketField->hide();
         ui.mChannelName->hide();
-        mSocketDriver->SetDataList(numbers);
+        select(numbers);
         break;
     case CATEGORY_INPUT_SOCKETS:
         showField(Tr("Socket", "Processing control"), false);
         if (sockets != nullptr)
             mSocketList = sockets->mInputSockets;
-        mSocketDriver->SetDataList(stereo ? cKivUIUtility::GetStageBoxInputSocketPairList()
-                                          : cKivUIUtility::GetStageBoxInputSocketList());
+        select(stereo ? cKivUIUtility::GetStageBoxInputSocketPairList() : cKivUIUtility::GetStageBoxInputSocketList());
         break;
     case CATEGORY_IO_PORT:
     case CATEGORY_USB: {
@@ -752,12 +770,12 @@ void cPreampForm::SocketSelectChanged(int)
             break;
         }
         showField(Tr("Socket", "Processing control"), false);
-        mSocketDriver->SetDataListRangeAndSelection(numbers, 0, UWORD(last), 0);
+        selectUpTo(numbers, UWORD(last));
         break;
     }
     case CATEGORY_RACK_FX:
         showField(Tr("FX Output", "Processing control"), false);
-        mSocketDriver->SetDataList(stereo ? cKivUIUtility::GetFXUnitOutputPairList() : cKivUIUtility::GetFXUnitOutputList());
+        select(stereo ? cKivUIUtility::GetFXUnitOutputPairList() : cKivUIUtility::GetFXUnitOutputList());
         break;
     default: {
         showField(Tr("Channel Number", "Processing control"), true);
@@ -765,32 +783,31 @@ void cPreampForm::SocketSelectChanged(int)
         if (stereo) {
             const eChannelStripType types[] = { STRIP_STEREO_GROUP, STRIP_STEREO_AUX, STRIP_MAIN_LR, STRIP_STEREO_MATRIX };
             if (category - CATEGORY_FIRST_BUS < 4)
-                mSocketDriver->SetDataListAndSelectedData(
-                    cKivUIUtility::GetChannelNumberList(types[category - CATEGORY_FIRST_BUS]), 0);
+                select(cKivUIUtility::GetChannelNumberList(types[category - CATEGORY_FIRST_BUS]));
             else
                 VX_REPORT_ERROR("Unhandled selection");
             break;
         }
         switch (category) {
         case 6:
-            mSocketDriver->SetDataListAndSelectedData(cKivUIUtility::GetChannelNumberList(STRIP_MONO_GROUP), 0);
+            select(cKivUIUtility::GetChannelNumberList(STRIP_MONO_GROUP));
             break;
         case 8:
-            mSocketDriver->SetDataListAndSelectedData(cKivUIUtility::GetChannelNumberList(STRIP_MONO_AUX), 0);
+            select(cKivUIUtility::GetChannelNumberList(STRIP_MONO_AUX));
             break;
         case 11:
-            mSocketDriver->SetDataListAndSelectedData(cKivUIUtility::GetChannelNumberList(STRIP_MAIN_MC), 0);
+            select(cKivUIUtility::GetChannelNumberList(STRIP_MAIN_MC));
             break;
         case 12:
-            mSocketDriver->SetDataListAndSelectedData(cKivUIUtility::GetChannelNumberList(STRIP_MONO_MATRIX), 0);
+            select(cKivUIUtility::GetChannelNumberList(STRIP_MONO_MATRIX));
             break;
         case 10:
-            mSocketDriver->SetDataListRangeAndSelection(halves, 0, 1, 0);
+            selectUpTo(halves, 1);
             break;
         case 7:
         case 9:
         case 13:
-            mSocketDriver->SetDataListRangeAndSelection(halves, 0, 19, 0);
+            selectUpTo(halves, 19);
             break;
         default:
             VX_REPORT_ERROR("Unhandled selection");
@@ -799,17 +816,27 @@ void cPreampForm::SocketSelectChanged(int)
         break;
     }
     }
+    mShowingSelection = false;
+    ShowSelectedSocket();
+}
+
+void cPreampForm::SocketViewChanged(const QString&)
+{
+    // The page's own selection is taken where it is shown (ShowCategory).
+    if (mShowingSelection)
+        return;
+    const bool wasUpdating = mUpdating;
+    mUpdating = true;
+    mSelectedData = mSocketDriver->GetSelectedData();
+    ShowSelectedSocket();
     if (!wasUpdating) {
         mUpdating = false;
         RefreshApplyState();
     }
 }
 
-void cPreampForm::SocketViewChanged(const QString&)
+void cPreampForm::ShowSelectedSocket()
 {
-    const bool wasUpdating = mUpdating;
-    mUpdating = true;
-    mSelectedData = mSocketDriver->GetSelectedData();
     const UBYTE category = VisibleCategory();
     Ui_cPreampForm& ui = *mUi;
     if (category == CATEGORY_INPUT_SOCKETS || category == CATEGORY_USB) {
@@ -823,10 +850,6 @@ void cPreampForm::SocketViewChanged(const QString&)
         const bool exists = !key.IsEmpty() && cKivUIUtility::DoesChannelExist(key);
         ui.mChannelName->SetText(exists && names != nullptr ? names->GetName(key) : tr("Unavailable"));
         ui.mSocketDescription->SetText(QString());
-    }
-    if (!wasUpdating) {
-        mUpdating = false;
-        RefreshApplyState();
     }
 }
 

@@ -110,6 +110,11 @@ private:
     void LinkToChannelSelector();
     void UpdateOptionsMenu();
     void RefreshSource();
+    // Shows the category's caption, field and list with the data value `selection` selected, and
+    // takes that as the chosen number.
+    void ShowCategory(UBYTE category, UWORD selection);
+    // The socket's description or the bus's name for the chosen number.
+    void ShowSelectedSocket();
     void RefreshFromModel();
     void RefreshApplyState();
     void SetPreampControlsShown(bool shown);
@@ -139,6 +144,10 @@ private:
     sChannelStripKey mNameKey;
     UWORD mSelectedData = 0;
     bool mUpdating = false;
+    // RefreshSource is choosing the row of the channel's source itself.
+    bool mChoosingSourceRow = false;
+    // ShowCategory is showing its selection: the representer's announcement is the one before.
+    bool mShowingSelection = false;
 
     cListboxControlDriverWrapper* mMonoSourceDriver = nullptr;
     cListboxControlDriverWrapper* mStereoSourceDriver = nullptr;

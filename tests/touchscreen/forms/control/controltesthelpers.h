@@ -56,6 +56,18 @@ inline void Hold(QWidget* field, bool pressed)
 }
 
 // Runs `change` while the user holds the field, and delivers before letting go.
+// A quick drag: the field pressed, moved `dx` pixels to the right (left when negative) and released
+// before its driver's next tick, so its value comes back after the release.
+inline void QuickDrag(QWidget* field, int dx)
+{
+    const QPoint to(5 + dx, 5);
+    Hold(field, true);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(field->mapToGlobal(to)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &move);
+    Hold(field, false);
+}
+
 inline void WhileHeld(QWidget* field, vxtest::cTestRuntime& runtime, const std::function<void()>& change)
 {
     Hold(field, true);

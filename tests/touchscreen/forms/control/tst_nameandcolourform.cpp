@@ -194,6 +194,23 @@ private slots:
         QVERIFY(!page.mPage->IsListening());
     }
 
+    // A quick drag of the start (its value comes back after the release) drags the end too; the
+    // program's own start afterwards does not.
+    void QuickDragOfTheStartDragsTheEnd()
+    {
+        sPage page;
+        page.SetRange(0, 9);
+        // 270 pixels over the 48 inputs: 24 to the right is input 5.
+        controltest::QuickDrag(page.mPage->GetStartField(), 24);
+        page.Deliver();
+        QCOMPARE(page.Start(), QStringLiteral("5"));
+        QCOMPARE(page.End(), QStringLiteral("5"));
+        page.mPage->GetStartRepresenter()->SetSelectedData(2);
+        page.Deliver();
+        QCOMPARE(page.Start(), QStringLiteral("3"));
+        QCOMPARE(page.End(), QStringLiteral("5"));
+    }
+
     // Select All ends on the linked last pair's entry; a tapped colour then reaches every input,
     // the pair's right channel through the stereo partner.
     void SelectAllOverALinkedPair()

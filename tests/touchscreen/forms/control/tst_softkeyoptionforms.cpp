@@ -1,7 +1,8 @@
 // The soft-key page's option panels on the real router: the effect unit panel (units out of range,
-// the reset, Global taking the unit field off the external controller, only the user's unit changes
-// announced), the gain panel (the minimum kept at or below the maximum while the user adjusts either,
-// setters that announce nothing) and the invert-LED switch.
+// the reset, Global taking the unit field off the external controller, every unit the field takes
+// kept and announced, a quick drag's too), the gain panel (the minimum kept at or below the maximum
+// while the user adjusts either, also after a quick drag; setters that announce nothing) and the
+// invert-LED switch.
 #include "net/core/registryrouter.h"
 #include "support/artworkfonts.h"
 #include "support/nettesthelpers.h"
@@ -92,7 +93,8 @@ private slots:
         QVERIFY(panel.mPanel->IsLeftSide());
     }
 
-    // Units above 7 are refused; the others show counted from 1, without announcing anything.
+    // Units above 7 are refused; the others show counted from 1, and the unit the field then
+    // takes is announced (once: the unit already shown announces nothing).
     void FXUnitSetters()
     {
         sFXUnitPanel panel;
@@ -108,22 +110,25 @@ private slots:
         Deliver(panel.mRuntime);
         QCOMPARE(panel.Unit(), QStringLiteral("8"));
         QCOMPARE(panel.mPanel->GetSelectedFXUnit(), UWORD(7));
-        QCOMPARE(changes.count(), 0);
+        QCOMPARE(changes.count(), 1);
+        panel.mPanel->SetSelectedFXUnit(7);
+        Deliver(panel.mRuntime);
+        QCOMPARE(changes.count(), 1);
 
         // The pairs announce a change of selection only.
         panel.mPanel->SetGlobal(1);
-        QCOMPARE(changes.count(), 0);
-        panel.mPanel->SetLeftSide(0);
-        panel.mPanel->SetLeftSide(0);
         QCOMPARE(changes.count(), 1);
+        panel.mPanel->SetLeftSide(0);
+        panel.mPanel->SetLeftSide(0);
+        QCOMPARE(changes.count(), 2);
         QVERIFY(!panel.mPanel->IsLeftSide());
         QTest::mouseClick(panel.Ui().mLeftButton, Qt::LeftButton);
-        QCOMPARE(changes.count(), 2);
+        QCOMPARE(changes.count(), 3);
         QVERIFY(panel.mPanel->IsLeftSide());
     }
 
-    // The reset leaves Local with the unit controls shown, unit 1 and Left; its late echo stores
-    // nothing and announces nothing.
+    // The reset leaves Local with the unit controls shown, unit 1 and Left; its echo stores the
+    // same unit again and is announced.
     void FXUnitReset()
     {
         sFXUnitPanel panel;
@@ -140,13 +145,29 @@ private slots:
         QCOMPARE(panel.mPanel->GetSelectedFXUnit(), UWORD(0));
         const int announced = changes.count(); // the two pairs
         Deliver(panel.mRuntime);
-        QCOMPARE(changes.count(), announced);
+        QCOMPARE(changes.count(), announced + 1);
         QCOMPARE(panel.mPanel->GetSelectedFXUnit(), UWORD(0));
         QVERIFY(!panel.mPanel->IsGlobal());
         QVERIFY(panel.mPanel->IsLeftSide());
         QCOMPARE(panel.Unit(), QStringLiteral("1"));
         QVERIFY(!panel.Ui().mFXUnitComponent->isHidden());
         QVERIFY(!panel.Ui().mLeftButton->isHidden());
+    }
+
+    // A unit chosen with the mouse is kept and announced, also when the drag was so quick that
+    // the value comes back after the release.
+    void FXUnitQuickDragIsKept()
+    {
+        sFXUnitPanel panel;
+        panel.mPanel->SetGlobal(0);
+        Deliver(panel.mRuntime);
+        QSignalSpy changes(panel.mPanel, &cFXUnitSelectForm::FormControlsChanged);
+        // 270 pixels over the range of 1 to 8: 155 to the right is unit 5.
+        controltest::QuickDrag(panel.Ui().mFXUnitEdit, 155);
+        Deliver(panel.mRuntime);
+        QCOMPARE(panel.Unit(), QStringLiteral("5"));
+        QCOMPARE(panel.mPanel->GetSelectedFXUnit(), UWORD(4));
+        QCOMPARE(changes.count(), 1);
     }
 
     // A turn of the external controller attached to the unit field is the user's change; Global
@@ -216,6 +237,29 @@ private slots:
         QCOMPARE(panel.mSignals, (QStringList { "max 8800", "controls" }));
         QCOMPARE(panel.mPanel->GetMinGain(), UWORD(0x6000));
         QCOMPARE(panel.mPanel->GetMaxGain(), UWORD(0x8800));
+    }
+
+    // A quick drag of a bound is the user's change though its value comes back after the
+    // release: it is kept and the other bound follows; a value posted afterwards is not the user's.
+    void GainQuickDragIsKept()
+    {
+        sGainPanel panel;
+        panel.mPanel->SetMinGain(0x7000);
+        panel.mPanel->SetMaxGain(0x8000);
+        Deliver(panel.mRuntime);
+        controltest::QuickDrag(panel.Ui().mMaxGainEdit, -100);
+        Deliver(panel.mRuntime);
+        const UWORD dragged = panel.mPanel->GetMaxGainDriver()->GetValueInterpreter()->GetInterpretedValue();
+        QVERIFY(dragged < 0x7000);
+        QCOMPARE(panel.mPanel->GetMaxGain(), dragged);
+        QCOMPARE(panel.mPanel->GetMinGain(), dragged);
+        QCOMPARE(panel.mSignals, (QStringList { QStringLiteral("min %1").arg(dragged, 0, 16), "controls" }));
+
+        panel.mSignals.clear();
+        panel.mPanel->GetMaxGainDriver()->PostContinuousControllerValue(0x8800);
+        Deliver(panel.mRuntime);
+        QVERIFY(panel.mSignals.isEmpty());
+        QCOMPARE(panel.mPanel->GetMaxGain(), dragged);
     }
 
     void GainSetters()
