@@ -21,10 +21,10 @@
 class cGraphicEqIntermediate : public cProcessingObject, public sGraphicEqParameters
 {
 public:
-    // What a user gain takes from the network: -12 dB to +12 dB, the range of the band faders
-    // (clamped). A type past the last is refused. In and narrow cuts are the page's switches: on for any byte but 0,
+    // What a user gain takes from the network: any gain, as the model does not limit gains (the
+    // band faders offer -12 dB to +12 dB). A type past the last is refused. In and narrow cuts are the page's switches: on for any byte but 0,
     // any other byte refused.
-    static constexpr sParameterRange kUserGainRange = sParameterRange::ClampedWord(0x7400, 0x8C00);
+    static constexpr sParameterRange kUserGainRange = sParameterRange::Raw(2);
     static constexpr sParameterRange kInRange = sParameterRange::Bool();
     static constexpr sParameterRange kNarrowCutsRange = sParameterRange::Bool();
 
