@@ -314,8 +314,8 @@ struct sAnsweredEvent
 constexpr sAnsweredEvent kAnsweredEvents[] = {
     // The graphic EQ block's long form and the parametric EQ block's all bands: commands that write
     // every band at once (a recall, a flatten, a library), passed on each time they change the
-    // block, and never told for a band that moves. Their intermediates load themselves from the
-    // answer.
+    // block (the graphic EQ's also once its intermediate's design of a long form's bands is in),
+    // and never told for a band that moves. Their intermediates load themselves from the answer.
     { "cGraphicEq", 0x1002 },
     { "cParametricEQ", 0x1001 },
     // The graphic EQ intermediate's change notice: a page that subscribes is answered it once, to
