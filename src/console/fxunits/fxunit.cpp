@@ -499,8 +499,9 @@ void cFXUnit::EntrypointMessage(cVXNetMessage& message)
     case kSendShortParameter:
     case kInsertedParameter:
         // Derived from the patch: a write changes nothing, and its writer is told the flag held
-        // when it wrote another.
-        if (CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
+        // when it wrote another. Read as a bool, as the channel types read them: any byte but 0
+        // is on.
+        if (CheckParameterPayload(mObjectName, message, sParameterRange::Bool()))
             InformParameter(cParameterMethod(message.GetMethod()), &message);
         return;
     default:

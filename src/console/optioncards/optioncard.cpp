@@ -140,7 +140,7 @@ void cOXILOptionCard::EntrypointMessage(cVXNetMessage& message)
         MatchMode();
         break;
     default:
-        SetModeFromMessage(value);
+        SetModeFromMessage(value, message);
         break;
     }
 }
@@ -173,7 +173,7 @@ void cOXILOptionCard::InformMode()
     emit ModeChanged(mode);
 }
 
-void cOXILOptionCard::SetModeFromMessage(UBYTE mode)
+void cOXILOptionCard::SetModeFromMessage(UBYTE mode, const cVXNetMessage& message)
 {
     if (mode >= kNumberOfModes) {
         VX_REPORT_ERROR("\"%s\": mode %u ignored, the modes are 0 to %d", mObjectName, mode, kNumberOfModes - 1);
@@ -185,6 +185,11 @@ void cOXILOptionCard::SetModeFromMessage(UBYTE mode)
     mInputRoutingMode = row.mInputRoutingMode;
     InformByte(kRedundantMethod, BoolToUBYTE(row.mRedundant));
     InformByte(kInputRoutingModeMethod, static_cast<UBYTE>(row.mInputRoutingMode));
+    // The mode taken is told by the bus's rule, so that a page showing the card follows a mode
+    // another peer wrote (never back to the writer, nobody when it did not change).
+    cVXNetMessage told;
+    PrepareInform(told, kModeMethod, 1).SetUBYTE(mode, 0);
+    InformValue(told, &message);
     emit ModeChanged(row.mMode);
 }
 

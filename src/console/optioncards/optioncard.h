@@ -102,7 +102,7 @@ private:
     void LinkToStatus();
     void MatchMode();
     void InformMode();
-    void SetModeFromMessage(UBYTE mode);
+    void SetModeFromMessage(UBYTE mode, const cVXNetMessage& message);
     void InformByte(cParameterMethod method, UBYTE value);
 
     // Written on the pump, read by the pages.

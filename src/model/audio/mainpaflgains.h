@@ -21,8 +21,8 @@ class cMainPAFLGains : public cNetObject
 public:
     static constexpr char kObjectName[] = "Main PAFL Gains";
     static constexpr UWORD kNumberOfParameters = 6;
-    // What a gain accepts: off up to 0 dB, the top of its controls (clamped).
-    static constexpr sParameterRange kGainRange = sParameterRange::ClampedWord(0, 0x8000);
+    // What a gain accepts: any word, stored and reported as received.
+    static constexpr sParameterRange kGainRange = sParameterRange::Raw(2);
     static constexpr UBYTE kNumberOfMains = 3;
     // Parameter indexes: main k into the left side, main k into the right side (+ k).
     static constexpr UWORD kLeftGainParam = 0;

@@ -50,7 +50,7 @@ struct sMixMixerBlock
 
 // Levels (clamped at the top of the fader); crosspoints (clamped where their DSP word reaches full
 // scale); pan positions and balances 0 to 74 (others refused); the main listen gains as "Main PAFL
-// Gains" takes them (off up to 0 dB, clamped); flags 0 or 1.
+// Gains" takes them (any word, as received); flags 0 or 1.
 constexpr sParameterRange kListenGain = cMainPAFLGains::kGainRange;
 constexpr sParameterRange kCrosspoint = kCrosspointParameter;
 constexpr sParameterRange kPan = kPanParameter;

@@ -425,8 +425,8 @@ void cChannelMapper::ParameterMessage(UWORD index, cVXNetMessage& message)
         return;
     }
     if (index >= P_SHOWN_SOURCE_BLOCKS && index < P_INPUT_CHANNELS) {
+        // Written into the entry and marked pending for the driver; not told to anybody.
         SetShownEntry(index, value);
-        InformValue(message, &message);
         return;
     }
     if (index >= P_TALKBACK_ASSIGNS && index < P_TALKBACK_ASSIGNS + kNumberOfMixBuses) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -45,9 +46,17 @@ constexpr tSignalGeneratorFilterBlock kGeneratorPinkNoise = {
     0x00200EE0, 0xFFBC8CA5, 0xFFFD0ACA, 0x0006EDDB, 0x00236BD3,
 };
 
+// A DSP word, truncated toward zero; a value beyond the 32 bits saturates.
 ULONG GeneratorWord(double value)
 {
-    return static_cast<ULONG>(static_cast<SLONG>(std::trunc(value)));
+    const double word = std::trunc(value);
+    if (std::isnan(word))
+        return 0;
+    if (word <= -2147483648.0)
+        return static_cast<ULONG>(std::numeric_limits<SLONG>::min());
+    if (word > 2147483647.0)
+        return static_cast<ULONG>(std::numeric_limits<SLONG>::max());
+    return static_cast<ULONG>(static_cast<SLONG>(word));
 }
 
 } // namespace

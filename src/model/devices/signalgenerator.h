@@ -68,13 +68,14 @@ class cSignalGeneratorManager : public cNetObject, public sSignalGeneratorParame
 {
 public:
     static constexpr UWORD kNumberOfParameters = P_LAST + 1;
-    // What the parameters take from the network, the ranges of the settings page: a type past
-    // band-pass noise refused, the frequency within 20 Hz to 20 kHz and the level from off to
-    // +18 dB (clamped), the mute read as a bool (any byte but 0 mutes, reported when not 1).
+    // What the parameters take from the network: any type (one past band-pass noise is kept and
+    // reported as unknown when it is applied), any frequency code and any level (a level too low
+    // to take the offset off is kept as off), the mute read as a bool (any byte but 0 mutes,
+    // reported when not 1).
     static constexpr sParameterRange kRanges[kNumberOfParameters] = {
-        sParameterRange::Byte(0, 3),
-        sParameterRange::ClampedWord(10699, 56622),
-        sParameterRange::ClampedWord(0, 0x9200),
+        sParameterRange::Raw(1),
+        sParameterRange::Raw(2),
+        sParameterRange::Raw(2),
         sParameterRange::Bool(),
     };
     static constexpr UWORD kStartMarker = 0xEFEF;

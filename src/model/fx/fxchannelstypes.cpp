@@ -23,8 +23,8 @@ void cFXChannelsTypes::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    // Every parameter is a switch, 0 or 1.
-    if (!CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
+    // Every parameter is a switch, read as a bool: any byte but 0 is on, kept and passed on as 1.
+    if (!CheckParameterPayload(mObjectName, message, sParameterRange::Bool()))
         return;
     const cParameterIndex index = IndexOf(method);
     const bool enabled = message.GetUBYTE(0) != 0;

@@ -56,7 +56,8 @@ void cFXGlobalTapTempo::EntrypointMessage(cVXNetMessage& message)
         SetPeriod(message);
         break;
     case kFlagParameter:
-        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
+        // Read as a bool: any byte but 0 is on, kept and passed on as 1.
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Bool()))
             return;
         mFlag = message.GetUBYTE(0);
         InformValue(message, &message);

@@ -371,11 +371,10 @@ void cFXManagerNetObject::SetStatus(const cVXNetMessage& message, const cVXNetMe
             mParameterChanged[lock] = true;
     }
 
-    // The status of the version's length, with the name as stored, and every value it holds are
-    // told by the bus's rule: a value the recall left as it was is told nobody, and the writer of
-    // a status (`cause`) is told a part only when it was not kept as the status said it (a value
-    // clamped, a name cut); what the status does not carry (the ranges, the second page of an
-    // older version) it is taken to know.
+    // The status and every value it holds are told by the bus's rule: a value the recall left as
+    // it was is told nobody, and the writer of a status (`cause`) is told a part only when it was
+    // not kept as the status said it (a value clamped, a name cut); what the status does not
+    // carry (the ranges, the second page of an older version) it is taken to know.
     const auto tell = [&](cVXNetMessage& value, const UBYTE* written, UWORD length) {
         if (!cause) {
             InformValue(value, nullptr);
@@ -391,14 +390,11 @@ void cFXManagerNetObject::SetStatus(const cVXNetMessage& message, const cVXNetMe
     const auto tellWord = [&](cVXNetMessage& value, UWORD offset) {
         tell(value, message.GetPayloadPointer(offset), 2);
     };
-    cVXNetMessage& status = PrepareStatusInform(kStatusParameter, needed);
-    for (UWORD i = 0; i < needed; ++i)
-        status.SetUBYTE(message.GetUBYTE(i), i);
-    GetProgramName(name);
-    for (UWORD i = 0; i < kNameFieldLength; ++i)
-        status.SetUBYTE(static_cast<UBYTE>(name[i]), static_cast<UWORD>(kFXStatusNameOffset + i));
-    if (version != 1)
-        status.SetUWORD(mMix.Get(), kFXStatusMixOffset);
+    // The status itself is told as the unit now holds it (its version, length, program, name and
+    // clamped values), the one it answers: a version-1 status or one naming an unknown program is
+    // kept as a version-2 record of 72 bytes.
+    cVXNetMessage& status = PrepareStatusInform(kStatusParameter, StatusLength());
+    WriteStatus(status);
     if (!asHeld)
         InformValue(status, cause);
     cVXNetMessage& type = PrepareStatusInform(kProgramTypeParameter, 2);

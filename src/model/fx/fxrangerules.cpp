@@ -139,6 +139,10 @@ bool cFXManagerNetObject::Crossovers(UBYTE slot, ULONG type)
     } else {
         return false;
     }
+    // The changed crossover is rewritten only when its frequency had to move: its code taken to
+    // hertz and back would come out a code lower for many values, a correction nobody asked for.
+    if (own == hertz(slot))
+        return false;
     return StoreValue(slot, FrequencyToUWORD(own));
 }
 

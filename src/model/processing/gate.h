@@ -26,12 +26,12 @@ public:
     static constexpr UWORD kDefaultHold = 31374;      // about 184 ms
     static constexpr UWORD kDefaultRelease = 28852;   // about 70 ms
     static constexpr UWORD kDefaultAttack = 12072;    // about 0.106 ms
-    // The ranges of the gate page's controls: threshold -72 to +12 dB, attack 50 us to 300 ms, hold
-    // 10 ms to 5 s, depth 0 to 60 dB, release 10 ms to 1 s.
+    // What the parameters take from the network: the gate clamps no value, each word is stored as
+    // received (its page offers threshold -72 to +12 dB, attack 50 us to 300 ms, hold 10 ms to
+    // 5 s, depth 0 to 60 dB, release 10 ms to 1 s); the in switch is read as a bool.
     static constexpr sParameterRange kRanges[kNumberOfParameters] = {
-        sParameterRange::ClampedWord(0x3800, 0x8C00), sParameterRange::ClampedWord(10123, 32633),
-        sParameterRange::ClampedWord(23832, 39912),   sParameterRange::ClampedWord(0x8000, 0xBC00),
-        sParameterRange::ClampedWord(23832, 35747),   sParameterRange::Bool(),
+        sParameterRange::Raw(2), sParameterRange::Raw(2), sParameterRange::Raw(2),
+        sParameterRange::Raw(2), sParameterRange::Raw(2), sParameterRange::Bool(),
     };
 
     cGate(const char* name, cGateDriver* driver, cBatteryBackedSRAMManager* sramManager);

@@ -108,8 +108,15 @@ void cGraphicEq::WriteLongForm(cVXNetMessage& message) const
 
 void cGraphicEq::InformLongForm()
 {
-    WriteLongForm(PrepareInform(M_LONG_FORM, LongFormLength()));
-    InformPrepared();
+    cVXNetMessage& told = PrepareInform(M_LONG_FORM, LongFormLength());
+    WriteLongForm(told);
+    TellLongForm(told, nullptr);
+}
+
+void cGraphicEq::TellLongForm(const cVXNetMessage& told, const cVXNetMessage* cause)
+{
+    mLongFormTold.assign(told.GetPayloadPointer(0), told.GetPayloadPointer(0) + told.GetLength());
+    InformPrepared(cause);
 }
 
 void cGraphicEq::InformParts(const cVXNetMessage* longForm)
@@ -181,10 +188,14 @@ void cGraphicEq::EntrypointMessage(cVXNetMessage& message)
         const UBYTE* now = stored.GetPayloadPointer(0);
         const bool asWritten = !message.WasClamped() && message.GetLength() == stored.GetLength()
                                && std::memcmp(message.GetPayloadPointer(0), now, stored.GetLength()) == 0;
+        // A long form that changed nothing here is still told when its subscribers were last told
+        // another: the bands the intermediate designed after a long form reach the block one by
+        // one, and its long form of them, once they are all in, brings the others in line.
+        const bool toldOther = !std::equal(mLongFormTold.begin(), mLongFormTold.end(), now, now + stored.GetLength());
         if (!asWritten)
-            InformPrepared();
-        else if (!std::equal(before.begin(), before.end(), now))
-            InformPrepared(&message);
+            TellLongForm(stored, nullptr);
+        else if (!std::equal(before.begin(), before.end(), now) || toldOther)
+            TellLongForm(stored, &message);
         InformParts(&message);
         return;
     }

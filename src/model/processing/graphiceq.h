@@ -14,6 +14,8 @@
 #include "model/processing/processingblock.h"
 #include "model/processing/sramrecord.h"
 
+#include <vector>
+
 class cBatteryBackedSRAMManager;
 class cGraphicEqDriver;
 
@@ -61,6 +63,9 @@ private:
     void WriteAll();
     void WriteLongForm(cVXNetMessage& message) const;
     void InformLongForm();
+    // Tells `told`, the long form prepared for the subscribers (to each but the writer of
+    // `cause`), and keeps it as the long form last told.
+    void TellLongForm(const cVXNetMessage& told, const cVXNetMessage* cause);
     // Tells the in switch, the type and every band as the block holds them, by the bus's rule (a
     // part left as it was told is told nobody): after a long form (`longForm`, whose writer hears
     // only a part not kept as written) or a recall (null) changed them at once, so that what their
@@ -76,6 +81,8 @@ private:
     cSRAMValue<UBYTE> mIn;
     cSRAMValue<UBYTE> mType;
     cSRAMValue<UBYTE> mSceneSafe;
+    // The long form last told to the subscribers (empty before the first).
+    std::vector<UBYTE> mLongFormTold;
 };
 
 template <> inline constexpr bool kMethodEnumeration<cGraphicEq::eMethod> = true;

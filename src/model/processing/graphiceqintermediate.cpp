@@ -257,10 +257,30 @@ void cGraphicEqIntermediate::ActionTick()
         ModifyGainsForCombinationalGainReduction();
         InformCorrectedGains();
     }
-    if (SendDirtyBands(true) && mChanged) {
+    const bool allSent = SendDirtyBands(true);
+    if (allSent && mChanged) {
         InformChanged();
         mChanged = false;
     }
+    if (allSent && mLongFormPending) {
+        mLongFormPending = false;
+        InformDesignedLongForm();
+    }
+}
+
+void cGraphicEqIntermediate::InformDesignedLongForm()
+{
+    cVXNetMessage& longForm = PrepareInform(M_LONG_FORM, kGraphicEqLongFormLength);
+    longForm.SetUBYTE(mIn, 0);
+    longForm.SetUBYTE(static_cast<UBYTE>(mType), 1);
+    for (UBYTE b = 0; b < kBands; ++b) {
+        const UWORD at = static_cast<UWORD>(2 + kGraphicEqBandRecordLength * b);
+        longForm.SetUWORD(mBands[b].mUserGain, at);
+        const sGraphicEQ24BitBandCoeffs words = Bell(mBands[b].mCorrected, b);
+        for (int k = 0; k < 5; ++k)
+            longForm.SetSLONG(words.mWords[k], static_cast<UWORD>(at + 2 + 4 * k));
+    }
+    InformPrepared();
 }
 
 void cGraphicEqIntermediate::MarkDirty(bool (*which)(const sBand&))
@@ -308,6 +328,7 @@ void cGraphicEqIntermediate::LongFormMessage(const cVXNetMessage& message)
     for (sBand& band : mBands)
         band.mDirty = true;
     mChanged = true;
+    mLongFormPending = true;
     InformCorrectedGains();
 }
 

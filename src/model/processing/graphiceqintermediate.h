@@ -21,10 +21,10 @@
 class cGraphicEqIntermediate : public cProcessingObject, public sGraphicEqParameters
 {
 public:
-    // What a user gain takes from the network: -12 dB to +12 dB, the range of the band faders
-    // (clamped). A type past the last is refused. In and narrow cuts are the page's switches: on for any byte but 0,
+    // What a user gain takes from the network: any gain, as the model does not limit gains (the
+    // band faders offer -12 dB to +12 dB). A type past the last is refused. In and narrow cuts are the page's switches: on for any byte but 0,
     // any other byte refused.
-    static constexpr sParameterRange kUserGainRange = sParameterRange::ClampedWord(0x7400, 0x8C00);
+    static constexpr sParameterRange kUserGainRange = sParameterRange::Raw(2);
     static constexpr sParameterRange kInRange = sParameterRange::Bool();
     static constexpr sParameterRange kNarrowCutsRange = sParameterRange::Bool();
 
@@ -75,6 +75,9 @@ private:
                     const sGraphicEQ24BitBandCoeffs& words);
     void BandRecordMessage(const cVXNetMessage& message, UBYTE band);
     void LongFormMessage(const cVXNetMessage& message);
+    // Tells the long form of what the blocks now hold: the in switch, the type, and every band's
+    // user gain with the words designed here.
+    void InformDesignedLongForm();
     void Flatten();
     void MarkDirty(bool (*which)(const sBand&));
 
@@ -82,6 +85,9 @@ private:
     UBYTE mCursor = 0;
     bool mRecompute = false;
     bool mChanged = false;
+    // A long form came in: once its bands have all gone to the blocks, the long form of them is
+    // told, so that what the blocks' long-form subscribers were told is what the blocks hold.
+    bool mLongFormPending = false;
     UBYTE mIn = 0;
     ULONG mType = GEQ_CONSTANT_Q;
     bool mNarrowCuts = false;

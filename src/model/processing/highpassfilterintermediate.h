@@ -11,8 +11,8 @@
 //   2  A: second order, q 0.541196100146           B: second order, q 1.306562964876
 //   3  A: first order at f / 1.32267579991         B: second order at f / 1.44761713315, q 0.691046625825
 // Bypassed, both sections are flat (a 0 dB proportional peaking section, q 0.7071, at f). From the
-// network a type outside 0 to 3 is refused, a bypass is on for any byte but 0, a frequency outside
-// 20 Hz to 2 kHz is clamped.
+// network a type outside 0 to 3 is refused, a bypass is on for any byte but 0, a frequency is
+// stored as received (any code: the sections are designed for whatever it gives).
 #pragma once
 
 #include "model/processing/highpassfilter.h"
@@ -24,9 +24,9 @@ class cHighPassFilterIntermediate : public cProcessingObject, public sHighPassFi
 {
 public:
     static constexpr ULONG kLastType = sHighPassFilterState::kLastType;
-    // What the frequency takes from the network: 20 Hz to 2 kHz, the range of the filter's
-    // controls (clamped).
-    static constexpr sParameterRange kFrequencyRange = sParameterRange::ClampedWord(10699, 41314);
+    // What the frequency takes from the network: any code, stored as received (the filter's
+    // controls offer 20 Hz to 2 kHz).
+    static constexpr sParameterRange kFrequencyRange = sParameterRange::Raw(2);
 
     // `secondBlock` may be null.
     cHighPassFilterIntermediate(const char* name, const char* firstBlock, const char* secondBlock);

@@ -491,9 +491,9 @@ void cBankSwitcherManager::EntrypointMessage(cVXNetMessage& message)
     case P_IGNORED_12:
         break;
     case P_ROTARY_FUNCTION:
+        // Stored and told to the strips; not told to the parameter's subscribers.
         WriteLong(mState->mRotaryFunction, byte);
         mChannels.RotaryFunctionChanged();
-        InformStored(index, &byte, 1, &message);
         break;
     case P_CUSTOM_ROTARY_1:
     case P_CUSTOM_ROTARY_2:

@@ -92,11 +92,8 @@ void cLEDBrightnessNetObject::EntrypointMessage(cVXNetMessage& message)
         mDriver->SetTouchScreenBrightness(value);
     else
         mDriver->SetLEDBrightness(index, value);
-    // The value as stored (and as a new subscriber is answered), by the bus's rule.
-    const UBYTE stored = mDriver->GetStoredValue(index);
-    cVXNetMessage& inform = PrepareInform(mInformMessage, cParameterMethod(method), 2);
-    inform.SetUWORD(index == kTouchScreen ? UWORD(100 - stored) : UWORD(stored), 0);
-    InformValue(inform, &message);
+    // Nothing is told and nothing answered: a set value reaches the other subscribers when they
+    // are linked again.
 }
 
 void cLEDBrightnessNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,

@@ -172,6 +172,33 @@ private slots:
         QCOMPARE(unit->GetProgramName(), QStringLiteral("Hall"));
     }
 
+    // The unit's patch flags are derived from the patch: a write of another byte than the one
+    // held is told the held flag. A byte of 2 reads as on (not refused), so on a short return it
+    // is the flag held and tells nobody; on the send, which is not short, its writer hears 0.
+    void aFlagOfTwoReadsAsOn()
+    {
+        sRackFixture f;
+        f.MakeStubs();
+        f.Unit(2)->LinkToFXManager("");
+        f.mRuntime.Drain();
+        cFXUnit* unit = f.Unit(2);
+        QVERIFY(unit->IsFXReturnShort() && !unit->IsFXSendShort());
+        vxtest::cRecordingProbe writer("Flag Writer", 1);
+        for (UWORD method : { 0x1002, 0x1003 })
+            f.mRuntime.Subscribe(*unit, method, writer, method, 1);
+        writer.Clear();
+        f.mTypes->Clear();
+        vxtest::cReportCapture reports;
+        for (UWORD method : { 0x1002, 0x1003 })
+            f.mRuntime.Post(vxtest::MakeMessage(unit->GetHandle(), method, { 2 }, writer.GetHandle()));
+        f.mRuntime.Drain();
+        QCOMPARE(reports.CountErrors(QStringLiteral("dropped")), 0);
+        QCOMPARE(writer.Count(0x1002), 0);
+        QCOMPARE(writer.Count(0x1003), 1);
+        QCOMPARE(int(writer.ReceivedWithMethod(0x1003).front().GetUBYTE(0)), 0);
+        QVERIFY(f.mTypes->Received().empty());
+    }
+
     void fxSendExpandedTypeUnpatchesTheReturn()
     {
         sRackFixture f;

@@ -98,13 +98,7 @@ private slots:
                                           << QStringLiteral("value 36864 for parameter 0x1004 outside 26624 to 32768; set to 32768");
         QTest::newRow("monitor mute 5") << monitor << 0x1003 << QByteArray("05") << QByteArray() << QByteArray("01")
                                         << QStringLiteral("value 5 for parameter 0x1003 outside 0 to 1; dropped");
-        QTest::newRow("main PAFL gain") << QByteArray("Main PAFL Gains") << 0x1001 << QByteArray("ffff") << QByteArray("8000")
-                                        << QByteArray("7000")
-                                        << QStringLiteral("value 65535 for parameter 0x1001 outside 0 to 32768; set to 32768");
         // Processing blocks.
-        QTest::newRow("gate threshold") << QByteArray("Gate, Input Channel 02") << 0x1000 << QByteArray("ffff")
-                                        << QByteArray("8c00") << QByteArray("7000")
-                                        << QStringLiteral("value 65535 for parameter 0x1000 outside 14336 to 35840; set to 35840");
         QTest::newRow("gate in 0xFF") << QByteArray("Gate, Input Channel 02") << 0x1005 << QByteArray("ff")
                                       << QByteArray("01") << QByteArray("00")
                                       << QStringLiteral("Bad conversion to boolean for UBYTE with value 0xff");
@@ -135,9 +129,6 @@ private slots:
                                                 << QByteArray() << QByteArray("03")
                                                 << QStringLiteral("value 9 for parameter 0x1000 outside 0 to 7; dropped");
         // Effects: the wet/dry mix the tap tempo period, the unit switches.
-        QTest::newRow("FX unit switch 2") << QByteArray("FX Channels Types Name") << 0x1000 << QByteArray("02")
-                                          << QByteArray() << QByteArray("00")
-                                          << QStringLiteral("value 2 for parameter 0x1000 outside 0 to 1; dropped");
         const QByteArray amm = "AutoMicMixer";
         QTest::newRow("mic mixer depth") << amm << 0x1061 << QByteArray("ffff") << QByteArray("7600") << QByteArray("7000")
                                          << QStringLiteral("AutoMicMixer: value 65535 for parameter 0x1061 outside 9728 to 30208; set to 30208");
@@ -163,16 +154,12 @@ private slots:
                                     << QStringLiteral("value 9 for parameter 0x1003 outside 0 to 3; dropped");
         QTest::newRow("HPF bypass 5") << hpfFace << 0x1001 << QByteArray("05") << QByteArray("01") << QByteArray("00")
                                       << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
-        QTest::newRow("HPF frequency") << hpfFace << 0x1002 << QByteArray("ffff") << QByteArray("a162") << QByteArray("5396")
-                                       << QStringLiteral("value 65535 for parameter 0x1002 outside 10699 to 41314; set to 41314");
         const QByteArray peqFace = "Parametric EQ, Input Channel 03 - Intermediate";
         QTest::newRow("PEQ band gain") << peqFace << 0x1006 << QByteArray("ffff") << QByteArray("8f00") << QByteArray("8200")
                                        << QStringLiteral("value 65535 for parameter 0x1006 outside 28928 to 36608; set to 36608");
         QTest::newRow("PEQ band type 9") << peqFace << 0x1013 << QByteArray("09") << QByteArray() << QByteArray("01")
                                          << QStringLiteral("value 9 for parameter 0x1013 outside 0 to 5; dropped");
         const QByteArray geqFace = "Graphic EQ, Mix Channel 01 - Intermediate";
-        QTest::newRow("GEQ band gain") << geqFace << 0x100A << QByteArray("ffff") << QByteArray("8c00") << QByteArray("8300")
-                                       << QStringLiteral("value 65535 for parameter 0x100A outside 29696 to 35840; set to 35840");
         QTest::newRow("GEQ face type 9") << geqFace << 0x1003 << QByteArray("09") << QByteArray() << QByteArray("01")
                                          << QStringLiteral("value 9 for parameter 0x1003 outside 0 to 3; dropped");
         QTest::newRow("GEQ face in 5") << geqFace << 0x1000 << QByteArray("05") << QByteArray("01") << QByteArray("00")
@@ -193,17 +180,10 @@ private slots:
                                            << QByteArray("0001")
                                            << QStringLiteral("Patch Manager: parameter 0x1000 takes 2 bytes, got 4; cut");
         const QByteArray generator = "Signal Generator Manager";
-        QTest::newRow("generator level") << generator << 0x1002 << QByteArray("ffff") << QByteArray("9200") << QByteArray("8000")
-                                         << QStringLiteral("value 65535 for parameter 0x1002 outside 0 to 37376; set to 37376");
-        QTest::newRow("generator type 7") << generator << 0x1000 << QByteArray("07") << QByteArray() << QByteArray("01")
-                                          << QStringLiteral("value 7 for parameter 0x1000 outside 0 to 3; dropped");
         QTest::newRow("PEQ face bypass 5")
             << peqFace << 0x1003 << QByteArray("05") << QByteArray("01") << QByteArray("00")
             << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
         // The faces that mirror a block for the pages: the block's ranges.
-        QTest::newRow("gate face threshold") << QByteArray("Gate, Input Channel 04 - Intermediate") << 0x1000
-                                             << QByteArray("ffff") << QByteArray("8c00") << QByteArray("7000")
-                                             << QStringLiteral("value 65535 for parameter 0x1000 outside 14336 to 35840; set to 35840");
         QTest::newRow("gate face in 5") << QByteArray("Gate, Input Channel 04 - Intermediate") << 0x1005
                                         << QByteArray("05") << QByteArray("01") << QByteArray("00")
                                         << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
@@ -391,6 +371,24 @@ private slots:
         // The remote-audio link's configuration byte is kept as it comes and handed to the devices.
         QTest::newRow("remote link mode 2")
             << QByteArray("Quorl Master Node") << 0x1003 << QByteArray("02") << QByteArray("02") << QByteArray("00");
+        // Values their objects store as received, whatever their pages offer.
+        QTest::newRow("main PAFL gain") << QByteArray("Main PAFL Gains") << 0x1001 << QByteArray("ffff")
+                                        << QByteArray("ffff") << QByteArray("7000");
+        QTest::newRow("gate threshold") << QByteArray("Gate, Input Channel 02") << 0x1000 << QByteArray("ffff")
+                                        << QByteArray("ffff") << QByteArray("7000");
+        QTest::newRow("gate face threshold") << QByteArray("Gate, Input Channel 04 - Intermediate") << 0x1000
+                                             << QByteArray("ffff") << QByteArray("ffff") << QByteArray("7000");
+        QTest::newRow("HPF frequency") << QByteArray("Highpass Filter Input Channel 06 - Intermediate") << 0x1002
+                                       << QByteArray("ffff") << QByteArray("ffff") << QByteArray("5396");
+        QTest::newRow("GEQ band gain") << QByteArray("Graphic EQ, Mix Channel 01 - Intermediate") << 0x100A
+                                       << QByteArray("ffff") << QByteArray("ffff") << QByteArray("8300");
+        QTest::newRow("generator level") << QByteArray("Signal Generator Manager") << 0x1002 << QByteArray("ffff")
+                                         << QByteArray("ffff") << QByteArray("8000");
+        QTest::newRow("generator type 7") << QByteArray("Signal Generator Manager") << 0x1000 << QByteArray("07")
+                                          << QByteArray("07") << QByteArray("01");
+        // A switch read as a bool: on, passed on as 1.
+        QTest::newRow("FX unit switch 2") << QByteArray("FX Channels Types Name") << 0x1000 << QByteArray("02")
+                                          << QByteArray("01") << QByteArray("00");
     }
 
     void valuesAConsoleSendsAreTaken()

@@ -10,6 +10,7 @@
 #include "editor/remote/remoteendtoend.h"
 #include "editor/remote/wiretraffic.h"
 #include "editor/unit/unitprocess.h"
+#include "model/processing/graphiceq.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/core/wiretally.h"
@@ -42,6 +43,17 @@ std::vector<sLinkRow> QuietRows()
     rows.push_back({ "custom rotary", "Bank Switcher Manager", 0x100E, "01", "03" });
     rows.push_back({ "FX unit mix", "FX Manager 01", 0x1062, "0014", "001e" });
     return rows;
+}
+
+// The TCP frames one side sent (the meters' stream goes by UDP) of the rows `counted` picks.
+template <typename tPick>
+quint64 TCPFrames(const QList<sTraffic>& traffic, const QString& side, tPick counted)
+{
+    quint64 count = 0;
+    for (const sTraffic& t : traffic)
+        if (!t.mUDP && t.mSide == side && counted(t))
+            count += t.mFrames;
+    return count;
 }
 
 class tst_QuietWire : public QObject
@@ -207,13 +219,10 @@ private slots:
 
         // Frames of a row's parameter each side sent (TCP; the meters' stream is not a write).
         const auto frames = [](const QList<sTraffic>& traffic, const QString& side, const sLinkRow& row) {
-            quint64 count = 0;
-            for (const sTraffic& t : traffic)
+            return TCPFrames(traffic, side, [&](const sTraffic& t) {
                 // (the unit's lines come trimmed: one object's name ends in a blank)
-                if (!t.mUDP && t.mSide == side && t.mObject.trimmed() == QLatin1String(row.mObject).trimmed()
-                    && t.mMethod == row.mMethod)
-                    count += t.mFrames;
-            return count;
+                return t.mObject.trimmed() == QLatin1String(row.mObject).trimmed() && t.mMethod == row.mMethod;
+            });
         };
         QStringList failures;
         for (const sLinkRow& row : rows) {
@@ -233,6 +242,113 @@ private slots:
             }
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    // A graphic EQ's long form written in the editor with words of no design settles on both
+    // sides: each side's intermediate designs the bands again and its block tells the long form of
+    // them once they are all in, so both blocks end with the same designed long form, the long form
+    // crosses a few times at most, and then nothing more of the EQ goes over the wire.
+    void aGraphicEqLongFormSettlesOnBothSides()
+    {
+        constexpr char kBlock[] = "Graphic EQ, Mono Group Channel 01 ";
+        constexpr UWORD kLongForm = 0x1002;
+        QByteArray written;
+        written.append(char(1)).append(char(0));
+        for (int band = 0; band < 28; ++band) {
+            written.append(char(0x83)).append(char(0x00)); // +3 dB
+            for (int word = 0; word < 5; ++word)
+                written.append(QByteArray::fromHex("00111111"));
+        }
+        vxunittest::cUnitProcess unit;
+        QVERIFY(unit.Start({ "--admin-password", "secret", "--mixer-config", kMixerConfiguration }));
+        cInProcessEditor editor(unit, QStringLiteral("secret"));
+        QElapsedTimer clock;
+        cLinksSettled linksSettled;
+        QList<sTraffic> afterTheWrite;
+        QList<sTraffic> afterwards;
+        QByteArray editorHolds;
+        const int result = editor.Run([&](int& phase) {
+            switch (phase) {
+            case 3:
+                if (!linksSettled())
+                    return;
+                vxwiretally::Start();
+                unit.Command("traffic-start");
+                phase = 4;
+                return;
+            case 4:
+                if (unit.LinesWith(QStringLiteral("TRAFFIC STARTED")).isEmpty())
+                    return;
+                SetInEditor(kBlock, kLongForm, written);
+                clock.start();
+                phase = 5;
+                return;
+            case 5: // both intermediates have long sent their bands
+                if (clock.elapsed() < 3000 || GetSystemBuilder()->IsBusy())
+                    return;
+                unit.Command("traffic");
+                phase = 6;
+                return;
+            case 6:
+                if (unit.LinesWith(QStringLiteral("TRAFFIC END")).isEmpty())
+                    return;
+                afterTheWrite = EditorTraffic() + UnitTraffic(unit, 1);
+                vxwiretally::Start();
+                unit.Command("traffic-start");
+                clock.restart();
+                phase = 7;
+                return;
+            case 7: // a quiet while
+                if (clock.elapsed() < 3000)
+                    return;
+                vxwiretally::Stop();
+                unit.Command("traffic");
+                {
+                    cRegistryLocker locker;
+                    const auto* block = dynamic_cast<const cGraphicEq*>(GetRegistryRouter()->FindObject(kBlock));
+                    if (block) {
+                        editorHolds.append(char(block->GetIn() ? 1 : 0)).append(char(block->GetType()));
+                        for (UBYTE band = 0; band < 28; ++band) {
+                            const UWORD gain = block->GetGain(band);
+                            editorHolds.append(char(gain >> 8)).append(char(gain & 0xFF));
+                            for (const SLONG word : block->GetCoefficients(band).mWords)
+                                for (int shift = 24; shift >= 0; shift -= 8)
+                                    editorHolds.append(char(static_cast<ULONG>(word) >> shift));
+                        }
+                    }
+                }
+                unit.Command("get " + UnitName(kBlock) + " 1002");
+                phase = 8;
+                return;
+            case 8:
+                if (unit.CountLines(QStringLiteral("TRAFFIC END")) < 2
+                    || unit.LinesWith(QStringLiteral("CURRENT Graphic EQ")).isEmpty())
+                    return;
+                afterwards = EditorTraffic() + UnitTraffic(unit, 2);
+                editor.Finish();
+                return;
+            default:
+                return;
+            }
+        });
+        QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport()));
+        QCOMPARE(result, 0);
+        const auto frames = [](const QList<sTraffic>& traffic, const QString& side, bool longForm) {
+            return TCPFrames(traffic, side, [&](const sTraffic& t) {
+                return t.mObject.startsWith(QLatin1String("Graphic EQ")) && (!longForm || t.mMethod == kLongForm);
+            });
+        };
+        const QString toUnit = QStringLiteral("editor");
+        const QString toEditor = QStringLiteral("unit");
+        QVERIFY2(frames(afterTheWrite, toUnit, true) >= 1 && frames(afterTheWrite, toUnit, true) <= 2,
+                 qPrintable(QString::number(frames(afterTheWrite, toUnit, true))));
+        QVERIFY2(frames(afterTheWrite, toEditor, true) <= 1, qPrintable(QString::number(frames(afterTheWrite, toEditor, true))));
+        QCOMPARE(frames(afterwards, toUnit, false) + frames(afterwards, toEditor, false), quint64(0));
+        // The words were designed again on both sides, alike.
+        QVERIFY(!editorHolds.isEmpty());
+        QVERIFY(editorHolds != written);
+        const QStringList current = unit.LinesWith(QStringLiteral("CURRENT Graphic EQ"));
+        QVERIFY2(current.back().contains(QString::fromLatin1(editorHolds.toHex())), qPrintable(current.back().left(200)));
     }
 
     // Soft key 1 set to mute input 1 and "Sel Follows PAFL" turned on in the editor while

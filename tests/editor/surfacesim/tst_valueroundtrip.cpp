@@ -16,6 +16,7 @@
 #include "model/processing/graphiceqintermediate.h"
 #include "model/selection/channelselectorparameters.h"
 #include "model/surface/bankswitcher.h"
+#include "model/surface/bankswitchermanagerparameters.h"
 #include "model/surface/stripinputchannel.h"
 #include "net/records/automicmixerparameters.h"
 #include "net/records/channelmapperparameters.h"
@@ -313,8 +314,8 @@ struct sAnsweredEvent
 constexpr sAnsweredEvent kAnsweredEvents[] = {
     // The graphic EQ block's long form and the parametric EQ block's all bands: commands that write
     // every band at once (a recall, a flatten, a library), passed on each time they change the
-    // block, and never told for a band that moves. Their intermediates load themselves from the
-    // answer.
+    // block (the graphic EQ's also once its intermediate's design of a long form's bands is in),
+    // and never told for a band that moves. Their intermediates load themselves from the answer.
     { "cGraphicEq", 0x1002 },
     { "cParametricEQ", 0x1001 },
     // The graphic EQ intermediate's change notice: a page that subscribes is answered it once, to
@@ -610,6 +611,31 @@ std::vector<std::pair<unsigned, QString>> MovedTellFaults(const sMovedByThePass&
     return faults;
 }
 
+// Values whose write their class takes without telling anybody (neither the writer nor the other
+// subscribers: they learn it when linked again): the channel mapper's entries of the shown
+// patch-bay block, the LED brightnesses and the bank switcher manager's rotary function. By class,
+// first parameter index and count.
+struct sNotTold
+{
+    const char* mClass;
+    UWORD mFirst;
+    UWORD mCount;
+};
+constexpr sNotTold kNotTold[] = {
+    { "cChannelMapper", sChannelMapperParameters::P_SHOWN_SOURCE_BLOCKS,
+      UWORD(sChannelMapperParameters::P_INPUT_CHANNELS - sChannelMapperParameters::P_SHOWN_SOURCE_BLOCKS) },
+    { "cLEDBrightnessNetObject", 0, 4 },
+    { "cBankSwitcherManager", sBankSwitcherManagerParameters::P_ROTARY_FUNCTION, 1 },
+};
+
+bool NotTold(const sModelParameter& parameter)
+{
+    const UWORD index = IndexOf(cParameterMethod(parameter.mMethod)).Value();
+    return std::any_of(std::begin(kNotTold), std::end(kNotTold), [&](const sNotTold& quiet) {
+        return parameter.mClass == quiet.mClass && index >= quiet.mFirst && index - quiet.mFirst < quiet.mCount;
+    });
+}
+
 // The channel selector's channel-side parameters mirror the values of the channels' processing
 // objects, which the neighbour pass writes on the objects themselves: a neighbour written on both
 // would set each value twice, each write telling the other's subscribers. They are written back
@@ -673,6 +699,26 @@ std::map<std::size_t, tBytes> WriteNeighbours(sRoundTrip& trip, std::map<QByteAr
             continue;
         if (now->second == written)
             ++row.mTaken;
+        // A write its class does not tell: nobody is told the value written (what the object
+        // itself sets afterwards, as the mapper's patch sets its entries again, is its own change).
+        if (NotTold(trip.mTable[index])) {
+            QStringList tells;
+            const auto toldTheWrite = [&](const std::vector<tBytes>& got) {
+                return std::find(got.begin(), got.end(), written) != got.end();
+            };
+            if (toldTheWrite(ToldOf(told.mWriterInOrder, index)))
+                tells << QStringLiteral("its writer %1").arg(Hex(written));
+            for (std::size_t i = 0; i < told.mOthers.size(); ++i)
+                if (toldTheWrite(ToldOf(told.mOthers[i], index)))
+                    tells << ToldSubscriber(i, ToldOf(told.mOthers[i], index));
+            if (!tells.isEmpty())
+                row.mFaults << QStringLiteral("neighbour %1 of %2: \"%3\" 0x%4, a write that tells nobody, told %5")
+                                   .arg(Hex(written), Hex(before.at(index)),
+                                        QString::fromLatin1(trip.mTable[index].mObjectName))
+                                   .arg(trip.mTable[index].mMethod, 0, 16)
+                                   .arg(tells.join(QStringLiteral(", ")));
+            continue;
+        }
         const sMovedByThePass* moves = MovedByThePass(trip.mTable[index]);
         std::vector<const std::vector<tBytes>*> others;
         for (const auto& other : told.mOthers)

@@ -359,6 +359,34 @@ private slots:
         QCOMPARE(reports.CountErrors("value 16 for parameter 0x1014 outside 0 to 15; dropped"), 1);
     }
 
+    // A write of a shown output's source block or channel (parameters 1 to 32) goes into the
+    // entry (pending for the driver, which takes it at once here) and is told to nobody: neither
+    // its writer nor the other subscribers.
+    void shownEntryWritesAreToldToNobody()
+    {
+        sCoreRig rig;
+        cChannelMapper& mapper = *rig.core->GetChannelMapper();
+        rig.Send(mapper, MethodOf(cParameterIndex(cChannelMapper::P_SHOWN_BLOCK)), { 7 });
+        for (UWORD p = cChannelMapper::P_SHOWN_SOURCE_BLOCKS; p < cChannelMapper::P_INPUT_CHANNELS; ++p) {
+            rig.runtime.Subscribe(mapper, MethodOf(cParameterIndex(p)), rig.watcher, MethodOf(cParameterIndex(p)), 1);
+            rig.runtime.Subscribe(mapper, MethodOf(cParameterIndex(p)), rig.sender, MethodOf(cParameterIndex(p)), 1);
+        }
+        rig.Ticks(6);
+        rig.watcher.Clear();
+        rig.sender.Clear();
+        for (UBYTE slot = 0; slot < cChannelMapper::kOutputsPerBlock; ++slot) {
+            const sPatchBayEntry before = mapper.GetPatchBayEntry(7, slot);
+            const UBYTE block = UBYTE((before.mBlock + 1) % 37);
+            const UBYTE channel = UBYTE((before.mChannel + 1) % 16);
+            rig.Send(mapper, MethodOf(cParameterIndex(cChannelMapper::P_SHOWN_SOURCE_BLOCKS)) + slot, { block });
+            rig.Send(mapper, MethodOf(cParameterIndex(cChannelMapper::P_SHOWN_SOURCE_CHANNELS)) + slot, { channel });
+            QCOMPARE(int(mapper.GetPatchBayEntry(7, slot).mBlock), int(block));
+            QCOMPARE(int(mapper.GetPatchBayEntry(7, slot).mChannel), int(channel));
+        }
+        QVERIFY(rig.watcher.Received().empty());
+        QVERIFY(rig.sender.Received().empty());
+    }
+
     void talkbackSilencesTheBusWhileItIsRepatched()
     {
         sCoreRig rig;

@@ -305,6 +305,31 @@ private slots:
             QCOMPARE(gains.GetGain(parameter), UWORD(parameter / 3 + 1 + 2 * (parameter % 3)));
         QCOMPARE(watcher.Count(MethodOf(cParameterIndex(4))), 2);
     }
+
+    // A gain is stored and reported as received, whatever its word: above 0 dB too.
+    void theMainPAFLGainsTakeAnyWord()
+    {
+        vxtest::cTestRuntime runtime;
+        vxtest::cRecordingProbe sender("Sender");
+        vxtest::cRecordingProbe watcher("Watcher", 8);
+        cMainPAFLGains gains(nullptr);
+        const UWORD method = MethodOf(cParameterIndex(1));
+        runtime.Subscribe(gains, method, watcher, method);
+        runtime.Subscribe(gains, method, sender, method);
+        vxtest::cReportCapture reports;
+        const std::vector<UWORD> words { 0x9000, 0xFFFF, 0x8001 };
+        for (UWORD word : words) {
+            runtime.Post(vxtest::MakeMessage(gains.GetHandle(), method, Word(word), sender.GetHandle()));
+            runtime.Drain();
+            QCOMPARE(gains.GetGain(1), word);
+        }
+        std::vector<UWORD> told;
+        for (const cVXNetMessage& message : watcher.ReceivedWithMethod(method))
+            told.push_back(message.GetUWORD(0));
+        QCOMPARE(told, words);
+        QCOMPARE(sender.Count(method), 0);
+        QVERIFY(reports.Errors().isEmpty());
+    }
 };
 
 VX_TEST_CLASS(tst_dcalevelsandmutes)

@@ -238,22 +238,22 @@ private slots:
         QCOMPARE(rig.Mix().GetListenGain(8, 0), SWORD(kOff));
     }
 
-    // A main listen gain (as "Main PAFL Gains" sends it) above 0 dB is clamped there: the listen
-    // bus takes 0 dB and so does every other subscriber, with one report.
-    void aMainListenGainAboveZeroIsClamped()
+    // A main listen gain (as "Main PAFL Gains" sends it) is taken as received, above 0 dB too:
+    // the listen bus takes it, and so does every other subscriber, without a report.
+    void aMainListenGainAboveZeroIsTaken()
     {
         sMixSideRig rig;
         const UWORD method = cMixMixer::kMainListenLeftBase + 0;
         rig.SendMix(MixMethod(cMixMixer::kFaderBase, 8), Level(-1536));
         rig.SendMix(method, Word(0x8000));
         const SWORD atZero = rig.Mix().GetListenGain(8, 0);
+        QVERIFY(atZero != kOff);
         rig.Watch(rig.Mix(), method);
         vxtest::cReportCapture reports;
-        rig.SendMix(method, Word(0xFFFF));
-        QCOMPARE(rig.Mix().GetListenGain(8, 0), atZero);
-        QCOMPARE(rig.Informed(method), std::vector<UWORD> { 0x8000 });
-        QCOMPARE(reports.Errors().size(), 1);
-        QVERIFY(reports.HasError(QStringLiteral("Mix Mixer: value 65535 for parameter 0x20CC outside 0 to 32768; set to 32768")));
+        rig.SendMix(method, Word(0x9000));
+        QCOMPARE(rig.Mix().GetListenGain(8, 0), SWORD(atZero + 16 * 256));
+        QCOMPARE(rig.Informed(method), std::vector<UWORD> { 0x9000 });
+        QVERIFY(reports.Errors().isEmpty());
     }
 
     void afterFadeListenOfAnAux()

@@ -99,12 +99,15 @@ private slots:
         rig.Send(rig.Manager(), Method(3), { 0 });
         QCOMPARE(rig.Y(Equate(198)), Coefficient(-0x1E00));
 
-        // A type past band-pass noise is refused: nothing is written, the type stays.
+        // A type past band-pass noise is taken: the level step runs (the levels of a noise), then
+        // the type is reported as unknown and no block is written.
         cReportCapture reports;
         rig.rack.Recorder().ClearLog();
         rig.Send(rig.Manager(), Method(0), { 7 });
-        QVERIFY(reports.HasError("value 7 for parameter 0x1000 outside 0 to 3; dropped"));
-        QVERIFY(rig.YWrites().empty());
+        QCOMPARE(int(rig.Manager().GetSignalType()), 7);
+        QCOMPARE(reports.Errors().size(), 1);
+        QVERIFY(reports.HasError("Unknown SignalType = 7"));
+        QCOMPARE(rig.YWrites(), (std::vector<UWORD> { UWORD(Equate(198)), UWORD(Equate(197)) }));
     }
 
     // A write is passed on by the bus's rule: the others hear the stored value once, the writer
@@ -120,6 +123,14 @@ private slots:
         QTest::newRow("mute") << 3 << QByteArray::fromHex("01") << UWORD(1);
         // Stored as off, which is told with the offset: the writer hears the stored value.
         QTest::newRow("level off") << 2 << QByteArray::fromHex("0000") << UWORD(0x1E0B);
+        // No range: a type past band-pass noise, frequencies and levels beyond the settings page.
+        QTest::newRow("type 7") << 0 << QByteArray::fromHex("07") << UWORD(7);
+        QTest::newRow("frequency 30 kHz") << 1 << QByteArray::fromHex("e7a4") << UWORD(0xE7A4);
+        QTest::newRow("frequency 7 Hz") << 1 << QByteArray::fromHex("1000") << UWORD(0x1000);
+        QTest::newRow("level +32 dB") << 2 << QByteArray::fromHex("a000") << UWORD(0xA000);
+        QTest::newRow("level at the top") << 2 << QByteArray::fromHex("ffff") << UWORD(0xFFFF);
+        // Below the offset a level is off (it would wrap otherwise).
+        QTest::newRow("level under the offset") << 2 << QByteArray::fromHex("1000") << UWORD(0x1E0B);
     }
 
     void writesAreToldOnceAndNotBackToTheirWriter()

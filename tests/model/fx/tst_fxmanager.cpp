@@ -162,8 +162,10 @@ private slots:
         std::vector<UWORD> values(48, 0);
         values[0] = 3000; // Delay 5-2700
         fx.Send(0, tManager::kStatusParameter, StatusPayload(2, 35, "Delay", values), sender.GetHandle());
-        // Its sender hears only the value the status did not keep as it said it.
-        for (UWORD method = 0x1000; method <= 0x1002; ++method)
+        // Its sender hears the status as kept and the value the status did not keep as it said it.
+        QCOMPARE(sender.Count(0x1000), 1);
+        QCOMPARE(sender.ReceivedWithMethod(0x1000).back().GetUWORD(22), UWORD(2700));
+        for (UWORD method = 0x1001; method <= 0x1002; ++method)
             QCOMPARE(sender.Count(method), 0);
         QCOMPARE(Words(sender, 0x1003), std::vector<UWORD> { 2700 });
         QCOMPARE(other.Count(0x1000), 1);
@@ -177,12 +179,55 @@ private slots:
         // recall again by nobody.
         values[0] = 1000;
         fx.Send(0, M_ALL_SET_CURRENT_STORE, StatusPayload(2, 35, "Delay", values), sender.GetHandle());
-        QCOMPARE(sender.Count(0x1000), 1);
+        QCOMPARE(sender.Count(0x1000), 2);
         QCOMPARE(Words(sender, 0x1003), (std::vector<UWORD> { 2700, 1000 }));
         fx.Send(0, M_ALL_SET_CURRENT_STORE, StatusPayload(2, 35, "Delay", values), sender.GetHandle());
-        QCOMPARE(sender.Count(0x1000), 1);
+        QCOMPARE(sender.Count(0x1000), 2);
         QCOMPARE(other.Count(0x1000), 2);
         QCOMPARE(Words(other, 0x1003), (std::vector<UWORD> { 2700, 1000 }));
+    }
+
+    // A status is told as the unit keeps it: what another subscriber is told is what the unit
+    // answers afterwards, and its writer hears it only when it was not kept as written.
+    void statusIsToldAsKept_data()
+    {
+        QTest::addColumn<std::vector<UBYTE>>("written");
+        std::vector<UWORD> values(48, 0x8010);
+        values[0] = 3000;
+        QTest::newRow("71 bytes of 01") << std::vector<UBYTE>(71, 0x01);
+        QTest::newRow("version 1") << StatusPayload(1, 29, "Old", std::vector<UWORD>(48, 0x8010));
+        QTest::newRow("an unknown program") << StatusPayload(3, 40, "Past", values);
+        QTest::newRow("a value clamped") << StatusPayload(2, 35, "Delay", values);
+        QTest::newRow("version 3 as written") << StatusPayload(3, 18, "V3", std::vector<UWORD>(48, 0));
+    }
+    void statusIsToldAsKept()
+    {
+        QFETCH(std::vector<UBYTE>, written);
+        cFXRig fx;
+        fx.Load(0, IFX_CLASSIC);
+        cRecordingProbe writer("Writer", 1);
+        cRecordingProbe other("Other", 1);
+        fx.mRig.Subscribe(fx.Manager(0), tManager::kStatusParameter, writer, 0x1000, 1);
+        fx.mRig.Subscribe(fx.Manager(0), tManager::kStatusParameter, other, 0x1000, 1);
+        writer.Clear();
+        other.Clear();
+        fx.Send(0, tManager::kStatusParameter, written, writer.GetHandle());
+        fx.Settle();
+        cRecordingProbe reader("Reader", 1);
+        const cVXNetMessage kept = StoredStatus(fx, 0, reader);
+        const std::vector<UBYTE> answered(kept.GetPayloadPointer(0), kept.GetPayloadPointer(0) + kept.GetLength());
+        const auto last = [](const cRecordingProbe& probe) {
+            const cVXNetMessage m = probe.ReceivedWithMethod(0x1000).back();
+            return std::vector<UBYTE>(m.GetPayloadPointer(0), m.GetPayloadPointer(0) + m.GetLength());
+        };
+        QCOMPARE(other.Count(0x1000), 1);
+        QCOMPARE(last(other), answered);
+        if (answered == written) {
+            QCOMPARE(writer.Count(0x1000), 0);
+        } else {
+            QCOMPARE(writer.Count(0x1000), 1);
+            QCOMPARE(last(writer), answered);
+        }
     }
 
     // A library recall as a connected unit's link sees it: each value, the name and the mix are

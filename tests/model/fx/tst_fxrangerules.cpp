@@ -158,6 +158,27 @@ private slots:
         QCOMPARE(rule.mSender.Count(0x2000 + 21), 1);
     }
 
+    // The middle crossover of a four-band compressor written to every code from 900 Hz down to
+    // 500 Hz, each time below the low one's 2.414 distance: the low one gives way, and the middle
+    // one, which did not have to move, is kept as written and not told back to its writer.
+    void crossoverThatStaysIsKeptAsWritten()
+    {
+        sRuleFixture rule(29, { { 20, FrequencyToUWORD(400) }, { 21, FrequencyToUWORD(1000) },
+                                { 22, FrequencyToUWORD(5000) } });
+        int written = 0;
+        QStringList rewritten;
+        for (UWORD code = FrequencyToUWORD(900); code >= FrequencyToUWORD(500); --code) {
+            const UWORD lowBefore = rule.Manager().GetStoredValue(20);
+            rule.Set(21, code);
+            ++written;
+            QVERIFY(rule.Manager().GetStoredValue(20) != lowBefore);
+            if (rule.Manager().GetStoredValue(21) != code || rule.mSender.Count(0x2000 + 21) != 0)
+                rewritten << QString::number(code, 16);
+        }
+        QVERIFY(written > 500);
+        QVERIFY2(rewritten.isEmpty(), qPrintable(rewritten.join(QLatin1Char(' '))));
+    }
+
     void crossoverLimits_data()
     {
         QTest::addColumn<int>("program");

@@ -226,6 +226,50 @@ private slots:
         QVERIFY(!types.IsUnitEnabled(7));
         QCOMPARE(reports.CountErrors(QStringLiteral("needs 1 bytes")), 1);
     }
+
+    // A switch byte other than 0 or 1 is read as the bool it converts to: on, kept and passed on
+    // as 1 (with the conversion's report), not refused.
+    void aFlagOfTwoIsOn_data()
+    {
+        QTest::addColumn<bool>("tempo");
+        QTest::addColumn<UWORD>("method");
+        QTest::newRow("channel types, return 3") << false << UWORD(cFXChannelsTypes::kReturnParameter + 3);
+        QTest::newRow("channel types, send 5") << false << UWORD(cFXChannelsTypes::kSendParameter + 5);
+        QTest::newRow("channel types, unit 0") << false << UWORD(cFXChannelsTypes::kUnitParameter + 0);
+        QTest::newRow("global tap tempo flag") << true << UWORD(cFXGlobalTapTempo::kFlagParameter);
+    }
+    void aFlagOfTwoIsOn()
+    {
+        QFETCH(bool, tempo);
+        QFETCH(UWORD, method);
+        cFXRig fx;
+        cMixerHost mixers;
+        fx.Units().CreateChannelsTypes(&mixers);
+        cFXChannelsTypes& types = *fx.Units().GetChannelsTypes();
+        cNetObject& object = tempo ? static_cast<cNetObject&>(fx.TapTempo()) : static_cast<cNetObject&>(types);
+        cRecordingProbe writer("Writer", 1);
+        cRecordingProbe other("Other", 1);
+        fx.mRig.Subscribe(object, method, writer, 0x1000);
+        fx.mRig.Subscribe(object, method, other, 0x1000);
+        vxtest::cReportCapture reports;
+        fx.mRig.Post(object.GetHandle(), method, { 2 }, writer.GetHandle());
+        QCOMPARE(reports.CountErrors(QStringLiteral("dropped")), 0);
+        QCOMPARE(Words(other, 0x1000), std::vector<UWORD> { 1 });
+        QCOMPARE(writer.Count(0x1000), 0);
+        const int unit = (method - cFXChannelsTypes::kReturnParameter) % 8;
+        if (tempo)
+            QVERIFY(fx.TapTempo().GetFlag());
+        else if (method < cFXChannelsTypes::kSendParameter)
+            QVERIFY(types.IsReturnEnabled(UBYTE(unit)));
+        else if (method < cFXChannelsTypes::kUnitParameter)
+            QVERIFY(types.IsSendEnabled(UBYTE(unit)));
+        else
+            QVERIFY(types.IsUnitEnabled(UBYTE(unit)) && !fx.Driver(unit).IsBypassed());
+        // A new subscriber is answered the flag as kept.
+        cRecordingProbe reader("Reader", 1);
+        fx.mRig.Subscribe(object, method, reader, 0x1000, 1);
+        QCOMPARE(Words(reader, 0x1000), std::vector<UWORD> { 1 });
+    }
 };
 
 VX_TEST_CLASS(tst_FXTapTempo)

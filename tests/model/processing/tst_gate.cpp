@@ -82,9 +82,10 @@ private slots:
         QCOMPARE(rig.Y(kDSP, kGainBase + 1), SLONG(0));
     }
 
-    // Values outside the ranges of the gate page's controls are clamped to the nearest end, and
-    // the clamped value is what is written and informed.
-    void valuesOutsideThePageRangesAreClamped()
+    // The gate clamps no value: values outside the ranges of its page's controls are stored and
+    // told as received, and its words are computed from them; a level word whose offset would take
+    // it past the 16 bits saturates (an off threshold opens at no level, it does not wrap round).
+    void valuesOutsideThePageRangesAreStoredAsReceived()
     {
         cProcessingRig rig;
         sGateFixture gate(rig);
@@ -93,12 +94,18 @@ private slots:
         rig.Post(gate.Gate().GetHandle(), Method(cGate::P_RELEASE), Word(0xFFFF));
         rig.Post(gate.Gate().GetHandle(), Method(cGate::P_HOLD), Word(0));
         rig.Post(gate.Gate().GetHandle(), Method(cGate::P_THRESHOLD), Word(0xFFFF));
-        QCOMPARE(gate.Gate().GetThreshold(), UWORDToSWORD(0x8C00));
-        QCOMPARE(Words(gate.mProbe, Method(cGate::P_ATTACK)), std::vector<UWORD> { 10123 });
-        QCOMPARE(Words(gate.mProbe, Method(cGate::P_RELEASE)), std::vector<UWORD> { 35747 });
-        QCOMPARE(Words(gate.mProbe, Method(cGate::P_HOLD)), std::vector<UWORD> { 23832 });
-        QCOMPARE(gate.Word(0), cCoeffLookup::Shared().GetCoefficient(UWORDToSWORD(0x8C00) - 7690));
-        QCOMPARE(reports.CountErrors(QStringLiteral("outside 10123 to 32633; set to 10123")), 1);
+        QCOMPARE(gate.Gate().GetThreshold(), SWORD(0x7FFF));
+        QCOMPARE(Words(gate.mProbe, Method(cGate::P_ATTACK)), std::vector<UWORD> { 0 });
+        QCOMPARE(Words(gate.mProbe, Method(cGate::P_RELEASE)), std::vector<UWORD> { 0xFFFF });
+        QCOMPARE(Words(gate.mProbe, Method(cGate::P_HOLD)), std::vector<UWORD> { 0 });
+        QCOMPARE(gate.Word(0), cCoeffLookup::Shared().GetCoefficient(SWORD(0x7FFF - 7690)));
+        QCOMPARE(gate.Word(1), SLONG(0x7FFFFF)); // attack code 0
+        QCOMPARE(gate.Word(3), SLONG(0));        // hold count of code 0
+        QVERIFY(reports.Errors().isEmpty());
+        rig.Post(gate.Gate().GetHandle(), Method(cGate::P_THRESHOLD), Word(0));
+        QCOMPARE(gate.Gate().GetThreshold(), SWORD(-32767));
+        QCOMPARE(gate.Word(0), SLONG(0));
+        QCOMPARE(gate.Word(7), SLONG(0));
         // Any flag byte but 0 is in, reported as the conversion to bool reports it and told as 1.
         rig.Post(gate.Gate().GetHandle(), Method(cGate::P_IN), { 5 });
         QCOMPARE(reports.CountErrors(QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5")), 1);

@@ -383,6 +383,34 @@ private slots:
         QCOMPARE(writer.Count(0x1000), stored == written ? 0 : 1);
     }
 
+    // What the subscribers of a block's long form are told last is what the block answers once a
+    // long form written to it has settled: the intermediate has designed its bands again (from
+    // gains far past the faders' range here) and their words are not the ones written.
+    void aSettledLongFormIsWhatWasToldLast()
+    {
+        cProcessingRig rig;
+        sGEQFixture geq(rig);
+        cRecordingProbe writer("GEQ Writer", 1);
+        cRecordingProbe other("GEQ Other", 1);
+        rig.Subscribe(geq.Left(), cGraphicEq::M_LONG_FORM, writer, 0x1000, 1);
+        rig.Subscribe(geq.Left(), cGraphicEq::M_LONG_FORM, other, 0x1000, 1);
+        writer.Clear();
+        other.Clear();
+        const std::vector<UBYTE> written(geq.Left().LongFormLength(), 0xEE);
+        rig.Post(geq.Left().GetHandle(), cGraphicEq::M_LONG_FORM, written, writer.GetHandle());
+        for (int tick = 0; tick < 10; ++tick)
+            rig.Tick();
+        cRecordingProbe reader("GEQ Reader", 1);
+        rig.Subscribe(geq.Left(), cGraphicEq::M_LONG_FORM, reader, 0x1000, 1);
+        const auto bytes = [](const cVXNetMessage& m) {
+            return std::vector<UBYTE>(m.GetPayloadPointer(0), m.GetPayloadPointer(0) + m.GetLength());
+        };
+        const std::vector<UBYTE> answered = bytes(reader.ReceivedWithMethod(0x1000).back());
+        QVERIFY(!other.ReceivedWithMethod(0x1000).empty());
+        QCOMPARE(bytes(other.ReceivedWithMethod(0x1000).back()), answered);
+        QCOMPARE(bytes(writer.ReceivedWithMethod(0x1000).back()), answered);
+    }
+
     // A long form and a recall set the in switch, the type and the bands at once, and tell each
     // part they changed: a write that later puts a part back as it was (a peer switching the EQ in
     // again after a recall) is a change, told to the others.

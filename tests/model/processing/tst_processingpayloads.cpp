@@ -16,6 +16,7 @@
 #include "model/processing/peqattributesnetobject.h"
 #include "model/processing/processingblock.h"
 #include "model/processing/processingtesthelpers.h"
+#include "net/core/convert.h"
 #include "net/core/registryrouter.h"
 #include "support/testregistry.h"
 
@@ -26,6 +27,20 @@
 namespace tst_processingpayloads {
 
 using namespace vxprocessingtest;
+
+// A writer and another subscriber of one parameter, both subscribed and told nothing yet.
+struct sWriterAndWatcher
+{
+    sWriterAndWatcher(cProcessingRig& rig, const cNetObject& target, UWORD method)
+    {
+        rig.Subscribe(target, method, mWatcher, method);
+        rig.Subscribe(target, method, mWriter, method);
+        mWatcher.Clear();
+        mWriter.Clear();
+    }
+    cRecordingProbe mWriter { "Writer", 1 };
+    cRecordingProbe mWatcher { "Watcher", 1 };
+};
 
 // Payloads from peers are not trusted: every object of the processing model gets every one of
 // its methods with payloads of every short length and random bytes, and must neither crash nor
@@ -123,12 +138,9 @@ private slots:
         rig.Drain();
         cNetObject* target = GetRegistryRouter()->FindObject(object.toLatin1().constData());
         QVERIFY(target != nullptr);
-        cRecordingProbe writer("Flag Writer", 1);
-        cRecordingProbe watcher("Flag Watcher", 1);
-        rig.Subscribe(*target, UWORD(method), watcher, UWORD(method));
-        rig.Subscribe(*target, UWORD(method), writer, UWORD(method));
-        watcher.Clear();
-        writer.Clear();
+        sWriterAndWatcher probes(rig, *target, UWORD(method));
+        cRecordingProbe& writer = probes.mWriter;
+        cRecordingProbe& watcher = probes.mWatcher;
         cReportCapture reports;
 
         rig.Post(target->GetHandle(), UWORD(method), { 2 }, writer.GetHandle());
@@ -147,6 +159,60 @@ private slots:
         QCOMPARE(int(told[1].GetUBYTE(0)), 0);
         if (target == &attributes)
             QVERIFY(!attributes.GetFullRange());
+    }
+
+    // Values the objects store as received, beyond the ranges their pages offer: the high-pass
+    // filter's frequency, every value of the gate (which clamps none), a graphic EQ user gain
+    // (the model does not limit gains). Each is kept as written, told to the others once and not
+    // back to its writer, with no report.
+    void valuesBeyondThePagesAreStoredAsReceived_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<UWORD>("value");
+        const auto gate = [](UWORD parameter) { return int(MethodOf(cParameterIndex(parameter))); };
+        QTest::newRow("high-pass frequency 5 kHz") << "HI" << 0x1002 << FrequencyToUWORD(5000.0);
+        QTest::newRow("gate threshold +30 dB") << "G" << gate(cGate::P_THRESHOLD) << UWORD(0x8000 + 30 * 256);
+        QTest::newRow("gate threshold off") << "G" << gate(cGate::P_THRESHOLD) << UWORD(0x0000);
+        QTest::newRow("gate attack 1 s") << "G" << gate(cGate::P_ATTACK) << TimeToUWORD(1.0);
+        QTest::newRow("gate hold 20 s") << "G" << gate(cGate::P_HOLD) << TimeToUWORD(20.0);
+        QTest::newRow("gate depth 80 dB") << "G" << gate(cGate::P_DEPTH) << UWORD(0x8000 + 80 * 256);
+        QTest::newRow("gate release 5 ms") << "G" << gate(cGate::P_RELEASE) << TimeToUWORD(0.005);
+        QTest::newRow("graphic EQ gain +20 dB") << "QI" << int(cGraphicEqIntermediate::M_FIRST_USER_GAIN + 3)
+                                                << UWORD(0x8000 + 20 * 256);
+        QTest::newRow("graphic EQ gain -40 dB") << "QI" << int(cGraphicEqIntermediate::M_FIRST_USER_GAIN + 27)
+                                                << UWORD(0x8000 - 40 * 256);
+    }
+    void valuesBeyondThePagesAreStoredAsReceived()
+    {
+        QFETCH(QString, object);
+        QFETCH(int, method);
+        QFETCH(UWORD, value);
+        cProcessingRig rig;
+        cGateDriver gate("G", rig.DSP(0), 0x1100, 0x420, rig.SRAM());
+        cHighPassFilterDriver highPassBlock("H", rig.DSP(0), 0xB00, 0x800, rig.SRAM());
+        cGraphicEqDriver geqBlock("Q", 28, rig.DSP(6), 0xB00, 0x8A0, 0x420, rig.SRAM());
+        cHighPassFilterIntermediate highPass("HI", "H", nullptr);
+        cGraphicEqIntermediate geq("QI", 28, "Q", nullptr);
+        rig.Drain();
+        cNetObject* target = GetRegistryRouter()->FindObject(object.toLatin1().constData());
+        QVERIFY(target != nullptr);
+        sWriterAndWatcher probes(rig, *target, UWORD(method));
+        cRecordingProbe& writer = probes.mWriter;
+        cRecordingProbe& watcher = probes.mWatcher;
+        cReportCapture reports;
+        rig.Post(target->GetHandle(), UWORD(method), Word(value), writer.GetHandle());
+        for (int tick = 0; tick < 8; ++tick)
+            rig.Tick();
+        QCOMPARE(Words(watcher, UWORD(method)), std::vector<UWORD> { value });
+        QVERIFY(writer.ReceivedWithMethod(UWORD(method)).empty());
+        QCOMPARE(reports.Errors(), QStringList());
+        cRecordingProbe reader("Value Reader", 1);
+        rig.Subscribe(*target, UWORD(method), reader, UWORD(method), 1);
+        QCOMPARE(Words(reader, UWORD(method)), std::vector<UWORD> { value });
+        // The filter's block holds the frequency in its packed value.
+        if (target == &highPass)
+            QCOMPARE(highPassBlock.GetFilter()->GetState().mFrequency, value);
     }
 };
 

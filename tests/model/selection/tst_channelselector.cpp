@@ -481,54 +481,66 @@ private slots:
     }
 
     // A selected value outside the range of what it stands for is clamped or refused before it
-    // is kept, sent to the channel and passed on: one report each. A flag is read as its object
-    // reads it: any byte but 0 is on, passed on as 1 and reported as the conversion to bool
-    // reports it.
+    // is kept, sent to the channel and passed on: one report each; a value its object stores as
+    // received (the gate's) passes as it is. A flag is read as its object reads it: any byte but 0
+    // is on, passed on as 1 and reported as the conversion to bool reports it.
     void selectedValuesTakeTheirRanges()
     {
         sRig rig;
         rig.Build();
         cReportCapture reports;
         rig.Select(STRIP_INPUT, 0, 0);
-        const UWORD threshold = cChannelSelector::kGateThreshold;
+        const UWORD trim = cChannelSelector::kTrim;
         const UWORD pad = cChannelSelector::kPad;
-        rig.runtime.Subscribe(*rig.selector, threshold, rig.probe, kInform);
+        const UWORD threshold = cChannelSelector::kGateThreshold;
+        rig.runtime.Subscribe(*rig.selector, trim, rig.probe, kInform);
         rig.runtime.Subscribe(*rig.selector, pad, rig.probe, kInform + 1);
+        rig.runtime.Subscribe(*rig.selector, threshold, rig.probe, kInform + 2);
+        rig.Post(trim, { 0xFF, 0xFF });
+        QCOMPARE(LastPayload(rig.probe, kInform), (std::vector<UBYTE> { 0x98, 0x00 }));
+        QCOMPARE(rig.selector->GetMirrorValue(cChannelSelector::kInputTrim), QByteArray::fromHex("9800"));
         rig.Post(threshold, { 0xFF, 0xFF });
-        QCOMPARE(LastPayload(rig.probe, kInform), (std::vector<UBYTE> { 0x8C, 0x00 }));
-        QCOMPARE(rig.selector->GetMirrorValue(0x1240), QByteArray::fromHex("8c00"));
+        QCOMPARE(LastPayload(rig.probe, kInform + 2), (std::vector<UBYTE> { 0xFF, 0xFF }));
+        QCOMPARE(rig.selector->GetMirrorValue(cChannelSelector::kInputGateThreshold), QByteArray::fromHex("ffff"));
         rig.Post(pad, { 5 });
         QCOMPARE(LastPayload(rig.probe, kInform + 1), std::vector<UBYTE> { 1 });
         QCOMPARE(rig.selector->GetMirrorValue(cChannelSelector::kInputPad), QByteArray::fromHex("01"));
         rig.Post(pad, { 0 });
         QCOMPARE(LastPayload(rig.probe, kInform + 1), std::vector<UBYTE> { 0 });
         QCOMPARE(reports.Errors().size(), 2);
-        QVERIFY(reports.HasError("value 65535 for parameter 0x2007 outside 14336 to 35840; set to 35840"));
+        QVERIFY(reports.HasError("value 65535 for parameter 0x1FF9 outside 26624 to 38912; set to 38912"));
         QCOMPARE(reports.CountErrors("Bad conversion to boolean for UBYTE with value 0x5"), 1);
     }
 
     // The same ranges hold for a value that arrives on a channel-side parameter: it is clamped,
-    // taken as a flag or refused before it is mirrored and shown on the selected parameter.
+    // taken as a flag or refused before it is mirrored and shown on the selected parameter; a gate
+    // value is mirrored as it came.
     void channelValuesTakeTheirRanges()
     {
         sRig rig;
         rig.Build();
         rig.Select(STRIP_INPUT, 0, 0);
-        rig.runtime.Subscribe(*rig.selector, cChannelSelector::kGateThreshold, rig.probe, kInform);
+        rig.runtime.Subscribe(*rig.selector, cChannelSelector::kTrim, rig.probe, kInform);
         rig.runtime.Subscribe(*rig.selector, cChannelSelector::kPad, rig.probe, kInform + 1);
+        rig.runtime.Subscribe(*rig.selector, cChannelSelector::kGateThreshold, rig.probe, kInform + 2);
         rig.probe.Clear();
         cReportCapture reports;
-        rig.Post(0x1240, { 0xFF, 0xFF });                     // input 1's gate threshold
-        rig.Post(0x1240 + 5, { 0x00, 0x00 });                 // input 6's, not selected
+        const UWORD trim = cChannelSelector::kInputTrim;
+        const UWORD threshold = cChannelSelector::kInputGateThreshold;
+        rig.Post(trim, { 0xFF, 0xFF });                       // input 1's trim
+        rig.Post(UWORD(trim + 5), { 0x00, 0x00 });            // input 6's, not selected
+        rig.Post(threshold, { 0xFF, 0xFF });                  // input 1's gate threshold
         rig.Post(cChannelSelector::kInputPad, { 5 });
-        QCOMPARE(LastPayload(rig.probe, kInform), (std::vector<UBYTE> { 0x8C, 0x00 }));
-        QCOMPARE(rig.selector->GetMirrorValue(0x1240), QByteArray::fromHex("8c00"));
-        QCOMPARE(rig.selector->GetMirrorValue(0x1240 + 5), QByteArray::fromHex("3800"));
+        QCOMPARE(LastPayload(rig.probe, kInform), (std::vector<UBYTE> { 0x98, 0x00 }));
+        QCOMPARE(rig.selector->GetMirrorValue(trim), QByteArray::fromHex("9800"));
+        QCOMPARE(rig.selector->GetMirrorValue(UWORD(trim + 5)), QByteArray::fromHex("6800"));
+        QCOMPARE(LastPayload(rig.probe, kInform + 2), (std::vector<UBYTE> { 0xFF, 0xFF }));
+        QCOMPARE(rig.selector->GetMirrorValue(threshold), QByteArray::fromHex("ffff"));
         QCOMPARE(LastPayload(rig.probe, kInform + 1), std::vector<UBYTE> { 1 });
         QCOMPARE(rig.selector->GetMirrorValue(cChannelSelector::kInputPad), QByteArray::fromHex("01"));
         QCOMPARE(reports.Errors().size(), 3);
-        QVERIFY(reports.HasError("value 65535 for parameter 0x1240 outside 14336 to 35840; set to 35840"));
-        QVERIFY(reports.HasError("value 0 for parameter 0x1245 outside 14336 to 35840; set to 14336"));
+        QVERIFY(reports.HasError("value 65535 for parameter 0x10F0 outside 26624 to 38912; set to 38912"));
+        QVERIFY(reports.HasError("value 0 for parameter 0x10F5 outside 26624 to 38912; set to 26624"));
         QCOMPARE(reports.CountErrors("Bad conversion to boolean for UBYTE with value 0x5"), 1);
     }
 

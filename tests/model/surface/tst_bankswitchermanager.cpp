@@ -100,8 +100,6 @@ private slots:
                                          << 0;
         QTest::newRow("the layer links") << int(cBankSwitcherManager::P_LAYER_LINKS) << QByteArray("\x01\x00\x01", 3)
                                          << 0;
-        QTest::newRow("the rotary function")
-            << int(cBankSwitcherManager::P_ROTARY_FUNCTION) << QByteArray(1, char(ROTARY_FUNCTION_PAN)) << 0;
     }
     void writesAreToldOnce()
     {
@@ -129,6 +127,32 @@ private slots:
         const cVXNetMessage told = other.ReceivedWithMethod(kInform).back();
         QVERIFY(told.GetLength() >= written.size());
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(told.GetPayloadPointer(0)), written.size()), written);
+    }
+
+    // The rotary function is stored and the strips are told, but a write is not told to the
+    // parameter's subscribers (a new one is answered the function in force).
+    void theRotaryFunctionIsNotTold()
+    {
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe writer("Writer Probe");
+        cRecordingProbe other("Other Probe");
+        sSurfaceRig rig(runtime);
+        cBankSwitcherManager& manager = *rig.mManager;
+        const UWORD method = MethodOf(cParameterIndex(UWORD(cBankSwitcherManager::P_ROTARY_FUNCTION)));
+        runtime.Subscribe(manager, method, writer, kInform, 1);
+        runtime.Subscribe(manager, method, other, kInform, 1);
+        runtime.Drain(100000);
+        writer.Clear();
+        other.Clear();
+        rig.Send(manager, cBankSwitcherManager::P_ROTARY_FUNCTION, { ROTARY_FUNCTION_PAN }, writer.GetHandle());
+        QCOMPARE(manager.GetRotaryFunction(), ROTARY_FUNCTION_PAN);
+        QCOMPARE(other.Count(kInform), 0);
+        QCOMPARE(writer.Count(kInform), 0);
+        cRecordingProbe reader("Reader Probe");
+        runtime.Subscribe(manager, method, reader, kInform, 1);
+        QCOMPARE(reader.Count(kInform), 1);
+        QCOMPARE(int(reader.ReceivedWithMethod(kInform).back().GetUBYTE(0)), int(ROTARY_FUNCTION_PAN));
     }
 
     void badStatusesAndSettingsAreRefused()

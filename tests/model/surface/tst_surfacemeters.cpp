@@ -178,6 +178,34 @@ private slots:
 
     // The declared table is the object's: its count, and a write to each declared parameter lands in
     // that parameter's value (the touch screen's stored as 100 - value); the method past them does not.
+    // A brightness set is stored (clamped) and told to nobody: not its writer, not the other
+    // subscribers, who hear it when they are linked again.
+    void brightnessSetsAreNotTold()
+    {
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        cBatteryBackedSRAMManager sram(tree.Path() + "/brightness.sram", 0x40, true);
+        cLEDBrightnessUSBManager brightness(nullptr, &sram);
+        cLEDBrightnessNetObject* object = brightness.GetNetObject();
+        cRecordingProbe writer("Brightness Writer", 4);
+        cRecordingProbe other("Brightness Other", 4);
+        for (UWORD method = 0x1000; method <= 0x1003; ++method) {
+            runtime.Subscribe(*object, method, writer, method, 1);
+            runtime.Subscribe(*object, method, other, method, 1);
+        }
+        writer.Clear();
+        other.Clear();
+        for (UWORD method = 0x1000; method <= 0x1003; ++method)
+            for (UWORD value : { 20, 0, 150 })
+                runtime.Post(MakeMessage(object->GetHandle(), method, { UBYTE(value >> 8), UBYTE(value) },
+                                         writer.GetHandle()));
+        runtime.Drain();
+        QCOMPARE(brightness.GetStoredValue(1), UBYTE(99));
+        QCOMPARE(brightness.GetStoredValue(3), UBYTE(1));
+        QVERIFY(writer.Received().empty());
+        QVERIFY(other.Received().empty());
+    }
+
     void declaredBrightnessParametersAreTheObjects()
     {
         using table = sLEDBrightnessParameters;

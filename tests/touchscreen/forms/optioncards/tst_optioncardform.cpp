@@ -115,6 +115,32 @@ private slots:
         QCOMPARE(card->GetMode(), OXIL_MODE_REDUNDANT);
     }
 
+    // A mode another peer writes to the card selects its row and shows its description; the peer
+    // is not told its own mode back.
+    void OXILPanelFollowsAPeersMode()
+    {
+        sRig rig(3);
+        cOptionCardForm* page = rig.Make();
+        auto* panel = qobject_cast<cOXILOptionCardForm*>(page->GetCardPanel());
+        QVERIFY(panel != nullptr);
+        cListSelectionWidget* list = panel->GetUi()->mModeListSelection;
+        QTextEdit* description = panel->GetUi()->mDescriptionLabel;
+        cOXILOptionCard* card = rig.mHolder->GetUIOptionCardManager()->GetOXILOptionCard();
+        QCOMPARE(list->GetSelectedIndex(), 2);
+        vxtest::cRecordingProbe peer("OXIL Peer", 1);
+        rig.mRuntime.Subscribe(*card, 0x1002, peer, 0x1002, 1);
+        peer.Clear();
+        for (const UBYTE mode : { UBYTE(0), UBYTE(1) }) {
+            rig.mRuntime.Post(vxtest::MakeMessage(card->GetHandle(), 0x1002, { mode }, peer.GetHandle()));
+            rig.Tick();
+            rig.Tick();
+            QCOMPARE(card->GetMode(), eOXILMode(mode));
+            QCOMPARE(list->GetSelectedIndex(), int(mode));
+            QCOMPARE(description->toPlainText(), cOXILOptionCard::GetModeInfo(mode).mDescription);
+        }
+        QCOMPARE(peer.Count(0x1002), 0);
+    }
+
     void MADIPanel()
     {
         sRig rig(4);
