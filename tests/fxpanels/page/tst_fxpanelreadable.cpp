@@ -25,6 +25,7 @@
 #include "ui/controls/usercontrol.h"
 #include "ui/controls/usercontroldriverwrapper.h"
 #include "ui/controls/valuewidget.h"
+#include "ui/meters/fxthresholdmeterwidget.h"
 #include "ui/meters/meterwidget.h"
 #include "ui/controls/vxccvalueinterpreterqobject.h"
 #include "ui/fx/fxguiidentity.h"
@@ -694,6 +695,59 @@ private slots:
                 const QString stray = WindowOutside(picture, { cFXControlUnitBackPanelBase::kInputNamePlace });
                 QVERIFY2(stray.isEmpty(), qPrintable(QStringLiteral("%1: a window with no text at %2").arg(path, stray)));
             }
+    }
+
+    // The threshold boxes of the dynamic EQ and the multiband compressors write their units
+    // right of the value, on its baseline, the pair in the box and clear of the focused meter that
+    // stands in the box's right edge, for the lowest and the highest threshold.
+    void thresholdUnitsRightOfTheValue_data()
+    {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<int>("slot");
+        QTest::newRow("dynamic EQ") << int(IFX_DYNAMIC_EQ4) << 12;
+        QTest::newRow("multiband four") << int(IFX_MULTIBC_FOUR) << 0;
+        QTest::newRow("multiband three") << int(IFX_MULTIBC_THREE) << 0;
+    }
+    void thresholdUnitsRightOfTheValue()
+    {
+        QFETCH(int, program);
+        QFETCH(int, slot);
+        fxpaneltest::sRackFixture rack;
+        std::unique_ptr<cFXControlUnitBase> panel = PanelFor(rack, ULONG(program));
+        QVERIFY(ShowPanel(panel.get()));
+        QList<cValueWidget*> boxes;
+        for (cValueWidget* box : panel->findChildren<cValueWidget*>())
+            if (box->findChild<cFXThresholdFocusedMeterWidget*>() && box->isVisibleTo(panel.get()))
+                boxes << box;
+        QVERIFY(!boxes.isEmpty());
+        const sIFXCCParameter parameter = cFXProgramDefine::GetParameter(ULONG(program), UWORD(slot));
+        const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter.mType);
+        for (const UWORD value : { type.mMinimum, type.mMaximum }) {
+            for (cValueWidget* box : boxes)
+                box->findChild<cUserControlDriverWrapper*>()->GetValueInterpreter()->ThreadSafeSetValue(value);
+            for (cValueWidget* box : boxes) {
+                cTextDisplay* number = box->GetTextDisplay();
+                cTextDisplay* units = box->GetUnitsTextDisplay();
+                QTRY_VERIFY(!number->GetText().isEmpty());
+                QCOMPARE(units->GetText().trimmed(), QStringLiteral("dB"));
+                for (int level = 0; level < 8; ++level)
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                const QString name = number->GetText() + units->GetText();
+                QVERIFY2(units->x() >= number->geometry().right() + 1, qPrintable(name));
+                QCOMPARE(units->y() + units->GetFontAscent(), number->y() + number->GetFontAscent());
+                const QRect meter = box->findChild<cFXThresholdFocusedMeterWidget*>()->geometry();
+                for (cTextDisplay* text : { number, units }) {
+                    QVERIFY2(box->rect().contains(text->geometry()), qPrintable(name));
+                    QVERIFY2(!text->geometry().intersects(meter), qPrintable(name + QStringLiteral(" over the meter")));
+                    QFont smallest = text->GetFontAndColour()->GetFont();
+                    smallest.setPointSizeF(smallest.pointSizeF() * 2 / 3);
+                    QVERIFY2(QFontMetrics(text->GetFontAndColour()->GetFont()).horizontalAdvance(text->GetText()) <= text->width()
+                                 || (text->ShrinksToWidth()
+                                     && QFontMetrics(smallest).horizontalAdvance(text->GetText()) <= text->width()),
+                             qPrintable(name + QStringLiteral(" cut")));
+                }
+            }
+        }
     }
 
     // The back panel of a unit: the same rules for its keys, knobs and texts.
