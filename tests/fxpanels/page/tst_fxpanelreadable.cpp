@@ -22,6 +22,7 @@
 #include "ui/controls/rotaryvaluewidget.h"
 #include "ui/controls/rotarywidget.h"
 #include "ui/controls/textdisplay.h"
+#include "ui/controls/twintextwidget.h"
 #include "ui/controls/usercontrol.h"
 #include "ui/controls/usercontroldriverwrapper.h"
 #include "ui/controls/valuewidget.h"
@@ -383,6 +384,10 @@ void CheckLayout(QWidget* panel, const QList<cFXControlUnitBase::sPlateLabel>& l
             if (!above->isVisibleTo(panel) || cFXPanelAnatomy::IsSeeThrough(above)
                 || above->testAttribute(Qt::WA_TransparentForMouseEvents) || above->width() * above->height() >= plateArea / 2
                 || qobject_cast<const cUserControl*>(above))
+                continue;
+            // A value text draws its text only: it may stand over a knob, on the display the knob's
+            // picture keeps for it (the panel's own test reads it there).
+            if (qobject_cast<const cTwinTextWidget*>(above))
                 continue;
             // What the control draws: its place less the margins round its picture.
             const QRect drawn = control->geometry().adjusted(5, 5, -5, -5);
