@@ -1077,6 +1077,19 @@ private:
             p.setBrush(disabled ? QColor(150, 150, 146) : QColor(228, 228, 220));
             p.drawEllipse(knob.adjusted(ring * 0.8, ring * 0.8, -ring * 0.8, -ring * 0.8));
         }
+        // A label of "display@x:y:w:h" parts: a black display at each place (in the picture's
+        // pixels, running past its edges where the panel's plate carries the rest), for the light
+        // value a panel writes over the knob.
+        for (const QString& part : row.mLabel.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QStringList textAndPlace = part.split(QLatin1Char('@'));
+            const QStringList place = textAndPlace.value(1).split(QLatin1Char(':'));
+            if (textAndPlace.size() != 2 || textAndPlace[0] != QLatin1String("display") || place.size() != 4)
+                throw std::runtime_error("bad knob display: " + part.toStdString());
+            const QRectF at(place[0].toDouble(), place[1].toDouble(), place[2].toDouble(), place[3].toDouble());
+            p.setPen(QPen(QColor(90, 90, 90), 1));
+            p.setBrush(QColor(0, 0, 0));
+            p.drawRoundedRect(at.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        }
     }
 
     // Pointers: a line from the centre to the top on a transparent square, or tick marks round it;

@@ -11,6 +11,7 @@
 #include "ui/controls/rotarywidget.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/controls/usercontroldriverwrapper.h"
+#include "ui/controls/valuewidget.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/fx/fxguiidentity.h"
 #include "ui/widgets/imagewidget.h"
@@ -115,6 +116,13 @@ cUserControlSwitch* cFXPanelAnatomy::CreateSwitch(QWidget* panel, cSwitchImages*
     if (horizontalMargin != 0 || verticalMargin != 0)
         button->SetImageMarginsSymmetric(horizontalMargin, verticalMargin);
     return button;
+}
+
+void cFXPanelAnatomy::KeepTextsLeftOfMeter(cValueWidget* box, int meterX)
+{
+    box->GetTextDisplay()->SetShrinkToWidth(true);
+    box->GetUnitsTextDisplay()->SetShrinkToWidth(true);
+    box->SetTextLayout(cKivUIUtility::ALIGN_CENTRE, UBYTE(std::clamp(box->width() - meterX, 0, box->width() / 2)));
 }
 
 cImageWidget* cFXPanelAnatomy::CreatePicture(QWidget* panel, const QImage& image)

@@ -22,6 +22,7 @@ class cSwitchImages;
 struct sRotaryImages;
 class cFXImages;
 class cImageWidget;
+class cValueWidget;
 class QImage;
 class cFXLibraryScroller;
 class cTextDisplay;
@@ -66,6 +67,10 @@ public:
     // A picture at its own size that lets touches through to what lies below (shades, fades,
     // marks).
     static cImageWidget* CreatePicture(QWidget* panel, const QImage& image);
+    // A threshold box with its focused meter standing in its right edge from x meterX: the value
+    // and its units side by side, centred clear of the meter and drawn smaller where they would
+    // reach it.
+    static void KeepTextsLeftOfMeter(cValueWidget* box, int meterX);
     // "<form> FXUnit <unit> ParamControl <slot + 1><suffix>".
     static QByteArray ControlDriverName(const cFXControlUnitBase* panel, UWORD slot, const char* suffix = "");
 

@@ -116,16 +116,16 @@ void cDeEsserControlUnit::PlaceWidgets()
     mLeftKnobs[0]->move(46, 150);
     mLeftKnobs[1]->move(175, 33);
     mLeftKnobs[2]->move(177, 150);
-    // The frequency values stand beside their knobs, between them and the listen keys (not over
-    // the knob, where the pointer would cross them).
-    mLeftFrequencyValue->setGeometry(131, 50, 40, 24);
+    // The frequency values stand over their knobs, on the display the knob's picture keeps for
+    // them (its pointer runs on the rim).
+    mLeftFrequencyValue->setGeometry(167, 50, 40, 24);
     const std::array<QPoint, 3> right = { QPoint(511, 150), QPoint(639, 33), QPoint(642, 150) };
     for (int k = 0; k < 3; ++k) {
         mRightKnobs[k]->move(right[k]);
         mMirrorKnobs[k]->move(right[k]);
     }
-    mRightFrequencyValue->setGeometry(595, 50, 40, 24);
-    mMirrorFrequencyValue->setGeometry(595, 50, 40, 24);
+    mRightFrequencyValue->setGeometry(631, 50, 40, 24);
+    mMirrorFrequencyValue->setGeometry(631, 50, 40, 24);
     mLinkButton->move(350, 35);
     mListenButtons[0]->move(80, 28);
     mListenButtons[1]->move(544, 28);

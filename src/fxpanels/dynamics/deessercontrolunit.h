@@ -38,6 +38,7 @@ public:
     cRotaryValueWidget* GetLeftKnob(int k) const { return mLeftKnobs[k]; }
     cRotaryWidget* GetRightKnob(int k) const { return mRightKnobs[k]; }
     cRotaryValueWidget* GetMirrorKnob(int k) const { return mMirrorKnobs[k]; }
+    cTwinTextWidget* GetLeftFrequencyValue() const { return mLeftFrequencyValue; }
     cTwinTextWidget* GetRightFrequencyValue() const { return mRightFrequencyValue; }
     cTwinTextWidget* GetMirrorFrequencyValue() const { return mMirrorFrequencyValue; }
     cUserControlSwitch* GetLinkButton() const { return mLinkButton; }

@@ -163,9 +163,8 @@ void cDynamicEQ4ControlUnit::BuildLayout()
     for (sBand& band : mBands)
         band.mThreshold =
             MakeValueWidget(this, images ? images->GetDynamicEQSquareControlImages() : nullptr, QSize(51, 44));
-    // The threshold over its "dB", both left of the focused meter that stands in the box's right edge.
     for (sBand& band : mBands)
-        band.mThreshold->SetStackedTextLayout(3, 51 - kFocusedMeterX);
+        cFXPanelAnatomy::KeepTextsLeftOfMeter(band.mThreshold, kFocusedMeterX);
     for (sBand& band : mBands) {
         band.mListen = MakeSwitch(this, images ? images->GetDynamicEQGreenButtonSwitch() : nullptr, QSize(73, 28),
                                   QStringLiteral("Listen"), QStringLiteral("Listen"));

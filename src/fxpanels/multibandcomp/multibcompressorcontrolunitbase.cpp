@@ -267,8 +267,7 @@ void cMultiBCompressorControlUnitBase::BuildLayout()
         cFXPanelAnatomy::MarkCaptionInPicture(band.mIn);
         band.mGain = CreateValueControl(band.mColumn, SMALL_IMAGES, QSize(54, 27));
         band.mThreshold = CreateValueControl(band.mColumn, THRESHOLD_IMAGES, QSize(55, 44));
-        // The threshold over its "dB", both left of the focused meter in the box's right edge.
-        band.mThreshold->SetStackedTextLayout(3, 55 - kFocusedMeterX);
+        cFXPanelAnatomy::KeepTextsLeftOfMeter(band.mThreshold, kFocusedMeterX);
         band.mRatio = CreateValueControl(band.mColumn, SMALL_IMAGES, QSize(54, 27));
         {
             const QByteArray meterName = sFXMeterNames::ThresholdMeter(mFormName, unitIndex + 1, programBand + 1);

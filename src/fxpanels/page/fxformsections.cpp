@@ -229,6 +229,19 @@ cTextDisplay* Text(const QString& text, const sFontAndColour* style, QWidget* pa
     return display;
 }
 
+// The width of the send and return faders' columns, which their levels share.
+constexpr int kFaderColumnWidth = 60;
+
+// A fader's level under it, drawn smaller where it is wider than the fader's column: the stand-in
+// for the value font is wider than the face it replaces ("-127.0 dB"). The pair may not widen the
+// column, or it would run past it and be cut.
+void FitLevelToColumn(cWidgetWithValue* fader)
+{
+    cTwinTextWidget* texts = fader->GetValueText();
+    texts->SetShrinkToWidth(true);
+    texts->setMaximumWidth(kFaderColumnWidth);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -293,13 +306,12 @@ void cFXForm::BuildSendSection(int n)
     auto* faderWithValue = new cWidgetWithValue(s.mSendFader, faderDriver->GetValueInterpreter(),
                                                 &FC_SWIS_BLKCN_12_255_255_255, &FC_SWIS_BLKCN_12_255_255_255, 4, 1,
                                                 nullptr);
-    // The stand-in for the value font is wider than the face it replaces: "-127.0 dB" would be cut.
-    faderWithValue->GetValueText()->SetShrinkToWidth(true);
+    FitLevelToColumn(faderWithValue);
     s.mSendFaderLabel = new cTextDisplay(QString(), &FC_SWIS_BLKCN_12_255_255_255, nullptr);
     s.mSendFaderLabel->SetAlignment(Qt::AlignCenter);
     s.mSendFaderComponent = new cLabeledComponent(s.mSendPanel);
     s.mSendFaderComponent->LayOut(s.mSendFaderLabel, faderWithValue, 2, 0);
-    s.mSendFaderComponent->setGeometry(170, 22, 60, 125);
+    s.mSendFaderComponent->setGeometry(170, 22, kFaderColumnWidth, 125);
 
     const sFontAndColour* info = &FC_SWIS_BLKCN_10_180_180_180;
     s.mSendSourceText = Text(QString(), info, s.mSendPanel, { 10, 25, 128, 16 });
@@ -358,8 +370,8 @@ void cFXForm::BuildReturnSection(int n)
     s.mReturnFaderHolder = new cWidgetWithValue(s.mReturnFader, faderDriver->GetValueInterpreter(),
                                                 &FC_SWIS_BLKCN_12_255_255_255, &FC_SWIS_BLKCN_12_255_255_255, 4, 1,
                                                 s.mReturnPanel);
-    s.mReturnFaderHolder->GetValueText()->SetShrinkToWidth(true);
-    s.mReturnFaderHolder->setGeometry(170, 43, 60, 104);
+    FitLevelToColumn(s.mReturnFaderHolder);
+    s.mReturnFaderHolder->setGeometry(170, 43, kFaderColumnWidth, 104);
 }
 
 void cFXForm::BuildCurrentMixSection(int n)

@@ -254,7 +254,7 @@ void cFXControlUnitBackPanelBase::CreateControls()
     connect(mPatchingTypeList, &cListSelectionWidget::CurrentIndexChanged, this,
             &cFXControlUnitBackPanelBase::PatchingTypeChanged);
 
-    mInputNameText = MakeText(mFXUnit->GetFirstRecievePointName(), QRect(18, 82, 176, 30), kBodyStyle, Qt::AlignHCenter);
+    mInputNameText = MakeText(mFXUnit->GetFirstRecievePointName(), kInputNamePlace, kBodyStyle, Qt::AlignHCenter);
     connect(mFXUnit, &cFXUnit::FirstRecievePointNameChanged, mInputNameText, &cTextDisplay::TextChanged);
 
     const auto makeButton = [this](eSwitchStyle style, const QRect& geometry) {
@@ -330,6 +330,9 @@ void cFXControlUnitBackPanelBase::CreateControls()
     connect(mInsertFXDualMonoRightChannelNumberRepresenter, &cUserControlDataRepresenter::SelectedDataChanged, this,
             &cFXControlUnitBackPanelBase::InsertFXDualMonoRightChannelNumberChanged);
     mInsertFXRightChannelNameText = MakeText(QString(), QRect(415, 201, 160, 22), kBodyStyle, Qt::AlignHCenter);
+    // A caption's display window comes and goes with its text (paintEvent).
+    for (cTextDisplay* caption : GetCaptionTexts())
+        connect(caption, &cTextDisplay::UpdateVisuals, this, [this, caption] { update(caption->geometry()); });
 
     // Everything above needs the patchbay permission; the outputs view below stays usable.
     cPermissionBlockingWidget* blocker = new cPermissionBlockingWidget(this, PERMISSION_OUTPUT_AND_FX_PATCHBAY);
@@ -1099,4 +1102,17 @@ void cFXControlUnitBackPanelBase::paintEvent(QPaintEvent*)
     QPainter painter(this);
     cDrawingUtility::SetHighQualityRenderHints(&painter);
     painter.drawImage(QRect(0, 0, width(), height()), image, image.rect());
+    // The captions of an FX type that writes them dark stand on light display windows, each
+    // only while its caption shows a text (the rear pictures carry none for them).
+    painter.setPen(QPen(QColor::fromRgba(kCaptionWindowFrame), 1));
+    painter.setBrush(QColor::fromRgba(kCaptionWindowFace));
+    for (const cTextDisplay* caption : GetCaptionTexts())
+        if (NeedsCaptionWindow(caption))
+            painter.drawRoundedRect(QRectF(caption->geometry()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+}
+
+bool cFXControlUnitBackPanelBase::NeedsCaptionWindow(const cTextDisplay* caption)
+{
+    return caption->isVisibleTo(caption->parentWidget()) && !caption->GetText().trimmed().isEmpty()
+           && caption->GetFontAndColour() && caption->GetFontAndColour()->GetTextColour().lightness() < kDarkCaptionLightness;
 }

@@ -18,6 +18,7 @@
 #include "ui/framework/formbase.h"
 
 #include <QImage>
+#include <QRect>
 #include <QList>
 
 class cAudioSendRecievePointManager;
@@ -53,6 +54,14 @@ class cFXControlUnitBackPanelBase : public cFormBase, public cNameChangeListener
 {
     Q_OBJECT
 public:
+    // Where the input's name stands, in every view.
+    static constexpr QRect kInputNamePlace { 18, 82, 176, 30 };
+    // The light display window a dark caption stands on (as the rear pictures draw theirs), and
+    // how dark a caption's colour is for one.
+    static constexpr QRgb kCaptionWindowFace = 0xFFDEDAC8;
+    static constexpr QRgb kCaptionWindowFrame = 0xFF0A0A0A;
+    static constexpr int kDarkCaptionLightness = 80;
+
     static constexpr int kWidth = 790;
     static constexpr int kHeight = 272;
     static constexpr int kNumberOfOutputRows = 8;
@@ -134,6 +143,8 @@ protected:
 
     // The input name and the six captions the subclass styles.
     QList<cTextDisplay*> GetCaptionTexts() const;
+    // A caption drawn dark, shown, with a text: it stands on a light display window.
+    static bool NeedsCaptionWindow(const cTextDisplay* caption);
 
     // The subclass makes sure the three backgrounds are those of the unit's FX type; called before
     // they are drawn or asked for, so a hidden panel reads no pictures when the program changes.

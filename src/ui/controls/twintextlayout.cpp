@@ -60,22 +60,37 @@ Qt::Orientations cTwinTextLayout::expandingDirections() const
     return {};
 }
 
-QSize cTwinTextLayout::minimumSize() const
+QSize cTwinTextLayout::PairSize(bool smallest) const
 {
     QSize size(-1, -1);
     if (mFirstItem || mSecondItem) {
         // Only while a display is being deleted is one item missing; it then counts as nothing.
-        const QSize first = mFirstItem ? mFirstItem->minimumSize() : QSize(0, 0);
-        const QSize second = mSecondItem ? mSecondItem->minimumSize() : QSize(0, 0);
+        // At its smallest a display that shrinks its text to its width takes the two thirds its
+        // text shrinks to (LayoutTwinTextDisplays gives up no more).
+        const auto width = [smallest](const QWidgetItem* item, const cTextDisplay* display) {
+            if (!item)
+                return QSize(0, 0);
+            QSize own = item->minimumSize();
+            if (smallest && display->ShrinksToWidth())
+                own.setWidth((own.width() * 2 + 2) / 3);
+            return own;
+        };
+        const QSize first = width(mFirstItem, mFirstDisplay);
+        const QSize second = width(mSecondItem, mSecondDisplay);
         size = QSize(first.width() + second.width(), qMax(first.height(), second.height()));
     }
     const QMargins margins = contentsMargins();
     return size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
 }
 
+QSize cTwinTextLayout::minimumSize() const
+{
+    return PairSize(true);
+}
+
 QSize cTwinTextLayout::sizeHint() const
 {
-    return minimumSize();
+    return PairSize(false);
 }
 
 void cTwinTextLayout::setGeometry(const QRect& rect)

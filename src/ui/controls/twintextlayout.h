@@ -29,12 +29,15 @@ public:
     QLayoutItem* itemAt(int index) const override;
     QLayoutItem* takeAt(int index) override;
     Qt::Orientations expandingDirections() const override;
-    // The two minimum widths side by side by the larger minimum height, plus the contents margins.
+    // The two minimum widths side by side by the larger minimum height, plus the contents margins;
+    // as the minimum, a display that shrinks to its width counts with the two thirds it shrinks to.
     QSize minimumSize() const override;
     QSize sizeHint() const override;
     void setGeometry(const QRect& rect) override;
 
 private:
+    QSize PairSize(bool smallest) const;
+
     cTextDisplay* mFirstDisplay = nullptr;
     cTextDisplay* mSecondDisplay = nullptr;
     QWidgetItem* mFirstItem = nullptr;

@@ -105,14 +105,6 @@ void cValueWidget::SetTextLayout(cKivUIUtility::eAlignment alignment, UBYTE marg
     LayoutTextDisplays();
 }
 
-void cValueWidget::SetStackedTextLayout(UBYTE margin, int rightStrip)
-{
-    mTextMargin = margin;
-    mStackedTexts = true;
-    mRightStrip = std::max(0, rightStrip);
-    LayoutTextDisplays();
-}
-
 void cValueWidget::SetDragPixelsPerRange(int pixels)
 {
     if (pixels <= 0) {
@@ -198,18 +190,6 @@ void cValueWidget::LayoutTextDisplays()
 {
     if (!mValueTextDisplay)
         return;
-    if (mStackedTexts) {
-        const QRect area(mTextMargin, 0, std::max(0, width() - 2 * mTextMargin - mRightStrip), height());
-        const QSize valueSize = mValueTextDisplay->sizeHint().boundedTo(QSize(area.width(), area.height()));
-        const QSize unitsSize = mUnitsTextDisplay->sizeHint().boundedTo(QSize(area.width(), area.height()));
-        const bool units = !mUnitsTextDisplay->GetText().isEmpty();
-        const int stackHeight = valueSize.height() + (units ? unitsSize.height() : 0);
-        const int top = area.top() + std::max(0, (area.height() - stackHeight) / 2);
-        mValueTextDisplay->setGeometry(QRect(QPoint(area.left() + (area.width() - valueSize.width()) / 2, top), valueSize));
-        mUnitsTextDisplay->setGeometry(QRect(
-            QPoint(area.left() + (area.width() - unitsSize.width()) / 2, top + valueSize.height()), unitsSize));
-        return;
-    }
     cKivUIUtility::LayoutTwinTextDisplays(QRect(mTextMargin, 0, width() - 2 * mTextMargin, height()), mValueTextDisplay,
                                           mUnitsTextDisplay, mTextAlignment);
 }

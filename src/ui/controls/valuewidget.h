@@ -49,9 +49,6 @@ public:
     void Setup(const sFontAndColour* style, int boxType);
 
     void SetTextLayout(cKivUIUtility::eAlignment alignment, UBYTE margin);
-    // The units text under the value text, both centred in the box less a strip of the given width
-    // at its right edge (where a small meter stands inside the box).
-    void SetStackedTextLayout(UBYTE margin, int rightStrip);
     cKivUIUtility::eAlignment GetTextAlignment() const { return mTextAlignment; }
     UBYTE GetTextMargin() const { return mTextMargin; }
     // Non-positive values are refused (reported): they would stop or invert dragging.
@@ -102,8 +99,6 @@ private:
     cTextDisplay* mUnitsTextDisplay = nullptr;
     cKivUIUtility::eAlignment mTextAlignment = cKivUIUtility::eAlignment(1);
     UBYTE mTextMargin = 0;
-    bool mStackedTexts = false;
-    int mRightStrip = 0;
 };
 
 class cPaddedValueWidget : public cValueWidget

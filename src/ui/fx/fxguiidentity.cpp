@@ -77,7 +77,7 @@ struct sTypeCaption
     const char* mCaption;
 };
 constexpr sTypeCaption kTypeCaptions[] = {
-    { 9, "Reflection Detail" }, { 15, "LF Crossover" },   { 22, "Anti-Alias" },     { 25, "Mode" },
+    { 22, "Anti-Alias" },       { 25, "Mode" },
     { 26, "Feedback" },         { 27, "Width" },          { 28, "Input HPF" },      { 29, "Input LPF" },
     { 30, "Damping Freq" },     { 31, "Damping Slope" },  { 32, "Link" },           { 33, "LFO Speed" },
     { 34, "LFO Shape" },        { 35, "LFO Phase" },      { 36, "Pan Speed" },      { 37, "Pan Depth" },

@@ -10,6 +10,7 @@
 #include "model/fx/fxprogramdefine.h"
 #include "net/records/fxunittype.h"
 #include "net/records/meteringutility.h"
+#include "support/captioncontrast.h"
 #include "support/testregistry.h"
 #include "ui/constants/fontdescriptor.h"
 #include "ui/controls/externalcontrollermanagerbase.h"
@@ -59,6 +60,18 @@ private slots:
         QCOMPARE(unit->GetLinkButton()->size(), QSize(95, 33));
         QCOMPARE(unit->GetListenButton(1)->size(), QSize(47, 60));
         QCOMPARE(unit->GetMeter(0)->size(), QSize(117, 13));
+        // The frequency values over their knobs.
+        QCOMPARE(unit->GetLeftFrequencyValue()->geometry(), QRect(167, 50, 40, 24));
+        QCOMPARE(unit->GetRightFrequencyValue()->geometry(), QRect(631, 50, 40, 24));
+        QCOMPARE(unit->GetMirrorFrequencyValue()->geometry(), QRect(631, 50, 40, 24));
+        // Over its knob each reads on the display the knob's picture keeps for it.
+        unit->show();
+        QVERIFY(QTest::qWaitForWindowExposed(unit));
+        for (cTwinTextWidget* value : { unit->GetLeftFrequencyValue(), unit->GetRightFrequencyValue() }) {
+            QTRY_VERIFY(!value->GetFirstDisplay()->GetText().isEmpty());
+            const double contrast = vxtest::CaptionContrast(unit, value, QColor(200, 200, 200));
+            QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("at %1: %2").arg(value->x()).arg(contrast)));
+        }
 
         // Each slot's value reaches its control within the type's range: reduction 0 to 40 steps.
         panel.Network(0, 33408);

@@ -416,11 +416,20 @@ private slots:
         QCOMPARE(wrapper->GetValueInterpreter()->GetFormat().mDisplayType, int(CC_DISPLAY_DB_MINUS_INF));
     }
 
-    // The widest level the send and return faders show, "-127.0 dB", drawn whole in the
-    // sections' 60 pixels: the pair inside its box and each text no wider than its display
-    // (shrunk where the stand-in for the value font is too wide).
+    // The widest levels the send and return faders show, drawn whole in the program's fonts
+    // within their 60-pixel columns: the pair inside the column (it does not widen it) and each
+    // text fitting its display at the smallest size it shrinks to.
+    void levelsFitTheirSections_data()
+    {
+        QTest::addColumn<UWORD>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("-127.0") << UWORD(0x0100) << QStringLiteral("-127.0");
+        QTest::newRow("-127.9") << UWORD(0x0002) << QStringLiteral("-127.9");
+    }
     void levelsFitTheirSections()
     {
+        QFETCH(UWORD, value);
+        QFETCH(QString, text);
         sPageFixture f;
         f.Patch(0, 0, SOURCE_FX_SENDS, 0);
         const cFXForm::sSections& s = f.mPage->GetSections(0);
@@ -432,19 +441,25 @@ private slots:
             QVERIFY(box);
             cTwinTextWidget* texts = box->GetValueText();
             auto* wrapper = holder->findChild<cFaderWidget*>()->findChild<cUserControlDriverWrapper*>();
-            wrapper->GetValueInterpreter()->ThreadSafeSetValue(UWORD(0x8000 - 127 * 256));
-            QTRY_COMPARE(texts->GetFirstDisplay()->GetText(), QStringLiteral("-127.0"));
-            // The new text asks for a layout with a posted request; the widths are read after it.
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            wrapper->GetValueInterpreter()->ThreadSafeSetValue(value);
+            QTRY_COMPARE(texts->GetFirstDisplay()->GetText(), text);
+            QCOMPARE(texts->GetSecondDisplay()->GetText(), QStringLiteral(" dB"));
+            // The new text asks for a layout with a posted request, which asks its parents' layouts
+            // in turn (one round of posted requests a level); the widths are read after them.
+            for (int level = 0; level < 8; ++level)
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCOMPARE(holder->width(), 60);
             for (cTextDisplay* display : { texts->GetFirstDisplay(), texts->GetSecondDisplay() }) {
-                const QFont font = display->GetFontAndColour()->GetFont();
-                QVERIFY2(texts->rect().contains(display->geometry()), qPrintable(display->GetText()));
-                QVERIFY2(display->ShrinksToWidth()
-                             || QFontMetrics(font).horizontalAdvance(display->GetText()) <= display->width(),
-                         qPrintable(display->GetText() + QStringLiteral(" cut at %1").arg(display->width())));
-                QFont smallest = font;
+                const QRect place(display->mapTo(holder, QPoint(0, 0)), display->size());
+                QVERIFY2(holder->rect().contains(place),
+                         qPrintable(QStringLiteral("\"%1\" at %2..%3 of the column's 60 pixels")
+                                        .arg(display->GetText())
+                                        .arg(place.left())
+                                        .arg(place.right())));
+                QFont smallest = display->GetFontAndColour()->GetFont();
                 smallest.setPointSizeF(smallest.pointSizeF() * 2 / 3);
-                QVERIFY2(QFontMetrics(smallest).horizontalAdvance(display->GetText()) <= display->width(),
+                QVERIFY2(display->ShrinksToWidth()
+                             && QFontMetrics(smallest).horizontalAdvance(display->GetText()) <= display->width(),
                          qPrintable(display->GetText() + QStringLiteral(" in %1").arg(display->width())));
             }
         }

@@ -22,9 +22,11 @@
 #include "ui/controls/rotaryvaluewidget.h"
 #include "ui/controls/rotarywidget.h"
 #include "ui/controls/textdisplay.h"
+#include "ui/controls/twintextwidget.h"
 #include "ui/controls/usercontrol.h"
 #include "ui/controls/usercontroldriverwrapper.h"
 #include "ui/controls/valuewidget.h"
+#include "ui/meters/fxthresholdmeterwidget.h"
 #include "ui/meters/meterwidget.h"
 #include "ui/controls/vxccvalueinterpreterqobject.h"
 #include "ui/fx/fxguiidentity.h"
@@ -40,6 +42,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace tst_fxpanelreadable {
@@ -382,6 +385,10 @@ void CheckLayout(QWidget* panel, const QList<cFXControlUnitBase::sPlateLabel>& l
                 || above->testAttribute(Qt::WA_TransparentForMouseEvents) || above->width() * above->height() >= plateArea / 2
                 || qobject_cast<const cUserControl*>(above))
                 continue;
+            // A value text draws its text only: it may stand over a knob, on the display the knob's
+            // picture keeps for it (the panel's own test reads it there).
+            if (qobject_cast<const cTwinTextWidget*>(above))
+                continue;
             // What the control draws: its place less the margins round its picture.
             const QRect drawn = control->geometry().adjusted(5, 5, -5, -5);
             const QRect overlap = above->geometry() & drawn;
@@ -403,6 +410,19 @@ void CheckLayout(QWidget* panel, const QList<cFXControlUnitBase::sPlateLabel>& l
                                     .arg(above->y())));
         }
     }
+}
+
+// The first pixel of a light display window's face outside the places, as "x,y" (empty: none).
+QString WindowOutside(const QImage& image, const QList<QRect>& places)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            if ((argb.pixel(x, y) & 0xFFFFFF) == (cFXControlUnitBackPanelBase::kCaptionWindowFace & 0xFFFFFF)
+                && qAlpha(argb.pixel(x, y)) == 255
+                && std::none_of(places.begin(), places.end(), [x, y](const QRect& place) { return place.contains(x, y); }))
+                return QStringLiteral("%1,%2").arg(x).arg(y);
+    return QString();
 }
 
 class tst_FXPanelReadable : public QObject
@@ -605,7 +625,9 @@ private slots:
     }
 
     // Every text the back panel writes on its rear picture (the input's name, the captions in the
-    // FX type's styles) reads at 4.5:1 on what lies under it, in the system and the insert view.
+    // FX type's styles) reads at 4.5:1 on what lies under it, in every view (unassigned, mix to
+    // return with and without a source type, insert, dual mono); a light display window lies only
+    // under a text that shows.
     void backPanelTextsRead_data() { everyOfferedProgram_data(); }
     void backPanelTextsRead()
     {
@@ -615,9 +637,17 @@ private slots:
         cFXUniversalBackPanel back(nullptr, rack.Unit(0), rack.Services(), &rack.mImages);
         back.show();
         QVERIFY(QTest::qWaitForWindowExposed(&back));
-        for (const bool insert : { false, true }) {
-            if (insert)
-                back.GetPatchingTypeList()->SetSelectedIndex(cFXControlUnitBackPanelBase::PATCHING_INSERT);
+        const std::function<void()> views[] = {
+            [&] { back.GetPatchingTypeList()->SetSelectedIndex(cFXControlUnitBackPanelBase::PATCHING_UNASSIGNED); },
+            [&] { back.GetPatchingTypeList()->SetSelectedIndex(cFXControlUnitBackPanelBase::PATCHING_MIX_TO_RETURN); },
+            [&] { back.GetSystemFXChannelTypeList()->SetSelectedIndex(1); },
+            [&] { back.GetPatchingTypeList()->SetSelectedIndex(cFXControlUnitBackPanelBase::PATCHING_INSERT); },
+            [&] { back.GetDualMonoButton()->SetState(1); },
+        };
+        const char* const viewNames[] = { "unassigned", "mix to return", "mix to return from a type", "insert",
+                                          "dual mono" };
+        for (std::size_t view = 0; view < std::size(views); ++view) {
+            views[view]();
             QCoreApplication::processEvents();
             struct sText
             {
@@ -626,7 +656,7 @@ private slots:
                 QColor mColour;
             };
             QList<sText> texts;
-            QList<cTextDisplay*> shown;
+            QList<QRect> places;
             for (cTextDisplay* text : back.findChildren<cTextDisplay*>()) {
                 if (!text->isVisible() || text->GetText().trimmed().isEmpty() || !text->GetFontAndColour()
                     || text->parentWidget() != &back)
@@ -636,23 +666,91 @@ private slots:
                 const int width = std::min(metrics.horizontalAdvance(text->GetText()), place.width());
                 const QRect ink(place.center() - QPoint(width / 2, metrics.ascent() / 2), QSize(width, metrics.ascent()));
                 texts << sText { text->GetText(), ink, text->GetFontAndColour()->GetTextColour() };
-                shown << text;
+                places << place;
             }
             QVERIFY(!texts.isEmpty());
-            // What lies under the texts: the panel drawn without them.
-            for (cTextDisplay* text : shown)
-                text->hide();
-            const QImage under = back.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-            for (cTextDisplay* text : shown)
-                text->show();
+            // What lies under the texts: the panel's own drawing, without its children.
+            QImage under(back.size(), QImage::Format_ARGB32);
+            under.fill(Qt::transparent);
+            back.render(&under, QPoint(), QRegion(), QWidget::DrawWindowBackground);
             for (const sText& text : texts) {
                 const double contrast = vxtest::ContrastRatio(text.mColour, MeanColour(under, text.mInk));
                 QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1 view: \"%2\" at %3,%4: contrast %5")
-                                                          .arg(insert ? "insert" : "system")
+                                                          .arg(viewNames[view])
                                                           .arg(text.mText)
                                                           .arg(text.mInk.x())
                                                           .arg(text.mInk.y())
                                                           .arg(contrast, 0, 'f', 2)));
+            }
+            const QString stray = WindowOutside(under, places);
+            QVERIFY2(stray.isEmpty(),
+                     qPrintable(QStringLiteral("%1 view: a window with no text at %2").arg(viewNames[view], stray)));
+        }
+    }
+
+    // The rear pictures carry a light display window only where the input's name stands, the one
+    // text every view shows; the captions bring their windows with them.
+    void rearPicturesCarryNoStrayWindows()
+    {
+        for (int fxType = 0; fxType < 34; ++fxType)
+            for (const bool insert : { false, true }) {
+                const QString path = cFXUniversalBackPanel::GetRearPath(fxType, insert);
+                const QImage picture(path);
+                QVERIFY2(!picture.isNull(), qPrintable(path));
+                const QString stray = WindowOutside(picture, { cFXControlUnitBackPanelBase::kInputNamePlace });
+                QVERIFY2(stray.isEmpty(), qPrintable(QStringLiteral("%1: a window with no text at %2").arg(path, stray)));
+            }
+    }
+
+    // The threshold boxes of the dynamic EQ and the multiband compressors write their units
+    // right of the value, on its baseline, the pair in the box and clear of the focused meter that
+    // stands in the box's right edge, for the lowest and the highest threshold.
+    void thresholdUnitsRightOfTheValue_data()
+    {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<int>("slot");
+        QTest::newRow("dynamic EQ") << int(IFX_DYNAMIC_EQ4) << 12;
+        QTest::newRow("multiband four") << int(IFX_MULTIBC_FOUR) << 0;
+        QTest::newRow("multiband three") << int(IFX_MULTIBC_THREE) << 0;
+    }
+    void thresholdUnitsRightOfTheValue()
+    {
+        QFETCH(int, program);
+        QFETCH(int, slot);
+        fxpaneltest::sRackFixture rack;
+        std::unique_ptr<cFXControlUnitBase> panel = PanelFor(rack, ULONG(program));
+        QVERIFY(ShowPanel(panel.get()));
+        QList<cValueWidget*> boxes;
+        for (cValueWidget* box : panel->findChildren<cValueWidget*>())
+            if (box->findChild<cFXThresholdFocusedMeterWidget*>() && box->isVisibleTo(panel.get()))
+                boxes << box;
+        QVERIFY(!boxes.isEmpty());
+        const sIFXCCParameter parameter = cFXProgramDefine::GetParameter(ULONG(program), UWORD(slot));
+        const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter.mType);
+        for (const UWORD value : { type.mMinimum, type.mMaximum }) {
+            for (cValueWidget* box : boxes)
+                box->findChild<cUserControlDriverWrapper*>()->GetValueInterpreter()->ThreadSafeSetValue(value);
+            for (cValueWidget* box : boxes) {
+                cTextDisplay* number = box->GetTextDisplay();
+                cTextDisplay* units = box->GetUnitsTextDisplay();
+                QTRY_VERIFY(!number->GetText().isEmpty());
+                QCOMPARE(units->GetText().trimmed(), QStringLiteral("dB"));
+                for (int level = 0; level < 8; ++level)
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                const QString name = number->GetText() + units->GetText();
+                QVERIFY2(units->x() >= number->geometry().right() + 1, qPrintable(name));
+                QCOMPARE(units->y() + units->GetFontAscent(), number->y() + number->GetFontAscent());
+                const QRect meter = box->findChild<cFXThresholdFocusedMeterWidget*>()->geometry();
+                for (cTextDisplay* text : { number, units }) {
+                    QVERIFY2(box->rect().contains(text->geometry()), qPrintable(name));
+                    QVERIFY2(!text->geometry().intersects(meter), qPrintable(name + QStringLiteral(" over the meter")));
+                    QFont smallest = text->GetFontAndColour()->GetFont();
+                    smallest.setPointSizeF(smallest.pointSizeF() * 2 / 3);
+                    QVERIFY2(QFontMetrics(text->GetFontAndColour()->GetFont()).horizontalAdvance(text->GetText()) <= text->width()
+                                 || (text->ShrinksToWidth()
+                                     && QFontMetrics(smallest).horizontalAdvance(text->GetText()) <= text->width()),
+                             qPrintable(name + QStringLiteral(" cut")));
+                }
             }
         }
     }

@@ -100,6 +100,37 @@ private slots:
         QCOMPARE(DriverValue(panel.GetDriver(3)), f.Slot(3));
     }
 
+    // Every slot's label under its control, as the four programs name them; a slot without a
+    // parameter has none.
+    void slotLabels_data()
+    {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<QStringList>("labels");
+        const QStringList common = { "LF Cut", "HF Cut", "Predelay", "Decay Time", "HF Decay", "HF Slope" };
+        const QStringList pages = { "Echo 1",      "Echo 1 Level", "Echo 2",      "Echo 2 Level", "Body Diffusion",
+                                    "Tail Diffusion", "Mod Depth", "Mod Speed",   "LF Decay",     "LF XOver",
+                                    "Colour",      "Colour Freq",  "Ref Level",   "Decay Level" };
+        QTest::newRow("Classic") << int(IFX_CLASSIC)
+                                 << common + QStringList { "Diffusion", "Size", "Shape", "Ref Detail" } + pages;
+        QTest::newRow("Hall") << int(IFX_HALL) << common + QStringList { "Diffusion", "Size", QString(), "Ref Detail" } + pages;
+        QTest::newRow("EMT") << int(IFX_EMT) << common + QStringList { QString(), QString(), "Decay Delay", QString() } + pages;
+        QTest::newRow("Room") << int(IFX_ROOM) << common + QStringList { "Diffusion", "Size", QString(), "Ref Detail" } + pages;
+    }
+    void slotLabels()
+    {
+        QFETCH(int, program);
+        QFETCH(QStringList, labels);
+        QCOMPARE(labels.size(), 24);
+        cPanelFixture f(0, UWORD(program));
+        cSMR1FXControlUnit panel("FXForm", nullptr, f.Unit());
+        f.Settle();
+        for (UWORD slot = 0; slot < 24; ++slot) {
+            const cTextDisplay* label = panel.GetSlotLabel(slot);
+            const QString shown = label->isHidden() ? QString() : label->GetText();
+            QVERIFY2(shown == labels[slot], qPrintable(QStringLiteral("slot %1: \"%2\"").arg(slot).arg(shown)));
+        }
+    }
+
     void expertPagesStepAround()
     {
         cPanelFixture f(0, IFX_CLASSIC);

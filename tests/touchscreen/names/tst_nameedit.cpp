@@ -99,10 +99,15 @@ private slots:
         cNameEditWidget edit(QUICK_NAME_CHANNEL, true);
         QSignalSpy applied(&edit, &cNameEditWidget::NameApplied);
         QSignalSpy closed(&edit, &cNameEditWidget::Close);
+        // A text longer than 8 characters (set from outside, past the keyboard's own limit) is
+        // handed out cut to its first 8; the keyboard keeps it whole.
+        edit.GetKeyboard()->SetMaxLength(12);
         edit.SetName(QStringLiteral("Guitar 12"));
+        QCOMPARE(edit.GetKeyboard()->GetText(), QStringLiteral("Guitar 12"));
         edit.GetKeyboard()->ReportPositiveAction();
         QCOMPARE(applied.count(), 1);
         QCOMPARE(applied.last().at(0).toString(), QStringLiteral("Guitar 1"));
+        QCOMPARE(edit.GetKeyboard()->GetText(), QStringLiteral("Guitar 12"));
 
         edit.KeyboardResult(edit.GetKeyboard(), MESSAGE_RESULT_CUSTOM);
         cKeyboardForm stranger(QString(), kKeyboardButtons, CHARSET_NAME, 8);

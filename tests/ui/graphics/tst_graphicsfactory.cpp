@@ -297,11 +297,21 @@ private slots:
         const QImage orange = ToImage(factory->GetListboxItemOverlay(QSize(60, 20), GRAPHICS_LIT));
         QCOMPARE(qAlpha(orange.pixel(30, 10)), 128);
         QCOMPARE(qAlpha(orange.pixel(0, 0)), 0); // outside the rounded corner
-        // The stereo background halves side by side read as one box: no border between them.
+        // The stereo background halves are cut from the box one pixel wider, the left one without
+        // its right edge and the right one without its left: side by side they read as one box,
+        // rounded at its outer corners only.
+        const QImage wide = ToImage(factory->GetMeterBorderedBackground(QSize(11, 60), STEREO_LEVEL_METER));
         const QImage left = ToImage(factory->GetStereoMeterBorderedBackground(QSize(10, 60), LEFT_CHANNEL_METER, LEVEL_METER));
         const QImage right = ToImage(factory->GetStereoMeterBorderedBackground(QSize(10, 60), RIGHT_CHANNEL_METER, LEVEL_METER));
-        QCOMPARE(left.pixel(9, 30), qRgb(0, 0, 0));
-        QCOMPARE(right.pixel(0, 30), qRgb(0, 0, 0));
+        QCOMPARE(left, wide.copy(0, 0, 10, 60));
+        QCOMPARE(right, wide.copy(1, 0, 10, 60));
+        // The corners show the cut: the outer ones clear, the inner ones drawn.
+        for (const int y : { 0, 59 }) {
+            QCOMPARE(qAlpha(left.pixel(0, y)), 0);
+            QVERIFY(qAlpha(left.pixel(9, y)) > 0);
+            QVERIFY(qAlpha(right.pixel(0, y)) > 0);
+            QCOMPARE(qAlpha(right.pixel(9, y)), 0);
+        }
     }
 };
 

@@ -118,6 +118,19 @@ private slots:
         QVERIFY2(text.captured(1).contains(word), qPrintable(text.captured(1)));
     }
 
+    // The effect front panel's help says what the panels show: their knobs and faders print no
+    // value of their own, so it promises none.
+    void fxFrontPanelPromisesNoValuesUnderKnobs()
+    {
+        const QRegularExpression section(QStringLiteral("<a name=\"FXFrontPanel\">[^<]*</a></h2>\\s*<p>([^<]*)"));
+        const QRegularExpressionMatch text = section.match(Read(QStringLiteral("fx.html")));
+        QVERIFY(text.hasMatch());
+        const QRegularExpression promise(QStringLiteral("(rotaries|knobs|faders)[^.;]*values"),
+                                         QRegularExpression::CaseInsensitiveOption);
+        QVERIFY2(!promise.match(text.captured(1)).hasMatch(), qPrintable(text.captured(1)));
+        QVERIFY2(text.captured(1).contains(QStringLiteral("rotaries")), qPrintable(text.captured(1)));
+    }
+
     // Every page of the map links only to pages of the help set, with words a reader reads (not
     // the file's or the target's name), and every section is reached from a tag.
     void linksReadAsWordsAndEverySectionIsReached()

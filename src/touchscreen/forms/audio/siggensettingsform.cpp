@@ -93,9 +93,10 @@ void cSigGenSettingsForm::Setup(const QString& prefix, cFormBase* host)
         return field;
     };
     mLevelField = makeField(ui.mLevelTextField, cUICommonTr::tr("Level", "Processing control"));
-    // The bottom of the range is -72 dB, not off: the generator is muted with its own switch.
+    // With the range flag the bottom is off: it sends 0, the model's off value, and a level below
+    // -72 dB (an off generator) shows as off.
     mLevelDriver = audiopage::CreateValueDriver(mLevelField, ObjectName(prefix, "%s SigGen Level TextField").constData(),
-                                                { CC_DISPLAY_DB_MINUS_INF, 1, false }, 0x3800, 0x9200, 0);
+                                                { CC_DISPLAY_DB_MINUS_INF, 1, false }, 0x3800, 0x9200, 1);
     mFrequencyField = makeField(ui.mFrequencyTextField, cUICommonTr::tr("Frequency", "Processing control"));
     mFrequencyDriver =
         audiopage::CreateValueDriver(mFrequencyField, ObjectName(prefix, "%s SigGen Frequency TextField").constData(),

@@ -15,7 +15,6 @@
 
 #include <QLocale>
 #include <QPainter>
-#include <QTextLayout>
 #include <atomic>
 
 namespace eventlogform {
@@ -59,26 +58,6 @@ QRect cEventLogListItem::EventRect(const QRect& row)
     return QRect(QPoint(row.left() + 126, row.top() + 4), QPoint(row.right() - 10, row.bottom() - 8));
 }
 
-QString cEventLogListItem::ShownEventText(const QString& text, const QFont& font, const QRect& rect)
-{
-    const QFontMetrics metrics(font);
-    const int width = rect.width();
-    if (metrics.horizontalAdvance(text) <= width)
-        return text;
-    if (2 * metrics.lineSpacing() > rect.height())
-        return metrics.elidedText(text, Qt::ElideRight, width);
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    QTextLine first = layout.createLine();
-    first.setLineWidth(width);
-    layout.endLayout();
-    const int cut = first.textLength();
-    const QString firstLine = text.left(cut).trimmed();
-    if (cut <= 0 || metrics.horizontalAdvance(firstLine) > width)
-        return metrics.elidedText(text, Qt::ElideRight, width);
-    return firstLine + QLatin1Char('\n') + metrics.elidedText(text.mid(cut).trimmed(), Qt::ElideRight, width);
-}
-
 void cEventLogListItem::Paint(QPainter* painter, const QRect& rowRect)
 {
     const QFont& font = FC_ARIAL_8_DEMIBOLD_255_255_255.GetFont();
@@ -86,8 +65,8 @@ void cEventLogListItem::Paint(QPainter* painter, const QRect& rowRect)
     painter->setFont(font);
     painter->drawText(DayRect(rowRect), Qt::AlignCenter, mDayText);
     painter->drawText(TimeRect(rowRect), Qt::AlignCenter, mTimeText);
-    const QRect eventRect = EventRect(rowRect);
-    painter->drawText(eventRect, Qt::AlignLeft | Qt::AlignVCenter, ShownEventText(mEventText, font, eventRect));
+    // On one line, cut where the rectangle ends.
+    painter->drawText(EventRect(rowRect), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, mEventText);
 }
 
 // --- cEventLogForm

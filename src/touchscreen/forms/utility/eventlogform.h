@@ -43,10 +43,6 @@ public:
     static QRect DayRect(const QRect& row);
     static QRect TimeRect(const QRect& row);
     static QRect EventRect(const QRect& row);
-    // The event text as it fits its rectangle in the font: whole on one line; else on two lines
-    // broken at a word, the second elided at its end; else on one line, elided (where two lines
-    // are too tall for the rectangle).
-    static QString ShownEventText(const QString& text, const QFont& font, const QRect& rect);
 
 private:
     QString mEventText;

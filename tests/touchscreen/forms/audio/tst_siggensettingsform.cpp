@@ -1,7 +1,8 @@
 // The signal generator panel on the real router with a stand-in for "Signal Generator Manager",
 // in the signal generator page ("SetupScreen") and in a second host ("MeteringScreen") at the same
-// time: both level fields follow the model, the signal type shows or hides the frequency, the
-// level stops at its ends, the mute and the meter point.
+// time: both level fields follow the model (an off generator shows as off), the signal type shows
+// or hides the frequency, the level's bottom switches the generator off, the mute and the meter
+// point.
 #include "net/core/registryrouter.h"
 #include "net/records/meteringutility.h"
 #include "support/testregistry.h"
@@ -57,16 +58,25 @@ private slots:
         hosts.Tick();
         QCOMPARE(Shown(hosts.Setup()->GetLevelField()), QStringLiteral("0.0| dB"));
         QCOMPARE(Shown(hosts.mMetering->GetLevelField()), QStringLiteral("0.0| dB"));
-        // The level runs from -72 dB (below it, off) to +18 dB.
-        hosts.mSigGen.Send(0x1002, { 0x38, 0x00 });
+        // A generator that is off (the model tells its off level) shows as off on both hosts.
+        hosts.mSigGen.Send(0x1002, { 0x1E, 0x0B });
         hosts.Tick();
-        QCOMPARE(Shown(hosts.Setup()->GetLevelField()), QStringLiteral("-72.0| dB"));
-        QCOMPARE(Shown(hosts.mMetering->GetLevelField()), QStringLiteral("-72.0| dB"));
-        hosts.Setup()->GetLevelDriver()->PostContinuousControllerValue(0);
+        QCOMPARE(Shown(hosts.Setup()->GetLevelField()), QStringLiteral("-Inf| dB"));
+        QCOMPARE(Shown(hosts.mMetering->GetLevelField()), QStringLiteral("-Inf| dB"));
+        QCOMPARE(hosts.Setup()->GetLevelField()->GetPosition(), 0.0f);
+        QVERIFY(hosts.mSigGen.Received(0x1002).empty());
+        // The level runs from off, at the bottom, through -72 dB to +18 dB: the bottom sends 0,
+        // the model's off value.
+        hosts.mSigGen.Send(0x1002, { 0x80, 0x00 });
         hosts.Tick();
-        QCOMPARE(Shown(hosts.Setup()->GetLevelField()), QStringLiteral("-72.0| dB"));
-        QCOMPARE(hosts.mSigGen.Value(0x1002), (std::vector<UBYTE> { 0x38, 0x00 }));
-        hosts.Setup()->GetLevelDriver()->PostContinuousControllerValue(0xFFFF);
+        hosts.Setup()->GetLevelField()->SetPositionFromUser(0.0f);
+        hosts.Tick();
+        QCOMPARE(hosts.mSigGen.Value(0x1002), (std::vector<UBYTE> { 0x00, 0x00 }));
+        QCOMPARE(Shown(hosts.Setup()->GetLevelField()), QStringLiteral("-Inf| dB"));
+        hosts.Setup()->GetLevelField()->SetPositionFromUser(1.0f / float(0x9200 - 0x3800));
+        hosts.Tick();
+        QCOMPARE(hosts.mSigGen.Value(0x1002), (std::vector<UBYTE> { 0x38, 0x01 }));
+        hosts.Setup()->GetLevelDriver()->PostContinuousControllerValue(0x9200);
         hosts.Tick();
         QCOMPARE(Shown(hosts.Setup()->GetLevelField()), QStringLiteral("18.0| dB"));
     }

@@ -15,6 +15,7 @@
 #include "ui_eventlogform.h"
 
 #include <QLocale>
+#include <QPainter>
 #include <QTest>
 
 namespace tst_eventlogform {
@@ -147,30 +148,52 @@ private slots:
         QCOMPARE(cEventLogListItem::DayRect(rowRect), QRect(QPoint(24, 44), QPoint(93, 62)));
     }
 
-    // A long event is shown whole as far as its row allows: on two lines in the page's rows, each
-    // within the text's rectangle, breaking at a word, the end elided; a short one unchanged.
-    void LongEventsFitTheirRows()
+    // A row draws its event on one line from the text's left edge, cut where its rectangle ends:
+    // neither broken onto a second line nor shortened by an ellipsis; a short event is drawn whole.
+    void EventTextStaysOnOneLine_data()
     {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("short") << QStringLiteral("System Started");
+        QTest::newRow("long") << QStringLiteral("ERROR: Links given up, object not found: \"Control Surface TFT Rotary\" -> "
+                                                "\"Control Surface TFT LED\" (src/net/core/systembuilder.cpp:50) and more "
+                                                "words than one line of the row can hold")
+                                     + QStringLiteral(", and again").repeated(20);
+    }
+    void EventTextStaysOnOneLine()
+    {
+        QFETCH(QString, text);
         cEventLogForm page(nullptr, nullptr, false);
         const int pitch = page.GetLayout()->mListbox->GetRowPitch();
         QVERIFY(pitch > 0);
-        const QRect eventRect = cEventLogListItem::EventRect(QRect(20, 0, 740, pitch));
+        const QRect rowRect(0, 0, 760, pitch);
+        const QRect eventRect = cEventLogListItem::EventRect(rowRect);
         const QFont& font = FC_ARIAL_8_DEMIBOLD_255_255_255.GetFont();
-        const QFontMetrics metrics(font);
-        QCOMPARE(cEventLogListItem::ShownEventText(QStringLiteral("System Started"), font, eventRect),
-                 QStringLiteral("System Started"));
-        const QString longText = QStringLiteral("ERROR: Links given up, object not found: \"Control Surface TFT Rotary\" -> "
-                                                "\"Control Surface TFT LED\" (src/net/core/systembuilder.cpp:50) and more "
-                                                "words than two lines of the row can hold")
-                                 + QStringLiteral(", and again").repeated(20);
-        const QStringList lines = cEventLogListItem::ShownEventText(longText, font, eventRect).split(QLatin1Char('\n'));
-        QCOMPARE(lines.size(), 2);
-        QVERIFY(lines.size() * metrics.lineSpacing() <= eventRect.height());
-        for (const QString& line : lines)
-            QVERIFY2(metrics.horizontalAdvance(line) <= eventRect.width(), qPrintable(line));
-        QVERIFY(longText.startsWith(lines[0]));
-        QVERIFY(lines[1].endsWith(QChar(0x2026)));
-        QVERIFY(longText.mid(lines[0].size()).trimmed().startsWith(lines[1].chopped(1)));
+        sTraceEvent event;
+        event.mTime = QDateTime(QDate(2026, 12, 15), QTime(9, 5, 3));
+        event.SetText(text.toLatin1().constData());
+        cEventLogListItem row(event);
+        QImage drawn(rowRect.size(), QImage::Format_ARGB32);
+        drawn.fill(Qt::black);
+        {
+            QPainter painter(&drawn);
+            row.Paint(&painter, rowRect);
+        }
+        // The same text on one line of a row wide enough for it, without any cut.
+        const int wide = std::max(rowRect.width(), QFontMetrics(font).horizontalAdvance(text) + eventRect.left() + 20);
+        QImage whole(wide, rowRect.height(), QImage::Format_ARGB32);
+        whole.fill(Qt::black);
+        {
+            QPainter painter(&whole);
+            painter.setPen(Qt::white);
+            painter.setFont(font);
+            painter.drawText(QRect(eventRect.topLeft(), QSize(wide, eventRect.height())), Qt::AlignLeft | Qt::AlignVCenter,
+                             text);
+        }
+        QCOMPARE(drawn.copy(eventRect), whole.copy(eventRect));
+        // Nothing of it past the rectangle's right edge.
+        for (int y = 0; y < rowRect.height(); ++y)
+            for (int x = eventRect.right() + 1; x < rowRect.width(); ++x)
+                QVERIFY2(drawn.pixel(x, y) == qRgb(0, 0, 0), qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
     }
 
     void CopyButtonFollowsTheUSBKey()
