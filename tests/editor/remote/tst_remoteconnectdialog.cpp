@@ -48,6 +48,22 @@ sUnit RemoteDialogTestUnit(const char* address, const char* name, const char* fi
     return sUnit { QHostAddress(QString::fromLatin1(address)), QString::fromLatin1(name), QString::fromLatin1(findText) };
 }
 
+// A shown dialog of a manager whose state the case sets, and the seconds its elapsed-time label
+// shows (-1 when it shows none).
+struct sElapsedTime
+{
+    cStateSettableManager mManager;
+    cRemoteConnectionDialog mDialog { &mManager, nullptr };
+    QLabel* mLabel = mDialog.findChild<QLabel*>(QStringLiteral("mElapsedTimeLabel"));
+
+    sElapsedTime() { mDialog.show(); }
+    double Seconds() const
+    {
+        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("([\\d.]+) seconds")).match(mLabel->text());
+        return match.hasMatch() ? match.captured(1).toDouble() : -1.0;
+    }
+};
+
 class tst_RemoteConnectDialog : public QObject
 {
     Q_OBJECT
@@ -70,6 +86,7 @@ private slots:
     void slaveQuestionAnsweredNoIsAskedAgain();
     void elapsedTimeIsShownInSeconds();
     void elapsedTimeStartsWithEachAttempt();
+    void elapsedTimeCountsTheWaitForTheUnit();
 
 private:
     std::unique_ptr<vxtest::cTestRuntime> mRuntime;
@@ -412,21 +429,38 @@ void tst_RemoteConnectDialog::elapsedTimeIsShownInSeconds()
 // reconnect does), not the time since an earlier attempt began.
 void tst_RemoteConnectDialog::elapsedTimeStartsWithEachAttempt()
 {
-    cStateSettableManager manager;
-    cRemoteConnectionDialog dialog(&manager, nullptr);
-    dialog.show();
-    auto* label = dialog.findChild<QLabel*>(QStringLiteral("mElapsedTimeLabel"));
-    const auto seconds = [&] {
-        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("([\\d.]+) seconds")).match(label->text());
-        return match.hasMatch() ? match.captured(1).toDouble() : -1.0;
-    };
+    sElapsedTime shown;
+    cRemoteConnectionDialog& dialog = shown.mDialog;
+    const auto seconds = [&shown] { return shown.Seconds(); };
     dialog.ConnectionStateChanged(tManager::CONNECTING_TO_HOST_STATE);
     dialog.ConnectionStateChanged(tManager::DESTROYING_UI_DIALOG_STATE);
     QTRY_VERIFY_WITH_TIMEOUT(seconds() >= 0.5, 5000);
     const double first = seconds();
     dialog.ConnectionStateChanged(tManager::IDLE_STATE);
     dialog.ConnectionStateChanged(tManager::CONNECTING_TO_HOST_STATE);
-    QVERIFY2(seconds() >= 0.0 && seconds() < first, qPrintable(label->text()));
+    QVERIFY2(seconds() >= 0.0 && seconds() < first, qPrintable(shown.mLabel->text()));
+}
+
+// The time of the login (the password question) is left out; the wait for the unit to accept the
+// editor counts, however long a unit that holds its requests keeps the editor waiting.
+void tst_RemoteConnectDialog::elapsedTimeCountsTheWaitForTheUnit()
+{
+    sElapsedTime shown;
+    cRemoteConnectionDialog& dialog = shown.mDialog;
+    const auto seconds = [&shown] { return shown.Seconds(); };
+    dialog.ConnectionStateChanged(tManager::CONNECTING_TO_HOST_STATE);
+    dialog.ConnectionStateChanged(tManager::GETTING_ADMIN_USER_PROFILE_STATE);
+    dialog.ConnectionStateChanged(tManager::CHECKING_PASSWORD_STATE);
+    const QString atLogin = shown.mLabel->text();
+    QTest::qWait(3 * cRemoteConnectionDialog::kRefreshIntervalMs);
+    QCOMPARE(shown.mLabel->text(), atLogin);
+    const double beforeWaiting = seconds();
+    dialog.ConnectionStateChanged(tManager::REQUESTING_CONNECTION_STATE);
+    QTRY_VERIFY_WITH_TIMEOUT(seconds() >= beforeWaiting + 0.5, 5000);
+    // The steps after it go on from there.
+    const double waited = seconds();
+    dialog.ConnectionStateChanged(tManager::DESTROYING_UI_DIALOG_STATE);
+    QTRY_VERIFY_WITH_TIMEOUT(seconds() > waited, 5000);
 }
 
 VX_TEST_CLASS(tst_RemoteConnectDialog)
