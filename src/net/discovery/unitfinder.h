@@ -50,8 +50,9 @@ public:
     quint16 GetDestinationPort() const { return mDestinationPort; }
     // The tick period in milliseconds (restarts the timer while polling).
     void SetTickInterval(int milliseconds);
-    // Off: no find request goes out and no unit counts down (the list stays as it is), as while
-    // the editor is connected to a unit; on: the ticks start again, the first one a period later.
+    // Off: no find request goes out and no unit counts down (the list stays as it is); on: the
+    // ticks start again, the first one a period later. The program keeps its finders on, also
+    // while it is connected to a unit.
     void SetPolling(bool on);
     bool IsPolling() const;
     // The local port of the finder's socket (0 when binding failed).
