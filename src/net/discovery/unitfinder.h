@@ -71,7 +71,8 @@ public slots:
     // One tick: send the find request, count every unit down, remove those at 0 and report them
     // lost in list order.
     void TimerFired();
-    // Reads every pending answer; the name of each is made printable (DiscoveryNameOfPayload).
+    // Reads every pending answer and passes on those that are a unit's name (DiscoveryNameOfAnswer);
+    // the others are ignored, said once per address.
     void UDPRead();
 
 private:
@@ -91,4 +92,8 @@ private:
     QList<sFoundUnit> mFound;
     // Listed addresses that answered for more than kUnitFinderMaxUnitsPerAddress units (reported).
     QSet<QHostAddress> mCappedAddresses;
+    // Addresses whose answer was ignored and said (owning thread only; at most
+    // kMaxIgnoredAddressesSaid, the further ones are not said).
+    static constexpr int kMaxIgnoredAddressesSaid = 64;
+    QSet<QHostAddress> mIgnoredAddresses;
 };

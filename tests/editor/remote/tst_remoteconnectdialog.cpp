@@ -229,7 +229,7 @@ void tst_RemoteConnectDialog::addressCanOnlyBeTypedForCustom()
 }
 
 // Answers as they come over the wire: 200 names from one address on 200 ports give a few rows
-// and one line in the log; a unit's name with control characters is listed printable.
+// and one line in the log; answers with control characters in the name are not listed.
 void tst_RemoteConnectDialog::answersOfOneAddressAndControlCharacters()
 {
     cMultiUnitFinder finder(nullptr, QHostAddress::LocalHost, FreeLoopbackPort(), 3600000);
@@ -241,14 +241,18 @@ void tst_RemoteConnectDialog::answersOfOneAddressAndControlCharacters()
     auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("mUnitComboBox"));
     vxtest::cReportCapture reports;
 
-    // A unit of its own address (loopback holds all of 127/8), its name with an escape sequence,
-    // a bell and a line break.
+    // A unit of its own address (loopback holds all of 127/8): answers with an escape sequence, a
+    // bell and a line break in the name are no unit's and are not listed (said once for the
+    // address); its proper answer, read after them, is.
     QUdpSocket unit;
     QVERIFY(unit.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0));
-    const QByteArray name("FOH\x1b[2J\x07\n", 10);
-    QCOMPARE(unit.writeDatagram(name, QHostAddress::LocalHost, finderPort), qint64(name.size()));
+    const QByteArray garbled("FOH\x1b[2J\x07\n", 10);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(unit.writeDatagram(garbled, QHostAddress::LocalHost, finderPort), qint64(garbled.size()));
+    QCOMPARE(unit.writeDatagram(QByteArray("FOH", 4), QHostAddress::LocalHost, finderPort), qint64(4));
     QTRY_COMPARE_WITH_TIMEOUT(combo->count(), 2, 20000);
-    QCOMPARE(combo->itemText(1), QStringLiteral("FOH?[2J??"));
+    QCOMPARE(combo->itemText(1), QStringLiteral("FOH"));
+    QCOMPARE(reports.CountErrors(QStringLiteral("an answer from 127.0.0.2 of 10 bytes is not a unit's name")), 1);
     QCOMPARE(combo->itemData(1).value<sUnit>().mAddress, QHostAddress(QStringLiteral("127.0.0.2")));
 
     std::vector<std::unique_ptr<QUdpSocket>> fakes;
