@@ -377,11 +377,18 @@ void cRemoteConnectionDialog::ConnectionStateChanged(cRemoteConnectionManager::e
         break;
     case tManager::REQUESTING_CONNECTION_STATE:
         status->setText(QStringLiteral("Waiting for unit to accept connection..."));
+        // The login is over: the wait for the unit counts (a unit holding its requests may keep
+        // the editor waiting for long).
+        mConnectionClock.start();
+        mProgressTimer->start();
+        ProgressTimerFired();
         break;
     case tManager::DESTROYING_UI_DIALOG_STATE:
         status->setText(QStringLiteral("Preparing user interface for connection..."));
-        mConnectionClock.restart();
-        mProgressTimer->start();
+        if (!mProgressTimer->isActive()) {
+            mConnectionClock.start();
+            mProgressTimer->start();
+        }
         break;
     case tManager::INITIALISING_SLAVE_STATE:
         break;

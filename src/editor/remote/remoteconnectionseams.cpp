@@ -5,7 +5,6 @@
 #include "editor/remote/remoteconnectiondialog.h"
 #include "editor/remote/remoteconnectionmanager.h"
 #include "net/core/connectionrights.h"
-#include "net/discovery/multiunitfinder.h"
 #include "net/transport/networkconnection.h"
 
 #include <QPointer>
@@ -25,16 +24,8 @@ void RemoteConnectionSeamsCreate(QObject* context, std::function<void(int)> stat
         QObject::connect(manager, &cRemoteConnectionManager::ConnectionStateChanged, context,
                          [stateChanged](cRemoteConnectionManager::eState state) { stateChanged(state); });
     }
-    const cKivApplication* application = cKivApplication::ExistingInstance();
-    // While connected nothing needs finding: the finders stop asking (once a second each) until
-    // the connection ends.
-    if (cMultiUnitFinder* finder = application ? application->GetMultiUnitFinder() : nullptr) {
-        QObject::connect(manager, &cRemoteConnectionManager::ConnectionStateChanged, finder,
-                         [finder](cRemoteConnectionManager::eState state) {
-                             finder->SetPolling(state != cRemoteConnectionManager::CONNECTED_STATE);
-                         });
-        finder->SetPolling(manager->GetState() != cRemoteConnectionManager::CONNECTED_STATE);
-    }
+    // The unit finders go on asking (a datagram a second each, never on the unit's link) while
+    // connected: the embedded scene recall and the name lookups follow units that come and go.
     QWidget* window = qobject_cast<QWidget*>(context);
     delete gRemoteConnectionDialog;
     gRemoteConnectionDialogWindow = window;

@@ -25,14 +25,13 @@ QByteArray DiscoveryTextOfPayload(const QByteArray& payload)
     return zero < 0 ? payload : payload.left(zero);
 }
 
-QString DiscoveryNameOfPayload(const QByteArray& payload)
+std::optional<QString> DiscoveryNameOfAnswer(const QByteArray& payload)
 {
-    QByteArray name = DiscoveryTextOfPayload(payload);
-    // Unit names are short; an outsized answer is kept to the bound, not stored whole.
-    name.truncate(kDiscoveryTextMaxBytes);
-    for (char& c : name)
-        if (!IsPrintableName(&c, 1))
-            c = '?';
+    const QByteArray name = DiscoveryTextOfPayload(payload);
+    const bool endsAtItsZero = name.size() == payload.size() || name.size() + 1 == payload.size();
+    if (name.isEmpty() || name.size() > kUnitNameMaxBytes || !endsAtItsZero
+        || !IsPrintableName(name.constData(), static_cast<std::size_t>(name.size())))
+        return std::nullopt;
     return QString::fromLatin1(name);
 }
 

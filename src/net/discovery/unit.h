@@ -11,6 +11,7 @@
 #include <QHostAddress>
 #include <QMetaType>
 #include <QString>
+#include <optional>
 
 // The port answerers listen on and finders send to.
 inline constexpr quint16 kUnitDiscoveryPort = 51320;
@@ -24,8 +25,10 @@ inline constexpr int kUnitFinderMaxUnits = 256;
 // few seconds two, after a rename); one host answering with ever new names from many ports would
 // otherwise fill the list, and the connect dialog, with units that are not there.
 inline constexpr int kUnitFinderMaxUnitsPerAddress = 4;
-// Find texts, answer texts and received names are kept to at most this many Latin-1 bytes.
+// Find texts and answer texts are kept to at most this many Latin-1 bytes.
 inline constexpr int kDiscoveryTextMaxBytes = 255;
+// A unit's name is at most this many bytes (a console's name is 1 to 16 characters).
+inline constexpr int kUnitNameMaxBytes = 16;
 
 // The default destination of find requests: the IPv4 broadcast address 255.255.255.255.
 QHostAddress DefaultUnitDiscoveryDestination();
@@ -53,11 +56,13 @@ QByteArray DiscoveryTextToLatin1(const QString& text, const char* what);
 
 // The text of a received payload: the bytes before the first zero byte, or all of them.
 QByteArray DiscoveryTextOfPayload(const QByteArray& payload);
-// The unit name of a received answer: its text (DiscoveryTextOfPayload) kept to
-// kDiscoveryTextMaxBytes, each byte that is not printable (IsPrintableName: a control character,
-// DEL, 0x80 to 0x9F) shown as '?'. A name is shown, logged and stored as a default, so it never
-// carries an escape sequence or a line break.
-QString DiscoveryNameOfPayload(const QByteArray& payload);
+// The unit name of a received answer, or none when the answer is not one a unit sends: a unit
+// answers with its name of 1 to kUnitNameMaxBytes printable Latin-1 bytes (no control character,
+// DEL or 0x80 to 0x9F: IsPrintableName) and one zero byte, which may be missing (the name is then
+// the whole payload); an empty name, a longer one, one with a byte that is not printable, or bytes
+// after the zero byte (random bytes, an answer with bytes flipped) fail. A name is shown, logged
+// and stored as a default, so it never carries an escape sequence or a line break.
+std::optional<QString> DiscoveryNameOfAnswer(const QByteArray& payload);
 
 // An address as IPv4 when it is an IPv4 address in IPv6 clothing (::ffff:a.b.c.d); else unchanged.
 QHostAddress DiscoveryAddressAsIPv4(const QHostAddress& address);

@@ -165,7 +165,19 @@ void cUnitFinder::UDPRead()
 
         sUnit unit;
         unit.mAddress = DiscoveryAddressAsIPv4(sender);
-        unit.mUnitName = DiscoveryNameOfPayload(payload);
+        const std::optional<QString> name = DiscoveryNameOfAnswer(payload);
+        if (!name) {
+            // Not an answer a unit sends: ignored, and said once per address (of a bounded few).
+            if (!mIgnoredAddresses.contains(unit.mAddress) && mIgnoredAddresses.size() < kMaxIgnoredAddressesSaid) {
+                mIgnoredAddresses.insert(unit.mAddress);
+                VX_REPORT_ERROR("Unit discovery (%s): an answer from %s of %d bytes is not a unit's name; ignored "
+                                "(said once for the address)",
+                                mFindBytes.constData(), unit.mAddress.toString().toLatin1().constData(),
+                                int(payload.size()));
+            }
+            continue;
+        }
+        unit.mUnitName = *name;
         unit.mFindText = mFindText;
         UnitReplied(unit);
     }

@@ -50,8 +50,9 @@ public:
     quint16 GetDestinationPort() const { return mDestinationPort; }
     // The tick period in milliseconds (restarts the timer while polling).
     void SetTickInterval(int milliseconds);
-    // Off: no find request goes out and no unit counts down (the list stays as it is), as while
-    // the editor is connected to a unit; on: the ticks start again, the first one a period later.
+    // Off: no find request goes out and no unit counts down (the list stays as it is); on: the
+    // ticks start again, the first one a period later. The program keeps its finders on, also
+    // while it is connected to a unit.
     void SetPolling(bool on);
     bool IsPolling() const;
     // The local port of the finder's socket (0 when binding failed).
@@ -70,7 +71,8 @@ public slots:
     // One tick: send the find request, count every unit down, remove those at 0 and report them
     // lost in list order.
     void TimerFired();
-    // Reads every pending answer; the name of each is made printable (DiscoveryNameOfPayload).
+    // Reads every pending answer and passes on those that are a unit's name (DiscoveryNameOfAnswer);
+    // the others are ignored, said once per address.
     void UDPRead();
 
 private:
@@ -90,4 +92,8 @@ private:
     QList<sFoundUnit> mFound;
     // Listed addresses that answered for more than kUnitFinderMaxUnitsPerAddress units (reported).
     QSet<QHostAddress> mCappedAddresses;
+    // Addresses whose answer was ignored and said (owning thread only; at most
+    // kMaxIgnoredAddressesSaid, the further ones are not said).
+    static constexpr int kMaxIgnoredAddressesSaid = 64;
+    QSet<QHostAddress> mIgnoredAddresses;
 };

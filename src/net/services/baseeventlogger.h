@@ -1,9 +1,11 @@
 // The event logger's in-memory part: a worker on the logger thread that keeps the list of events
 // (those read back from storage first, then those logged since it started), takes events from
 // any thread through queued hand-over signals, answers list requests and clears the log. Storage
-// is left to the subclass (cFileEventLogger). Errors of one kind that repeat within a run are
-// counted, not logged one by one (cRepeatedErrorFilter): the first is logged in full, and a summary
-// line with the count when the run is over (at the latest on the one-second timer).
+// is left to the subclass (cFileEventLogger). Every error is logged and signalled
+// (ErrorEventOccurred), a repeat too; only a flood from one place of the code is bounded
+// (cRepeatedErrorFilter): past its bound within a window the place's errors are counted, and one
+// summary line, logged and signalled as an error, tells the count when the window is over (at the
+// latest on the one-second timer).
 #pragma once
 
 #include "net/core/threadworker.h"
@@ -52,7 +54,7 @@ public:
     // start within <timeoutMs> ms"; `next` is called once either way. Nothing is called when
     // `context` is gone by then. Call it on `context`'s thread.
     void WhenStarted(QObject* context, std::function<void()> next, int timeoutMs);
-    // The length of a run of repeated errors (cRepeatedErrorFilter::kDefaultWindowMs unless set).
+    // The window of the flood bound (cRepeatedErrorFilter::kDefaultWindowMs unless set).
     void SetRepeatedErrorWindow(qint64 milliseconds);
 
 signals:

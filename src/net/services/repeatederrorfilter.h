@@ -1,14 +1,11 @@
-// Keeps one kind of error from flooding the event log. The kind of an error is the place that
-// reported it (the "\t(<file>:<line>)" the error reporter appends) together with its text, the
-// counts and values in the text left out: "row 1 dropped" and "row 2 dropped" of one place are one
-// kind, "an empty row" and "bad name or type" of that place are two. A number that says what
-// happened stays: a hexadecimal one ("message 0x1000 ... refused" and "message 0x1001 ... refused"
-// are two kinds) and one right after "method", "parameter" or "message". The first error of a kind is logged
-// in full and opens a run of `windowMs`; errors of that kind within the run are only counted. When
-// the run is over (the next error of the kind after the window, or TakeFinished), one line tells
-// how many were left out, with the first one's text. One place keeps at most kMaxKindsPerPlace
-// runs at once; errors of further kinds of that place within the window are counted together and
-// summed up as errors of other texts.
+// Keeps one place of the code from flooding the event log. The place of an error is where it was
+// reported (the "\t(<file>:<line>)" the error reporter appends), or its whole text when it names
+// none. Every error is logged, repeats and errors of other texts alike, up to kMaxErrorsPerPlace
+// of one place within a window of `windowMs` that opens with the place's first error; the further
+// errors of that place within the window are only counted, and when the window is over (the next
+// error of the place after it, or TakeFinished) one line tells how many were left out, with the
+// first of them. Ordinary work never reports that many errors from one place; a damaged file of
+// many rows or a peer repeating a bad message does, and leaves the stored history in the log.
 // Not thread-safe: the logger guards it.
 #pragma once
 
@@ -20,47 +17,37 @@ class cRepeatedErrorFilter
 {
 public:
     static constexpr qint64 kDefaultWindowMs = 60000;
-    // Runs kept at once; an error of a further kind is logged unfiltered.
-    static constexpr int kMaxRuns = 256;
-    // Runs of one place kept at once (the rest of the place's kinds share one run).
-    static constexpr int kMaxKindsPerPlace = 16;
+    // Errors of one place logged within a window.
+    static constexpr int kMaxErrorsPerPlace = 32;
+    // Places counted at once; an error of a further place is logged unfiltered.
+    static constexpr int kMaxPlaces = 256;
 
     explicit cRepeatedErrorFilter(qint64 windowMs = kDefaultWindowMs) : mWindowMs(windowMs) {}
     void SetWindow(qint64 windowMs) { mWindowMs = windowMs; }
 
-    // The lines to log for an error arriving at `nowMs`: the summary of the finished run of its
-    // kind (when it had repeats), then the error itself; nothing when it repeats a running one.
+    // The lines to log for an error arriving at `nowMs`: the summary of its place's finished
+    // window (when errors were left out), then the error itself; nothing when its place has
+    // logged kMaxErrorsPerPlace errors in the present window.
     QList<QByteArray> Offer(const QByteArray& text, qint64 nowMs);
-    // Ends the runs whose window has passed at `nowMs` (every run with `all`); their summaries.
+    // Ends the windows that have passed at `nowMs` (every window with `all`); their summaries, in
+    // the order the windows opened.
     QList<QByteArray> TakeFinished(qint64 nowMs, bool all = false);
-    // Forgets every run without a summary (the log was cleared).
-    void Clear()
-    {
-        mRuns.clear();
-        mKindsOfPlace.clear();
-    }
+    // Forgets every window without a summary (the log was cleared).
+    void Clear() { mPlaces.clear(); }
 
     // The reporting place ("\t(<file>:<line>)"), or the whole text when it names none.
     static QByteArray PlaceOf(const QByteArray& text);
-    // The place and the text with its counts and values left out.
-    static QByteArray KindOf(const QByteArray& text);
-    static QByteArray Summary(const QByteArray& firstText, quint64 repeats);
-    static QByteArray OtherTextsSummary(const QByteArray& firstText, quint64 count);
+    static QByteArray Summary(const QByteArray& firstLeftOut, quint64 count);
 
 private:
-    struct sRun
+    struct sPlace
     {
-        QByteArray mFirstText;
         qint64 mStartMs = 0;
-        quint64 mRepeats = 0;
-        // The shared run of a place's further kinds (keyed by the place alone).
-        bool mOtherTexts = false;
+        int mLogged = 0;
+        quint64 mLeftOut = 0;
+        QByteArray mFirstLeftOut;
     };
-    void Forget(const QByteArray& firstText, bool otherTexts);
-    static QByteArray SummaryOf(const sRun& run);
 
     qint64 mWindowMs;
-    QHash<QByteArray, sRun> mRuns;
-    // Runs of each place (not counting the shared one).
-    QHash<QByteArray, int> mKindsOfPlace;
+    QHash<QByteArray, sPlace> mPlaces;
 };

@@ -136,6 +136,11 @@ void cEditorConnectionManager::HoldRequestsMessage(cVXNetMessage& message)
         VX_REPORT_ERROR("Editor connection hold flag without a value dropped, ConnId: %u", message.GetConnectionId());
         return;
     }
+    // Holding the requests keeps every editor out: only this console's own objects (the show
+    // manager's recall state), its link to its unit or a login with the right may set it, also
+    // when another object passes the write on.
+    if (!cConnectionRights::Instance().MayChange(message, mObjectName, kHoldPermission))
+        return;
     mHoldRequests = UBYTEToBool(message.GetUBYTE(0));
     if (!mHoldRequests)
         AnswerRequests();

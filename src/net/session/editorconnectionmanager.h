@@ -2,6 +2,8 @@
 // that has connected registers its connection here (method 0x101) and asks to be accepted
 // (method 0x100 with its name). The manager keeps the requests and answers all of them with
 // M_REPLY_OK whenever editor connections are not held back (parameter 0); it never refuses one.
+// The hold flag is taken only from this program's own objects, its link to its unit and a login
+// with the show manager's right (net/core/connectionrights.h); a greeted peer's write is refused.
 // A registration logs the connection in as the administrator (net/core/connectionrights.h): it
 // may then change the console's own data. When a registered editor connection closes, parameter 1
 // informs its subscribers with the byte 0;
@@ -22,6 +24,7 @@
 #include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 #include "net/records/channelmapperparameters.h"
+#include "net/records/userprofile.h"
 #include "net/session/editorconnectionrequest.h"
 
 #include <QObject>
@@ -48,6 +51,10 @@ public:
     // with the channel mapper (both ways, no present value).
     cEditorConnectionManager();
     ~cEditorConnectionManager() override;
+
+    // The permission a peer's login needs to hold or release the requests: a show recall holds
+    // them.
+    static constexpr int kHoldPermission = PERMISSION_SHOW_MANAGER;
 
     // Most requests held at once (a request beyond it is reported and dropped).
     static constexpr std::size_t kMaxHeldRequests = 64;

@@ -79,7 +79,7 @@ private slots:
         QElapsedTimer clock;
         cLinksSettled linksSettled;
         QList<sTraffic> traffic;
-        bool findersPolling = true;
+        bool findersPolling = false;
         const int result = editor.Run([&](int& phase) {
             switch (phase) {
             case 3: // connected and every link made: both sides start counting
@@ -95,7 +95,7 @@ private slots:
                     return;
                 vxwiretally::Stop();
                 unit.Command("traffic");
-                // Nothing needs finding while connected.
+                // The unit finders go on asking while connected (by UDP, not on the link).
                 findersPolling = cKivApplication::ExistingInstance()->GetMultiUnitFinder()->IsPolling();
                 phase = 5;
                 return;
@@ -123,7 +123,7 @@ private slots:
                 echoes << Describe(row);
         }
         QVERIFY2(echoes.isEmpty(), qPrintable(echoes.join(QLatin1Char('\n'))));
-        QVERIFY(!findersPolling);
+        QVERIFY(findersPolling);
         // Metering and the heartbeat go by UDP: the object link itself stays under 1 KB/s.
         QVERIFY2(tcpBytes * 1000 / kQuietMs < 1024, qPrintable(QStringLiteral("%1 bytes").arg(tcpBytes)));
     }

@@ -48,6 +48,22 @@ sUnit RemoteDialogTestUnit(const char* address, const char* name, const char* fi
     return sUnit { QHostAddress(QString::fromLatin1(address)), QString::fromLatin1(name), QString::fromLatin1(findText) };
 }
 
+// A shown dialog of a manager whose state the case sets, and the seconds its elapsed-time label
+// shows (-1 when it shows none).
+struct sElapsedTime
+{
+    cStateSettableManager mManager;
+    cRemoteConnectionDialog mDialog { &mManager, nullptr };
+    QLabel* mLabel = mDialog.findChild<QLabel*>(QStringLiteral("mElapsedTimeLabel"));
+
+    sElapsedTime() { mDialog.show(); }
+    double Seconds() const
+    {
+        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("([\\d.]+) seconds")).match(mLabel->text());
+        return match.hasMatch() ? match.captured(1).toDouble() : -1.0;
+    }
+};
+
 class tst_RemoteConnectDialog : public QObject
 {
     Q_OBJECT
@@ -70,6 +86,7 @@ private slots:
     void slaveQuestionAnsweredNoIsAskedAgain();
     void elapsedTimeIsShownInSeconds();
     void elapsedTimeStartsWithEachAttempt();
+    void elapsedTimeCountsTheWaitForTheUnit();
 
 private:
     std::unique_ptr<vxtest::cTestRuntime> mRuntime;
@@ -212,7 +229,7 @@ void tst_RemoteConnectDialog::addressCanOnlyBeTypedForCustom()
 }
 
 // Answers as they come over the wire: 200 names from one address on 200 ports give a few rows
-// and one line in the log; a unit's name with control characters is listed printable.
+// and one line in the log; answers with control characters in the name are not listed.
 void tst_RemoteConnectDialog::answersOfOneAddressAndControlCharacters()
 {
     cMultiUnitFinder finder(nullptr, QHostAddress::LocalHost, FreeLoopbackPort(), 3600000);
@@ -224,14 +241,18 @@ void tst_RemoteConnectDialog::answersOfOneAddressAndControlCharacters()
     auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("mUnitComboBox"));
     vxtest::cReportCapture reports;
 
-    // A unit of its own address (loopback holds all of 127/8), its name with an escape sequence,
-    // a bell and a line break.
+    // A unit of its own address (loopback holds all of 127/8): answers with an escape sequence, a
+    // bell and a line break in the name are no unit's and are not listed (said once for the
+    // address); its proper answer, read after them, is.
     QUdpSocket unit;
     QVERIFY(unit.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0));
-    const QByteArray name("FOH\x1b[2J\x07\n", 10);
-    QCOMPARE(unit.writeDatagram(name, QHostAddress::LocalHost, finderPort), qint64(name.size()));
+    const QByteArray garbled("FOH\x1b[2J\x07\n", 10);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(unit.writeDatagram(garbled, QHostAddress::LocalHost, finderPort), qint64(garbled.size()));
+    QCOMPARE(unit.writeDatagram(QByteArray("FOH", 4), QHostAddress::LocalHost, finderPort), qint64(4));
     QTRY_COMPARE_WITH_TIMEOUT(combo->count(), 2, 20000);
-    QCOMPARE(combo->itemText(1), QStringLiteral("FOH?[2J??"));
+    QCOMPARE(combo->itemText(1), QStringLiteral("FOH"));
+    QCOMPARE(reports.CountErrors(QStringLiteral("an answer from 127.0.0.2 of 10 bytes is not a unit's name")), 1);
     QCOMPARE(combo->itemData(1).value<sUnit>().mAddress, QHostAddress(QStringLiteral("127.0.0.2")));
 
     std::vector<std::unique_ptr<QUdpSocket>> fakes;
@@ -418,21 +439,38 @@ void tst_RemoteConnectDialog::elapsedTimeIsShownInSeconds()
 // reconnect does), not the time since an earlier attempt began.
 void tst_RemoteConnectDialog::elapsedTimeStartsWithEachAttempt()
 {
-    cStateSettableManager manager;
-    cRemoteConnectionDialog dialog(&manager, nullptr);
-    dialog.show();
-    auto* label = dialog.findChild<QLabel*>(QStringLiteral("mElapsedTimeLabel"));
-    const auto seconds = [&] {
-        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("([\\d.]+) seconds")).match(label->text());
-        return match.hasMatch() ? match.captured(1).toDouble() : -1.0;
-    };
+    sElapsedTime shown;
+    cRemoteConnectionDialog& dialog = shown.mDialog;
+    const auto seconds = [&shown] { return shown.Seconds(); };
     dialog.ConnectionStateChanged(tManager::CONNECTING_TO_HOST_STATE);
     dialog.ConnectionStateChanged(tManager::DESTROYING_UI_DIALOG_STATE);
     QTRY_VERIFY_WITH_TIMEOUT(seconds() >= 0.5, 5000);
     const double first = seconds();
     dialog.ConnectionStateChanged(tManager::IDLE_STATE);
     dialog.ConnectionStateChanged(tManager::CONNECTING_TO_HOST_STATE);
-    QVERIFY2(seconds() >= 0.0 && seconds() < first, qPrintable(label->text()));
+    QVERIFY2(seconds() >= 0.0 && seconds() < first, qPrintable(shown.mLabel->text()));
+}
+
+// The time of the login (the password question) is left out; the wait for the unit to accept the
+// editor counts, however long a unit that holds its requests keeps the editor waiting.
+void tst_RemoteConnectDialog::elapsedTimeCountsTheWaitForTheUnit()
+{
+    sElapsedTime shown;
+    cRemoteConnectionDialog& dialog = shown.mDialog;
+    const auto seconds = [&shown] { return shown.Seconds(); };
+    dialog.ConnectionStateChanged(tManager::CONNECTING_TO_HOST_STATE);
+    dialog.ConnectionStateChanged(tManager::GETTING_ADMIN_USER_PROFILE_STATE);
+    dialog.ConnectionStateChanged(tManager::CHECKING_PASSWORD_STATE);
+    const QString atLogin = shown.mLabel->text();
+    QTest::qWait(3 * cRemoteConnectionDialog::kRefreshIntervalMs);
+    QCOMPARE(shown.mLabel->text(), atLogin);
+    const double beforeWaiting = seconds();
+    dialog.ConnectionStateChanged(tManager::REQUESTING_CONNECTION_STATE);
+    QTRY_VERIFY_WITH_TIMEOUT(seconds() >= beforeWaiting + 0.5, 5000);
+    // The steps after it go on from there.
+    const double waited = seconds();
+    dialog.ConnectionStateChanged(tManager::DESTROYING_UI_DIALOG_STATE);
+    QTRY_VERIFY_WITH_TIMEOUT(seconds() > waited, 5000);
 }
 
 VX_TEST_CLASS(tst_RemoteConnectDialog)

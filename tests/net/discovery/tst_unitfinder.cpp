@@ -175,20 +175,25 @@ void tst_UnitFinder::countdown()
 void tst_UnitFinder::answerPayloadGivesTheName_data()
 {
     QTest::addColumn<QByteArray>("payload");
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("name"); // null: ignored
 
     QTest::newRow("zero terminated") << QByteArray("Unit A", 7) << QStringLiteral("Unit A");
     QTest::newRow("no zero byte: taken whole") << QByteArray("Unit A") << QStringLiteral("Unit A");
-    QTest::newRow("bytes after the zero") << QByteArray("Unit A\0junk", 11) << QStringLiteral("Unit A");
     QTest::newRow("Latin-1") << QByteArray("B\xFChne \xC4\0", 8) << QString::fromLatin1("B\xFChne \xC4");
+    QTest::newRow("16 bytes") << QByteArray("Sixteen Bytes 16", 17) << QStringLiteral("Sixteen Bytes 16");
+    // What no unit sends is no unit: random bytes, an answer with a byte flipped or cut short
+    // into a control character, a name of 17 bytes or more, bytes after the zero byte.
     QTest::newRow("empty answer") << QByteArray() << QString();
-    // Control characters are shown as '?': a name never carries an escape sequence or a line
-    // break into the unit list, the log or the settings.
-    QTest::newRow("ESC and BEL") << QByteArray("FOH\x1b[2J\x07", 9) << QStringLiteral("FOH?[2J?");
-    QTest::newRow("TAB, CR and LF") << QByteArray("Mon\titors\r\n", 12) << QStringLiteral("Mon?itors??");
-    QTest::newRow("DEL and C1 controls") << QByteArray("A\x7f\x85\x9f\xa0", 6) << QString::fromLatin1("A???\xA0");
-    QTest::newRow("overlong name is bounded")
-        << QByteArray(400, 'x') << QString(kDiscoveryTextMaxBytes, QLatin1Char('x'));
+    QTest::newRow("only the zero byte") << QByteArray(1, '\0') << QString();
+    QTest::newRow("bytes after the zero") << QByteArray("Unit A\0junk", 11) << QString();
+    QTest::newRow("two zero bytes") << QByteArray("Unit A\0\0", 8) << QString();
+    QTest::newRow("ESC and BEL") << QByteArray("FOH\x1b[2J\x07", 9) << QString();
+    QTest::newRow("a byte flipped to a control character") << QByteArray("Drav\x8f Unit", 11) << QString();
+    QTest::newRow("TAB, CR and LF") << QByteArray("Mon\titors\r\n", 12) << QString();
+    QTest::newRow("DEL") << QByteArray("A\x7f", 3) << QString();
+    QTest::newRow("17 bytes") << QByteArray("Seventeen Bytes17", 18) << QString();
+    QTest::newRow("overlong") << QByteArray(400, 'x') << QString();
+    QTest::newRow("random bytes") << QByteArray::fromHex("53a757022a9cf1000e3b88e2") << QString();
 }
 
 void tst_UnitFinder::answerPayloadGivesTheName()
@@ -200,7 +205,17 @@ void tst_UnitFinder::answerPayloadGivesTheName()
     unit.Answer("WinTorv37 Find", payload);
     cUnitFinder finder("WinTorv37 Find", nullptr, Loopback(), unit.Port(), kManualTickMs);
     QSignalSpy found(&finder, &cUnitFinder::UnitFound);
+    vxtest::cReportCapture reports;
     finder.TimerFired();
+    if (name.isNull()) {
+        // Ignored, and said.
+        const QString ignored = QStringLiteral("an answer from 127.0.0.1 of %1 bytes is not a unit's name; ignored")
+                                    .arg(payload.size());
+        QTRY_COMPARE(reports.CountErrors(ignored), 1);
+        QCOMPARE(found.size(), 0);
+        QVERIFY(finder.GetFoundUnits().isEmpty());
+        return;
+    }
     QTRY_COMPARE(found.size(), 1);
     const sUnit expected = MakeUnit("127.0.0.1", name, "WinTorv37 Find");
     QCOMPARE(UnitsOf(found).at(0), expected);

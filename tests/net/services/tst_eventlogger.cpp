@@ -6,6 +6,7 @@
 #include "net/services/eventloggercontroller.h"
 #include "net/services/eventlogtesthelpers.h"
 #include "net/services/fileeventlogger.h"
+#include "net/services/repeatederrorfilter.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
@@ -296,10 +297,11 @@ private slots:
     }
 
     // A flood of one error (a damaged file of 100,000 rows, a peer repeating a bad message) is
-    // logged as its first line and one count: the stored history stays in the log.
+    // logged up to the bound of its place and one count: the stored history stays in the log.
     void aFloodOfOneErrorKeepsTheHistory()
     {
         constexpr int kFlood = 100000;
+        constexpr int kBound = cRepeatedErrorFilter::kMaxErrorsPerPlace;
         QVERIFY(WriteLogFile(mDir->filePath(QStringLiteral("EventLog.log")), 25, QStringLiteral("stored")));
         cFileEventLogger* logger = Start();
         vxtest::CaptureStdout([] {
@@ -315,14 +317,16 @@ private slots:
             for (const QString& line : ReadLines(mDir->filePath(name)))
                 texts << cFileEventLogger::UnescapeEventText(StoredText(line));
         }
-        QVERIFY2(texts.size() >= 25 + 3 && texts.size() <= 25 + 6, qPrintable(QString::number(texts.size())));
+        QVERIFY2(texts.size() >= 25 + kBound + 2 && texts.size() <= 25 + kBound + 6,
+                 qPrintable(QString::number(texts.size())));
         for (int i = 0; i < 25; ++i)
             QCOMPARE(texts.at(i), QStringLiteral("stored %1").arg(i));
         QVERIFY(texts.at(25).startsWith(QStringLiteral("ERROR: Library \"big\": row 0 dropped\t(")));
         QVERIFY(texts.filter(QStringLiteral("another kind")).size() == 1);
         // Every error is accounted for: each logged in full or counted in a summary.
         qint64 accounted = 0;
-        const QRegularExpression summary(QStringLiteral("^Error repeated (\\d+) more times?: ERROR: Library \"big\": row 0 dropped"));
+        const QRegularExpression summary(
+            QStringLiteral("^(\\d+) more errors? from the same place left out, the first: ERROR: Library \"big\": row \\d+ dropped"));
         for (const QString& text : texts) {
             if (text.contains(QStringLiteral("dropped")) && text.startsWith(QStringLiteral("ERROR: ")))
                 ++accounted;
@@ -333,25 +337,28 @@ private slots:
         QCOMPARE(accounted, qint64(kFlood));
     }
 
-    // Two different errors of one place (one reporting line, two texts) within the repeat window:
-    // both are in the log, each in full.
-    void differentErrorsOfOnePlaceAreBothLogged()
+    // Errors of one place within a second, texts that differ in a name or a number and a repeat:
+    // each is logged in full and signalled, so the warning button and an open event-log page show
+    // every one.
+    void everyErrorIsLoggedAndSignalled()
     {
         cFileEventLogger* logger = Start();
-        vxtest::CaptureStdout([] {
-            for (const char* text : { "an empty row", "bad name or type", "an empty row" })
-                VX_REPORT_ERROR("Library row refused: %s", text);
+        QStringList signalled;
+        connect(logger, &cBaseEventLogger::ErrorEventOccurred, this,
+                [&signalled](sTraceEvent event) { signalled << event.Text(); }, Qt::DirectConnection);
+        const QList<std::pair<const char*, int>> errors { { "Input 1", 3 }, { "Input 2", 3 }, { "Input 2", 4 },
+                                                          { "Input 2", 4 } };
+        vxtest::CaptureStdout([&] {
+            for (const auto& [name, row] : errors)
+                VX_REPORT_ERROR("Library row refused: %s, row %d", name, row);
         });
-        logger->ReleaseFiles();
-        QStringList texts;
-        for (const QString& line : ReadLines(mDir->filePath(QStringLiteral("EventLog.log"))))
-            texts << cFileEventLogger::UnescapeEventText(StoredText(line));
-        auto starting = [&](const QString& start) {
-            return std::count_if(texts.begin(), texts.end(), [&](const QString& text) { return text.startsWith(start); });
-        };
-        QCOMPARE(starting(QStringLiteral("ERROR: Library row refused: an empty row\t(")), 1);
-        QCOMPARE(starting(QStringLiteral("ERROR: Library row refused: bad name or type\t(")), 1);
-        QCOMPARE(starting(QStringLiteral("Error repeated 1 more time: ERROR: Library row refused: an empty row\t(")), 1);
+        QStringList expected;
+        for (const auto& [name, row] : errors)
+            expected << QStringLiteral("ERROR: Library row refused: %1, row %2\t(").arg(QLatin1String(name)).arg(row);
+        QCOMPARE(signalled.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i)
+            QVERIFY2(signalled.at(i).startsWith(expected.at(i)), qPrintable(signalled.at(i)));
+        QCOMPARE(Texts(RequestList(logger, false).mEvents), signalled);
     }
 
     void eventsFromSeveralThreadsAllArriveWhole()

@@ -36,6 +36,15 @@ std::unique_ptr<QTcpSocket> Open(quint16 port, const QHostAddress& from = QHostA
     return socket->waitForConnected(5000) ? std::move(socket) : nullptr;
 }
 
+// Greets on the socket; whether the HELLO ACK came.
+bool Greet(QTcpSocket& socket, quint16 udpPort)
+{
+    socket.write(HelloFrame(udpPort));
+    return WaitFor([&] { return socket.bytesAvailable() >= 8 || socket.state() != QAbstractSocket::ConnectedState; },
+                   5000)
+           && socket.readAll().startsWith(QByteArray::fromHex("e0000402"));
+}
+
 // The peer's last announced number of connections (-1 before the first).
 int LastCount(const cPeerProcess& peer)
 {
@@ -130,12 +139,6 @@ private slots:
     {
         cPeerProcess peer;
         QVERIFY(peer.Start());
-        auto greet = [](QTcpSocket& socket, quint16 udpPort) {
-            socket.write(HelloFrame(udpPort));
-            return WaitFor([&] { return socket.bytesAvailable() >= 8 || socket.state() != QAbstractSocket::ConnectedState; },
-                           5000)
-                   && socket.readAll().startsWith(QByteArray::fromHex("e0000402"));
-        };
         auto closed = [](QTcpSocket& socket) {
             return WaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 5000);
         };
@@ -146,25 +149,25 @@ private slots:
             crowd.push_back(Open(peer.Port()));
             QVERIFY(crowd.back());
             if (i != kIdle)
-                QVERIFY(greet(*crowd.back(), static_cast<quint16>(4000 + i)));
+                QVERIFY(Greet(*crowd.back(), static_cast<quint16>(4000 + i)));
         }
         QVERIFY(WaitFor([&] { return LastCount(peer) == 19; }, 5000));
 
         // A further one from the same host is refused: it would hold even more.
         std::unique_ptr<QTcpSocket> more = Open(peer.Port());
         QVERIFY(more);
-        QVERIFY(!greet(*more, 4100));
+        QVERIFY(!Greet(*more, 4100));
         QVERIFY(closed(*more));
 
         // A client from another address is served in place of the crowd's idle connection, the
         // next one from a third address in place of its newest.
         std::unique_ptr<QTcpSocket> other = Open(peer.Port(), QHostAddress(QStringLiteral("127.0.0.3")));
         QVERIFY(other);
-        QVERIFY(greet(*other, 4200));
+        QVERIFY(Greet(*other, 4200));
         QVERIFY(closed(*crowd[kIdle]));
         std::unique_ptr<QTcpSocket> third = Open(peer.Port(), QHostAddress(QStringLiteral("127.0.0.4")));
         QVERIFY(third);
-        QVERIFY(greet(*third, 4300));
+        QVERIFY(Greet(*third, 4300));
         QVERIFY(closed(*crowd.back()));
         for (int i = 0; i + 1 < int(crowd.size()); ++i)
             QVERIFY2(i == kIdle || crowd[std::size_t(i)]->state() == QAbstractSocket::ConnectedState, qPrintable(QString::number(i)));
@@ -178,6 +181,26 @@ private slots:
         peer.Command("connect 127.0.0.1 " + QByteArray::number(unit.serverPort()));
         QVERIFY(peer.WaitForLine(QStringLiteral("CONNECTED "), 5000));
         QCOMPARE(peer.CountLines(QStringLiteral("CONNECTFAILED")), 0);
+    }
+
+    // Every id the server gives out held by greeted connections of one host: a client of another
+    // host is served all the same, in place of one of them.
+    void aGreetedCrowdOfOneHostLetsAnotherHostIn()
+    {
+        cPeerProcess peer;
+        QVERIFY(peer.Start());
+        std::vector<std::unique_ptr<QTcpSocket>> crowd;
+        for (int i = 0; i < 19; ++i) {
+            crowd.push_back(Open(peer.Port()));
+            QVERIFY(crowd.back());
+            QVERIFY(Greet(*crowd.back(), static_cast<quint16>(4000 + i)));
+        }
+        std::unique_ptr<QTcpSocket> other = Open(peer.Port(), QHostAddress(QStringLiteral("127.0.0.2")));
+        QVERIFY(other);
+        QVERIFY(Greet(*other, 4200));
+        QVERIFY(WaitFor([&] { return crowd.back()->state() == QAbstractSocket::UnconnectedState; }, 5000));
+        QVERIFY(WaitFor([&] { return LastCount(peer) == 19; }, 5000));
+        QVERIFY(other->state() == QAbstractSocket::ConnectedState);
     }
 };
 
