@@ -80,9 +80,12 @@ public:
     static constexpr int kLibraryHeaderLength = kKeyLength + 1;
     static constexpr int kMaxLibraryMessageLength = 15000;
     static constexpr int kMaxInternalLibraries = 250;
-    // A library file is read up to this many libraries (what the pages offer for a location): the
-    // rest of the file is left unread, with a report.
-    static constexpr int kMaxLibrariesPerFile = kMaxInternalLibraries;
+    // The most libraries a location holds in its file. The pages offer to store a new library
+    // while the internal location holds fewer than kMaxInternalLibraries, but copies and moves
+    // add to a location without a count: every library a location may hold is read back, and a
+    // file is never written with more (the change is refused instead). Only a file made by hand
+    // can go beyond it: the rest of such a file is left unread, with a report.
+    static constexpr int kMaxLibrariesPerFile = 20000;
     // Sections of a file looked at, kept or dropped, before the rest is left unread.
     static constexpr int kMaxSectionsPerFile = 4 * kMaxLibrariesPerFile;
     // The largest library file that is read.
@@ -228,7 +231,8 @@ private:
     cFile* AcquireLibraryFile(const QString& path, bool readOnly = false);
     // False when the location has no file (no USB drive) or its file could not be rewritten.
     bool UpdateLibraryFile(eLibraryLocation location);
-    // The whole text of a location's file.
+    // The whole text of a location's file; empty (reported) when it would not be read back whole
+    // (more than kMaxLibrariesPerFile libraries, or more than kMaxLibraryFileSize bytes).
     QByteArray LibraryFileContent(eLibraryLocation location);
     // Reads every section from the stream into the location, at most kMaxLibrariesPerFile; false
     // when a section was dropped or not read. Each kind of problem is reported once, with its

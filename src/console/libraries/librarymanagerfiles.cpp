@@ -48,6 +48,12 @@ cFile* cLibraryManager::AcquireLibraryFile(const QString& path, bool readOnly)
 
 QByteArray cLibraryManager::LibraryFileContent(eLibraryLocation location)
 {
+    // What is written is read back whole: a file beyond the reader's bounds is not written.
+    if (mLibraries[location].size() > kMaxLibrariesPerFile) {
+        VX_REPORT_ERROR("Library file of location %d not written: more than %d libraries", static_cast<int>(location),
+                        kMaxLibrariesPerFile);
+        return QByteArray();
+    }
     QByteArray content;
     QTextStream stream(&content, QIODevice::WriteOnly);
     stream.setEncoding(QStringConverter::Latin1);
@@ -61,6 +67,12 @@ QByteArray cLibraryManager::LibraryFileContent(eLibraryLocation location)
         stream << '\n';
     }
     stream.flush();
+    if (content.size() > kMaxLibraryFileSize) {
+        VX_REPORT_ERROR("Library file of location %d not written: %lld bytes, at most %lld are read back",
+                        static_cast<int>(location), static_cast<long long>(content.size()),
+                        static_cast<long long>(kMaxLibraryFileSize));
+        return QByteArray();
+    }
     return content;
 }
 

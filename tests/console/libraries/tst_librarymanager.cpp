@@ -662,6 +662,63 @@ private slots:
         QCOMPARE(changed.at(1).at(0).value<eLibraryLocation>(), LIBRARY_LOCATION_USB);
         QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_USB), 0);
     }
+
+    // Copies are not counted against the pages' limit of 250: every library a copy confirmed is
+    // read back after a restart and a replug, and the next change keeps all of them.
+    void everyCopiedLibraryIsReadBack()
+    {
+        constexpr int kCopies = 400;
+        cLibraryFixture fixture;
+        QByteArray factory = VersionLine(1);
+        for (int i = 0; i < kCopies; ++i)
+            factory += "[Library]\nL" + QByteArray::number(i) + "\nGATE\n" + QByteArray::number(i % 256, 16) + ",\n\n";
+        QVERIFY(vxtest::WriteAll(GetFactoryLibraryFile(), factory));
+        const QString drive = fixture.Path() + QStringLiteral("/usb");
+        QVERIFY(vxlibrarytest::PlugInUSBDrive(drive));
+        cLibraryManager& manager = fixture.Manager();
+        for (int i = 0; i < kCopies; ++i) {
+            const auto key = Key("L" + QString::number(i), LIBRARY_LOCATION_FACTORY);
+            QCOMPARE(manager.CopyLibrary(key, LIBRARY_LOCATION_INTERNAL), cLibraryManager::LIBRARY_COPY_DONE);
+            QCOMPARE(manager.CopyLibrary(key, LIBRARY_LOCATION_USB), cLibraryManager::LIBRARY_COPY_DONE);
+        }
+        vxtest::cReportCapture reports;
+        fixture.Restart();
+        cLibraryManager& restarted = fixture.Manager();
+        // The USB drive is seen again (present at once for the new manager, or after a replug).
+        cFileManager::Instance()->SetUSBPaths(drive, drive);
+        QTRY_COMPARE_WITH_TIMEOUT(restarted.GetNumberOfLibraries(LIBRARY_LOCATION_USB), kCopies, 5000);
+        for (const eLibraryLocation location : { LIBRARY_LOCATION_INTERNAL, LIBRARY_LOCATION_USB }) {
+            QCOMPARE(restarted.GetNumberOfLibraries(location), kCopies);
+            const auto last = Key("L" + QString::number(kCopies - 1), location);
+            QCOMPARE(restarted.GetCopyOfLibraryDataList(last), tLibraryRows { Row({ (kCopies - 1) % 256 }) });
+            // A further change writes the file with every library.
+            restarted.DeleteLibrary(Key("L0", location));
+            QCOMPARE(restarted.GetNumberOfLibraries(location), kCopies - 1);
+        }
+        QVERIFY2(reports.Errors().isEmpty(), qPrintable(reports.Errors().join(QLatin1Char(10))));
+        fixture.Restart();
+        QCOMPARE(fixture.Manager().GetNumberOfLibraries(LIBRARY_LOCATION_INTERNAL), kCopies - 1);
+        QVERIFY(!QFileInfo::exists(GetLibraryFile() + ".unreadable"));
+    }
+
+    // Beyond what a location's file is read back with, a copy is refused and the file kept.
+    void aCopyBeyondWhatIsReadBackIsRefused()
+    {
+        cLibraryFixture fixture;
+        QByteArray file = VersionLine(1);
+        for (int i = 0; i < cLibraryManager::kMaxLibrariesPerFile; ++i)
+            file += "[Library]\nL" + QByteArray::number(i) + "\nGATE\n1,\n\n";
+        QVERIFY(vxtest::WriteAll(GetLibraryFile(), file));
+        QVERIFY(vxtest::WriteAll(GetFactoryLibraryFile(), VersionLine(1) + "[Library]\nOne more\nGATE\n1,\n\n"));
+        cLibraryManager& manager = fixture.Manager();
+        QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_INTERNAL), cLibraryManager::kMaxLibrariesPerFile);
+        vxtest::cReportCapture reports;
+        QCOMPARE(manager.CopyLibrary(Key("One more", LIBRARY_LOCATION_FACTORY), LIBRARY_LOCATION_INTERNAL),
+                 cLibraryManager::LIBRARY_COPY_NOT_WRITTEN);
+        QVERIFY(reports.HasError(QStringLiteral("more than %1 libraries").arg(cLibraryManager::kMaxLibrariesPerFile)));
+        QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_INTERNAL), cLibraryManager::kMaxLibrariesPerFile);
+        QCOMPARE(cLibraryFixture::InternalFile(), file);
+    }
 };
 
 VX_TEST_CLASS(tst_LibraryManager)
