@@ -19,11 +19,6 @@ bool cArchiverRestorerBase::WasRestoreSuccessful()
     return true;
 }
 
-bool cArchiverRestorerBase::HasArchiveFailed()
-{
-    return mPieceNotWritten.load();
-}
-
 void cArchiverRestorerBase::RestoreStarting(bool) {}
 
 const char* cArchiverRestorerBase::GetMemberName() const

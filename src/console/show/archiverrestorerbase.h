@@ -34,9 +34,10 @@ public:
     virtual bool WasArchiveSuccessful();
     // True once this member's restoring step has ended.
     virtual bool WasRestoreSuccessful();
-    // True when the archiving step ended without this member's piece: the show is not saved. By
-    // default: the member called ArchiveFailed() since the last ClearArchiveFailure().
-    virtual bool HasArchiveFailed();
+    // True when the archiving step ended without this member's piece: the show is not saved. The
+    // one flag of every member: set by ArchiveFailed() since the last ClearArchiveFailure(), so no
+    // member can keep a failure of its own that the show manager does not see.
+    bool HasArchiveFailed() const { return mPieceNotWritten.load(); }
     // The show manager calls it before each Archive.
     void ClearArchiveFailure() { mPieceNotWritten = false; }
     // True when the restoring step ended without this member's piece in place (it could not be

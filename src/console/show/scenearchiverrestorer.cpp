@@ -71,7 +71,6 @@ void cSceneArchiverRestorer::Archive(QDir folder)
 {
     StopWaiting();
     mArchiveComplete = false;
-    mArchiveFailed = false;
     mArchiveFolder = folder;
     mIntermediate = cShowMemberServices::GetPatchIntermediate();
     if (!mIntermediate || mIntermediate->IsPatchManagerMissing()) {
@@ -95,7 +94,7 @@ void cSceneArchiverRestorer::PatchStoreFinished(UWORD patch, bool stored)
     }
     if (!stored) {
         VX_REPORT_ERROR("%s: the current settings could not be stored; the show is not saved", GetMemberName());
-        mArchiveFailed = true;
+        ArchiveFailed();
         mArchiveComplete = true;
         emit ArchiveComplete();
         return;
