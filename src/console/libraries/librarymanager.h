@@ -48,6 +48,7 @@
 #include <QObject>
 #include <QRecursiveMutex>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -177,8 +178,10 @@ public:
     void DeleteLibrary(sLibraryKey key);
 
     // Replaces the internal libraries by those of `file` (a show's copy of the internal file, read
-    // from its current position), rewrites the internal file and emits the signal.
-    void RestoreLibrariesFromFile(cFile* file);
+    // from its current position), rewrites the internal file and emits the signal. What of the
+    // file was not taken (each library refused, named; a file not read or not written), for the
+    // user: empty when every library of the file is in place.
+    QStringList RestoreLibrariesFromFile(cFile* file);
 
     // --- Command queue state, for the pages and tests.
     eState GetState();
@@ -237,9 +240,10 @@ private:
     // Reads every section from the stream into the location, at most kMaxLibrariesPerFile; false
     // when a section was dropped or not read. Each kind of problem is reported once, with its
     // count, naming `fileName`; `firstLine` is the number of the stream's next line in the file.
-    // A section whose name or type fails IsLibraryKeyText is refused, its line named.
+    // A section whose name or type fails IsLibraryKeyText is refused, its line named. `leftOut`
+    // gets what was not taken, one text each (the first few; then how many more).
     bool AddLibrariesFromFile(QTextStream& stream, eLibraryLocation location, const QString& fileName,
-                              int firstLine = 1);
+                              int firstLine = 1, QStringList* leftOut = nullptr);
     void ReadLibraryFile(cFile* file, eLibraryLocation location);
     // Rewrites a location's file after a change, syncs a USB drive and emits the signal.
     void LocationChanged(eLibraryLocation location);

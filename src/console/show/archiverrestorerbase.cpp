@@ -1,6 +1,7 @@
 #include "console/show/archiverrestorerbase.h"
 
 #include <QMetaObject>
+#include <QMutexLocker>
 
 cArchiverRestorerBase::cArchiverRestorerBase(QObject* parent)
     : QObject(parent)
@@ -20,6 +21,26 @@ bool cArchiverRestorerBase::WasRestoreSuccessful()
 }
 
 void cArchiverRestorerBase::RestoreStarting(bool) {}
+
+QStringList cArchiverRestorerBase::GetNotRestored() const
+{
+    QMutexLocker locker(&mNotRestoredLock);
+    return mNotRestored;
+}
+
+void cArchiverRestorerBase::ClearRestoreFailure()
+{
+    QMutexLocker locker(&mNotRestoredLock);
+    mNotRestored.clear();
+    mPieceNotRestored = false;
+}
+
+void cArchiverRestorerBase::RestoreFailed(const QString& what)
+{
+    QMutexLocker locker(&mNotRestoredLock);
+    mNotRestored.append(what);
+    mPieceNotRestored = true;
+}
 
 const char* cArchiverRestorerBase::GetMemberName() const
 {

@@ -18,9 +18,11 @@
 #include "net/core/vxtypes.h"
 
 #include <QDir>
-#include <atomic>
+#include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <atomic>
 
 class cArchiverRestorerBase : public QObject
 {
@@ -43,7 +45,9 @@ public:
     // True when the restoring step ended without this member's piece in place (it could not be
     // written or was not taken): the recall fails. The show manager clears it before each Restore.
     bool HasRestoreFailed() const { return mPieceNotRestored.load(); }
-    void ClearRestoreFailure() { mPieceNotRestored = false; }
+    // What was not restored, for the user (a text per RestoreFailed call).
+    QStringList GetNotRestored() const;
+    void ClearRestoreFailure();
     // Writes this member's piece into the folder.
     virtual void Archive(QDir folder) = 0;
     // Before any member restores: whether the recalled show holds a valid mixer configuration that
@@ -70,10 +74,13 @@ signals:
 protected:
     // This member's piece could not be written (the member reports why): the save fails. Any thread.
     void ArchiveFailed() { mPieceNotWritten = true; }
-    // This member's piece could not be put in place (the member reports why): the recall fails.
-    void RestoreFailed() { mPieceNotRestored = true; }
+    // This member's piece, or `what` of it, could not be put in place (the member reports why):
+    // the recall fails, and the user is told `what`. Any thread.
+    void RestoreFailed(const QString& what);
 
 private:
     std::atomic<bool> mPieceNotWritten { false };
     std::atomic<bool> mPieceNotRestored { false };
+    mutable QMutex mNotRestoredLock; // guards mNotRestored
+    QStringList mNotRestored;
 };

@@ -12,6 +12,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace {
+
+const QString kScenesNotRestored = QStringLiteral("the scenes");
+
+} // namespace
+
 cSceneArchiverRestorer::cSceneArchiverRestorer(QObject* parent)
     : cArchiverRestorerSeekObjectBase(parent, kObjectName, kSoftControlManagerName)
 {
@@ -174,7 +180,7 @@ void cSceneArchiverRestorer::PreShowRecallComplete(bool ok)
     StopWaiting();
     if (!ok) {
         VX_REPORT_ERROR("PreShowRecall did not Complete");
-        RestoreFailed();
+        RestoreFailed(kScenesNotRestored);
         EndRestore();
         return;
     }
@@ -182,7 +188,7 @@ void cSceneArchiverRestorer::PreShowRecallComplete(bool ok)
     RecursivelyRemoveDirectory(patches, GetDataFolder());
     QDir().mkpath(patches);
     if (!CopyFiles(SectionFolderPath(mRestoreFolder, QLatin1String(kPatchesSection)), patches))
-        RestoreFailed();
+        RestoreFailed(kScenesNotRestored);
     mWaitConnection = connect(mIntermediate, &cPatchIntermediate::PostShowRecallComplete, this,
                               &cSceneArchiverRestorer::PostShowRecallComplete, Qt::QueuedConnection);
     const UBYTE version = mShowVersion;
@@ -197,7 +203,7 @@ void cSceneArchiverRestorer::PostShowRecallComplete(bool ok)
     StopWaiting();
     if (!ok) {
         VX_REPORT_ERROR("PostShowRecall did not Complete");
-        RestoreFailed();
+        RestoreFailed(kScenesNotRestored);
     }
     EndRestore();
 }

@@ -436,6 +436,7 @@ void cShowManager::FinishSave()
 
 int cShowManager::RecallShow(const cShow& show)
 {
+    mRecallProblem.clear();
     if (IsBusy()) {
         VX_REPORT_ERROR("Show \"%s\" not recalled: a show is being saved or recalled",
                         ShowManagerText(show.GetName()).constData());
@@ -578,10 +579,15 @@ void cShowManager::RecallPatchZeroDelivered()
     // A member whose piece could not be put in place (a scene file not written, the patch manager
     // not taking the scenes) makes the recall a failure, never "complete".
     QStringList failed;
-    for (cArchiverRestorerBase* member : mArchiverRestorers)
-        if (member->HasRestoreFailed())
+    QStringList notRestored;
+    for (cArchiverRestorerBase* member : mArchiverRestorers) {
+        if (member->HasRestoreFailed()) {
             failed << QLatin1String(member->GetMemberName());
+            notRestored << member->GetNotRestored();
+        }
+    }
     if (!failed.isEmpty()) {
+        mRecallProblem = notRestored.join(QStringLiteral("; "));
         VX_REPORT_ERROR("Show \"%s\" not fully recalled: %s could not be restored", ShowManagerText(name).constData(),
                         ShowManagerText(failed.join(QStringLiteral(", "))).constData());
         emit ShowRecallFailed();
