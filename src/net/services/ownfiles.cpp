@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QStandardPaths>
 
+#include <atomic>
 #include <cerrno>
 #include <utility>
 #include <fcntl.h>
@@ -22,6 +24,7 @@ struct sOwnFilesState
 {
     QMutex mLock;
     QStringList mExtraBases;
+    std::function<void(const QString&)> mWholeWriteHook;
     QSet<QString> mNoted;
     QStringList mPending;
 };
@@ -415,6 +418,119 @@ bool CopyOwnFile(const QString& from, const QString& to, eOwnFileCopy kind, QStr
     return ok;
 }
 
+namespace {
+
+// Writes all of `bytes` to `file`; false with the reason (a write the disk takes only in part is
+// tried again, so that the one that fails names why: a full disk, a file size limit).
+bool OwnFilesWriteAll(int file, const QByteArray& bytes, QString* reason)
+{
+    qint64 count = 0;
+    while (count < bytes.size()) {
+        const ssize_t step = ::write(file, bytes.constData() + count, static_cast<size_t>(bytes.size() - count));
+        if (step < 0 && errno == EINTR)
+            continue;
+        if (step <= 0) {
+            *reason = step < 0 ? qt_error_string(errno)
+                               : QStringLiteral("the disk took %1 of %2 bytes").arg(count).arg(bytes.size());
+            return false;
+        }
+        count += step;
+    }
+    return true;
+}
+
+// A name for a temporary file beside `name` in the open folder, made there (O_EXCL): its
+// descriptor and name, or -1 with errno.
+int OwnFilesMakeTemporary(int folder, const QByteArray& name, mode_t mode, QByteArray* temporary)
+{
+    static std::atomic<unsigned> counter { 0 };
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *temporary = '.' + name + '.' + QByteArray::number(::getpid()) + '-'
+            + QByteArray::number(counter.fetch_add(1) + unsigned(QRandomGenerator::global()->generate()), 36);
+        const int file = ::openat(folder, temporary->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                  mode);
+        if (file >= 0 || errno != EEXIST)
+            return file;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+} // namespace
+
+bool WriteOwnFileWhole(const QString& path, const QByteArray& bytes, QString* refusal)
+{
+    const QString clean = OwnFilesCleanPath(path);
+    const QFileInfo info(clean);
+    QString reason;
+    const int folder = OwnFilesOpenFolder(info.path(), true, &reason, nullptr);
+    if (folder < 0) {
+        if (IsOwnFileRefusal(errno))
+            NoteOwnFileRefusal(reason);
+        OwnFilesSay(refusal, reason);
+        return false;
+    }
+    const QByteArray name = QFile::encodeName(info.fileName());
+    struct stat status {};
+    mode_t mode = 0666;
+    if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISREG(status.st_mode)) {
+            reason = OwnFilesWrongType(folder, name, clean, "plain file");
+            NoteOwnFileRefusal(reason);
+            ::close(folder);
+            OwnFilesSay(refusal, reason);
+            return false;
+        }
+        mode = status.st_mode & 07777;
+    }
+    std::function<void(const QString&)> hook;
+    {
+        sOwnFilesState& state = OwnFilesState();
+        QMutexLocker locker(&state.mLock);
+        hook = state.mWholeWriteHook;
+    }
+    if (hook)
+        hook(clean);
+
+    QByteArray temporary;
+    const int file = OwnFilesMakeTemporary(folder, name, mode, &temporary);
+    if (file < 0) {
+        OwnFilesSay(refusal, QStringLiteral("No file can be made beside %1: %2").arg(clean, qt_error_string(errno)));
+        ::close(folder);
+        return false;
+    }
+    // The mode an existing file had, whatever the umask takes from a new one.
+    if (mode != 0666)
+        ::fchmod(file, mode);
+    bool written = OwnFilesWriteAll(file, bytes, &reason);
+    if (written && ::fsync(file) != 0) {
+        reason = qt_error_string(errno);
+        written = false;
+    }
+    if (::close(file) != 0 && written) {
+        reason = qt_error_string(errno);
+        written = false;
+    }
+    if (written && ::renameat(folder, temporary.constData(), folder, name.constData()) != 0) {
+        reason = qt_error_string(errno);
+        written = false;
+    }
+    if (!written) {
+        ::unlinkat(folder, temporary.constData(), 0);
+        ::close(folder);
+        OwnFilesSay(refusal, reason);
+        return false;
+    }
+    // The rename survives a power loss once the folder itself is synced.
+    const int synced = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (synced >= 0) {
+        ::fsync(synced);
+        ::close(synced);
+    }
+    ::close(folder);
+    return true;
+}
+
 bool SyncOwnFolder(const QString& folder)
 {
     const int descriptor = ::open(QFile::encodeName(OwnFilesCleanPath(folder)).constData(),
@@ -461,4 +577,11 @@ void SetExtraOwnBaseFolders(const QStringList& folders)
     sOwnFilesState& state = OwnFilesState();
     QMutexLocker locker(&state.mLock);
     state.mExtraBases = folders;
+}
+
+void SetOwnFileWholeWriteHook(std::function<void(const QString& path)> hook)
+{
+    sOwnFilesState& state = OwnFilesState();
+    QMutexLocker locker(&state.mLock);
+    state.mWholeWriteHook = std::move(hook);
 }

@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <limits>
 
 class QFile;
@@ -85,6 +86,13 @@ enum class eOwnFileCopy
 bool CopyOwnFile(const QString& from, const QString& to, eOwnFileCopy kind = eOwnFileCopy::Durable,
                  QString* refusal = nullptr, qint64 limit = std::numeric_limits<qint64>::max());
 
+// Writes `bytes` as the whole new content of the file at `path`: a temporary file is written in
+// the file's folder, synced, and renamed over the file, all relative to the folder as it was opened
+// (its missing folders made), so that a folder swapped for a link meanwhile is not followed: the
+// write stays in the folder that was checked. The file itself must be a plain file or missing; an
+// existing file's permissions are kept. False with the reason (the old file stays as it was).
+bool WriteOwnFileWhole(const QString& path, const QByteArray& bytes, QString* refusal = nullptr);
+
 // Makes the rename or creation of a file inside `folder` durable: an fsync of that folder alone.
 bool SyncOwnFolder(const QString& folder);
 
@@ -99,3 +107,7 @@ void ResetOwnFileRefusals();
 // Folders treated like the base folders as well (tests; a USB drive folder); an empty list goes
 // back to the base folders alone.
 void SetExtraOwnBaseFolders(const QStringList& folders);
+
+// Called by WriteOwnFileWhole with the file's path once its folder chain is open and checked,
+// before anything is written (tests: a folder swapped for a link at that moment); none by default.
+void SetOwnFileWholeWriteHook(std::function<void(const QString& path)> hook);
