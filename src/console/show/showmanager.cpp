@@ -359,8 +359,11 @@ bool cShowManager::ArchiveShow(const QString& name, eShowLocation location)
             return false;
         }
         version->WriteVersion(kShowVersion);
-        version->GetTextStream().flush();
-        version->Flush();
+        if (!version->FinishRewrite()) {
+            version.Release();
+            RemoveWorkingRoot();
+            return false;
+        }
     }
     mOperation = OPERATION_SAVE;
     mArchiving = true;

@@ -275,6 +275,20 @@ void cFile::Flush()
     mFile.flush();
 }
 
+bool cFile::FinishRewrite()
+{
+    mTextStream.flush();
+    // The text stream hands its text to the file's buffer: only the file's flush tells whether
+    // the disk took it.
+    bool written = mFile.isOpen() && mTextStream.status() == QTextStream::Ok && mFile.flush();
+    written = written && mFile.resize(mFile.pos());
+    mTooLarge = mFile.size() > mMaxReadSize;
+    if (!written)
+        VX_REPORT_ERROR("Cannot write: %s - %s", mFileName.toLocal8Bit().constData(),
+                        mFile.errorString().toLocal8Bit().constData());
+    return written;
+}
+
 qint64 cFile::Size() const
 {
     return mFile.size();

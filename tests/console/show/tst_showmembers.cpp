@@ -189,6 +189,30 @@ private slots:
         QVERIFY(!member->HasArchiveFailed());
     }
 
+    // A disk that does not take the member's file (full): the save fails instead of holding an
+    // empty or cut file.
+    void aMemberWhoseFileTheDiskDoesNotTakeFailsTheSave()
+    {
+        QFETCH(QString, section);
+        std::unique_ptr<cArchiverRestorerBase> member;
+        if (section == QLatin1String("MixConfig"))
+            member = std::make_unique<cMixConfigurationArchiverRestorer>(nullptr);
+        else
+            member = std::make_unique<cMIDISettingsArchiverRestorer>(nullptr);
+        vxtest::cReportCapture reports;
+        {
+            const vxtest::cFileSizeLimit full(0);
+            member->Archive(Folder());
+        }
+        QVERIFY(member->WasArchiveSuccessful());
+        QVERIFY2(member->HasArchiveFailed(), qPrintable(reports.Errors().join('\n')));
+        QVERIFY(reports.HasError("Cannot write: "));
+        member->ClearArchiveFailure();
+        member->Archive(Folder());
+        QVERIFY(!member->HasArchiveFailed());
+    }
+    void aMemberWhoseFileTheDiskDoesNotTakeFailsTheSave_data() { aMemberThatCannotWriteItsFileFailsTheSave_data(); }
+
     // A member that copies one of the program's own files into the show copies it the one way: a
     // link in its place is not followed, and the save fails instead of lacking the file.
     void aMemberWhoseOwnFileIsALinkFailsTheSave_data()
