@@ -94,6 +94,14 @@ protected:
     }
 };
 
+// The member of the mixer configuration ("MixConfig") or of the MIDI setting ("MIDI").
+std::unique_ptr<cArchiverRestorerBase> PlainMemberOf(const QString& section)
+{
+    if (section == QLatin1String("MixConfig"))
+        return std::make_unique<cMixConfigurationArchiverRestorer>(nullptr);
+    return std::make_unique<cMIDISettingsArchiverRestorer>(nullptr);
+}
+
 class tst_ShowMembers : public QObject
 {
     Q_OBJECT
@@ -172,11 +180,7 @@ private slots:
     {
         QFETCH(QString, section);
         QVERIFY(WriteAll(Folder().filePath(section), "not a folder"));
-        std::unique_ptr<cArchiverRestorerBase> member;
-        if (section == QLatin1String("MixConfig"))
-            member = std::make_unique<cMixConfigurationArchiverRestorer>(nullptr);
-        else
-            member = std::make_unique<cMIDISettingsArchiverRestorer>(nullptr);
+        std::unique_ptr<cArchiverRestorerBase> member = PlainMemberOf(section);
         vxtest::cReportCapture reports;
         member->Archive(Folder());
         QVERIFY(reports.HasError("Could not get file"));
@@ -194,11 +198,7 @@ private slots:
     void aMemberWhoseFileTheDiskDoesNotTakeFailsTheSave()
     {
         QFETCH(QString, section);
-        std::unique_ptr<cArchiverRestorerBase> member;
-        if (section == QLatin1String("MixConfig"))
-            member = std::make_unique<cMixConfigurationArchiverRestorer>(nullptr);
-        else
-            member = std::make_unique<cMIDISettingsArchiverRestorer>(nullptr);
+        std::unique_ptr<cArchiverRestorerBase> member = PlainMemberOf(section);
         vxtest::cReportCapture reports;
         {
             const vxtest::cFileSizeLimit full(0);
