@@ -194,7 +194,7 @@ public:
     ~cLeftOut()
     {
         if (mList && mMore > 0)
-            mList->append(QStringLiteral("%1 more").arg(mMore));
+            mList->append(QStringLiteral("%1 more libraries").arg(mMore));
     }
     cLeftOut(const cLeftOut&) = delete;
     cLeftOut& operator=(const cLeftOut&) = delete;
@@ -212,7 +212,7 @@ public:
     }
     static QString KeyText(const sLibraryKey& key)
     {
-        return QStringLiteral("\"%1\" (%2)").arg(QString::fromLatin1(PrintableKeyText(key.mName)),
+        return QStringLiteral("library \"%1\" (%2)").arg(QString::fromLatin1(PrintableKeyText(key.mName)),
                                                 QString::fromLatin1(PrintableKeyText(key.mType)));
     }
 
@@ -254,7 +254,7 @@ bool cLibraryManager::AddLibrariesFromFile(QTextStream& stream, eLibraryLocation
         if (kept == kMaxLibrariesPerFile || read == kMaxSectionsPerFile) {
             reports.Add(cLibraryLoadReports::TOO_MANY,
                         "More than " + QByteArray::number(kMaxLibrariesPerFile) + " libraries: the rest is not read");
-            left.Add(QStringLiteral("every library from line %1 on (more than %2)").arg(lineNumber).arg(kMaxLibrariesPerFile));
+            left.Add(QStringLiteral("every library from line %1 on: more than %2").arg(lineNumber).arg(kMaxLibrariesPerFile));
             whole = false;
             break;
         }
@@ -267,7 +267,7 @@ bool cLibraryManager::AddLibrariesFromFile(QTextStream& stream, eLibraryLocation
         lineNumber += sectionLines;
         if (!readWhole) {
             reports.Add(cLibraryLoadReports::UNREADABLE, "Error DeSerializing Library");
-            left.Add(QStringLiteral("an unreadable library at line %1").arg(markerLine));
+            left.Add(QStringLiteral("the library at line %1: unreadable").arg(markerLine));
             whole = false;
             continue;
         }
@@ -275,7 +275,7 @@ bool cLibraryManager::AddLibrariesFromFile(QTextStream& stream, eLibraryLocation
         // and its unit would hold different libraries without a word.
         if (!IsLibraryKeyText(library->mKey.mName) || !IsLibraryKeyText(library->mKey.mType)) {
             refused.Add(markerLine + (IsLibraryKeyText(library->mKey.mName) ? 2 : 1), library->mKey);
-            left.Add(QStringLiteral("%1 (a control character in its name or type)").arg(cLeftOut::KeyText(library->mKey)));
+            left.Add(QStringLiteral("%1: a control character in its name or type").arg(cLeftOut::KeyText(library->mKey)));
             whole = false;
             continue;
         }
@@ -289,7 +289,7 @@ bool cLibraryManager::AddLibrariesFromFile(QTextStream& stream, eLibraryLocation
         }
         if (keys.contains({ library->mKey.mName, library->mKey.mType })) {
             reports.Add(cLibraryLoadReports::NOT_UNIQUE, "Library not unique. " + LibraryKeyReportText(library->mKey));
-            left.Add(QStringLiteral("%1 (a second library of that name and type)").arg(cLeftOut::KeyText(library->mKey)));
+            left.Add(QStringLiteral("%1: a second one of that name and type").arg(cLeftOut::KeyText(library->mKey)));
             whole = false;
             continue;
         }
@@ -331,7 +331,7 @@ QStringList cLibraryManager::RestoreLibrariesFromFile(cFile* file)
 {
     cOperationLock lock(this);
     if (!file || !file->CheckReadSize(kMaxLibraryFileSize))
-        return { QStringLiteral("the libraries (their file could not be read)") };
+        return { QStringLiteral("the libraries: their file could not be read") };
     ClearLibraries(LIBRARY_LOCATION_INTERNAL);
     // Read from where the file stands: its start, or after its version line.
     QTextStream& stream = file->GetTextStream();
@@ -340,7 +340,7 @@ QStringList cLibraryManager::RestoreLibrariesFromFile(cFile* file)
     if (!AddLibrariesFromFile(stream, LIBRARY_LOCATION_INTERNAL, file->GetFileName(), firstLine, &leftOut))
         VX_REPORT_ERROR("Library file %s of the show could not be read whole", file->GetFileName().toLocal8Bit().constData());
     if (!UpdateLibraryFile(LIBRARY_LOCATION_INTERNAL))
-        leftOut.append(QStringLiteral("the libraries (the data folder's file could not be written)"));
+        leftOut.append(QStringLiteral("the libraries: the data folder's file could not be written"));
     emit LibraryChangedSignal(LIBRARY_LOCATION_INTERNAL);
     return leftOut;
 }

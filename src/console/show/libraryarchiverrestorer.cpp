@@ -55,7 +55,6 @@ void cLibraryArchiverRestorer::Restore(QDir folder, UBYTE)
         RestoreFailed(QStringLiteral("the libraries"));
         return;
     }
-    const QStringList leftOut = manager->RestoreLibrariesFromFile(file.Get());
-    if (!leftOut.isEmpty())
-        RestoreFailed(QStringLiteral("the libraries %1").arg(leftOut.join(QStringLiteral(", "))));
+    for (const QString& leftOut : manager->RestoreLibrariesFromFile(file.Get()))
+        RestoreFailed(leftOut);
 }

@@ -590,7 +590,7 @@ void cShowManager::RecallPatchZeroDelivered()
         }
     }
     if (!failed.isEmpty()) {
-        mRecallProblem = notRestored.join(QStringLiteral("; "));
+        mRecallProblem = notRestored.join(QLatin1Char('\n'));
         VX_REPORT_ERROR("Show \"%s\" not fully recalled: %s could not be restored", ShowManagerText(name).constData(),
                         ShowManagerText(failed.join(QStringLiteral(", "))).constData());
         emit ShowRecallFailed();

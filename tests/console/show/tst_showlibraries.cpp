@@ -111,9 +111,9 @@ private slots:
         QCOMPARE(recalled, 0);
         QCOMPARE(failed.count(), 1);
         QCOMPARE(mFixture->Manager().GetRecallProblem(),
-                 QStringLiteral("the libraries \"Lead Vox\" (GATE) (a second library of that name and type), "
-                                "\"Tab\\x09Name\" (GATE) (a control character in its name or type), "
-                                "an unreadable library at line 21"));
+                 QStringLiteral("library \"Lead Vox\" (GATE): a second one of that name and type\n"
+                                "library \"Tab\\x09Name\" (GATE): a control character in its name or type\n"
+                                "the library at line 21: unreadable"));
         QCOMPARE(libraries.GetNumberOfLibraries(LIBRARY_LOCATION_INTERNAL), 2);
         QCOMPARE(libraries.GetCopyOfLibraryDataList(
                      cLibraryManager::sLibraryKey("Lead Vox", LIBRARY_LOCATION_INTERNAL, LIBRARY_TYPE_GATE)),

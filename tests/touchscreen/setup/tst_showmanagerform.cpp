@@ -269,8 +269,8 @@ private slots:
         emit Ui().mSBCRecallButton->Released();
         Answer(eMessageResult(0));
         QTRY_COMPARE_WITH_TIMEOUT(Displayed(),
-                                  QStringLiteral("Error / Show Gig not fully recalled. Not recalled: the libraries \"Vox\" "
-                                                 "(GATE) (a second library of that name and type)"),
+                                  QStringLiteral("Error / Show Gig not fully recalled. Not recalled:\n"
+                                                 "library \"Vox\" (GATE): a second one of that name and type"),
                                   15000);
         QVERIFY(!mHost->mBusy);
     }

@@ -645,7 +645,7 @@ void cShowManagerForm::RecallFailed()
     if (notRecalled.isEmpty())
         ShowError(tr("Show could not be recalled"));
     else
-        ShowError(tr("Show %1 not fully recalled. Not recalled: %2").arg(mShowToRecall.mName, notRecalled));
+        ShowError(tr("Show %1 not fully recalled. Not recalled:\n%2").arg(mShowToRecall.mName, notRecalled));
 }
 
 // --- Answers -------------------------------------------------------------------------------------
