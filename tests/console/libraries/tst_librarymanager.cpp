@@ -460,6 +460,35 @@ private slots:
         QVERIFY(reports.Errors().isEmpty());
     }
 
+    // A peer's console holds as many libraries as copies made there: the pages' 250 is no bound
+    // on what it adds here; only a location whose file would not be read back whole refuses.
+    void aPeerAddsAsManyLibrariesAsAFileHolds_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<bool>("added");
+        QTest::newRow("past the pages' limit") << cLibraryManager::kMaxInternalLibraries << true;
+        QTest::newRow("at the file's bound") << cLibraryManager::kMaxLibrariesPerFile << false;
+    }
+    void aPeerAddsAsManyLibrariesAsAFileHolds()
+    {
+        QFETCH(int, before);
+        QFETCH(bool, added);
+        cLibraryFixture fixture;
+        QByteArray file = VersionLine(1);
+        for (int i = 0; i < before; ++i)
+            file += "[Library]\nL" + QByteArray::number(i) + "\nGATE\n1,\n\n";
+        QVERIFY(vxtest::WriteAll(GetLibraryFile(), file));
+        cLibraryManager& manager = fixture.Manager();
+        QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_INTERNAL), before);
+        vxtest::cReportCapture reports;
+        fixture.Runtime().Post(ToManager(manager, cLibraryManager::M_LIBRARY_ADDED,
+                                         LibraryPayload(KeyBytes("Peer Gate", 1, "GATE"), { "\x07" })));
+        fixture.Runtime().Drain();
+        QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_INTERNAL), before + (added ? 1 : 0));
+        QCOMPARE(cLibraryFixture::InternalFile().endsWith("[Library]\nPeer Gate\nGATE\n7,\n\n"), added);
+        QCOMPARE(reports.HasError(QStringLiteral("no space for another library")), !added);
+    }
+
     // What a peer may change: the console's own libraries (location 1), which the unit link keeps
     // equal. The USB drive and the factory set are this console's own.
     void peersChangeOnlyTheConsolesOwnLibraries_data()
