@@ -473,7 +473,9 @@ bool WriteOwnFileWhole(const QString& path, const QByteArray& bytes, QString* re
     const QByteArray name = QFile::encodeName(info.fileName());
     struct stat status {};
     mode_t mode = 0666;
+    bool existed = false;
     if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        existed = true;
         if (!S_ISREG(status.st_mode)) {
             reason = OwnFilesWrongType(folder, name, clean, "plain file");
             NoteOwnFileRefusal(reason);
@@ -500,7 +502,7 @@ bool WriteOwnFileWhole(const QString& path, const QByteArray& bytes, QString* re
         return false;
     }
     // The mode an existing file had, whatever the umask takes from a new one.
-    if (mode != 0666)
+    if (existed)
         ::fchmod(file, mode);
     bool written = OwnFilesWriteAll(file, bytes, &reason);
     if (written && ::fsync(file) != 0) {
