@@ -212,8 +212,8 @@ public:
     }
     static QString KeyText(const sLibraryKey& key)
     {
-        return QStringLiteral("library \"%1\" (%2)").arg(QString::fromLatin1(PrintableKeyText(key.mName)),
-                                                QString::fromLatin1(PrintableKeyText(key.mType)));
+        return QStringLiteral("library \"%1\" (%2)")
+            .arg(QString::fromLatin1(PrintableKeyText(key.mName)), QString::fromLatin1(PrintableKeyText(key.mType)));
     }
 
 private:
@@ -254,7 +254,9 @@ bool cLibraryManager::AddLibrariesFromFile(QTextStream& stream, eLibraryLocation
         if (kept == kMaxLibrariesPerFile || read == kMaxSectionsPerFile) {
             reports.Add(cLibraryLoadReports::TOO_MANY,
                         "More than " + QByteArray::number(kMaxLibrariesPerFile) + " libraries: the rest is not read");
-            left.Add(QStringLiteral("every library from line %1 on: more than %2").arg(lineNumber).arg(kMaxLibrariesPerFile));
+            left.Add(QStringLiteral("every library from line %1 on: more than %2")
+                         .arg(lineNumber)
+                         .arg(kMaxLibrariesPerFile));
             whole = false;
             break;
         }
@@ -275,7 +277,8 @@ bool cLibraryManager::AddLibrariesFromFile(QTextStream& stream, eLibraryLocation
         // and its unit would hold different libraries without a word.
         if (!IsLibraryKeyText(library->mKey.mName) || !IsLibraryKeyText(library->mKey.mType)) {
             refused.Add(markerLine + (IsLibraryKeyText(library->mKey.mName) ? 2 : 1), library->mKey);
-            left.Add(QStringLiteral("%1: a control character in its name or type").arg(cLeftOut::KeyText(library->mKey)));
+            left.Add(
+                QStringLiteral("%1: a control character in its name or type").arg(cLeftOut::KeyText(library->mKey)));
             whole = false;
             continue;
         }
@@ -284,7 +287,9 @@ bool cLibraryManager::AddLibrariesFromFile(QTextStream& stream, eLibraryLocation
                         "Library \"" + library->mKey.mName.toLocal8Bit() + "\" has more than "
                             + QByteArray::number(kMaxLibraryRows) + " rows: row dropped",
                         dropped);
-            left.Add(QStringLiteral("the rows of %1 after the first %2").arg(cLeftOut::KeyText(library->mKey)).arg(kMaxLibraryRows));
+            left.Add(QStringLiteral("the rows of %1 after the first %2")
+                         .arg(cLeftOut::KeyText(library->mKey))
+                         .arg(kMaxLibraryRows));
             whole = false;
         }
         if (keys.contains({ library->mKey.mName, library->mKey.mType })) {

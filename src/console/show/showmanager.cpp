@@ -419,8 +419,8 @@ void cShowManager::FinishSave()
     mTimeLimit.stop();
     // The show's whole name, dots and all, followed by the suffix: "Gig 1.5" is never "Gig 1".
     const QString output = GetShowsFolderOf(mArchiveLocation) + mArchiveName + QLatin1String(cShow::kShowSuffix);
-    const bool packed = cArchiveManager::ArchiveFolderTo(GetWorkingFolder().absolutePath(), output,
-                                                         cArchiveManager::COMPRESSION_BZIP2);
+    const bool packed =
+        cArchiveManager::ArchiveFolderTo(GetWorkingFolder().absolutePath(), output, cArchiveManager::COMPRESSION_BZIP2);
     if (packed && mArchiveLocation == SHOW_LOCATION_USB)
         SyncFileSystem();
     RemoveWorkingRoot();
