@@ -210,18 +210,14 @@ bool IsOwnFileRefusal(int error)
         || error == EINVAL;
 }
 
-int OpenOwnFileDescriptor(const QString& path, eOwnFileAccess access, QString* refusal, bool* missing)
+int OpenOwnFolderDescriptor(const QString& folder, bool create, QString* refusal, bool* missing)
 {
     if (missing)
         *missing = false;
-    const QString clean = OwnFilesCleanPath(path);
-    const QFileInfo info(clean);
-    const bool makeFolders = access == eOwnFileAccess::Create || access == eOwnFileAccess::Replace;
-    const bool create = makeFolders || access == eOwnFileAccess::ReplaceInFolder;
     QString reason;
     bool folderMissing = false;
-    const int folder = OwnFilesOpenFolder(info.path(), makeFolders, &reason, &folderMissing);
-    if (folder < 0) {
+    const int descriptor = OwnFilesOpenFolder(OwnFilesCleanPath(folder), create, &reason, &folderMissing);
+    if (descriptor < 0) {
         const int error = errno;
         if (folderMissing) {
             if (missing)
@@ -231,9 +227,17 @@ int OpenOwnFileDescriptor(const QString& path, eOwnFileAccess access, QString* r
         }
         OwnFilesSay(refusal, reason);
         errno = error;
-        return -1;
     }
+    return descriptor;
+}
 
+int OpenOwnFileAt(int folder, const QString& path, eOwnFileAccess access, QString* refusal, bool* missing)
+{
+    if (missing)
+        *missing = false;
+    const QString clean = OwnFilesCleanPath(path);
+    const bool create = access == eOwnFileAccess::Create || access == eOwnFileAccess::Replace
+        || access == eOwnFileAccess::ReplaceInFolder;
     int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     switch (access) {
     case eOwnFileAccess::Read:
@@ -251,7 +255,8 @@ int OpenOwnFileDescriptor(const QString& path, eOwnFileAccess access, QString* r
         flags |= O_WRONLY | O_CREAT;
         break;
     }
-    const QByteArray name = QFile::encodeName(info.fileName());
+    QString reason;
+    const QByteArray name = QFile::encodeName(QFileInfo(clean).fileName());
     const int file = ::openat(folder, name.constData(), flags, 0666);
     int error = errno;
     if (file < 0) {
@@ -265,12 +270,10 @@ int OpenOwnFileDescriptor(const QString& path, eOwnFileAccess access, QString* r
         } else {
             reason = QStringLiteral("%1 cannot be opened: %2").arg(clean, qt_error_string(error));
         }
-        ::close(folder);
         OwnFilesSay(refusal, reason);
         errno = error;
         return -1;
     }
-    ::close(folder);
 
     struct stat status {};
     if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -293,6 +296,30 @@ int OpenOwnFileDescriptor(const QString& path, eOwnFileAccess access, QString* r
         return -1;
     }
     return file;
+}
+
+int OpenOwnFileDescriptor(const QString& path, eOwnFileAccess access, QString* refusal, bool* missing)
+{
+    const QString clean = OwnFilesCleanPath(path);
+    const bool makeFolders = access == eOwnFileAccess::Create || access == eOwnFileAccess::Replace;
+    const int folder = OpenOwnFolderDescriptor(QFileInfo(clean).path(), makeFolders, refusal, missing);
+    if (folder < 0)
+        return -1;
+    const int file = OpenOwnFileAt(folder, clean, access, refusal, missing);
+    const int error = errno;
+    ::close(folder);
+    errno = error;
+    return file;
+}
+
+bool SyncOwnFolderAt(int folder)
+{
+    const int descriptor = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return synced;
 }
 
 bool OpenOwnFile(QFile& file, const QString& path, eOwnFileAccess access, QString* refusal,
@@ -463,13 +490,9 @@ bool WriteOwnFileWhole(const QString& path, const QByteArray& bytes, QString* re
     const QString clean = OwnFilesCleanPath(path);
     const QFileInfo info(clean);
     QString reason;
-    const int folder = OwnFilesOpenFolder(info.path(), true, &reason, nullptr);
-    if (folder < 0) {
-        if (IsOwnFileRefusal(errno))
-            NoteOwnFileRefusal(reason);
-        OwnFilesSay(refusal, reason);
+    const int folder = OpenOwnFolderDescriptor(info.path(), true, refusal);
+    if (folder < 0)
         return false;
-    }
     const QByteArray name = QFile::encodeName(info.fileName());
     struct stat status {};
     mode_t mode = 0666;
@@ -524,11 +547,7 @@ bool WriteOwnFileWhole(const QString& path, const QByteArray& bytes, QString* re
         return false;
     }
     // The rename survives a power loss once the folder itself is synced.
-    const int synced = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (synced >= 0) {
-        ::fsync(synced);
-        ::close(synced);
-    }
+    SyncOwnFolderAt(folder);
     ::close(folder);
     return true;
 }

@@ -52,6 +52,18 @@ enum class eOwnFileAccess
 // does not exist (for Read and ReadWrite), which is not reported.
 int OpenOwnFileDescriptor(const QString& path, eOwnFileAccess access, QString* refusal = nullptr,
                           bool* missing = nullptr);
+// The folder at `folder` reached as a file's folder is above (`create` makes missing folders): an
+// O_PATH descriptor for the *at calls below, or -1 with the reason (errno kept; `missing` tells a
+// folder that does not exist). What is made or renamed relative to it stays in that folder, even
+// when a folder on the way is swapped for a link afterwards.
+int OpenOwnFolderDescriptor(const QString& folder, bool create, QString* refusal = nullptr, bool* missing = nullptr);
+// The file of `path`'s name inside the open folder, opened as OpenOwnFileDescriptor opens it (the
+// path names it in the reasons); a missing folder is never made.
+int OpenOwnFileAt(int folder, const QString& path, eOwnFileAccess access, QString* refusal = nullptr,
+                  bool* missing = nullptr);
+// An fsync of the open folder (a rename or a new file in it made durable).
+bool SyncOwnFolderAt(int folder);
+
 // Whether the errno an open above left tells a refusal (a link, a folder, a FIFO, a device or a
 // socket in place of a file or folder), not a missing file or missing rights.
 bool IsOwnFileRefusal(int error);
