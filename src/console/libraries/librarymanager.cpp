@@ -821,7 +821,7 @@ bool cLibraryManager::ReceiveLibrary(const cVXNetMessage& message)
         library->mDataList = rows;
         LogPeerChange(message, "replaced the rows of", key);
     } else {
-        if (mLibraries[key.mLocation].size() >= kMaxInternalLibraries) {
+        if (mLibraries[key.mLocation].size() >= kMaxLibrariesPerFile) {
             ReportRefused(message, "no space for another library");
             return false;
         }

@@ -48,6 +48,7 @@
 #include <QObject>
 #include <QRecursiveMutex>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -80,9 +81,12 @@ public:
     static constexpr int kLibraryHeaderLength = kKeyLength + 1;
     static constexpr int kMaxLibraryMessageLength = 15000;
     static constexpr int kMaxInternalLibraries = 250;
-    // A library file is read up to this many libraries (what the pages offer for a location): the
-    // rest of the file is left unread, with a report.
-    static constexpr int kMaxLibrariesPerFile = kMaxInternalLibraries;
+    // The most libraries a location holds in its file. The pages offer to store a new library
+    // while the internal location holds fewer than kMaxInternalLibraries, but copies and moves
+    // add to a location without a count: every library a location may hold is read back, and a
+    // file is never written with more (the change is refused instead). Only a file made by hand
+    // can go beyond it: the rest of such a file is left unread, with a report.
+    static constexpr int kMaxLibrariesPerFile = 20000;
     // Sections of a file looked at, kept or dropped, before the rest is left unread.
     static constexpr int kMaxSectionsPerFile = 4 * kMaxLibrariesPerFile;
     // The largest library file that is read.
@@ -174,8 +178,10 @@ public:
     void DeleteLibrary(sLibraryKey key);
 
     // Replaces the internal libraries by those of `file` (a show's copy of the internal file, read
-    // from its current position), rewrites the internal file and emits the signal.
-    void RestoreLibrariesFromFile(cFile* file);
+    // from its current position), rewrites the internal file and emits the signal. What of the
+    // file was not taken (each library refused, named; a file not read or not written), for the
+    // user: empty when every library of the file is in place.
+    QStringList RestoreLibrariesFromFile(cFile* file);
 
     // --- Command queue state, for the pages and tests.
     eState GetState();
@@ -228,14 +234,16 @@ private:
     cFile* AcquireLibraryFile(const QString& path, bool readOnly = false);
     // False when the location has no file (no USB drive) or its file could not be rewritten.
     bool UpdateLibraryFile(eLibraryLocation location);
-    // The whole text of a location's file.
+    // The whole text of a location's file; empty (reported) when it would not be read back whole
+    // (more than kMaxLibrariesPerFile libraries, or more than kMaxLibraryFileSize bytes).
     QByteArray LibraryFileContent(eLibraryLocation location);
     // Reads every section from the stream into the location, at most kMaxLibrariesPerFile; false
     // when a section was dropped or not read. Each kind of problem is reported once, with its
     // count, naming `fileName`; `firstLine` is the number of the stream's next line in the file.
-    // A section whose name or type fails IsLibraryKeyText is refused, its line named.
+    // A section whose name or type fails IsLibraryKeyText is refused, its line named. `leftOut`
+    // gets what was not taken, one text each (the first few; then how many more).
     bool AddLibrariesFromFile(QTextStream& stream, eLibraryLocation location, const QString& fileName,
-                              int firstLine = 1);
+                              int firstLine = 1, QStringList* leftOut = nullptr);
     void ReadLibraryFile(cFile* file, eLibraryLocation location);
     // Rewrites a location's file after a change, syncs a USB drive and emits the signal.
     void LocationChanged(eLibraryLocation location);

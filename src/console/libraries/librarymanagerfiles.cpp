@@ -48,6 +48,12 @@ cFile* cLibraryManager::AcquireLibraryFile(const QString& path, bool readOnly)
 
 QByteArray cLibraryManager::LibraryFileContent(eLibraryLocation location)
 {
+    // What is written is read back whole: a file beyond the reader's bounds is not written.
+    if (mLibraries[location].size() > kMaxLibrariesPerFile) {
+        VX_REPORT_ERROR("Library file of location %d not written: more than %d libraries", static_cast<int>(location),
+                        kMaxLibrariesPerFile);
+        return QByteArray();
+    }
     QByteArray content;
     QTextStream stream(&content, QIODevice::WriteOnly);
     stream.setEncoding(QStringConverter::Latin1);
@@ -61,6 +67,12 @@ QByteArray cLibraryManager::LibraryFileContent(eLibraryLocation location)
         stream << '\n';
     }
     stream.flush();
+    if (content.size() > kMaxLibraryFileSize) {
+        VX_REPORT_ERROR("Library file of location %d not written: %lld bytes, at most %lld are read back",
+                        static_cast<int>(location), static_cast<long long>(content.size()),
+                        static_cast<long long>(kMaxLibraryFileSize));
+        return QByteArray();
+    }
     return content;
 }
 
@@ -171,10 +183,50 @@ private:
     QByteArray mLines;
 };
 
+// What a file's reading did not take, for the user: the first few, then how many more.
+class cLeftOut
+{
+public:
+    explicit cLeftOut(QStringList* list)
+        : mList(list)
+    {
+    }
+    ~cLeftOut()
+    {
+        if (mList && mMore > 0)
+            mList->append(QStringLiteral("%1 more libraries").arg(mMore));
+    }
+    cLeftOut(const cLeftOut&) = delete;
+    cLeftOut& operator=(const cLeftOut&) = delete;
+
+    void Add(const QString& text)
+    {
+        if (!mList)
+            return;
+        if (mNamed < kNamed) {
+            mList->append(text);
+            ++mNamed;
+        } else {
+            ++mMore;
+        }
+    }
+    static QString KeyText(const sLibraryKey& key)
+    {
+        return QStringLiteral("library \"%1\" (%2)")
+            .arg(QString::fromLatin1(PrintableKeyText(key.mName)), QString::fromLatin1(PrintableKeyText(key.mType)));
+    }
+
+private:
+    static constexpr int kNamed = 5;
+    QStringList* mList;
+    int mNamed = 0;
+    int mMore = 0;
+};
+
 } // namespace
 
 bool cLibraryManager::AddLibrariesFromFile(QTextStream& stream, eLibraryLocation location, const QString& fileName,
-                                           int firstLine)
+                                           int firstLine, QStringList* leftOut)
 {
     QMutexLocker locker(&mLibraryMutex);
     QList<sLibrary*>* list = GetLibraryList(location);
@@ -182,6 +234,7 @@ bool cLibraryManager::AddLibrariesFromFile(QTextStream& stream, eLibraryLocation
         return false;
     cLibraryLoadReports reports(fileName);
     cRefusedKeys refused;
+    cLeftOut left(leftOut);
     // The keys of the location, so that each section is checked at once, not against the list.
     QSet<QPair<QString, QString>> keys;
     for (const sLibrary* library : *list)
@@ -201,6 +254,9 @@ bool cLibraryManager::AddLibrariesFromFile(QTextStream& stream, eLibraryLocation
         if (kept == kMaxLibrariesPerFile || read == kMaxSectionsPerFile) {
             reports.Add(cLibraryLoadReports::TOO_MANY,
                         "More than " + QByteArray::number(kMaxLibrariesPerFile) + " libraries: the rest is not read");
+            left.Add(QStringLiteral("every library from line %1 on: more than %2")
+                         .arg(lineNumber)
+                         .arg(kMaxLibrariesPerFile));
             whole = false;
             break;
         }
@@ -213,6 +269,7 @@ bool cLibraryManager::AddLibrariesFromFile(QTextStream& stream, eLibraryLocation
         lineNumber += sectionLines;
         if (!readWhole) {
             reports.Add(cLibraryLoadReports::UNREADABLE, "Error DeSerializing Library");
+            left.Add(QStringLiteral("the library at line %1: unreadable").arg(markerLine));
             whole = false;
             continue;
         }
@@ -220,6 +277,8 @@ bool cLibraryManager::AddLibrariesFromFile(QTextStream& stream, eLibraryLocation
         // and its unit would hold different libraries without a word.
         if (!IsLibraryKeyText(library->mKey.mName) || !IsLibraryKeyText(library->mKey.mType)) {
             refused.Add(markerLine + (IsLibraryKeyText(library->mKey.mName) ? 2 : 1), library->mKey);
+            left.Add(
+                QStringLiteral("%1: a control character in its name or type").arg(cLeftOut::KeyText(library->mKey)));
             whole = false;
             continue;
         }
@@ -228,10 +287,14 @@ bool cLibraryManager::AddLibrariesFromFile(QTextStream& stream, eLibraryLocation
                         "Library \"" + library->mKey.mName.toLocal8Bit() + "\" has more than "
                             + QByteArray::number(kMaxLibraryRows) + " rows: row dropped",
                         dropped);
+            left.Add(QStringLiteral("the rows of %1 after the first %2")
+                         .arg(cLeftOut::KeyText(library->mKey))
+                         .arg(kMaxLibraryRows));
             whole = false;
         }
         if (keys.contains({ library->mKey.mName, library->mKey.mType })) {
             reports.Add(cLibraryLoadReports::NOT_UNIQUE, "Library not unique. " + LibraryKeyReportText(library->mKey));
+            left.Add(QStringLiteral("%1: a second one of that name and type").arg(cLeftOut::KeyText(library->mKey)));
             whole = false;
             continue;
         }
@@ -269,19 +332,22 @@ void cLibraryManager::ReadLibraryFile(cFile* file, eLibraryLocation location)
         KeepUnreadableFile(file->GetFileName());
 }
 
-void cLibraryManager::RestoreLibrariesFromFile(cFile* file)
+QStringList cLibraryManager::RestoreLibrariesFromFile(cFile* file)
 {
     cOperationLock lock(this);
     if (!file || !file->CheckReadSize(kMaxLibraryFileSize))
-        return;
+        return { QStringLiteral("the libraries: their file could not be read") };
     ClearLibraries(LIBRARY_LOCATION_INTERNAL);
     // Read from where the file stands: its start, or after its version line.
     QTextStream& stream = file->GetTextStream();
     const int firstLine = stream.pos() == 0 ? 1 : 2;
-    if (!AddLibrariesFromFile(stream, LIBRARY_LOCATION_INTERNAL, file->GetFileName(), firstLine))
+    QStringList leftOut;
+    if (!AddLibrariesFromFile(stream, LIBRARY_LOCATION_INTERNAL, file->GetFileName(), firstLine, &leftOut))
         VX_REPORT_ERROR("Library file %s of the show could not be read whole", file->GetFileName().toLocal8Bit().constData());
-    UpdateLibraryFile(LIBRARY_LOCATION_INTERNAL);
+    if (!UpdateLibraryFile(LIBRARY_LOCATION_INTERNAL))
+        leftOut.append(QStringLiteral("the libraries: the data folder's file could not be written"));
     emit LibraryChangedSignal(LIBRARY_LOCATION_INTERNAL);
+    return leftOut;
 }
 
 void cLibraryManager::LocationChanged(eLibraryLocation location)

@@ -374,27 +374,35 @@ bool cArchiveManager::Archive(const QStringList& inputPaths, qint64 totalSize, c
     }
     const QString output = QString(outputFile).replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QString outputFolder = QFileInfo(output).absolutePath();
-    if (!QDir().mkpath(outputFolder)) {
-        VX_REPORT_ERROR("Could not make output directory %s", ArchivePathBytes(outputFolder).constData());
-        return false;
-    }
     const QString part = output + QLatin1String(kPartSuffix);
+    const QByteArray partName = QFile::encodeName(QFileInfo(part).fileName());
+    const QByteArray outputName = QFile::encodeName(QFileInfo(output).fileName());
 
-    bool ok = false;
-    // The part file is the program's own: never written through a link or into a FIFO.
+    // The part file is the program's own: never written through a link or into a FIFO. It is made
+    // and renamed relative to its folder as opened, so that the folder swapped for a link while
+    // the archive is written does not take the rename elsewhere.
     QString refusal;
-    const int partFile = OpenOwnFileDescriptor(part, eOwnFileAccess::Replace, &refusal);
-    if (partFile < 0) {
-        VX_REPORT_ERROR("Could not open archive %s: %s", ArchivePathBytes(part).constData(),
+    const int folder = OpenOwnFolderDescriptor(outputFolder, true, &refusal);
+    if (folder < 0) {
+        VX_REPORT_ERROR("Could not make output directory %s: %s", ArchivePathBytes(outputFolder).constData(),
                         refusal.toLocal8Bit().constData());
         return false;
     }
+    const int partFile = OpenOwnFileAt(folder, part, eOwnFileAccess::ReplaceInFolder, &refusal);
+    if (partFile < 0) {
+        VX_REPORT_ERROR("Could not open archive %s: %s", ArchivePathBytes(part).constData(),
+                        refusal.toLocal8Bit().constData());
+        ::close(folder);
+        return false;
+    }
+    bool ok = false;
     {
         tArchiveWriter writer(archive_write_new());
         if (!writer) {
             VX_REPORT_ERROR("Could not make an archive writer");
             ::close(partFile);
-            QFile::remove(part);
+            ::unlinkat(folder, partName.constData(), 0);
+            ::close(folder);
             return false;
         }
         const int filter = compression == COMPRESSION_BZIP2 ? archive_write_add_filter_bzip2(writer.get())
@@ -422,14 +430,15 @@ bool cArchiveManager::Archive(const QStringList& inputPaths, qint64 totalSize, c
         ok = false;
     }
     ::close(partFile);
-    if (ok && std::rename(ArchivePathBytes(part).constData(), ArchivePathBytes(output).constData()) != 0) {
+    if (ok && ::renameat(folder, partName.constData(), folder, outputName.constData()) != 0) {
         VX_REPORT_ERROR("Could not replace %s: %s", ArchivePathBytes(output).constData(), std::strerror(errno));
         ok = false;
     }
     if (ok)
-        SyncOwnFolder(outputFolder);
-    if (!ok)
-        QFile::remove(part);
+        SyncOwnFolderAt(folder);
+    else
+        ::unlinkat(folder, partName.constData(), 0);
+    ::close(folder);
     if (listener)
         listener->ArchiveFinished();
     return ok;

@@ -1,6 +1,7 @@
 #include "console/show/archiverrestorerbase.h"
 
 #include <QMetaObject>
+#include <QMutexLocker>
 
 cArchiverRestorerBase::cArchiverRestorerBase(QObject* parent)
     : QObject(parent)
@@ -19,12 +20,27 @@ bool cArchiverRestorerBase::WasRestoreSuccessful()
     return true;
 }
 
-bool cArchiverRestorerBase::HasArchiveFailed()
+void cArchiverRestorerBase::RestoreStarting(bool) {}
+
+QStringList cArchiverRestorerBase::GetNotRestored() const
 {
-    return mPieceNotWritten.load();
+    QMutexLocker locker(&mNotRestoredLock);
+    return mNotRestored;
 }
 
-void cArchiverRestorerBase::RestoreStarting(bool) {}
+void cArchiverRestorerBase::ClearRestoreFailure()
+{
+    QMutexLocker locker(&mNotRestoredLock);
+    mNotRestored.clear();
+    mPieceNotRestored = false;
+}
+
+void cArchiverRestorerBase::RestoreFailed(const QString& what)
+{
+    QMutexLocker locker(&mNotRestoredLock);
+    mNotRestored.append(what);
+    mPieceNotRestored = true;
+}
 
 const char* cArchiverRestorerBase::GetMemberName() const
 {

@@ -18,9 +18,11 @@
 #include "net/core/vxtypes.h"
 
 #include <QDir>
-#include <atomic>
+#include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <atomic>
 
 class cArchiverRestorerBase : public QObject
 {
@@ -34,15 +36,18 @@ public:
     virtual bool WasArchiveSuccessful();
     // True once this member's restoring step has ended.
     virtual bool WasRestoreSuccessful();
-    // True when the archiving step ended without this member's piece: the show is not saved. By
-    // default: the member called ArchiveFailed() since the last ClearArchiveFailure().
-    virtual bool HasArchiveFailed();
+    // True when the archiving step ended without this member's piece: the show is not saved. The
+    // one flag of every member: set by ArchiveFailed() since the last ClearArchiveFailure(), so no
+    // member can keep a failure of its own that the show manager does not see.
+    bool HasArchiveFailed() const { return mPieceNotWritten.load(); }
     // The show manager calls it before each Archive.
     void ClearArchiveFailure() { mPieceNotWritten = false; }
     // True when the restoring step ended without this member's piece in place (it could not be
     // written or was not taken): the recall fails. The show manager clears it before each Restore.
     bool HasRestoreFailed() const { return mPieceNotRestored.load(); }
-    void ClearRestoreFailure() { mPieceNotRestored = false; }
+    // What was not restored, for the user (a text per RestoreFailed call).
+    QStringList GetNotRestored() const;
+    void ClearRestoreFailure();
     // Writes this member's piece into the folder.
     virtual void Archive(QDir folder) = 0;
     // Before any member restores: whether the recalled show holds a valid mixer configuration that
@@ -69,10 +74,13 @@ signals:
 protected:
     // This member's piece could not be written (the member reports why): the save fails. Any thread.
     void ArchiveFailed() { mPieceNotWritten = true; }
-    // This member's piece could not be put in place (the member reports why): the recall fails.
-    void RestoreFailed() { mPieceNotRestored = true; }
+    // This member's piece, or `what` of it, could not be put in place (the member reports why):
+    // the recall fails, and the user is told `what`. Any thread.
+    void RestoreFailed(const QString& what);
 
 private:
     std::atomic<bool> mPieceNotWritten { false };
     std::atomic<bool> mPieceNotRestored { false };
+    mutable QMutex mNotRestoredLock; // guards mNotRestored
+    QStringList mNotRestored;
 };

@@ -45,14 +45,16 @@ void cLibraryArchiverRestorer::Restore(QDir folder, UBYTE)
     cLibraryManager* manager = cShowMemberServices::GetLibraryManager();
     if (!manager) {
         VX_REPORT_ERROR("No library manager: the show's libraries are not restored");
+        RestoreFailed(QStringLiteral("the libraries"));
         return;
     }
     cHeldFile file(SectionFilePath(folder, QLatin1String(kFolderName), QLatin1String(DataFileNames::kLibrary)), this,
                    cLibraryManager::kMaxLibraryFileSize);
-    if (!file) {
-        VX_REPORT_ERROR("The show's library file is in use: the show's libraries are not restored");
+    if (!file || !file->Exists()) {
+        VX_REPORT_ERROR("The show's library file cannot be had: the show's libraries are not restored");
+        RestoreFailed(QStringLiteral("the libraries"));
         return;
     }
-    if (file->Exists())
-        manager->RestoreLibrariesFromFile(file.Get());
+    for (const QString& leftOut : manager->RestoreLibrariesFromFile(file.Get()))
+        RestoreFailed(leftOut);
 }

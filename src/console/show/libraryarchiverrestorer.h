@@ -20,6 +20,7 @@ public:
     // A copy that fails is reported; the show is saved without the libraries.
     void Archive(QDir folder) override;
     // Without a library manager (none made yet), or when the show's file is held elsewhere, nothing
-    // is restored, with a report.
+    // is restored, with a report. Either, and every library of the show's file that is refused,
+    // fails the recall, naming what was not recalled.
     void Restore(QDir folder, UBYTE showVersion) override;
 };

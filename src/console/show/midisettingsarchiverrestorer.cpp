@@ -29,9 +29,8 @@ void cMIDISettingsArchiverRestorer::Archive(QDir folder)
     file->WriteVersion(kFileVersion);
     QTextStream& stream = file->GetTextStream();
     stream << static_cast<unsigned>(setting) << '\n';
-    stream.flush();
-    file->Flush();
-    file->Truncate();
+    if (!file->FinishRewrite())
+        ArchiveFailed();
 }
 
 void cMIDISettingsArchiverRestorer::Restore(QDir folder, UBYTE)

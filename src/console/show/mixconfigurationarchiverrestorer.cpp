@@ -29,9 +29,8 @@ void cMixConfigurationArchiverRestorer::Archive(QDir folder)
     file->Rewind();
     QTextStream& stream = file->GetTextStream();
     configuration.WriteToText(stream);
-    stream.flush();
-    file->Flush();
-    file->Truncate();
+    if (!file->FinishRewrite())
+        ArchiveFailed();
 }
 
 void cMixConfigurationArchiverRestorer::Restore(QDir, UBYTE) {}

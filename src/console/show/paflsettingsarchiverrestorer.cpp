@@ -145,9 +145,8 @@ void cPAFLSettingsArchiverRestorer::Archive(QDir folder)
             stream << FlagText(value != 0) << ',';
     }
     stream << '\n';
-    stream.flush();
-    file->Flush();
-    file->Truncate();
+    if (!file->FinishRewrite())
+        ArchiveFailed();
 }
 
 void cPAFLSettingsArchiverRestorer::Restore(QDir folder, UBYTE)

@@ -71,9 +71,8 @@ void cPreAmpOptionArchiverRestorer::Archive(QDir folder)
     QTextStream& stream = file->GetTextStream();
     for (const std::atomic<bool>& flag : mFlags)
         stream << FlagText(flag.load()) << '\n';
-    stream.flush();
-    file->Flush();
-    file->Truncate();
+    if (!file->FinishRewrite())
+        ArchiveFailed();
 }
 
 void cPreAmpOptionArchiverRestorer::Restore(QDir folder, UBYTE showVersion)
@@ -155,9 +154,8 @@ void cTalkbackArchiverRestorer::Archive(QDir folder)
     for (int index = 0; index < kShowDiscoveryFlagCount; ++index)
         stream << FlagText(ShowDiscoveryTalkbackFlag(index)) << '\n';
     stream << FlagText(mLatching.load()) << '\n' << FlagText(mDimPAFL.load()) << '\n' << mAttenuator.load() << '\n';
-    stream.flush();
-    file->Flush();
-    file->Truncate();
+    if (!file->FinishRewrite())
+        ArchiveFailed();
 }
 
 void cTalkbackArchiverRestorer::Restore(QDir folder, UBYTE)

@@ -12,6 +12,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace {
+
+const QString kScenesNotRestored = QStringLiteral("the scenes");
+
+} // namespace
+
 cSceneArchiverRestorer::cSceneArchiverRestorer(QObject* parent)
     : cArchiverRestorerSeekObjectBase(parent, kObjectName, kSoftControlManagerName)
 {
@@ -71,7 +77,6 @@ void cSceneArchiverRestorer::Archive(QDir folder)
 {
     StopWaiting();
     mArchiveComplete = false;
-    mArchiveFailed = false;
     mArchiveFolder = folder;
     mIntermediate = cShowMemberServices::GetPatchIntermediate();
     if (!mIntermediate || mIntermediate->IsPatchManagerMissing()) {
@@ -95,7 +100,7 @@ void cSceneArchiverRestorer::PatchStoreFinished(UWORD patch, bool stored)
     }
     if (!stored) {
         VX_REPORT_ERROR("%s: the current settings could not be stored; the show is not saved", GetMemberName());
-        mArchiveFailed = true;
+        ArchiveFailed();
         mArchiveComplete = true;
         emit ArchiveComplete();
         return;
@@ -175,7 +180,7 @@ void cSceneArchiverRestorer::PreShowRecallComplete(bool ok)
     StopWaiting();
     if (!ok) {
         VX_REPORT_ERROR("PreShowRecall did not Complete");
-        RestoreFailed();
+        RestoreFailed(kScenesNotRestored);
         EndRestore();
         return;
     }
@@ -183,7 +188,7 @@ void cSceneArchiverRestorer::PreShowRecallComplete(bool ok)
     RecursivelyRemoveDirectory(patches, GetDataFolder());
     QDir().mkpath(patches);
     if (!CopyFiles(SectionFolderPath(mRestoreFolder, QLatin1String(kPatchesSection)), patches))
-        RestoreFailed();
+        RestoreFailed(kScenesNotRestored);
     mWaitConnection = connect(mIntermediate, &cPatchIntermediate::PostShowRecallComplete, this,
                               &cSceneArchiverRestorer::PostShowRecallComplete, Qt::QueuedConnection);
     const UBYTE version = mShowVersion;
@@ -198,7 +203,7 @@ void cSceneArchiverRestorer::PostShowRecallComplete(bool ok)
     StopWaiting();
     if (!ok) {
         VX_REPORT_ERROR("PostShowRecall did not Complete");
-        RestoreFailed();
+        RestoreFailed(kScenesNotRestored);
     }
     EndRestore();
 }

@@ -49,7 +49,6 @@ public:
 
     bool WasArchiveSuccessful() override { return mArchiveComplete; }
     bool WasRestoreSuccessful() override { return mRestoreComplete; }
-    bool HasArchiveFailed() override { return mArchiveFailed; }
     void Archive(QDir folder) override;
     void RestoreStarting(bool mixerConfigurationChanged) override;
     void Restore(QDir folder, UBYTE showVersion) override;
@@ -77,7 +76,6 @@ private:
 
     QDir mArchiveFolder;
     bool mArchiveComplete = false;
-    bool mArchiveFailed = false;
     QDir mRestoreFolder;
     UBYTE mShowVersion = 0;
     bool mRestoreComplete = false;

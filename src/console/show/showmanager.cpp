@@ -359,8 +359,11 @@ bool cShowManager::ArchiveShow(const QString& name, eShowLocation location)
             return false;
         }
         version->WriteVersion(kShowVersion);
-        version->GetTextStream().flush();
-        version->Flush();
+        if (!version->FinishRewrite()) {
+            version.Release();
+            RemoveWorkingRoot();
+            return false;
+        }
     }
     mOperation = OPERATION_SAVE;
     mArchiving = true;
@@ -414,9 +417,10 @@ void cShowManager::FinishSave()
 {
     mArchiving = false;
     mTimeLimit.stop();
-    const QString output = GetShowsFolderOf(mArchiveLocation) + mArchiveName;
-    const bool packed = cArchiveManager::Archive(GetWorkingFolder().absolutePath(), output,
-                                                 cArchiveManager::COMPRESSION_BZIP2);
+    // The show's whole name, dots and all, followed by the suffix: "Gig 1.5" is never "Gig 1".
+    const QString output = GetShowsFolderOf(mArchiveLocation) + mArchiveName + QLatin1String(cShow::kShowSuffix);
+    const bool packed =
+        cArchiveManager::ArchiveFolderTo(GetWorkingFolder().absolutePath(), output, cArchiveManager::COMPRESSION_BZIP2);
     if (packed && mArchiveLocation == SHOW_LOCATION_USB)
         SyncFileSystem();
     RemoveWorkingRoot();
@@ -435,6 +439,7 @@ void cShowManager::FinishSave()
 
 int cShowManager::RecallShow(const cShow& show)
 {
+    mRecallProblem.clear();
     if (IsBusy()) {
         VX_REPORT_ERROR("Show \"%s\" not recalled: a show is being saved or recalled",
                         ShowManagerText(show.GetName()).constData());
@@ -577,10 +582,15 @@ void cShowManager::RecallPatchZeroDelivered()
     // A member whose piece could not be put in place (a scene file not written, the patch manager
     // not taking the scenes) makes the recall a failure, never "complete".
     QStringList failed;
-    for (cArchiverRestorerBase* member : mArchiverRestorers)
-        if (member->HasRestoreFailed())
+    QStringList notRestored;
+    for (cArchiverRestorerBase* member : mArchiverRestorers) {
+        if (member->HasRestoreFailed()) {
             failed << QLatin1String(member->GetMemberName());
+            notRestored << member->GetNotRestored();
+        }
+    }
     if (!failed.isEmpty()) {
+        mRecallProblem = notRestored.join(QLatin1Char('\n'));
         VX_REPORT_ERROR("Show \"%s\" not fully recalled: %s could not be restored", ShowManagerText(name).constData(),
                         ShowManagerText(failed.join(QStringLiteral(", "))).constData());
         emit ShowRecallFailed();

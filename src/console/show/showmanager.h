@@ -126,7 +126,8 @@ public:
     static QString GetShowsFolderOf(eShowLocation location);
 
     QString GetLastShowRecalled() const { return mLastShowRecalled; }
-    // Why the last recall was refused with RECALL_BAD_MEMBER.
+    // Why the last recall was refused with RECALL_BAD_MEMBER, or, after ShowRecallFailed, what of
+    // the show was not recalled, one line each (empty when no member said).
     QString GetRecallProblem() const { return mRecallProblem; }
     // The show being or last recalled; from any thread.
     cShow GetCurrentShow() const;

@@ -70,10 +70,7 @@ bool cStoreLineArchiverRestorer::ArchiveReplyReceived(const cVXNetMessage& reply
     const QByteArray store(reinterpret_cast<const char*>(reply.GetPayloadPointer(0)), reply.GetLength());
     stream << StoreLine(store) << '\n';
     WriteFurtherLines(stream);
-    stream.flush();
-    file->Flush();
-    file->Truncate();
-    if (stream.status() != QTextStream::Ok) {
+    if (!file->FinishRewrite()) {
         VX_REPORT_ERROR("%s: the file could not be written, not archived", GetMemberName());
         return false;
     }

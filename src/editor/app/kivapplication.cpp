@@ -27,6 +27,7 @@
 #include "net/records/meteringrepeaterparameters.h"
 #include "net/services/datafolders.h"
 #include "net/services/editorsettings.h"
+#include "net/services/ownfiles.h"
 #include "net/transport/networkconnection.h"
 #include "net/transport/vxnettcpserver.h"
 #include "ui/managers/kivuimanagerholder.h"
@@ -35,7 +36,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
-#include <QSaveFile>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -63,15 +63,14 @@ void ProvideInterfacesFile()
     const QString path = GetInterfacesFile();
     if (QFileInfo::exists(path))
         return;
-    QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return;
-    file.write("# This file describes the network interfaces available on your system\n"
-               "# and how to activate them. For more information, see interfaces(5).\n"
-               "# The loopback network interface\nauto lo\niface lo inet loopback\n"
-               "# The primary network interface\nauto eth0\niface eth0 inet dhcp\n");
-    file.commit();
+    QString reason;
+    if (!WriteOwnFileWhole(path,
+                           "# This file describes the network interfaces available on your system\n"
+                           "# and how to activate them. For more information, see interfaces(5).\n"
+                           "# The loopback network interface\nauto lo\niface lo inet loopback\n"
+                           "# The primary network interface\nauto eth0\niface eth0 inet dhcp\n",
+                           &reason))
+        VX_REPORT_ERROR("No network interfaces file: %s", reason.toLocal8Bit().constData());
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QStringConverter>
 #include <QThread>
 #include <QTimerEvent>
@@ -77,41 +76,9 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* reaso
     // and nothing to fail on a full or read-only disk.
     if (FileHoldsExactly(path, bytes))
         return true;
-    // The save file is written beside the file and renamed over it: neither the file nor a folder
-    // on the way to it may be a link, or the write lands wherever it leads.
-    QString refusal;
-    if (!OwnFolderPathIsReal(path, &refusal) || !IsPlainFileOrMissing(path)) {
-        if (refusal.isEmpty())
-            refusal = QStringLiteral("%1 is not a plain file: it is not written.").arg(path);
-        NoteOwnFileRefusal(refusal);
-        if (reason)
-            *reason = refusal;
-        return false;
-    }
-    QSaveFile save(path);
-    // Unbuffered: a short write (a full disk) shows in write()'s count; buffered, the flush at
-    // commit could cut the file short and still report success.
-    bool written = save.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    // A write the disk took only in part sets no error: the rest is written again, so that the
-    // write that fails names the reason (a full disk, a file size limit).
-    qint64 count = 0;
-    while (written && count < bytes.size()) {
-        const qint64 step = save.write(bytes.constData() + count, bytes.size() - count);
-        written = step > 0;
-        count += written ? step : 0;
-    }
-    // The commit syncs the file itself before it renames it over the old one; the folder is synced
-    // after, so that the rename survives a power loss too. Nothing else of the machine is synced.
-    if (written && save.commit()) {
-        SyncOwnFolder(QFileInfo(FileManagerNormalisedPath(path)).path());
-        return true;
-    }
-    if (reason)
-        *reason = save.error() != QFileDevice::NoError
-            ? save.errorString()
-            : QStringLiteral("the disk took %1 of %2 bytes").arg(count).arg(bytes.size());
-    save.cancelWriting();
-    return false;
+    // Written beside the file and renamed over it relative to its folder as opened: neither the
+    // file nor a folder on the way to it is followed where it is a link, or becomes one meanwhile.
+    return WriteOwnFileWhole(FileManagerNormalisedPath(path), bytes, reason);
 }
 
 QString ReadBoundedLine(QTextStream& stream, qsizetype maxLength, bool* tooLong)
@@ -308,6 +275,20 @@ void cFile::Flush()
     mFile.flush();
 }
 
+bool cFile::FinishRewrite()
+{
+    mTextStream.flush();
+    // The text stream hands its text to the file's buffer: only the file's flush tells whether
+    // the disk took it.
+    bool written = mFile.isOpen() && mTextStream.status() == QTextStream::Ok && mFile.flush();
+    written = written && mFile.resize(mFile.pos());
+    mTooLarge = mFile.size() > mMaxReadSize;
+    if (!written)
+        VX_REPORT_ERROR("Cannot write: %s - %s", mFileName.toLocal8Bit().constData(),
+                        mFile.errorString().toLocal8Bit().constData());
+    return written;
+}
+
 qint64 cFile::Size() const
 {
     return mFile.size();
@@ -341,12 +322,6 @@ bool cFile::ReplaceContent(const QByteArray& content)
         VX_REPORT_ERROR("Read-only file, not written: %s", path.toLocal8Bit().constData());
         return false;
     }
-    // The save file would write through a link to wherever it leads.
-    if (!IsPlainFileOrMissing(path)) {
-        VX_REPORT_ERROR("Not a plain file, not written: %s", path.toLocal8Bit().constData());
-        return false;
-    }
-    CreateFolderForFile(path);
     QString reason;
     if (!WriteWholeFile(path, content, &reason)) {
         VX_REPORT_ERROR("Cannot write: %s - %s", path.toLocal8Bit().constData(), reason.toLocal8Bit().constData());

@@ -126,6 +126,10 @@ public:
     // Cuts the file at the current position of the file (after the streams are flushed).
     void Truncate();
     void Flush();
+    // Ends a rewrite: flushes the text stream and the file, then truncates. False, reported with
+    // the system's reason, when the disk did not take all of it (a full disk): the holder's piece
+    // is then not written.
+    bool FinishRewrite();
     qint64 Size() const;
     // True when the file may be read whole: it is open and holds at most `limit` bytes. A larger
     // file is reported (with its path and size) and is not to be read.

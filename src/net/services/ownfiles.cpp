@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QStandardPaths>
 
+#include <atomic>
 #include <cerrno>
 #include <utility>
 #include <fcntl.h>
@@ -22,6 +24,7 @@ struct sOwnFilesState
 {
     QMutex mLock;
     QStringList mExtraBases;
+    std::function<void(const QString&)> mWholeWriteHook;
     QSet<QString> mNoted;
     QStringList mPending;
 };
@@ -207,18 +210,14 @@ bool IsOwnFileRefusal(int error)
         || error == EINVAL;
 }
 
-int OpenOwnFileDescriptor(const QString& path, eOwnFileAccess access, QString* refusal, bool* missing)
+int OpenOwnFolderDescriptor(const QString& folder, bool create, QString* refusal, bool* missing)
 {
     if (missing)
         *missing = false;
-    const QString clean = OwnFilesCleanPath(path);
-    const QFileInfo info(clean);
-    const bool makeFolders = access == eOwnFileAccess::Create || access == eOwnFileAccess::Replace;
-    const bool create = makeFolders || access == eOwnFileAccess::ReplaceInFolder;
     QString reason;
     bool folderMissing = false;
-    const int folder = OwnFilesOpenFolder(info.path(), makeFolders, &reason, &folderMissing);
-    if (folder < 0) {
+    const int descriptor = OwnFilesOpenFolder(OwnFilesCleanPath(folder), create, &reason, &folderMissing);
+    if (descriptor < 0) {
         const int error = errno;
         if (folderMissing) {
             if (missing)
@@ -228,9 +227,17 @@ int OpenOwnFileDescriptor(const QString& path, eOwnFileAccess access, QString* r
         }
         OwnFilesSay(refusal, reason);
         errno = error;
-        return -1;
     }
+    return descriptor;
+}
 
+int OpenOwnFileAt(int folder, const QString& path, eOwnFileAccess access, QString* refusal, bool* missing)
+{
+    if (missing)
+        *missing = false;
+    const QString clean = OwnFilesCleanPath(path);
+    const bool create = access == eOwnFileAccess::Create || access == eOwnFileAccess::Replace
+        || access == eOwnFileAccess::ReplaceInFolder;
     int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     switch (access) {
     case eOwnFileAccess::Read:
@@ -248,7 +255,8 @@ int OpenOwnFileDescriptor(const QString& path, eOwnFileAccess access, QString* r
         flags |= O_WRONLY | O_CREAT;
         break;
     }
-    const QByteArray name = QFile::encodeName(info.fileName());
+    QString reason;
+    const QByteArray name = QFile::encodeName(QFileInfo(clean).fileName());
     const int file = ::openat(folder, name.constData(), flags, 0666);
     int error = errno;
     if (file < 0) {
@@ -262,12 +270,10 @@ int OpenOwnFileDescriptor(const QString& path, eOwnFileAccess access, QString* r
         } else {
             reason = QStringLiteral("%1 cannot be opened: %2").arg(clean, qt_error_string(error));
         }
-        ::close(folder);
         OwnFilesSay(refusal, reason);
         errno = error;
         return -1;
     }
-    ::close(folder);
 
     struct stat status {};
     if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -290,6 +296,30 @@ int OpenOwnFileDescriptor(const QString& path, eOwnFileAccess access, QString* r
         return -1;
     }
     return file;
+}
+
+int OpenOwnFileDescriptor(const QString& path, eOwnFileAccess access, QString* refusal, bool* missing)
+{
+    const QString clean = OwnFilesCleanPath(path);
+    const bool makeFolders = access == eOwnFileAccess::Create || access == eOwnFileAccess::Replace;
+    const int folder = OpenOwnFolderDescriptor(QFileInfo(clean).path(), makeFolders, refusal, missing);
+    if (folder < 0)
+        return -1;
+    const int file = OpenOwnFileAt(folder, clean, access, refusal, missing);
+    const int error = errno;
+    ::close(folder);
+    errno = error;
+    return file;
+}
+
+bool SyncOwnFolderAt(int folder)
+{
+    const int descriptor = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return synced;
 }
 
 bool OpenOwnFile(QFile& file, const QString& path, eOwnFileAccess access, QString* refusal,
@@ -415,6 +445,113 @@ bool CopyOwnFile(const QString& from, const QString& to, eOwnFileCopy kind, QStr
     return ok;
 }
 
+namespace {
+
+// Writes all of `bytes` to `file`; false with the reason (a write the disk takes only in part is
+// tried again, so that the one that fails names why: a full disk, a file size limit).
+bool OwnFilesWriteAll(int file, const QByteArray& bytes, QString* reason)
+{
+    qint64 count = 0;
+    while (count < bytes.size()) {
+        const ssize_t step = ::write(file, bytes.constData() + count, static_cast<size_t>(bytes.size() - count));
+        if (step < 0 && errno == EINTR)
+            continue;
+        if (step <= 0) {
+            *reason = step < 0 ? qt_error_string(errno)
+                               : QStringLiteral("the disk took %1 of %2 bytes").arg(count).arg(bytes.size());
+            return false;
+        }
+        count += step;
+    }
+    return true;
+}
+
+// A name for a temporary file beside `name` in the open folder, made there (O_EXCL): its
+// descriptor and name, or -1 with errno.
+int OwnFilesMakeTemporary(int folder, const QByteArray& name, mode_t mode, QByteArray* temporary)
+{
+    static std::atomic<unsigned> counter { 0 };
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *temporary = '.' + name + '.' + QByteArray::number(::getpid()) + '-'
+            + QByteArray::number(counter.fetch_add(1) + unsigned(QRandomGenerator::global()->generate()), 36);
+        const int file = ::openat(folder, temporary->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                  mode);
+        if (file >= 0 || errno != EEXIST)
+            return file;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+} // namespace
+
+bool WriteOwnFileWhole(const QString& path, const QByteArray& bytes, QString* refusal)
+{
+    const QString clean = OwnFilesCleanPath(path);
+    const QFileInfo info(clean);
+    QString reason;
+    const int folder = OpenOwnFolderDescriptor(info.path(), true, refusal);
+    if (folder < 0)
+        return false;
+    const QByteArray name = QFile::encodeName(info.fileName());
+    struct stat status {};
+    mode_t mode = 0666;
+    bool existed = false;
+    if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        existed = true;
+        if (!S_ISREG(status.st_mode)) {
+            reason = OwnFilesWrongType(folder, name, clean, "plain file");
+            NoteOwnFileRefusal(reason);
+            ::close(folder);
+            OwnFilesSay(refusal, reason);
+            return false;
+        }
+        mode = status.st_mode & 07777;
+    }
+    std::function<void(const QString&)> hook;
+    {
+        sOwnFilesState& state = OwnFilesState();
+        QMutexLocker locker(&state.mLock);
+        hook = state.mWholeWriteHook;
+    }
+    if (hook)
+        hook(clean);
+
+    QByteArray temporary;
+    const int file = OwnFilesMakeTemporary(folder, name, mode, &temporary);
+    if (file < 0) {
+        OwnFilesSay(refusal, QStringLiteral("No file can be made beside %1: %2").arg(clean, qt_error_string(errno)));
+        ::close(folder);
+        return false;
+    }
+    // The mode an existing file had, whatever the umask takes from a new one.
+    if (existed)
+        ::fchmod(file, mode);
+    bool written = OwnFilesWriteAll(file, bytes, &reason);
+    if (written && ::fsync(file) != 0) {
+        reason = qt_error_string(errno);
+        written = false;
+    }
+    if (::close(file) != 0 && written) {
+        reason = qt_error_string(errno);
+        written = false;
+    }
+    if (written && ::renameat(folder, temporary.constData(), folder, name.constData()) != 0) {
+        reason = qt_error_string(errno);
+        written = false;
+    }
+    if (!written) {
+        ::unlinkat(folder, temporary.constData(), 0);
+        ::close(folder);
+        OwnFilesSay(refusal, reason);
+        return false;
+    }
+    // The rename survives a power loss once the folder itself is synced.
+    SyncOwnFolderAt(folder);
+    ::close(folder);
+    return true;
+}
+
 bool SyncOwnFolder(const QString& folder)
 {
     const int descriptor = ::open(QFile::encodeName(OwnFilesCleanPath(folder)).constData(),
@@ -461,4 +598,11 @@ void SetExtraOwnBaseFolders(const QStringList& folders)
     sOwnFilesState& state = OwnFilesState();
     QMutexLocker locker(&state.mLock);
     state.mExtraBases = folders;
+}
+
+void SetOwnFileWholeWriteHook(std::function<void(const QString& path)> hook)
+{
+    sOwnFilesState& state = OwnFilesState();
+    QMutexLocker locker(&state.mLock);
+    state.mWholeWriteHook = std::move(hook);
 }

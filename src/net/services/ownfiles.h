@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <limits>
 
 class QFile;
@@ -51,6 +52,18 @@ enum class eOwnFileAccess
 // does not exist (for Read and ReadWrite), which is not reported.
 int OpenOwnFileDescriptor(const QString& path, eOwnFileAccess access, QString* refusal = nullptr,
                           bool* missing = nullptr);
+// The folder at `folder` reached as a file's folder is above (`create` makes missing folders): an
+// O_PATH descriptor for the *at calls below, or -1 with the reason (errno kept; `missing` tells a
+// folder that does not exist). What is made or renamed relative to it stays in that folder, even
+// when a folder on the way is swapped for a link afterwards.
+int OpenOwnFolderDescriptor(const QString& folder, bool create, QString* refusal = nullptr, bool* missing = nullptr);
+// The file of `path`'s name inside the open folder, opened as OpenOwnFileDescriptor opens it (the
+// path names it in the reasons); a missing folder is never made.
+int OpenOwnFileAt(int folder, const QString& path, eOwnFileAccess access, QString* refusal = nullptr,
+                  bool* missing = nullptr);
+// An fsync of the open folder (a rename or a new file in it made durable).
+bool SyncOwnFolderAt(int folder);
+
 // Whether the errno an open above left tells a refusal (a link, a folder, a FIFO, a device or a
 // socket in place of a file or folder), not a missing file or missing rights.
 bool IsOwnFileRefusal(int error);
@@ -85,6 +98,13 @@ enum class eOwnFileCopy
 bool CopyOwnFile(const QString& from, const QString& to, eOwnFileCopy kind = eOwnFileCopy::Durable,
                  QString* refusal = nullptr, qint64 limit = std::numeric_limits<qint64>::max());
 
+// Writes `bytes` as the whole new content of the file at `path`: a temporary file is written in
+// the file's folder, synced, and renamed over the file, all relative to the folder as it was opened
+// (its missing folders made), so that a folder swapped for a link meanwhile is not followed: the
+// write stays in the folder that was checked. The file itself must be a plain file or missing; an
+// existing file's permissions are kept. False with the reason (the old file stays as it was).
+bool WriteOwnFileWhole(const QString& path, const QByteArray& bytes, QString* refusal = nullptr);
+
 // Makes the rename or creation of a file inside `folder` durable: an fsync of that folder alone.
 bool SyncOwnFolder(const QString& folder);
 
@@ -99,3 +119,7 @@ void ResetOwnFileRefusals();
 // Folders treated like the base folders as well (tests; a USB drive folder); an empty list goes
 // back to the base folders alone.
 void SetExtraOwnBaseFolders(const QStringList& folders);
+
+// Called by WriteOwnFileWhole with the file's path once its folder chain is open and checked,
+// before anything is written (tests: a folder swapped for a link at that moment); none by default.
+void SetOwnFileWholeWriteHook(std::function<void(const QString& path)> hook);

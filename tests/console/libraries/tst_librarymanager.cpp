@@ -460,6 +460,35 @@ private slots:
         QVERIFY(reports.Errors().isEmpty());
     }
 
+    // A peer's console holds as many libraries as copies made there: the pages' 250 is no bound
+    // on what it adds here; only a location whose file would not be read back whole refuses.
+    void aPeerAddsAsManyLibrariesAsAFileHolds_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<bool>("added");
+        QTest::newRow("past the pages' limit") << cLibraryManager::kMaxInternalLibraries << true;
+        QTest::newRow("at the file's bound") << cLibraryManager::kMaxLibrariesPerFile << false;
+    }
+    void aPeerAddsAsManyLibrariesAsAFileHolds()
+    {
+        QFETCH(int, before);
+        QFETCH(bool, added);
+        cLibraryFixture fixture;
+        QByteArray file = VersionLine(1);
+        for (int i = 0; i < before; ++i)
+            file += "[Library]\nL" + QByteArray::number(i) + "\nGATE\n1,\n\n";
+        QVERIFY(vxtest::WriteAll(GetLibraryFile(), file));
+        cLibraryManager& manager = fixture.Manager();
+        QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_INTERNAL), before);
+        vxtest::cReportCapture reports;
+        fixture.Runtime().Post(ToManager(manager, cLibraryManager::M_LIBRARY_ADDED,
+                                         LibraryPayload(KeyBytes("Peer Gate", 1, "GATE"), { "\x07" })));
+        fixture.Runtime().Drain();
+        QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_INTERNAL), before + (added ? 1 : 0));
+        QCOMPARE(cLibraryFixture::InternalFile().endsWith("[Library]\nPeer Gate\nGATE\n7,\n\n"), added);
+        QCOMPARE(reports.HasError(QStringLiteral("no space for another library")), !added);
+    }
+
     // What a peer may change: the console's own libraries (location 1), which the unit link keeps
     // equal. The USB drive and the factory set are this console's own.
     void peersChangeOnlyTheConsolesOwnLibraries_data()
@@ -661,6 +690,63 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, 5000);
         QCOMPARE(changed.at(1).at(0).value<eLibraryLocation>(), LIBRARY_LOCATION_USB);
         QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_USB), 0);
+    }
+
+    // Copies are not counted against the pages' limit of 250: every library a copy confirmed is
+    // read back after a restart and a replug, and the next change keeps all of them.
+    void everyCopiedLibraryIsReadBack()
+    {
+        constexpr int kCopies = 400;
+        cLibraryFixture fixture;
+        QByteArray factory = VersionLine(1);
+        for (int i = 0; i < kCopies; ++i)
+            factory += "[Library]\nL" + QByteArray::number(i) + "\nGATE\n" + QByteArray::number(i % 256, 16) + ",\n\n";
+        QVERIFY(vxtest::WriteAll(GetFactoryLibraryFile(), factory));
+        const QString drive = fixture.Path() + QStringLiteral("/usb");
+        QVERIFY(vxlibrarytest::PlugInUSBDrive(drive));
+        cLibraryManager& manager = fixture.Manager();
+        for (int i = 0; i < kCopies; ++i) {
+            const auto key = Key("L" + QString::number(i), LIBRARY_LOCATION_FACTORY);
+            QCOMPARE(manager.CopyLibrary(key, LIBRARY_LOCATION_INTERNAL), cLibraryManager::LIBRARY_COPY_DONE);
+            QCOMPARE(manager.CopyLibrary(key, LIBRARY_LOCATION_USB), cLibraryManager::LIBRARY_COPY_DONE);
+        }
+        vxtest::cReportCapture reports;
+        fixture.Restart();
+        cLibraryManager& restarted = fixture.Manager();
+        // The USB drive is seen again (present at once for the new manager, or after a replug).
+        cFileManager::Instance()->SetUSBPaths(drive, drive);
+        QTRY_COMPARE_WITH_TIMEOUT(restarted.GetNumberOfLibraries(LIBRARY_LOCATION_USB), kCopies, 5000);
+        for (const eLibraryLocation location : { LIBRARY_LOCATION_INTERNAL, LIBRARY_LOCATION_USB }) {
+            QCOMPARE(restarted.GetNumberOfLibraries(location), kCopies);
+            const auto last = Key("L" + QString::number(kCopies - 1), location);
+            QCOMPARE(restarted.GetCopyOfLibraryDataList(last), tLibraryRows { Row({ (kCopies - 1) % 256 }) });
+            // A further change writes the file with every library.
+            restarted.DeleteLibrary(Key("L0", location));
+            QCOMPARE(restarted.GetNumberOfLibraries(location), kCopies - 1);
+        }
+        QVERIFY2(reports.Errors().isEmpty(), qPrintable(reports.Errors().join(QLatin1Char(10))));
+        fixture.Restart();
+        QCOMPARE(fixture.Manager().GetNumberOfLibraries(LIBRARY_LOCATION_INTERNAL), kCopies - 1);
+        QVERIFY(!QFileInfo::exists(GetLibraryFile() + ".unreadable"));
+    }
+
+    // Beyond what a location's file is read back with, a copy is refused and the file kept.
+    void aCopyBeyondWhatIsReadBackIsRefused()
+    {
+        cLibraryFixture fixture;
+        QByteArray file = VersionLine(1);
+        for (int i = 0; i < cLibraryManager::kMaxLibrariesPerFile; ++i)
+            file += "[Library]\nL" + QByteArray::number(i) + "\nGATE\n1,\n\n";
+        QVERIFY(vxtest::WriteAll(GetLibraryFile(), file));
+        QVERIFY(vxtest::WriteAll(GetFactoryLibraryFile(), VersionLine(1) + "[Library]\nOne more\nGATE\n1,\n\n"));
+        cLibraryManager& manager = fixture.Manager();
+        QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_INTERNAL), cLibraryManager::kMaxLibrariesPerFile);
+        vxtest::cReportCapture reports;
+        QCOMPARE(manager.CopyLibrary(Key("One more", LIBRARY_LOCATION_FACTORY), LIBRARY_LOCATION_INTERNAL),
+                 cLibraryManager::LIBRARY_COPY_NOT_WRITTEN);
+        QVERIFY(reports.HasError(QStringLiteral("more than %1 libraries").arg(cLibraryManager::kMaxLibrariesPerFile)));
+        QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_INTERNAL), cLibraryManager::kMaxLibrariesPerFile);
+        QCOMPARE(cLibraryFixture::InternalFile(), file);
     }
 };
 

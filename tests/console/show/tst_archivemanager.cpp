@@ -12,13 +12,34 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <utility>
 
 namespace tst_archivemanager {
 
 using vxshowtest::ReadAll;
 using vxshowtest::WriteAll;
+
+// Runs `mStep` once, when the first bytes of the archive are written.
+class cFirstBytesListener : public cArchiveProgressListener
+{
+public:
+    explicit cFirstBytesListener(std::function<void()> step)
+        : mStep(std::move(step))
+    {
+    }
+    void ArchiveProgress(qint64 written, qint64) override
+    {
+        if (written > 0 && mStep)
+            std::exchange(mStep, nullptr)();
+    }
+    void ArchiveFinished() override {}
+
+private:
+    std::function<void()> mStep;
+};
 
 class tst_ArchiveManager : public QObject
 {
@@ -175,6 +196,27 @@ private slots:
         QVERIFY(reports.HasError("Could not open archive"));
         QCOMPARE(ReadAll(Path("out/Gig.tar.bz2")), QByteArray("the previous show"));
         QCOMPARE(QDir(Path("out")).entryList(QDir::Files), QStringList({ "Gig.tar.bz2" }));
+    }
+
+    // The output folder swapped for a link while the archive is written: the archive is put in
+    // place in the folder it was begun in, and nothing where the link leads is renamed or removed.
+    void aFolderSwappedForALinkWhileWritingKeepsTheArchiveInIt()
+    {
+        MakeInputFolder();
+        QVERIFY(QDir().mkpath(Path("out")));
+        QVERIFY(WriteAll(Path("elsewhere/Gig.tar.bz2.part"), "someone else's file"));
+        cFirstBytesListener swap([this] {
+            QVERIFY(QFile::rename(Path("out"), Path("out.moved")));
+            QVERIFY(QFile::link(Path("elsewhere"), Path("out")));
+        });
+        const bool written =
+            cArchiveManager::Archive(Path("Show"), Path("out/Gig"), cArchiveManager::COMPRESSION_BZIP2, &swap);
+        QVERIFY(QFileInfo(Path("out")).isSymLink());
+        QCOMPARE(QDir(Path("elsewhere")).entryList(QDir::Files | QDir::Hidden), QStringList({ "Gig.tar.bz2.part" }));
+        QCOMPARE(ReadAll(Path("elsewhere/Gig.tar.bz2.part")), QByteArray("someone else's file"));
+        QVERIFY(written);
+        QCOMPARE(QDir(Path("out.moved")).entryList(QDir::Files | QDir::Hidden), QStringList({ "Gig.tar.bz2" }));
+        QVERIFY(vxshowtest::ReadTestArchive(Path("out.moved/Gig.tar.bz2")).mContents.contains("Show/Version.dat"));
     }
 
     // A show is read the one way the program's own files are: an archive reached through a folder

@@ -228,6 +228,42 @@ private slots:
                 QCOMPARE(it.value(), saved.value(it.key()));
     }
 
+    // A scene file that cannot be copied into the show (a nearly full disk) fails the save: the
+    // user is told, and the old show of that name stays as it was.
+    void aSceneFileNotCopiedFailsTheSave()
+    {
+        vxshowtest::cShowFixture fixture;
+        QVERIFY(fixture.IsValid());
+        cSceneMemory scenes(vxshowtest::cTestShowServices::Existing()->GetScenePlaylistManager());
+        QVERIFY(WaitFor([&] { return scenes.IsIdle(); }));
+        QVERIFY(scenes.Store(7));
+        QVERIFY(fixture.Save(QStringLiteral("Seven")));
+        const QString show = fixture.UnitShow(QStringLiteral("Seven")).GetFile().absoluteFilePath();
+        const QByteArray before = vxtest::ReadAll(show);
+        QVERIFY(scenes.Store(8));
+        vxtest::cReportCapture reports;
+        QSignalSpy archived(&fixture.Manager(), &cShowManager::ShowArchived);
+        QSignalSpy failed(&fixture.Manager(), &cShowManager::ShowArchiveFailed);
+        {
+            // Once the current settings are stored, the disk takes no file of the allocation
+            // table's size (50,500 bytes); the show's archive itself would still fit.
+            std::unique_ptr<vxtest::cFileSizeLimit> limit;
+            QObject context;
+            QObject::connect(scenes.mIntermediate.get(), &cPatchIntermediate::PatchStoreFinished, &context,
+                             [&](UWORD, bool) { limit = std::make_unique<vxtest::cFileSizeLimit>(20000); },
+                             Qt::DirectConnection);
+            QVERIFY(!fixture.Save(QStringLiteral("Seven")));
+            QVERIFY(limit);
+        }
+        QCOMPARE(archived.count(), 0);
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(reports.HasError(QStringLiteral("Could not copy scene file PatchMap.dat")));
+        QVERIFY2(reports.HasError(QStringLiteral("Show \"Seven\" not saved: cSceneArchiverRestorer could not save its part")),
+                 qPrintable(reports.Errors().join(QLatin1Char('\n'))));
+        QCOMPARE(vxtest::ReadAll(show), before);
+        QVERIFY(!QFileInfo::exists(show + QStringLiteral(".part")));
+    }
+
     void withoutAPatchManagerTheScenesAreSavedAsTheyAre()
     {
         vxshowtest::cShowFixture fixture;

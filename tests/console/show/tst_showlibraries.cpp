@@ -88,6 +88,39 @@ private slots:
         QCOMPARE(changed.count(), 1);
     }
 
+    // Libraries of a show that are refused at its recall make it a failed recall, and the show
+    // manager says which were not recalled; the others are in place.
+    void refusedLibrariesAreNamedAndFailTheRecall()
+    {
+        QVERIFY(mFixture->Save("Gig"));
+        const vxshowtest::sReadArchive read = vxshowtest::ReadTestArchive(GetShowsFolder() + "Gig.tar.bz2");
+        const QByteArray refused = kInternalFile + "[Library]\nLead Vox\nGATE\n9,\n\n[Library]\nTab\tName\nGATE\n1,\n\n"
+                                   "[Library]\nBroken\nGATE\nzz,\n\n";
+        std::vector<vxshowtest::sTestEntry> entries;
+        for (const QString& path : read.mPaths) {
+            if (!path.endsWith('/'))
+                entries.push_back(vxshowtest::FileEntry(
+                    path.toLatin1(), path == "Show/Libraries/Library.dat" ? refused : read.mContents.value(path)));
+        }
+        QVERIFY(vxshowtest::WriteTestArchive(GetShowsFolder() + "Refused.tar.bz2", entries));
+
+        cLibraryManager& libraries = *cTestShowServices::Existing()->GetLibraryManager();
+        QSignalSpy failed(&mFixture->Manager(), &cShowManager::ShowRecallFailed);
+        int recalled = 0;
+        QCOMPARE(mFixture->Recall(mFixture->UnitShow("Refused"), &recalled), int(cShowManager::RECALL_STARTED));
+        QCOMPARE(recalled, 0);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(mFixture->Manager().GetRecallProblem(),
+                 QStringLiteral("library \"Lead Vox\" (GATE): a second one of that name and type\n"
+                                "library \"Tab\\x09Name\" (GATE): a control character in its name or type\n"
+                                "the library at line 21: unreadable"));
+        QCOMPARE(libraries.GetNumberOfLibraries(LIBRARY_LOCATION_INTERNAL), 2);
+        QCOMPARE(libraries.GetCopyOfLibraryDataList(
+                     cLibraryManager::sLibraryKey("Lead Vox", LIBRARY_LOCATION_INTERNAL, LIBRARY_TYPE_GATE)),
+                 tLibraryRows({ tLibraryRow({ 1, 2, 0xff }) }));
+        QVERIFY(!QFileInfo::exists(GetLastShowRecalledFile()) || !ReadAll(GetLastShowRecalledFile()).contains("Refused"));
+    }
+
 private:
     std::unique_ptr<cShowFixture> mFixture;
 };

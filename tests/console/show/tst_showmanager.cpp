@@ -210,17 +210,34 @@ private slots:
         QVERIFY(Manager().FindShow(SHOW_LOCATION_UNIT, "Gig"));
     }
 
-    void outputNamesGetTheShowSuffix_data()
+    // The archive is the whole show name with the suffix appended: a name with a dot is kept
+    // whole, listed under it, and never replaces the show named like its part before the dot.
+    void namesWithADotAreKeptWhole_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("other suffix") << "Gig.old";
-        QTest::newRow("tar") << "Gig.tar";
+        QTest::newRow("version") << "Gig 1.5";
+        QTest::newRow("other suffix") << "Gig 1.old";
+        QTest::newRow("tar") << "Gig 1.tar";
+        QTest::newRow("whole suffix") << "Gig 1.tar.bz2";
+        QTest::newRow("trailing dot") << "Gig 1.";
     }
-    void outputNamesGetTheShowSuffix()
+    void namesWithADotAreKeptWhole()
     {
         QFETCH(QString, name);
+        QVERIFY(mFixture->Save("Gig 1"));
+        const QByteArray before = ReadAll(GetShowsFolder() + "Gig 1.tar.bz2");
         QVERIFY(mFixture->Save(name));
-        QCOMPARE(QDir(GetShowsFolder()).entryList(QDir::Files), QStringList({ "Gig.tar.bz2" }));
+        QStringList expected { "Gig 1.tar.bz2", name + ".tar.bz2" };
+        expected.sort();
+        QCOMPARE(QDir(GetShowsFolder()).entryList(QDir::Files, QDir::Name), expected);
+        QCOMPARE(ReadAll(GetShowsFolder() + "Gig 1.tar.bz2"), before);
+        QVERIFY(Manager().FindShow(SHOW_LOCATION_UNIT, "Gig 1"));
+        const cShow* saved = Manager().FindShow(SHOW_LOCATION_UNIT, name);
+        QVERIFY(saved);
+        // Saved again under its own name (an update from the show page): the same file.
+        QVERIFY(mFixture->Save(name));
+        QCOMPARE(QDir(GetShowsFolder()).entryList(QDir::Files).size(), 2);
+        QCOMPARE(ReadAll(GetShowsFolder() + "Gig 1.tar.bz2"), before);
     }
 
     void recallRestoresAndAnnouncesTheEndAfterTheRestorersMessages()

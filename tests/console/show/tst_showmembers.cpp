@@ -94,6 +94,14 @@ protected:
     }
 };
 
+// The member of the mixer configuration ("MixConfig") or of the MIDI setting ("MIDI").
+std::unique_ptr<cArchiverRestorerBase> PlainMemberOf(const QString& section)
+{
+    if (section == QLatin1String("MixConfig"))
+        return std::make_unique<cMixConfigurationArchiverRestorer>(nullptr);
+    return std::make_unique<cMIDISettingsArchiverRestorer>(nullptr);
+}
+
 class tst_ShowMembers : public QObject
 {
     Q_OBJECT
@@ -172,11 +180,7 @@ private slots:
     {
         QFETCH(QString, section);
         QVERIFY(WriteAll(Folder().filePath(section), "not a folder"));
-        std::unique_ptr<cArchiverRestorerBase> member;
-        if (section == QLatin1String("MixConfig"))
-            member = std::make_unique<cMixConfigurationArchiverRestorer>(nullptr);
-        else
-            member = std::make_unique<cMIDISettingsArchiverRestorer>(nullptr);
+        std::unique_ptr<cArchiverRestorerBase> member = PlainMemberOf(section);
         vxtest::cReportCapture reports;
         member->Archive(Folder());
         QVERIFY(reports.HasError("Could not get file"));
@@ -188,6 +192,26 @@ private slots:
         member->Archive(Folder());
         QVERIFY(!member->HasArchiveFailed());
     }
+
+    // A disk that does not take the member's file (full): the save fails instead of holding an
+    // empty or cut file.
+    void aMemberWhoseFileTheDiskDoesNotTakeFailsTheSave()
+    {
+        QFETCH(QString, section);
+        std::unique_ptr<cArchiverRestorerBase> member = PlainMemberOf(section);
+        vxtest::cReportCapture reports;
+        {
+            const vxtest::cFileSizeLimit full(0);
+            member->Archive(Folder());
+        }
+        QVERIFY(member->WasArchiveSuccessful());
+        QVERIFY2(member->HasArchiveFailed(), qPrintable(reports.Errors().join('\n')));
+        QVERIFY(reports.HasError("Cannot write: "));
+        member->ClearArchiveFailure();
+        member->Archive(Folder());
+        QVERIFY(!member->HasArchiveFailed());
+    }
+    void aMemberWhoseFileTheDiskDoesNotTakeFailsTheSave_data() { aMemberThatCannotWriteItsFileFailsTheSave_data(); }
 
     // A member that copies one of the program's own files into the show copies it the one way: a
     // link in its place is not followed, and the save fails instead of lacking the file.

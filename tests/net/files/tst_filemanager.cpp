@@ -2,6 +2,7 @@
 // time, folder chains, the version line, rewrites that leave no old tail, whole-file
 // replacement, Latin-1 text, and the table used from two threads at once.
 #include "net/files/filestesthelpers.h"
+#include "net/services/ownfiles.h"
 #include "support/nettesthelpers.h"
 #include "support/nopermissionoverride.h"
 #include "support/temporarydatatree.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <atomic>
@@ -462,6 +464,32 @@ private slots:
         QCOMPARE(vxtest::InodeOf(path), held);
         QCOMPARE(file->GetTextStream().readAll().toLatin1(), content);
         manager->ReleaseFile(file, &mRequesterA);
+    }
+
+    // A folder of the file's chain swapped for a link once the chain is checked: the write stays in
+    // the folder that was checked (now under another name) and nothing reaches where the link leads.
+    void aFolderSwappedForALinkMidWriteIsNotFollowed()
+    {
+        const QString folder = DataPath(QStringLiteral("Libraries"));
+        const QString path = folder + QStringLiteral("/Library.dat");
+        QVERIFY(WriteAll(path, "old"));
+        QTemporaryDir outside;
+        QVERIFY(outside.isValid());
+        int swaps = 0;
+        SetOwnFileWholeWriteHook([&](const QString& written) {
+            if (written == path && QFile::rename(folder, folder + QStringLiteral(".moved"))
+                && QFile::link(outside.path(), folder))
+                ++swaps;
+        });
+        QString reason;
+        const bool written = WriteWholeFile(path, "new", &reason);
+        SetOwnFileWholeWriteHook(nullptr);
+        QCOMPARE(swaps, 1);
+        QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY2(written, qPrintable(reason));
+        QCOMPARE(ReadAll(folder + QStringLiteral(".moved/Library.dat")), QByteArray("new"));
+        QCOMPARE(QDir(folder + QStringLiteral(".moved")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList { QStringLiteral("Library.dat") });
     }
 
     void moveAndCopy()

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -71,6 +72,7 @@ private slots:
     void aWholeReadIsBoundedByTheKindsLimit();
     void theTailReadOfAGiantSparseFileIsBoundedAndStartsAtALine();
     void aFileReplacedWholeIsEmptiedOnlyWhenPlain();
+    void aWholeWriteKeepsTheModeAndRefusesALink();
 };
 
 void tst_OwnFiles::aPlainFileIsOpenedAndMissingFoldersAreMade()
@@ -232,6 +234,30 @@ void tst_OwnFiles::aFileReplacedWholeIsEmptiedOnlyWhenPlain()
     ::close(descriptor);
     QCOMPARE(ReadBytes(path), QByteArray("new"));
     QVERIFY(SyncOwnFolder(fixture.Base(QStringLiteral("Data"))));
+}
+
+// A whole write replaces the file's content and keeps its mode, leaving nothing beside it; a link
+// in place of the file is refused and what it leads to stays as it was.
+void tst_OwnFiles::aWholeWriteKeepsTheModeAndRefusesALink()
+{
+    sOwnFilesFixture fixture;
+    const QString path = fixture.Base(QStringLiteral("Data/Prefs/Preferences.dat"));
+    QVERIFY(WriteOwnFileWhole(path, "first"));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    QString refusal;
+    QVERIFY2(WriteOwnFileWhole(path, "second"), qPrintable(refusal));
+    QCOMPARE(ReadBytes(path), QByteArray("second"));
+    QCOMPARE(QFile::permissions(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    QCOMPARE(QDir(fixture.Base(QStringLiteral("Data/Prefs"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList { QStringLiteral("Preferences.dat") });
+
+    QVERIFY(WriteBytes(fixture.Outside(QStringLiteral("target")), "outside"));
+    const QString linked = fixture.Base(QStringLiteral("Data/Prefs/Linked.dat"));
+    QVERIFY(QFile::link(fixture.Outside(QStringLiteral("target")), linked));
+    QVERIFY(!WriteOwnFileWhole(linked, "through", &refusal));
+    QVERIFY2(refusal.contains(QStringLiteral("is a link to")), qPrintable(refusal));
+    QCOMPARE(ReadBytes(fixture.Outside(QStringLiteral("target"))), QByteArray("outside"));
+    QVERIFY(QFileInfo(linked).isSymLink());
 }
 
 VX_TEST_CLASS(tst_OwnFiles)

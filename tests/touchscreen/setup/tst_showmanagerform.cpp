@@ -257,6 +257,24 @@ private slots:
         QCOMPARE(Manager().GetCurrentShow().GetName(), QStringLiteral("Gig"));
     }
 
+    // A show whose libraries are refused at its recall ends with an error that names them.
+    void RecallSaysWhatWasNotRecalled()
+    {
+        QVERIFY(WriteAll(GetLibraryFile(), vxshowtest::VersionLine(1) + "[Library]\nVox\nGATE\n1,\n\n"
+                                                                         "[Library]\nVox\nGATE\n2,\n\n"));
+        QVERIFY(Manager().ArchiveShow("Gig", SHOW_LOCATION_UNIT));
+        QVERIFY(vxshowtest::WaitFor([&] { return !Manager().IsBusy(); }));
+        MakePage();
+        Select(Ui().mSBCShowsList, "Gig");
+        emit Ui().mSBCRecallButton->Released();
+        Answer(eMessageResult(0));
+        QTRY_COMPARE_WITH_TIMEOUT(Displayed(),
+                                  QStringLiteral("Error / Show Gig not fully recalled. Not recalled:\n"
+                                                 "library \"Vox\" (GATE): a second one of that name and type"),
+                                  15000);
+        QVERIFY(!mHost->mBusy);
+    }
+
     void RecallOfAVanishedShowIsReported()
     {
         QVERIFY(WriteAll(UnitFile("Gig"), "gig"));

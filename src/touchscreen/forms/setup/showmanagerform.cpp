@@ -641,7 +641,11 @@ void cShowManagerForm::RecallFailed()
         return;
     mRecallingPopup->Close();
     SetTouchScreenHostBusy(false);
-    ShowError(tr("Show could not be recalled"));
+    const QString notRecalled = mShows ? mShows->GetRecallProblem() : QString();
+    if (notRecalled.isEmpty())
+        ShowError(tr("Show could not be recalled"));
+    else
+        ShowError(tr("Show %1 not fully recalled. Not recalled:\n%2").arg(mShowToRecall.mName, notRecalled));
 }
 
 // --- Answers -------------------------------------------------------------------------------------
