@@ -462,7 +462,7 @@ QString cRemoteConnectionDialog::GetErrorText(cRemoteConnectionManager::eError e
     case tManager::HOST_CONNECT_FAILED_ERROR:
         return QStringLiteral("Could not connect to host");
     case tManager::NO_FREE_CONNECTION_ERROR:
-        return QStringLiteral("All available connections are currently in use");
+        return QStringLiteral("All availible connections are currently in use");
     case tManager::IDENTIFICATION_NOT_FOUND_ERROR:
         return QStringLiteral("Ensure the device you are connecting to is a Dravo");
     case tManager::INVALID_HARDWARE_ID_ERROR:

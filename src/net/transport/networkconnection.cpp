@@ -252,7 +252,7 @@ UWORD cNetworkConnection::AcquireNextAvaiableConnectionID(bool outgoing, const s
     if (!outgoing && mNumberOfIncoming + waiting >= kMaxConnections - kIdsKeptForOutgoing) {
         if (!mRefusingIncoming) {
             mRefusingIncoming = true;
-            VX_REPORT_ERROR("All available connections are in use");
+            VX_REPORT_ERROR("All availible connections are in use");
         }
         return kNoConnection;
     }
@@ -268,7 +268,7 @@ UWORD cNetworkConnection::AcquireNextAvaiableConnectionID(bool outgoing, const s
             return static_cast<UWORD>(index + 1);
         }
     }
-    VX_REPORT_ERROR("All available connections are in use");
+    VX_REPORT_ERROR("All availible connections are in use");
     return kNoConnection;
 }
 

@@ -45,7 +45,7 @@ private slots:
         QCOMPARE(pool.GetConnectionIdForHost("127.0.0.1"), UWORD(1));
 
         QCOMPARE(pool.ConnectToHostBlocking("127.0.0.1"), kNoConnection);
-        QCOMPARE(reports.CountErrors(QStringLiteral("All available connections are in use")), 1);
+        QCOMPARE(reports.CountErrors(QStringLiteral("All availible connections are in use")), 1);
 
         // Free id 5: it is the next one handed out.
         QSignalSpy disconnected(&pool, &cNetworkConnection::ConnectionDisconnected);
@@ -76,7 +76,7 @@ private slots:
         QVERIFY(WaitFor([&] { return disconnected.count() == 1; }, 5000));
         QCOMPARE(disconnected.at(0).at(0).value<UWORD>(), UWORD(20));
         QVERIFY(WaitFor([] { return cNetworkConnection::GetNumberOfNetworkConnections() == 19; }, 5000));
-        QVERIFY(peer.WaitForLine(QStringLiteral("All available connections are in use"), 5000));
+        QVERIFY(peer.WaitForLine(QStringLiteral("All availible connections are in use"), 5000));
         QCOMPARE(peer.CountLines(QStringLiteral("CONNECTIONS 20")), 0);
 
         // The greeting gives connection 5 its UDP path.

@@ -118,7 +118,7 @@ private slots:
         }
         // 19 served, the rest closed by the peer, the refusal reported once.
         QVERIFY(WaitFor([&] { return LastCount(peer) == 19; }, 5000));
-        QVERIFY(WaitFor([&] { return peer.CountLines(QStringLiteral("All available connections are in use")) == 1; },
+        QVERIFY(WaitFor([&] { return peer.CountLines(QStringLiteral("All availible connections are in use")) == 1; },
                         5000));
 
         // The peer's own connection to a unit still gets an id while every other slot is held.
