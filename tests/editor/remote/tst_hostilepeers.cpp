@@ -5,7 +5,9 @@
 // idle connections that never greet, held while the editor connects. Afterwards the editor
 // connects to the unit as slave, a clean client is served by both, neither has crashed, and
 // neither has grown by more than kMemoryBoundBytes of resident memory. About 25 s (the idle
-// connections end by the 10-second greeting time-out); ctest label "slow".
+// connections end by the 10-second greeting time-out); ctest label "slow". And a crowd of greeted
+// connections of the hostile host that holds every id it can get on both programs leaves a clean
+// client of another address served by both, the editor still connected.
 #include "editor/app/editorprogram.h"
 #include "editor/remote/remoteconnectionmanager.h"
 #include "editor/remote/remoteendtoend.h"
@@ -358,6 +360,7 @@ class tst_HostilePeers : public QObject
 
 private slots:
     void neitherProgramIsLockedOutFrozenOrCrashed();
+    void aGreetedCrowdOfOneHostLeavesAClientServed();
 };
 
 void tst_HostilePeers::neitherProgramIsLockedOutFrozenOrCrashed()
@@ -462,6 +465,68 @@ void tst_HostilePeers::neitherProgramIsLockedOutFrozenOrCrashed()
         QVERIFY2(editorMemoryAfter - editorMemoryBefore < kMemoryBoundBytes, "the editor grew past the bound");
         QVERIFY2(unitMemoryAfter - unitMemoryBefore < kMemoryBoundBytes, "the unit grew past the bound");
     }
+}
+
+// The editor connected to the unit as slave; then the hostile host greets every id it can get on
+// the editor's server and on the unit's and holds them. A clean client of another address is
+// served by both all the same (in place of one of the crowd's), and the editor stays connected.
+void tst_HostilePeers::aGreetedCrowdOfOneHostLeavesAClientServed()
+{
+    vxunittest::cUnitProcess unit;
+    QVERIFY(unit.Start({ "--admin-password", "secret" }));
+    const quint16 editorPort = FreeLoopbackPort();
+    cInProcessEditor editor(unit, QStringLiteral("secret"), nullptr, editorPort);
+
+    struct sCrowded
+    {
+        int mGreeted = 0;
+        bool mClientServed = false;
+    };
+    std::vector<std::unique_ptr<cRawSocket>> crowd;
+    // Greets from the hostile address until a greeting is refused (the host holds its share);
+    // then a clean client greets. Runs on a thread of its own: the editor serves from this one.
+    const auto crowdThenClient = [&crowd](quint16 port) {
+        sCrowded crowded;
+        for (int i = 0; i < cNetworkConnection::kMaxConnections; ++i) {
+            auto socket = std::make_unique<cRawSocket>();
+            const bool answered = socket->Connect(port) && socket->Send(Hello(static_cast<quint16>(41000 + i)))
+                                  && ReadHelloAck(*socket) != 0;
+            crowd.push_back(std::move(socket));
+            if (!answered)
+                break;
+            ++crowded.mGreeted;
+        }
+        crowded.mClientServed = CleanClientIsServed(port);
+        return crowded;
+    };
+    sCrowded onEditor;
+    sCrowded onUnit;
+    bool stillConnected = false;
+    const int result = editor.Run([&](int& phase) {
+        if (phase != 3 || !cInProcessEditor::IsConnectedWithDialogShut())
+            return;
+        phase = 4;
+        QTimer::singleShot(0, [&] {
+            auto crowded = [&](quint16 port) {
+                std::future<sCrowded> answer = std::async(std::launch::async, [&, port] { return crowdThenClient(port); });
+                WaitFor([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+                        cNetworkConnection::kMaxConnections * kAnswerLimitMs);
+                return answer.get();
+            };
+            onEditor = crowded(editorPort);
+            onUnit = crowded(unit.Port());
+            stillConnected = cInProcessEditor::IsConnectedWithDialogShut();
+            editor.Finish();
+        });
+    });
+    QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport()));
+    QCOMPARE(result, 0);
+    // The editor's server keeps one id for its own connections; the unit's editor holds one there.
+    QCOMPARE(onEditor.mGreeted, cNetworkConnection::kMaxConnections - 1);
+    QCOMPARE(onUnit.mGreeted, cNetworkConnection::kMaxConnections - 2);
+    QVERIFY(onEditor.mClientServed);
+    QVERIFY(onUnit.mClientServed);
+    QVERIFY(stillConnected);
 }
 
 VX_TEST_CLASS(tst_HostilePeers)
