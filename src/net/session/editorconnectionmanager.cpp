@@ -106,6 +106,22 @@ void cEditorConnectionManager::RemoveConnection(UWORD connectionId)
     cNetObject::RemoveConnection(connectionId);
     std::erase_if(mPendingRequests,
                   [&](const sEditorConnectionRequest& pending) { return pending.mConnectionId == connectionId; });
+    if (!mHoldRequests || connectionId == kNoConnection || mHoldWriter != connectionId)
+        return;
+    // The holder is gone: its hold goes with it.
+    mHoldRequests = false;
+    mHoldWriter = kNoConnection;
+    VX_REPORT_EVENT("%s: the hold of connection %u ended with its connection", mObjectName,
+                    static_cast<unsigned>(connectionId));
+    cVXNetMessage released(1);
+    released.SetConnectionId(kLocalConnection);
+    released.SetDestination(GetHandle());
+    released.SetSource(GetHandle());
+    released.SetMethod(M_HOLD_REQUESTS);
+    released.SetLength(1);
+    released.SetUBYTE(BoolToUBYTE(false), 0);
+    InformValue(released);
+    AnswerRequests();
 }
 
 void cEditorConnectionManager::RegisterEditorConnection(const cVXNetMessage& message)
@@ -142,6 +158,8 @@ void cEditorConnectionManager::HoldRequestsMessage(cVXNetMessage& message)
     if (!cConnectionRights::Instance().MayChange(message, mObjectName, kHoldPermission))
         return;
     mHoldRequests = UBYTEToBool(message.GetUBYTE(0));
+    const UWORD writer = message.GetWriterConnection();
+    mHoldWriter = writer == kLocalConnection ? kNoConnection : writer;
     if (!mHoldRequests)
         AnswerRequests();
     // The flag as kept, one byte 0 or 1, by the bus rule: a writer of another byte is told it.

@@ -4,6 +4,8 @@
 // M_REPLY_OK whenever editor connections are not held back (parameter 0); it never refuses one.
 // The hold flag is taken only from this program's own objects, its link to its unit and a login
 // with the show manager's right (net/core/connectionrights.h); a greeted peer's write is refused.
+// A hold set over a connection lasts while that connection does: when it closes, the requests are
+// released (parameter 0 informs 0), so a peer that leaves never keeps every editor out.
 // A registration logs the connection in as the administrator (net/core/connectionrights.h): it
 // may then change the console's own data. When a registered editor connection closes, parameter 1
 // informs its subscribers with the byte 0;
@@ -60,8 +62,8 @@ public:
     static constexpr std::size_t kMaxHeldRequests = 64;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    // Also forgets the held requests of the closed connection: its id may be handed to another
-    // peer before the requests are answered.
+    // Also forgets the held requests of the closed connection (its id may be handed to another
+    // peer before the requests are answered) and releases a hold that connection set.
     void RemoveConnection(UWORD connectionId) override;
 
     // Answers every pending request, newest first, with M_REPLY_OK and empties the list; does
@@ -90,6 +92,8 @@ protected:
 
 private:
     bool mHoldRequests = false;
+    // The connection whose write set the hold (kNoConnection: this program's own objects).
+    UWORD mHoldWriter = kNoConnection;
     std::vector<sEditorConnectionRequest> mPendingRequests;
     std::vector<UWORD> mEditorConnectionIds;
     cVXNetMessage mClosedMessage;

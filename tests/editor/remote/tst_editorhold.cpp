@@ -103,6 +103,48 @@ private slots:
         QCOMPARE(mUnit.CountLines(QStringLiteral(" refused: ")), refusals);
     }
 
+    // A hold lasts while its holder's connection does: a logged-in peer that holds and leaves
+    // releases the requests (the waiting editor is accepted); the unit's own hold stays when a
+    // peer leaves.
+    void aHoldEndsWithItsHoldersConnection_data()
+    {
+        QTest::addColumn<bool>("byUnit");
+        QTest::newRow("a logged-in peer's") << false;
+        QTest::newRow("the unit's") << true;
+    }
+    void aHoldEndsWithItsHoldersConnection()
+    {
+        QFETCH(bool, byUnit);
+        const QString held = QStringLiteral("Editor Connection Manager: held \"Waiting Editor\"");
+        cGreetedPeer editor(mUnit.Port());
+        const UWORD manager = editor.Find(kManager);
+        QVERIFY(manager != 0);
+        const QString gone = QStringLiteral("DISCONNECTED ");
+        int gones = 0;
+        {
+            cGreetedPeer holder(mUnit.Port());
+            const UWORD holding = holder.Find(kManager);
+            QVERIFY(holding != 0);
+            holder.Send(holding, kRegisterEditor, {});
+            if (byUnit)
+                mUnit.Command("hold 1");
+            else
+                holder.Send(holding, kHold, QByteArray(1, char(1)));
+            QVERIFY(holder.Find(kManager) != 0);
+            const int helds = mUnit.CountLines(held);
+            editor.Send(manager, kRequestConnection, QByteArray("Waiting Editor") + '\0');
+            QVERIFY(mUnit.WaitForLine(held, kWaitMs, helds + 1));
+            gones = mUnit.CountLines(gone);
+        }
+        QVERIFY(mUnit.WaitForLine(gone, kWaitMs, gones + 1));
+        if (byUnit) {
+            // Still held once the unit has seen the peer go.
+            QCOMPARE(editor.WaitForAnswerFrom(manager, 500), UWORD(0));
+            mUnit.Command("hold 0");
+        }
+        QCOMPARE(editor.WaitForAnswerFrom(manager), UWORD(M_REPLY_OK));
+    }
+
 private:
     cUnitProcess mUnit;
 };
