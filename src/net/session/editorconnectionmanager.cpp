@@ -11,6 +11,11 @@
 #include <QMetaType>
 #include <algorithm>
 
+static_assert(cEditorConnectionManager::kMaxHeldRequests
+                  >= std::size_t(cNetworkConnection::kMaxConnections + 1)
+                         * cEditorConnectionManager::kMaxHeldRequestsPerConnection,
+              "every connection has room for its held requests");
+
 namespace {
 
 std::uint64_t AdminPermissions()
@@ -92,7 +97,10 @@ void cEditorConnectionManager::RequestConnection(const cVXNetMessage& message)
     request.mConnectionId = message.GetConnectionId();
     request.mHandle = message.GetSource();
     // The held list is bounded: peers cannot grow it without limit while requests are held.
-    if (mPendingRequests.size() >= kMaxHeldRequests) {
+    const auto ofConnection = std::count_if(
+        mPendingRequests.begin(), mPendingRequests.end(),
+        [&](const sEditorConnectionRequest& pending) { return pending.mConnectionId == request.mConnectionId; });
+    if (mPendingRequests.size() >= kMaxHeldRequests || std::size_t(ofConnection) >= kMaxHeldRequestsPerConnection) {
         VX_REPORT_ERROR("Too many held editor connection requests, request from ConnId %u dropped",
                         request.mConnectionId);
         return;

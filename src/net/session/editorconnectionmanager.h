@@ -58,8 +58,12 @@ public:
     // them.
     static constexpr int kHoldPermission = PERMISSION_SHOW_MANAGER;
 
-    // Most requests held at once (a request beyond it is reported and dropped).
-    static constexpr std::size_t kMaxHeldRequests = 64;
+    // Most requests of one connection held at once, and of all connections (a request beyond
+    // either is reported and dropped): one peer repeating its request while the requests are held
+    // never crowds out another editor's.
+    static constexpr std::size_t kMaxHeldRequestsPerConnection = 4;
+    // Room for every connection's (the pool's 20 ids and this program's own).
+    static constexpr std::size_t kMaxHeldRequests = 21 * kMaxHeldRequestsPerConnection;
 
     void EntrypointMessage(cVXNetMessage& message) override;
     // Also forgets the held requests of the closed connection (its id may be handed to another

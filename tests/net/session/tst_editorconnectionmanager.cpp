@@ -141,7 +141,8 @@ private slots:
     }
 
     // Held requests of a closed connection are forgotten (its id may soon belong to another
-    // peer); the held list is bounded.
+    // peer); the held list is bounded, per connection: one peer's flood of requests leaves room
+    // for another editor's, which is answered with the rest.
     void heldRequestsStayBoundedAndFollowTheirConnection()
     {
         vxtest::cTestRuntime runtime;
@@ -158,8 +159,19 @@ private slots:
 
         for (UWORD handle = 100; handle < 100 + cEditorConnectionManager::kMaxHeldRequests + 5; ++handle)
             unit.Send(0x100, NamePayload("Flood"), handle, 5);
-        QCOMPARE(unit.mManager->GetPendingRequests().size(), cEditorConnectionManager::kMaxHeldRequests);
+        QCOMPARE(unit.mManager->GetPendingRequests().size(),
+                 1 + cEditorConnectionManager::kMaxHeldRequestsPerConnection);
         QVERIFY(reports.HasError("Too many held editor connection requests"));
+        unit.Send(0x100, NamePayload("Desk"), 42, 6);
+        QCOMPARE(unit.mManager->GetPendingRequests().size(),
+                 2 + cEditorConnectionManager::kMaxHeldRequestsPerConnection);
+        QCOMPARE(unit.mManager->GetPendingRequests().back().mEditorName, std::string("Desk"));
+        // From every id the pool hands out, the list holds them all.
+        for (UWORD connection = 1; connection <= 20; ++connection)
+            for (UWORD handle = 200; handle < 200 + cEditorConnectionManager::kMaxHeldRequestsPerConnection; ++handle)
+                unit.Send(0x100, NamePayload("Many"), handle, connection);
+        QCOMPARE(unit.mManager->GetPendingRequests().size(),
+                 20 * cEditorConnectionManager::kMaxHeldRequestsPerConnection);
     }
 
     void closingARegisteredEditorConnectionTellsTheChannelMapperOnce()
