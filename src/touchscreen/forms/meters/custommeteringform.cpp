@@ -20,6 +20,9 @@ namespace {
 
 constexpr int kGapWidth = 29;
 constexpr UBYTE kCustomStripsPerRow = 16;
+// The rows a screen builds: far above the 2 its edit menu writes, far below the thousands a rows
+// message of a peer can hold (each row built costs the page its widgets, at every rebuild).
+constexpr qsizetype kCustomRowsShown = 16;
 constexpr int kNumberOfPermissions = 40;
 
 } // namespace
@@ -93,6 +96,11 @@ void cCustomMeteringForm::BuildStrips(const QList<QList<sChannelStripKey>>& rows
     qsizetype count = rows.size();
     if (mFirstRowOnly && count > 1)
         count = 1;
+    if (count > kCustomRowsShown) {
+        VX_REPORT_ERROR("Custom meter screen %d: the rows past the first %d are left out", int(mScreenIndex) + 1,
+                        int(kCustomRowsShown));
+        count = kCustomRowsShown;
+    }
     const sMixerConfigurationSettings configuration = DiscoveredMixerConfiguration();
     const int monoFX = configuration.mNumberOfMonoFXSends;
     const int stereoFX = configuration.mNumberOfStereoFXSends;

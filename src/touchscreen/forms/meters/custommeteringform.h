@@ -2,8 +2,9 @@
 // manager holds, 16 to a row, gaps 29 pixels wide. FX sends beyond the mixer configuration show as
 // gaps; FX strips show while their FX unit reports its send (or return) as short; keys of channels
 // that do not exist are left out and the row closes up; keys past a row's 16 strips (a stored row
-// may be longer) are left out with a report. The metering page's screens carry the
-// "SETUP" south-toolbar menu with the edit menu (CreateSetupMenu), enabled by "Control Setup".
+// may be longer) are left out with a report, and so are the rows past the first 16. The metering
+// page's screens carry the "SETUP" south-toolbar menu with the edit menu (CreateSetupMenu),
+// enabled by "Control Setup".
 //
 // Rebuilt whole on every saved-state change; the rebuild waits (WhenSystemBuilderIdle, without
 // blocking the GUI thread) until the system builder is idle, and goes ahead regardless, with a

@@ -215,6 +215,25 @@ private slots:
         check(*page, reports);
     }
 
+    // A peer's rows message may hold thousands of rows (2900 here); the edit menu writes at most 2.
+    // The page builds no more than 16 of them, with one report, so that a rows message of a peer
+    // does not hold the editor up for seconds at every rebuild; the manager keeps them all.
+    void rowsPastSixteenAreLeftOut()
+    {
+        vxtest::cTemporaryDataTree data;
+        sMetersRig rig(channeltest::StandardMixer(), {}, false);
+        const tRows rows(2900, QList<sChannelStripKey> { Key(0, 0) });
+        cVXNetMessage message;
+        cCustomMeteringManager::PackRows(rows, message);
+        vxtest::cReportCapture reports;
+        rig.mRun.mRuntime.Post(vxtest::MakeMessage(Manager(0)->GetHandle(), 0x1000, vxtest::PayloadOf(message), 0, 1));
+        rig.Drain();
+        QCOMPARE(Manager(0)->GetRows().size(), rows.size());
+        const cCustomMeteringForm page(QStringLiteral("Metering Screen"), 0, false, false);
+        QCOMPARE(meterstest::AllRows(page.GetStripRows()), QList<QStringList>(16, QStringList { QStringLiteral("S29") }));
+        QCOMPARE(reports.CountErrors(QStringLiteral("Custom meter screen 1: the rows past the first 16 are left out")), 1);
+    }
+
     void setupMenuFollowsControlSetup()
     {
         sMetersRig rig;
