@@ -818,13 +818,26 @@ cShowManager::eShowCopyResult cShowManager::CopyShow(cShow* show, eShowLocation 
     const QByteArray targetName = QFile::encodeName(QFileInfo(target).fileName());
     ::unlinkat(shows, partName.constData(), 0);
     bool copied = CopyOwnFileAt(source.GetFile().absoluteFilePath(), shows, part, eOwnFileCopy::Durable, &refusal);
+    bool taken = false;
     if (copied) {
         RunCopyRenameHook(target);
-        // rename(2) puts the complete copy in place of an old show in one step.
-        if (::renameat(shows, partName.constData(), shows, targetName.constData()) != 0) {
+        // rename(2) puts the complete copy in place of an old show in one step; without `replace`
+        // a show made there since the check stays (a drive that cannot tell is renamed over).
+        int renamed = replace ? ::renameat(shows, partName.constData(), shows, targetName.constData())
+                              : ::renameat2(shows, partName.constData(), shows, targetName.constData(),
+                                            RENAME_NOREPLACE);
+        if (renamed != 0 && !replace && errno == EINVAL)
+            renamed = ::renameat(shows, partName.constData(), shows, targetName.constData());
+        if (renamed != 0) {
+            taken = !replace && errno == EEXIST;
             refusal = QString::fromLocal8Bit(std::strerror(errno));
             copied = false;
         }
+    }
+    if (taken) {
+        ::unlinkat(shows, partName.constData(), 0);
+        ::close(shows);
+        return SHOW_COPY_NAME_EXISTS;
     }
     if (!copied) {
         ::unlinkat(shows, partName.constData(), 0);

@@ -185,6 +185,21 @@ private slots:
         QCOMPARE(ReadAll(shows + ".moved/Gig.tar.bz2"), QByteArray("gig"));
     }
 
+    // A show of that name made at the destination between the check and the rename (another copy,
+    // a peer): a copy that was not to replace a show leaves it and says the name is taken.
+    void aCopyNeverReplacesAShowMadeMeanwhile()
+    {
+        QVERIFY(WriteAll(UnitFile("Gig.tar.bz2"), "gig"));
+        PlugInUSB();
+        const QString shows = USBFolder() + "VessmarkDravo/Shows";
+        cShowManager::SetCopyRenameHook([&](const QString& target) { QVERIFY(WriteAll(target, "other gig")); });
+        const auto result = Manager().CopyShow(Manager().FindShow(SHOW_LOCATION_UNIT, "Gig"), SHOW_LOCATION_USB);
+        cShowManager::SetCopyRenameHook(nullptr);
+        QCOMPARE(ReadAll(shows + "/Gig.tar.bz2"), QByteArray("other gig"));
+        QCOMPARE(QDir(shows).entryList(QDir::Files | QDir::Hidden), QStringList({ "Gig.tar.bz2" }));
+        QCOMPARE(result, cShowManager::SHOW_COPY_NAME_EXISTS);
+    }
+
     void removeOfAShowWhoseFileIsGone()
     {
         QVERIFY(WriteAll(UnitFile("Gig.tar.bz2"), "x"));
