@@ -15,6 +15,8 @@
 #include <QByteArray>
 #include <QFile>
 #include <QMutexLocker>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -46,6 +48,8 @@ bool ReadTextField(const cVXNetMessage& message, UWORD offset, int fieldLength, 
     }
     return false;
 }
+
+constexpr char kFileTooLarge[] = "the library file would be larger than is read back";
 
 void ReportRefused(const cVXNetMessage& message, const char* why)
 {
@@ -818,7 +822,12 @@ bool cLibraryManager::ReceiveLibrary(const cVXNetMessage& message)
     }
 
     if (sLibrary* library = FindLibrary(key)) {
-        library->mDataList = rows;
+        tLibraryRows before = std::exchange(library->mDataList, rows);
+        if (!FitsInFile(key.mLocation)) {
+            library->mDataList = std::move(before);
+            ReportRefused(message, kFileTooLarge);
+            return false;
+        }
         LogPeerChange(message, "replaced the rows of", key);
     } else {
         if (mLibraries[key.mLocation].size() >= kMaxLibrariesPerFile) {
@@ -830,6 +839,11 @@ bool cLibraryManager::ReceiveLibrary(const cVXNetMessage& message)
         if (!AddLibraryToList(added.get())) {
             ReportLibraryNotUnique(key);
             return true;
+        }
+        if (!FitsInFile(key.mLocation)) {
+            TakeLibraryFromList(added.get());
+            ReportRefused(message, kFileTooLarge);
+            return false;
         }
         added.release();
         LogPeerChange(message, "added", key);

@@ -237,6 +237,9 @@ private:
     // The whole text of a location's file; empty (reported) when it would not be read back whole
     // (more than kMaxLibrariesPerFile libraries, or more than kMaxLibraryFileSize bytes).
     QByteArray LibraryFileContent(eLibraryLocation location);
+    // Whether the location's file, as it would be written now, is read back whole (a change a peer
+    // sends is refused otherwise: the file could no longer be written, whoever changes it next).
+    bool FitsInFile(eLibraryLocation location);
     // Reads every section from the stream into the location, at most kMaxLibrariesPerFile; false
     // when a section was dropped or not read. Each kind of problem is reported once, with its
     // count, naming `fileName`; `firstLine` is the number of the stream's next line in the file.

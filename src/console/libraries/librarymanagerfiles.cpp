@@ -76,6 +76,12 @@ QByteArray cLibraryManager::LibraryFileContent(eLibraryLocation location)
     return content;
 }
 
+bool cLibraryManager::FitsInFile(eLibraryLocation location)
+{
+    QMutexLocker locker(&mLibraryMutex);
+    return IsLibraryLocationValid(location) && !LibraryFileContent(location).isEmpty();
+}
+
 bool cLibraryManager::UpdateLibraryFile(eLibraryLocation location)
 {
     QMutexLocker locker(&mLibraryMutex);

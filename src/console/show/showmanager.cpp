@@ -33,7 +33,12 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <utility>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -56,7 +61,27 @@ qint64 ShowMemberFileLimit(const QString& relativePath)
     return DataFileLimits::kSettingsFile;
 }
 
+QMutex sCopyRenameHookLock;
+std::function<void(const QString&)> sCopyRenameHook; // guarded by sCopyRenameHookLock
+
+void RunCopyRenameHook(const QString& target)
+{
+    std::function<void(const QString&)> hook;
+    {
+        QMutexLocker locker(&sCopyRenameHookLock);
+        hook = sCopyRenameHook;
+    }
+    if (hook)
+        hook(target);
+}
+
 } // namespace
+
+void cShowManager::SetCopyRenameHook(std::function<void(const QString& target)> hook)
+{
+    QMutexLocker locker(&sCopyRenameHookLock);
+    sCopyRenameHook = std::move(hook);
+}
 
 cShowManager::cShowManager(QObject* parent)
     : QObject(parent)
@@ -778,18 +803,52 @@ cShowManager::eShowCopyResult cShowManager::CopyShow(cShow* show, eShowLocation 
         VX_REPORT_ERROR("A show cannot replace itself");
         return SHOW_COPY_FAILED;
     }
-    // Copied under a passing name, so that a failed copy never leaves a broken show behind.
+    // Copied under a passing name, so that a failed copy never leaves a broken show behind. The copy
+    // is made and renamed relative to the shows folder as opened, so that the folder swapped for a
+    // link meanwhile does not take the rename elsewhere.
+    QString refusal;
+    const int shows = OpenOwnFolderDescriptor(folder, false, &refusal);
+    if (shows < 0) {
+        VX_REPORT_ERROR("Could not copy show \"%s\": %s", ShowManagerText(source.GetName()).constData(),
+                        refusal.toLocal8Bit().constData());
+        return SHOW_COPY_FAILED;
+    }
     const QString part = target + QLatin1String(cArchiveManager::kPartSuffix);
-    QFile::remove(part);
-    // rename(2) puts the complete copy in place of an old show in one step.
-    if (!CopyOwnFile(source.GetFile().absoluteFilePath(), part) ||
-        std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
-        QFile::remove(part);
-        VX_REPORT_ERROR("Could not copy show \"%s\"", ShowManagerText(source.GetName()).constData());
+    const QByteArray partName = QFile::encodeName(QFileInfo(part).fileName());
+    const QByteArray targetName = QFile::encodeName(QFileInfo(target).fileName());
+    ::unlinkat(shows, partName.constData(), 0);
+    bool copied = CopyOwnFileAt(source.GetFile().absoluteFilePath(), shows, part, eOwnFileCopy::Durable, &refusal);
+    bool taken = false;
+    if (copied) {
+        RunCopyRenameHook(target);
+        // rename(2) puts the complete copy in place of an old show in one step; without `replace`
+        // a show made there since the check stays (a drive that cannot tell is renamed over).
+        int renamed = replace ? ::renameat(shows, partName.constData(), shows, targetName.constData())
+                              : ::renameat2(shows, partName.constData(), shows, targetName.constData(),
+                                            RENAME_NOREPLACE);
+        if (renamed != 0 && !replace && errno == EINVAL)
+            renamed = ::renameat(shows, partName.constData(), shows, targetName.constData());
+        if (renamed != 0) {
+            taken = !replace && errno == EEXIST;
+            refusal = QString::fromLocal8Bit(std::strerror(errno));
+            copied = false;
+        }
+    }
+    if (taken) {
+        ::unlinkat(shows, partName.constData(), 0);
+        ::close(shows);
+        return SHOW_COPY_NAME_EXISTS;
+    }
+    if (!copied) {
+        ::unlinkat(shows, partName.constData(), 0);
+        ::close(shows);
+        VX_REPORT_ERROR("Could not copy show \"%s\": %s", ShowManagerText(source.GetName()).constData(),
+                        refusal.toLocal8Bit().constData());
         return SHOW_COPY_FAILED;
     }
     // The copy was synced before the rename; the rename is kept by a sync of its folder.
-    SyncOwnFolder(folder);
+    SyncOwnFolderAt(shows);
+    ::close(shows);
     if (destination == SHOW_LOCATION_USB)
         SyncFileSystem();
     if (QThread::currentThread() == thread())

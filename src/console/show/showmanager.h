@@ -43,6 +43,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 class QTemporaryDir;
@@ -119,6 +120,9 @@ public:
     // With `replace` a show of that name at the destination is replaced, but only once the copy is
     // complete (a failed copy leaves it as it was).
     eShowCopyResult CopyShow(cShow* show, eShowLocation destination, bool replace = false);
+    // Called by CopyShow with the copy's target path once the copy is complete, just before it is
+    // renamed into place (tests: the shows folder swapped for a link at that moment); none by default.
+    static void SetCopyRenameHook(std::function<void(const QString& target)> hook);
     // The descriptors (owned by the manager; valid until the next rebuild).
     QList<cShow*> GetShows() const;
     // The shows folder of a location (the USB one below the chosen drive folder); empty for a

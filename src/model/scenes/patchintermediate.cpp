@@ -10,6 +10,7 @@
 
 #include <QMutexLocker>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <iterator>
@@ -30,7 +31,14 @@ QString PatchText(const char* bytes, std::size_t size)
     return QString::fromLatin1(bytes, static_cast<qsizetype>(strnlen(bytes, size)));
 }
 
+std::atomic<cPatchIntermediate::tRecallSentHook> gRecallSentHook { nullptr };
+
 } // namespace
+
+void cPatchIntermediate::SetRecallSentHook(tRecallSentHook hook)
+{
+    gRecallSentHook.store(hook);
+}
 
 cPatchIntermediate::cPatchIntermediate(cScenePlaylistManager* playlists, const std::string& namePrefix)
     : QObject(nullptr)
@@ -126,16 +134,27 @@ void cPatchIntermediate::RecallPatch(UWORD patch)
         VX_REPORT_ERROR("Patch %d is not a valid patch number", patch);
         return;
     }
-    // Kept before the request goes: the patch manager may answer on the pump before this returns.
-    mRecallSent.store(patch);
-    mCurrentBeforeRecall.store(mCurrentPatch.load());
-    mRecallInProgress.store(true);
-    if (!SendPatchRequest(cPatchManager::P_RECALL, patch)) {
-        mRecallInProgress.store(false);
+    if (mPatchManagerHandle.load() == kNoHandle) {
+        SendPatchRequest(cPatchManager::P_RECALL, patch); // reports that it is not sent
         return;
     }
+    // Kept and told before the request goes: the patch manager may answer on the pump before this
+    // returns, and a recall it could not carry out puts the current patch back.
+    const UWORD before = mCurrentPatch.load();
+    mRecallSent.store(patch);
+    mCurrentBeforeRecall.store(before);
+    mRecallInProgress.store(true);
     mCurrentPatch.store(patch);
     emit PatchRecalled(patch == 0 ? QString() : GetPatchName(patch), patch);
+    if (!SendPatchRequest(cPatchManager::P_RECALL, patch)) {
+        mRecallInProgress.store(false);
+        UWORD expected = patch;
+        if (mCurrentPatch.compare_exchange_strong(expected, before))
+            emit PatchRecalled(before == 0 ? QString() : GetPatchName(before), before);
+        return;
+    }
+    if (tRecallSentHook hook = gRecallSentHook.load())
+        hook(patch);
 }
 
 bool cPatchIntermediate::StorePatch(UWORD patch)

@@ -109,6 +109,10 @@ public:
 
     // --- Requests (GUI thread).
     void RecallPatch(UWORD patch);
+    // Called by RecallPatch with the patch once its request has gone to the patch manager (tests:
+    // the answer delivered at that moment, as a pump thread may deliver it); none by default.
+    using tRecallSentHook = void (*)(UWORD patch);
+    static void SetRecallSentHook(tRecallSentHook hook);
     // Makes a scene (1 to 500) current again without recalling it, when the settings in force are
     // already its own (a rebuilt model whose patch zero holds them); announced as a recall.
     void KeepCurrentPatch(UWORD patch);

@@ -402,12 +402,17 @@ bool ReadOwnFileTail(const QString& path, qint64 limit, QByteArray* content, QSt
     return true;
 }
 
-bool CopyOwnFile(const QString& from, const QString& to, eOwnFileCopy kind, QString* refusal, qint64 limit)
+namespace {
+
+// Copies the file at `from` into the file `openTarget` opens (-1 with the reason when it cannot),
+// which is opened once the source is.
+bool OwnFilesCopy(const QString& from, const QString& to, const std::function<int()>& openTarget, eOwnFileCopy kind,
+                  QString* refusal, qint64 limit)
 {
     const int source = OwnFilesOpenWithin(from, limit, "copied", refusal);
     if (source < 0)
         return false;
-    const int target = OpenOwnFileDescriptor(to, eOwnFileAccess::Replace, refusal);
+    const int target = openTarget();
     if (target < 0) {
         ::close(source);
         return false;
@@ -443,6 +448,22 @@ bool CopyOwnFile(const QString& from, const QString& to, eOwnFileCopy kind, QStr
     ::close(target);
     ::close(source);
     return ok;
+}
+
+} // namespace
+
+bool CopyOwnFile(const QString& from, const QString& to, eOwnFileCopy kind, QString* refusal, qint64 limit)
+{
+    return OwnFilesCopy(
+        from, to, [&] { return OpenOwnFileDescriptor(to, eOwnFileAccess::Replace, refusal); }, kind, refusal, limit);
+}
+
+bool CopyOwnFileAt(const QString& from, int folder, const QString& to, eOwnFileCopy kind, QString* refusal,
+                   qint64 limit)
+{
+    return OwnFilesCopy(
+        from, to, [&] { return OpenOwnFileAt(folder, to, eOwnFileAccess::ReplaceInFolder, refusal); }, kind, refusal,
+        limit);
 }
 
 namespace {

@@ -97,6 +97,10 @@ enum class eOwnFileCopy
 };
 bool CopyOwnFile(const QString& from, const QString& to, eOwnFileCopy kind = eOwnFileCopy::Durable,
                  QString* refusal = nullptr, qint64 limit = std::numeric_limits<qint64>::max());
+// The same into the file of `to`'s name inside the open folder (made or emptied there), so that the
+// copy stays in that folder whatever happens to the path meanwhile.
+bool CopyOwnFileAt(const QString& from, int folder, const QString& to, eOwnFileCopy kind = eOwnFileCopy::Durable,
+                   QString* refusal = nullptr, qint64 limit = std::numeric_limits<qint64>::max());
 
 // Writes `bytes` as the whole new content of the file at `path`: a temporary file is written in
 // the file's folder, synced, and renamed over the file, all relative to the folder as it was opened

@@ -489,6 +489,56 @@ private slots:
         QCOMPARE(reports.HasError(QStringLiteral("no space for another library")), !added);
     }
 
+    // A peer's library that would make the location's file larger than is read back (a new one or
+    // longer rows) is refused: the file keeps every library it had, and the user's own changes
+    // are still written.
+    void aPeerLibraryBeyondTheFileSizeIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("new library") << QByteArray("Peer Gate");
+        QTest::newRow("longer rows") << QByteArray("Small");
+    }
+    void aPeerLibraryBeyondTheFileSizeIsRefused()
+    {
+        QFETCH(QByteArray, name);
+        cLibraryFixture fixture;
+        // Libraries of up to 255 rows of 200 bytes each, up to 21,000 bytes short of the bound.
+        QByteArray file = VersionLine(1) + "[Library]\nSmall\nGATE\n1,\n\n";
+        int count = 1;
+        const QByteArray row = QByteArray("ff,").repeated(200) + '\n';
+        for (int rows = 255; rows > 0; ++count) {
+            const QByteArray head = "[Library]\nL" + QByteArray::number(count) + "\nGATE\n";
+            const qint64 room = cLibraryManager::kMaxLibraryFileSize - 20000 - file.size() - head.size() - 1;
+            rows = static_cast<int>(std::min<qint64>(255, room / row.size()));
+            if (rows > 0)
+                file += head + row.repeated(rows) + '\n';
+            else
+                break;
+        }
+        QVERIFY(vxtest::WriteAll(GetLibraryFile(), file));
+        cLibraryManager& manager = fixture.Manager();
+        QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_INTERNAL), count);
+        const auto small = Key(QStringLiteral("Small"), LIBRARY_LOCATION_INTERNAL);
+        const tLibraryRows rowsBefore = manager.GetCopyOfLibraryDataList(small);
+        // 50 rows of 250 bytes: 37,550 bytes in the file.
+        QList<QByteArray> rows;
+        for (int row = 0; row < 50; ++row)
+            rows << QByteArray(250, '\x11');
+        vxtest::cReportCapture reports;
+        fixture.Runtime().Post(
+            ToManager(manager, cLibraryManager::M_LIBRARY_ADDED, LibraryPayload(KeyBytes(name, 1, "GATE"), rows)));
+        fixture.Runtime().Drain();
+        QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_INTERNAL), count);
+        QCOMPARE(manager.GetCopyOfLibraryDataList(small), rowsBefore);
+        QCOMPARE(cLibraryFixture::InternalFile(), file);
+        QVERIFY2(reports.HasError(QStringLiteral("refused: the library file would be larger than is read back")),
+                 qPrintable(reports.Errors().join(QLatin1Char(10))));
+        // The user's own change is written.
+        manager.DeleteLibrary(Key(QStringLiteral("L1"), LIBRARY_LOCATION_INTERNAL));
+        QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_INTERNAL), count - 1);
+        QVERIFY(cLibraryFixture::InternalFile().size() < file.size());
+    }
+
     // What a peer may change: the console's own libraries (location 1), which the unit link keeps
     // equal. The USB drive and the factory set are this console's own.
     void peersChangeOnlyTheConsolesOwnLibraries_data()

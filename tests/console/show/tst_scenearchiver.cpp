@@ -262,6 +262,15 @@ private slots:
                  qPrintable(reports.Errors().join(QLatin1Char('\n'))));
         QCOMPARE(vxtest::ReadAll(show), before);
         QVERIFY(!QFileInfo::exists(show + QStringLiteral(".part")));
+        // The old show still recalls whole: scene 7 is stored in it, scene 8 is not.
+        int recalled = 0;
+        QSignalSpy recallFailed(&fixture.Manager(), &cShowManager::ShowRecallFailed);
+        QCOMPARE(fixture.Recall(fixture.UnitShow(QStringLiteral("Seven")), &recalled), int(cShowManager::RECALL_STARTED));
+        QCOMPARE(recallFailed.count(), 0);
+        QCOMPARE(recalled, 1);
+        QVERIFY(WaitFor([&] { return scenes.IsIdle(); }));
+        QVERIFY(scenes.mIntermediate->IsPatchAllocated(7));
+        QVERIFY(!scenes.mIntermediate->IsPatchAllocated(8));
     }
 
     void withoutAPatchManagerTheScenesAreSavedAsTheyAre()

@@ -158,6 +158,48 @@ private slots:
         QCOMPARE(QDir(USBFolder() + "VessmarkDravo/Shows").entryList(QDir::Files), QStringList({ "Gig.tar.bz2" }));
     }
 
+    // The drive's shows folder swapped for a link between the copy and its rename: the copy is put
+    // in place in the folder it was made in, and nothing where the link leads is renamed.
+    void aCopyStaysInTheFolderItWasMadeIn()
+    {
+        QVERIFY(WriteAll(UnitFile("Gig.tar.bz2"), "gig"));
+        const QString elsewhere = mFixture->Path() + "/elsewhere";
+        QVERIFY(WriteAll(elsewhere + "/Gig.tar.bz2.part", "someone else's file"));
+        PlugInUSB();
+        const QString shows = USBFolder() + "VessmarkDravo/Shows";
+        QVERIFY(QDir().mkpath(shows));
+        int swaps = 0;
+        cShowManager::SetCopyRenameHook([&](const QString&) {
+            ++swaps;
+            QVERIFY(QFile::rename(shows, shows + ".moved"));
+            QVERIFY(QFile::link(elsewhere, shows));
+        });
+        const auto result = Manager().CopyShow(Manager().FindShow(SHOW_LOCATION_UNIT, "Gig"), SHOW_LOCATION_USB);
+        cShowManager::SetCopyRenameHook(nullptr);
+        QCOMPARE(swaps, 1);
+        QVERIFY(QFileInfo(shows).isSymLink());
+        QCOMPARE(QDir(elsewhere).entryList(QDir::Files | QDir::Hidden), QStringList({ "Gig.tar.bz2.part" }));
+        QCOMPARE(ReadAll(elsewhere + "/Gig.tar.bz2.part"), QByteArray("someone else's file"));
+        QCOMPARE(result, cShowManager::SHOW_COPY_SUCCESS);
+        QCOMPARE(QDir(shows + ".moved").entryList(QDir::Files | QDir::Hidden), QStringList({ "Gig.tar.bz2" }));
+        QCOMPARE(ReadAll(shows + ".moved/Gig.tar.bz2"), QByteArray("gig"));
+    }
+
+    // A show of that name made at the destination between the check and the rename (another copy,
+    // a peer): a copy that was not to replace a show leaves it and says the name is taken.
+    void aCopyNeverReplacesAShowMadeMeanwhile()
+    {
+        QVERIFY(WriteAll(UnitFile("Gig.tar.bz2"), "gig"));
+        PlugInUSB();
+        const QString shows = USBFolder() + "VessmarkDravo/Shows";
+        cShowManager::SetCopyRenameHook([&](const QString& target) { QVERIFY(WriteAll(target, "other gig")); });
+        const auto result = Manager().CopyShow(Manager().FindShow(SHOW_LOCATION_UNIT, "Gig"), SHOW_LOCATION_USB);
+        cShowManager::SetCopyRenameHook(nullptr);
+        QCOMPARE(ReadAll(shows + "/Gig.tar.bz2"), QByteArray("other gig"));
+        QCOMPARE(QDir(shows).entryList(QDir::Files | QDir::Hidden), QStringList({ "Gig.tar.bz2" }));
+        QCOMPARE(result, cShowManager::SHOW_COPY_NAME_EXISTS);
+    }
+
     void removeOfAShowWhoseFileIsGone()
     {
         QVERIFY(WriteAll(UnitFile("Gig.tar.bz2"), "x"));

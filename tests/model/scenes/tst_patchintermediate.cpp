@@ -419,6 +419,37 @@ private slots:
         QCOMPARE(intermediate.GetCurrentPatch(), UWORD(4));
     }
 
+    // The patch manager's answer to a recall of an unreadable scene delivered before RecallPatch
+    // returns (a pump thread may be that quick): the scene current before still stays current.
+    void aRecallNotReadAnsweredAtOnceLeavesTheCurrentOne()
+    {
+        cIntermediateRig rig;
+        cPatchIntermediate& intermediate = *rig.mIntermediate;
+        intermediate.RecallPatch(12);
+        rig.Drain();
+        const QString path = vxscenetest::PatchesPath(QStringLiteral("Patch3.dat"));
+        QVERIFY(vxtest::WriteAll(path, QByteArray(1, '\x02')));
+        QSignalSpy failed(&intermediate, &cPatchIntermediate::PatchRecallFailed);
+        // What the pages hear, in order: the recall, then its failure, which they follow.
+        QStringList heard;
+        QObject context;
+        QObject::connect(&intermediate, &cPatchIntermediate::PatchRecalled, &context,
+                         [&](const QString&, UWORD patch) { heard << QStringLiteral("recalled %1").arg(patch); });
+        QObject::connect(&intermediate, &cPatchIntermediate::PatchRecallFailed, &context,
+                         [&](UWORD patch) { heard << QStringLiteral("failed %1").arg(patch); });
+        vxtest::cReportCapture reports;
+        static cIntermediateRig* sRig = nullptr;
+        sRig = &rig;
+        cPatchIntermediate::SetRecallSentHook([](UWORD) { sRig->Drain(); });
+        intermediate.RecallPatch(3);
+        cPatchIntermediate::SetRecallSentHook(nullptr);
+        rig.Drain();
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(intermediate.GetCurrentPatch(), UWORD(12));
+        QCOMPARE(heard, QStringList({ "recalled 3", "failed 3" }));
+        QVERIFY(!intermediate.IsRecallInProgress());
+    }
+
     void cueListsStepAndRecallFromTheSurface()
     {
         // Cue entries are 0-based scene indexes: 11 and 2 are scenes 12 and 3.

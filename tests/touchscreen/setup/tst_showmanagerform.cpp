@@ -5,6 +5,7 @@
 // that vanished before its answer.
 #include "console/show/showtesthelpers.h"
 #include "net/files/filemanager.h"
+#include "support/temporarydatatree.h"
 #include "support/testregistry.h"
 #include "touchscreen/setup/setuptesthelpers.h"
 #include "touchscreen/forms/setup/showmanagerform.h"
@@ -220,6 +221,48 @@ private slots:
         QCOMPARE(Displayed(), QStringLiteral("Error / Show could not be stored"));
         QVERIFY(vxshowtest::WaitFor([&] { return !Manager().IsBusy(); }));
         QVERIFY(!QFile::exists(UnitFile("Second")));
+    }
+
+    // Store Show over an existing show on a disk that takes no file past a size: the user is told
+    // the show could not be stored, the old archive stays as it was, and it still recalls.
+    void StoreOnAFullDiskKeepsTheOldShow_data()
+    {
+        QTest::addColumn<qint64>("limit");
+        QTest::newRow("no byte") << qint64(0);
+        QTest::newRow("small files only") << qint64(100);
+        QTest::newRow("all but the archive") << qint64(-1);
+    }
+    void StoreOnAFullDiskKeepsTheOldShow()
+    {
+        QFETCH(qint64, limit);
+        QVERIFY(Manager().ArchiveShow("Gig", SHOW_LOCATION_UNIT));
+        QVERIFY(vxshowtest::WaitFor([&] { return !Manager().IsBusy(); }));
+        const QByteArray before = ReadAll(UnitFile("Gig"));
+        QVERIFY(vxshowtest::ReadTestArchive(UnitFile("Gig")).mContents.contains("Show/Version.dat"));
+        if (limit < 0)
+            limit = before.size() - 1;
+        MakePage();
+        emit Ui().mArchiveNewShowButton->Released();
+        TypeInto(mPage->GetKeyboard(2), "Gig");
+        QCOMPARE(Displayed(), QStringLiteral("Overwrite? / Overwrite existing show.\nContinue?"));
+        vxtest::cReportCapture reports;
+        {
+            const vxtest::cFileSizeLimit full(static_cast<rlim_t>(limit));
+            Answer(eMessageResult(0));
+            QTRY_COMPARE_WITH_TIMEOUT(Displayed(), QStringLiteral("Error / Show could not be stored"), 15000);
+            QVERIFY(vxshowtest::WaitFor([&] { return !Manager().IsBusy(); }));
+        }
+        QCOMPARE(ReadAll(UnitFile("Gig")), before);
+        QCOMPARE(QDir(GetShowsFolder()).entryList(QDir::Files | QDir::Hidden), QStringList({ "Gig.tar.bz2" }));
+        Answer(eMessageResult(0));
+
+        Select(Ui().mSBCShowsList, "Gig");
+        emit Ui().mSBCRecallButton->Released();
+        Answer(eMessageResult(0));
+        QTRY_COMPARE_WITH_TIMEOUT(Displayed(), QStringLiteral("Show Recalled / Recall complete"), 15000);
+        Answer(eMessageResult(0));
+        QVERIFY(vxshowtest::WaitFor([&] { return !Manager().IsBusy(); }));
+        QCOMPARE(Manager().GetCurrentShow().GetName(), QStringLiteral("Gig"));
     }
 
     void RecallFailuresEndBusy()
