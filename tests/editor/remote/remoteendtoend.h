@@ -601,11 +601,19 @@ private:
         }
     }
 
-    // What phase 1 waits for, for the failure report.
+    // What phase 1 waits for, or where the connection stands in a later phase, for the failure
+    // report (it comes before the unit's lines, which QtTest's message may cut).
     QString PhaseState() const
     {
-        if (mPhase != 1)
-            return QString();
+        if (mPhase != 1) {
+            const tManager* manager = tManager::ExistingInstance();
+            const cRemoteConnectionDialog* dialog = GetRemoteConnectionDialog();
+            const QLabel* status = dialog ? dialog->findChild<QLabel*>(QStringLiteral("mConnectionStatus")) : nullptr;
+            return QStringLiteral(" (connection state %1, connect dialog %2%3)")
+                .arg(manager ? int(manager->GetState()) : -1)
+                .arg(dialog && dialog->isVisible() ? QStringLiteral("shown") : QStringLiteral("not shown"))
+                .arg(status ? QStringLiteral(": \"") + status->text() + QLatin1Char('"') : QString());
+        }
         const cKivApplication* application = cKivApplication::ExistingInstance();
         const cMultiUnitFinder* finder = application ? application->GetMultiUnitFinder() : nullptr;
         const bool listed = finder
