@@ -67,7 +67,7 @@ public:
     // A picture at its own size that lets touches through to what lies below (shades, fades,
     // marks).
     static cImageWidget* CreatePicture(QWidget* panel, const QImage& image);
-    // A threshold box with its focused meter standing in its right edge from x meterX: the value
+    // A threshold box with its focused meter at its right edge from x meterX: the value
     // and its units side by side, centred clear of the meter and drawn smaller where they would
     // reach it.
     static void KeepTextsLeftOfMeter(cValueWidget* box, int meterX);

@@ -232,8 +232,8 @@ cTextDisplay* Text(const QString& text, const sFontAndColour* style, QWidget* pa
 // The width of the send and return faders' columns, which their levels share.
 constexpr int kFaderColumnWidth = 60;
 
-// A fader's level under it, drawn smaller where it is wider than the fader's column: the stand-in
-// for the value font is wider than the face it replaces ("-127.0 dB"). The pair may not widen the
+// A fader's level under it, drawn smaller where it is wider than the fader's column: the free font
+// the value font is drawn in (the named face is not available) is wider than that face ("-127.0 dB"). The pair may not widen the
 // column, or it would run past it and be cut.
 void FitLevelToColumn(cWidgetWithValue* fader)
 {
