@@ -22,7 +22,8 @@ constexpr const sNameColourManagerName& kMIDIStripNames = sNameColourManagerPara
 constexpr const char* kMIDIStripSafes = sSceneSafeManagerParameters::kSceneSafeManagerName;
 constexpr auto& kMIDIStripOut = sStageBoxMIDIManagerParameters::kObjectName;
 constexpr auto& kMIDIStripMatcher = cMasterMIDIStripMatcher::kObjectName;
-constexpr UWORD kSceneSafeFirst = sSceneSafeManagerParameters::kMIDIStripParameters + sSceneSafeManagerParameters::kMIDIStrips;
+// Strip n's safe is its all-items flag (the first run of the block), not one of its items.
+constexpr UWORD kSceneSafeFirst = sSceneSafeManagerParameters::kMIDIStripParameters;
 constexpr UWORD kMatcherReceivedFirst = 0x100;
 constexpr UBYTE kValueByte = 0xFF;
 constexpr UBYTE kOn = 127;

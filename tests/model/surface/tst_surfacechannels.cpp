@@ -567,6 +567,31 @@ private slots:
                              { 0x91, 0x05, 0x3F }, { 0x91, 0x45, 0x3F }, { 0x91, 0x25, 0x3F }, { 0xB1, 0x05, 0 } }));
     }
 
+    // A MIDI strip's safe is linked both ways to its all-items flag of the scene safe manager's MIDI
+    // block (1222 + n), not to one of the items after the 32 strips.
+    void midiStripSafeIsItsAllItemsFlag_data()
+    {
+        QTest::addColumn<int>("strip");
+        QTest::newRow("first") << 0;
+        QTest::newRow("last") << 31;
+    }
+    void midiStripSafeIsItsAllItemsFlag()
+    {
+        QFETCH(int, strip);
+        sStripsFixture f;
+        cStripMIDIController& midi = *f.mChannels->GetMIDIStrip(UBYTE(strip));
+        cFakeModelObject& safes = f.Stub("Scene safe manager");
+        const UWORD flag = UWORD(MethodOf(cParameterIndex(0x4C6 + strip)));
+        f.ModelSends("Scene safe manager", flag, { 1 });
+        QVERIFY(midi.GetSafeIndication());
+        safes.Clear();
+        midi.SafePressed(0, nullptr);
+        f.mRuntime.Drain(100000);
+        QCOMPARE(safes.Count(flag), 1);
+        QCOMPARE(vxtest::PayloadOf(safes.Received(flag).back()), std::vector<UBYTE> { 0 });
+        QCOMPARE(int(safes.Received().size()), 1);
+    }
+
     // A value the MIDI strip matcher finds for a rotary or a key moves the strip's value, told to its
     // subscribers once as it is held: a rotary as twice the MIDI value in every function, a key as
     // its state.
