@@ -2,6 +2,7 @@
 // tables in order, the mono meter links following the main mix mode, the lock, the surface store
 // across re-creation, the surface identification's answers and the user identification.
 #include "model/audio/namecolourmanager.h"
+#include "model/devices/analogueinputparameters.h"
 #include "model/selection/copypasteresetmanager.h"
 #include "model/devices/nullusbport.h"
 #include "model/scenes/sceneenvironment.h"
@@ -14,6 +15,8 @@
 #include "model/surface/mixassignmentscopypasteresetmanager.h"
 #include "model/surface/rotaryusbdriver.h"
 #include "model/surface/motorfaderusbdriver.h"
+#include "model/surface/kt3900channelmapperdiscovery.h"
+#include "model/surface/mixstrip.h"
 #include "model/surface/radioswitchmanager.h"
 #include "model/surface/sendbusstrip.h"
 #include "model/surface/softcontrolmanager.h"
@@ -27,6 +30,7 @@
 #include "net/core/registryrouter.h"
 #include "net/files/batterybackedsrammanager.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
+#include "net/records/channelmapperparameters.h"
 #include "net/records/passwordhash.h"
 #include "net/services/datafolders.h"
 #include "net/services/editorsettings.h"
@@ -122,6 +126,14 @@ struct sSurfaceFixture
         mSurface.reset();
     }
     bool Exists(const char* name) const { return mRuntime.Router().FindObject(name) != nullptr; }
+    vxtest::cFakeModelObject& Stub(const char* name)
+    {
+        for (auto& stub : mStubs) {
+            if (QByteArray(stub->GetObjectName()) == name)
+                return *stub;
+        }
+        qFatal("no stub %s", name);
+    }
     int IndexOf(const std::string& source, UWORD sourceMethod, const std::string& destination) const
     {
         for (std::size_t i = 0; i < mLinks.size(); ++i) {
@@ -143,6 +155,15 @@ struct sSurfaceFixture
     std::vector<sRecordedLink> mLinks;
     std::unique_ptr<cKivSurface> mSurface;
 };
+
+// A source table of the channel mapper with every entry muted (source type, number 0).
+std::vector<UBYTE> MutedSourceTable(int entries)
+{
+    std::vector<UBYTE> table;
+    for (int i = 0; i < entries; ++i)
+        table.insert(table.end(), { UBYTE(SOURCE_MUTED_CHANNEL), 0 });
+    return table;
+}
 
 // A profile message of an active user with the given password and login scene.
 std::vector<UBYTE> ProfileBytes(const char* name, const char* password, UWORD scene, bool active = true)
@@ -514,6 +535,81 @@ private slots:
         QCOMPARE(int(s.GetSwitchLEDDriver()->GetSurfaceLocked()), 0);
         QVERIFY(!s.GetRotaryDriver()->IsSurfaceLocked());
         QCOMPARE(faders.GetPendingPositions(), ULONG(0xFFFFFFFF));
+    }
+
+    // An output table of the channel mapper, told to the surface's discovery object as the unit's
+    // mapper tells it: the strips show the socket they are patched to, the mono wedge and the
+    // stereo IEM too (remote table: S-1 to S-20, then M-; local table: S-21 to S-30, then USB).
+    void outputTablesFromTheMapperReachTheSourceLabels_data()
+    {
+        QTest::addColumn<int>("parameter");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("label");
+        const int remote = sChannelMapperParameters::P_REMOTE_OUTPUTS;
+        const int local = sChannelMapperParameters::P_LOCAL_OUTPUTS;
+        QTest::newRow("wedge, stage-box socket") << remote << 64 << 2 << int(SOURCE_WEDGE) << int(STRIP_MONO_WEDGE)
+                                                 << QByteArray("S-3");
+        QTest::newRow("IEM, monitor socket") << remote << 64 << 25 << int(SOURCE_IEM) << int(STRIP_STEREO_IEM)
+                                             << QByteArray("M-6/");
+        QTest::newRow("wedge, local socket") << local << 24 << 3 << int(SOURCE_WEDGE) << int(STRIP_MONO_WEDGE)
+                                             << QByteArray("S-24");
+        QTest::newRow("IEM, USB") << local << 24 << 22 << int(SOURCE_IEM) << int(STRIP_STEREO_IEM) << QByteArray("USB");
+        QTest::newRow("mono aux") << remote << 64 << 0 << int(SOURCE_MONO_AUX_OUTPUTS) << int(STRIP_MONO_AUX)
+                                  << QByteArray("S-1");
+    }
+    void outputTablesFromTheMapperReachTheSourceLabels()
+    {
+        QFETCH(int, parameter);
+        QFETCH(int, entries);
+        QFETCH(int, entry);
+        QFETCH(int, source);
+        QFETCH(int, type);
+        QFETCH(QByteArray, label);
+        sSurfaceFixture f(2, MAIN_MIX_LR, {}, false);
+        f.mRuntime.Drain(20000);
+        f.Phase2();
+        const cChannelStripControl* strip = f.mSurface->GetSurfaceChannels()->GetChannel(eChannelStripType(type), 0);
+        QVERIFY(strip);
+        QCOMPARE(QByteArray(strip->GetSourceLabel()), QByteArray("NotAs"));
+        std::vector<UBYTE> table = MutedSourceTable(entries);
+        table[std::size_t(2 * entry)] = UBYTE(source);
+        f.Stub("Channel Mapper").Send(MethodOf(cParameterIndex(UWORD(parameter))), table);
+        f.mRuntime.Drain(100000);
+        QCOMPARE(QByteArray(strip->GetSourceLabel()), label);
+    }
+
+    // An aux's external input patched to a local input, told by the unit's mapper: no FX send strip
+    // takes that input's gain (an FX send strip's index is its send bus, here mono FX send 1's
+    // bus 4, mono aux 1's mix bus), so its gain rotary reaches no preamp.
+    void aPatchedAuxLinksNoFXSendStripsGain()
+    {
+        sSurfaceFixture f(2, MAIN_MIX_LR, {}, false);
+        f.mRuntime.Drain(20000);
+        f.Phase2();
+        vxtest::cFakeModelObject preamp("Surface Analogue Input, Number 02", 4);
+        const sMixerConfigurationSettings& mixer = cDiscovery::Instance()->GetDiscoveryObject()->GetMixerConfiguration();
+        QCOMPARE(int(mixer.GetNumberOfMixChannel(STRIP_MONO_AUX, 0)), 4);
+        auto* fxSend = dynamic_cast<cMixStrip*>(f.mSurface->GetSurfaceChannels()->GetChannel(STRIP_MONO_FX_SEND, 0));
+        QVERIFY(fxSend);
+        QCOMPARE(int(fxSend->GetChannelIndex()), 4);
+        // The mono auxes' external inputs: mono aux 1 from local input 2.
+        std::vector<UBYTE> table = MutedSourceTable(20);
+        table[0] = UBYTE(SOURCE_LOCAL_INPUTS);
+        table[1] = 1;
+        f.Stub("Channel Mapper").Send(MethodOf(cParameterIndex(sChannelMapperParameters::P_MIX_EXTERNAL_INPUTS + 2)), table);
+        f.mRuntime.Drain(100000);
+        QCOMPARE(f.mSurface->GetChannelMapperDiscovery()->GetExternalAudioSourceFromMixNumber(4).mSourceType,
+                 SOURCE_LOCAL_INPUTS);
+        QVERIFY(!fxSend->HasPreamp());
+        preamp.Clear();
+        f.Deliver(*fxSend, MethodOf(cParameterIndex(cChannelStripControl::P_GAIN)), { 0x90, 0x00 });
+        QCOMPARE(preamp.Count(MethodOf(sAnalogueInputParameters::P_GAIN)), 0);
+        preamp.Send(MethodOf(sAnalogueInputParameters::P_GAIN), { 0xA0, 0x00 });
+        f.mRuntime.Drain(100000);
+        QCOMPARE(fxSend->GetGain(), UWORD(0x9000));
     }
 
     // The TFT rotary comes with the hardware, so the link to its LED is made: the LED lights
