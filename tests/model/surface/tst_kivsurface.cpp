@@ -21,6 +21,7 @@
 #include "model/surface/sendbusstrip.h"
 #include "model/surface/softcontrolmanager.h"
 #include "model/surface/stripgroupchannel.h"
+#include "net/records/mixerparameters.h"
 #include "model/surface/surfacechannels.h"
 #include "model/surface/softsetting.h"
 #include "model/surface/surfacelinkqueue.h"
@@ -437,54 +438,65 @@ private slots:
         QCOMPARE(int(second->GetGroupAssign(1)), 0);
     }
 
-    // An aux's copy carries the groups' sends into it, a paste onto another aux sets them there
-    // and a reset turns each on at level 0, pan centre, on the group strips themselves.
+    // An aux's copy carries the groups' sends into it as the mixer told them to the aux strip, pans
+    // of a mono aux too; a paste onto a stereo aux and a reset reach the mixer's group sends of those
+    // auxes (on, level, pan).
     void mixAssignmentsOfAnAuxCarryTheGroupSends()
     {
-        sSurfaceFixture f(2);
+        sSurfaceFixture f(2, MAIN_MIX_LR, {}, false);
+        f.mRuntime.Drain(20000);
         f.Phase2();
         cKivSurface& s = *f.mSurface;
-        cSurfaceChannels& channels = *s.GetSurfaceChannels();
         const sMixerConfigurationSettings& mixer = cDiscovery::Instance()->GetDiscoveryObject()->GetMixerConfiguration();
-        auto* group = dynamic_cast<cStripGroupChannel*>(channels.GetChannel(STRIP_MONO_GROUP, 1));
-        QVERIFY(group != nullptr);
-        const UBYTE from = mixer.GetNumberOfMixChannel(STRIP_MONO_AUX, 0);
-        const UBYTE to = mixer.GetNumberOfMixChannel(STRIP_STEREO_AUX, 0);
-        // The mixer tells the group strip its send into mono aux 1.
-        f.Deliver(*group, UWORD(MethodOf(cParameterIndex(cStripGroupChannel::P_AUX_ON + from))), { 1 });
-        f.Deliver(*group, UWORD(MethodOf(cParameterIndex(cStripGroupChannel::P_AUX_LEVEL + from))), { 0x6A, 0x00 });
-        f.Deliver(*group, UWORD(MethodOf(cParameterIndex(cStripGroupChannel::P_AUX_PAN + from))), { 0, 12 });
+        const UWORD from = mixer.GetNumberOfMixChannel(STRIP_MONO_AUX, 0);
+        const UWORD to = mixer.GetNumberOfMixChannel(STRIP_STEREO_AUX, 0);
+        // Mono groups 1 and 2 and stereo group 1: group mix buses 0, 1, 2.
+        const std::vector<UWORD> groups = { 0, 1, 2 };
+        using mixMixer = sMixMixerParameters;
+        const auto method = [](cParameterMethod base, UWORD group, UWORD aux) {
+            return UWORD(base + 20 * group + aux);
+        };
+        vxtest::cFakeModelObject& mix = f.Stub("Mix Mixer");
+        // The mixer tells mono aux 1's strip each group's send into it, as the unit's values arrive.
+        for (const UWORD g : groups) {
+            mix.Send(method(mixMixer::kGroupSendOnBase, g, from), { 1 });
+            mix.Send(method(mixMixer::kGroupSendLevelBase, g, from), { 0x6A, UBYTE(g) });
+            mix.Send(method(mixMixer::kGroupSendPanBase, g, from), { 0, UBYTE(12 + g) });
+        }
+        f.mRuntime.Drain(100000);
 
         cRecordingProbe asker("Mix Assignments Asker");
         const cNetObject& manager = *s.GetMixAssignmentsManager();
         f.Deliver(manager, M_ALL_GET_CURRENT_STORE, { STRIP_MONO_AUX, 0 }, asker.GetHandle());
         const std::vector<cVXNetMessage> copies = asker.ReceivedWithMethod(M_REPLY_OK);
         QCOMPARE(int(copies.size()), 1);
-        // 48 input channels and 16 FX returns, then mono groups 1 and 2 and stereo group 1.
-        const UWORD groupEntry = 3 + (48 + 16 + 1) * 5;
+        // 48 input channels and 16 FX returns, then the three groups.
         QCOMPARE(int(copies[0].GetLength()), 3 + (48 + 16 + 3) * 5);
-        QCOMPARE(copies[0].GetUBYTE(groupEntry), UBYTE(1));
-        QCOMPARE(copies[0].GetUWORD(groupEntry + 1), UWORD(0x6A00));
-        QCOMPARE(copies[0].GetUWORD(groupEntry + 3), UWORD(12));
+        for (const UWORD g : groups) {
+            const UWORD entry = UWORD(3 + (48 + 16 + g) * 5);
+            QCOMPARE(copies[0].GetUBYTE(entry), UBYTE(1));
+            QCOMPARE(copies[0].GetUWORD(entry + 1), UWORD(0x6A00 + g));
+            QCOMPARE(copies[0].GetUWORD(entry + 3), UWORD(12 + g));
+        }
 
         std::vector<UBYTE> paste = { 1, STRIP_STEREO_AUX, 0, STRIP_MONO_AUX, 0 };
         for (UWORD i = 3; i < copies[0].GetLength(); ++i)
             paste.push_back(copies[0].GetUBYTE(i));
+        mix.Clear();
         f.Deliver(manager, M_ALL_SET_CURRENT_STORE, paste, asker.GetHandle());
-        QVERIFY(group->GetAuxSendOn(to));
-        QCOMPARE(group->GetAuxSendLevel(to), UWORD(0x6A00));
-        QCOMPARE(group->GetAuxSendPan(to), UWORD(12));
+        for (const UWORD g : groups) {
+            QCOMPARE(mix.Value(method(mixMixer::kGroupSendOnBase, g, to)), std::vector<UBYTE> { 1 });
+            QCOMPARE(mix.Value(method(mixMixer::kGroupSendLevelBase, g, to)), (std::vector<UBYTE> { 0x6A, UBYTE(g) }));
+            QCOMPARE(mix.Value(method(mixMixer::kGroupSendPanBase, g, to)), (std::vector<UBYTE> { 0, UBYTE(12 + g) }));
+        }
 
         f.Deliver(manager, M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, { STRIP_MONO_AUX, 0 }, asker.GetHandle());
-        for (const auto& [type, number] : { std::pair { STRIP_MONO_GROUP, 0 }, std::pair { STRIP_MONO_GROUP, 1 },
-                                            std::pair { STRIP_STEREO_GROUP, 0 } }) {
-            auto* reset = dynamic_cast<cStripGroupChannel*>(channels.GetChannel(type, UBYTE(number)));
-            QVERIFY(reset != nullptr);
-            QVERIFY(reset->GetAuxSendOn(from));
-            QCOMPARE(reset->GetAuxSendLevel(from), UWORD(0));
-            QCOMPARE(reset->GetAuxSendPan(from), UWORD(37));
+        for (const UWORD g : groups) {
+            QCOMPARE(mix.Value(method(mixMixer::kGroupSendOnBase, g, from)), std::vector<UBYTE> { 1 });
+            QCOMPARE(mix.Value(method(mixMixer::kGroupSendLevelBase, g, from)), (std::vector<UBYTE> { 0, 0 }));
+            QCOMPARE(mix.Value(method(mixMixer::kGroupSendPanBase, g, from)), (std::vector<UBYTE> { 0, 37 }));
         }
-        QCOMPARE(group->GetAuxSendLevel(to), UWORD(0x6A00));
+        QCOMPARE(mix.Value(method(mixMixer::kGroupSendPanBase, 0, to)), (std::vector<UBYTE> { 0, 12 }));
     }
 
     // A reset FX return does not feed its own effect (FX return strip n is effect n's return,
