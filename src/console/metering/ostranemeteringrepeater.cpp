@@ -57,6 +57,16 @@ bool IsInputPairLinked(int input)
     return unit && unit->GetInputConfiguration().mStereoLinks[pair] != 0;
 }
 
+// The index S of a selected mix: its mix channel, the first output bus of the mix frames. The
+// record's third byte is the strip's own index, which for an aux is its send bus (counting the FX
+// sends): the mix channel follows from the strip type and number, as the channel selector works it
+// out. Without the local unit's configuration the record's byte is taken.
+UBYTE MixIndexOf(eChannelStripType type, UBYTE number, UBYTE stripIndex)
+{
+    const cStageBoxDiscoveryObjectBase* unit = cDiscovery::Instance()->GetDiscoveryObject();
+    return unit ? unit->GetMixerConfiguration().GetNumberOfMixChannel(type, number) : stripIndex;
+}
+
 } // namespace
 
 const cOstraneMeteringRepeater::sFrameLayout cOstraneMeteringRepeater::kFrameLayouts[kNumberOfFrames - 1] = {
@@ -451,17 +461,20 @@ void cOstraneMeteringRepeater::HandleSelection(const cVXNetMessage& message)
     case STRIP_MONO_AUX:
     case STRIP_MAIN_MC:
     case STRIP_MONO_MATRIX:
-    case STRIP_MONO_WEDGE:
-        mMixSelected = true;
-        mStereo = false;
-        break;
     case STRIP_STEREO_GROUP:
     case STRIP_STEREO_AUX:
     case STRIP_MAIN_LR:
     case STRIP_STEREO_MATRIX:
-    case STRIP_STEREO_IEM:
+        mSelectedIndex = MixIndexOf(type, message.GetUBYTE(1), mSelectedIndex);
         mMixSelected = true;
-        mStereo = true;
+        mStereo = type == STRIP_STEREO_GROUP || type == STRIP_STEREO_AUX || type == STRIP_MAIN_LR
+            || type == STRIP_STEREO_MATRIX;
+        break;
+    case STRIP_MONO_WEDGE:
+    case STRIP_STEREO_IEM:
+        // The monitors keep the record's index.
+        mMixSelected = true;
+        mStereo = type == STRIP_STEREO_IEM;
         break;
     case STRIP_FX_RETURN:
         mMixSelected = false;

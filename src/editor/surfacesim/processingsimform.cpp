@@ -94,30 +94,6 @@ cProcessingSimForm::tVisibilityLogicFactory& ProcessingVisibilityLogicFactory()
     return factory;
 }
 
-// The surface model's processing visibility, on the application's surface.
-class cSurfaceProcessingVisibilityLogic : public cProcessingSurfaceVisibilityLogic
-{
-public:
-    cSurfaceProcessingVisibilityLogic(cProcessingSurfaceVisibilityActuatorInterface* actuator, const cKivSurface& surface)
-        : mManager(actuator, surface.GetChannelMapperDiscovery(), surface.GetPreAmpOptionDiscovery())
-    {
-        mManager.SetPermissionCheck([](eUserPermissions permission) {
-            const cKivApplication* application = cKivApplication::ExistingInstance();
-            return application && application->CurrentUserHasPermission(int(permission));
-        });
-    }
-    void UpdateSurfaceControls(UBYTE channelType, UBYTE stripType, UBYTE channelNumber, UBYTE firstEQType,
-                               UBYTE secondEQType) override
-    {
-        // The manager takes the channel's family first and its strip type second.
-        mManager.UpdateSurfaceControls(int(stripType), eChannelStripType(channelType), channelNumber, firstEQType,
-                                       secondEQType);
-    }
-
-private:
-    cProcessingSurfaceVisibilityManager mManager;
-};
-
 std::unique_ptr<cProcessingSurfaceVisibilityLogic> MakeProcessingVisibilityLogic(cProcessingSurfaceVisibilityActuatorInterface* actuator)
 {
     if (const auto& factory = ProcessingVisibilityLogicFactory())
@@ -125,7 +101,12 @@ std::unique_ptr<cProcessingSurfaceVisibilityLogic> MakeProcessingVisibilityLogic
     const cKivApplication* application = cKivApplication::ExistingInstance();
     if (!application || !application->GetSurface())
         return nullptr;
-    return std::make_unique<cSurfaceProcessingVisibilityLogic>(actuator, *application->GetSurface());
+    const cKivSurface& surface = *application->GetSurface();
+    return std::make_unique<cSurfaceProcessingVisibilityLogic>(
+        actuator, surface.GetChannelMapperDiscovery(), surface.GetPreAmpOptionDiscovery(), [](eUserPermissions permission) {
+            const cKivApplication* running = cKivApplication::ExistingInstance();
+            return running && running->CurrentUserHasPermission(int(permission));
+        });
 }
 
 const sMixerConfigurationSettings* ProcessingLocalMixerConfiguration()

@@ -75,3 +75,17 @@ void cProcessingSimSurfaceVisibilityActuator::ShowPreAmpRotary(bool show) { Show
 void cProcessingSimSurfaceVisibilityActuator::ShowHPFRotary(bool show) { ShowGroup(GROUP_HPF, show); }
 void cProcessingSimSurfaceVisibilityActuator::ShowGateRotary(bool show) { ShowGroup(GROUP_GATE, show); }
 void cProcessingSimSurfaceVisibilityActuator::ShowCompressorRotaries(bool show) { ShowGroup(GROUP_COMPRESSOR, show); }
+
+cSurfaceProcessingVisibilityLogic::cSurfaceProcessingVisibilityLogic(
+    cProcessingSurfaceVisibilityActuatorInterface* actuator, const cChannelMapperDiscovery* mapper,
+    const cPreAmpOptionDiscovery* options, cProcessingSurfaceVisibilityManager::tPermissionCheck permissions)
+    : mManager(actuator, mapper, options)
+{
+    mManager.SetPermissionCheck(std::move(permissions));
+}
+
+void cSurfaceProcessingVisibilityLogic::UpdateSurfaceControls(UBYTE stripType, UBYTE family, UBYTE channelNumber,
+                                                              UBYTE firstEQType, UBYTE secondEQType)
+{
+    mManager.UpdateSurfaceControls(int(family), eChannelStripType(stripType), channelNumber, firstEQType, secondEQType);
+}

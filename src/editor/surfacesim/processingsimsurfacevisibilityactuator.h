@@ -10,6 +10,7 @@
 #pragma once
 
 #include "model/surface/processingsurfacevisibility.h"
+#include "ui/controls/visibilitymanagers.h"
 
 #include <array>
 
@@ -78,4 +79,24 @@ private:
     void ShowGroup(eGroup group, bool show);
 
     std::array<cWidgetVisibilityManager*, NUMBER_OF_GROUPS> mManagers {};
+};
+
+// The surface model's processing visibility as the section's visibility manager calls it. The
+// manager hands over the strip type of the selected channel (byte 0 of the selection) and the
+// family it works out from it (0 input, 1 FX return, 2 mix, 4 monitor, 5 none), which the model's
+// logic takes in the other order: the family, whose sources it asks the mapper about, then the
+// strip type, by which it shows the groups.
+class cSurfaceProcessingVisibilityLogic : public cProcessingSurfaceVisibilityLogic
+{
+public:
+    // The mapper and the preamp options are not owned; a null permission check grants everything.
+    cSurfaceProcessingVisibilityLogic(cProcessingSurfaceVisibilityActuatorInterface* actuator,
+                                      const cChannelMapperDiscovery* mapper, const cPreAmpOptionDiscovery* options,
+                                      cProcessingSurfaceVisibilityManager::tPermissionCheck permissions);
+
+    void UpdateSurfaceControls(UBYTE stripType, UBYTE family, UBYTE channelNumber, UBYTE firstEQType,
+                               UBYTE secondEQType) override;
+
+private:
+    cProcessingSurfaceVisibilityManager mManager;
 };

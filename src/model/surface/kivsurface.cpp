@@ -117,15 +117,13 @@ public:
         if (cChannelStripControl* strip = mChannels.GetChannel(STRIP_INPUT, inputChannel))
             strip->UpdateSourceLabel();
     }
+    // The mixes go through the surface channels, as the bank switcher manager forwards them: every
+    // strip but the FX sends (whose index is a send bus, not a mix bus), then the two monitors.
     void MixSourceChanged(UBYTE mix, bool aboutToChange) override
     {
-        for (cChannelStripControl* strip : mChannels.GetMixStrips()) {
-            if (auto* mixStrip = dynamic_cast<cMixStrip*>(strip)) {
-                mixStrip->SourcePatchChanged(mix, aboutToChange);
-                if (!aboutToChange)
-                    mixStrip->UpdateSourceLabel();
-            }
-        }
+        mChannels.MixSourceChanged(mix, aboutToChange);
+        if (!aboutToChange)
+            mChannels.UpdateSourceTexts();
     }
     void RefreshInputStripSources() override
     {
@@ -135,11 +133,7 @@ public:
                 strip->UpdateSourceLabel();
         }
     }
-    void RefreshMixStripSources() override
-    {
-        for (cChannelStripControl* strip : mChannels.GetMixStrips())
-            strip->UpdateSourceLabel();
-    }
+    void RefreshMixStripSources() override { mChannels.UpdateSourceTexts(); }
 
 private:
     cSurfaceChannels& mChannels;

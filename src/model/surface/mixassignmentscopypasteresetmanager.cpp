@@ -1,6 +1,5 @@
 #include "model/surface/mixassignmentscopypasteresetmanager.h"
 
-#include "model/audio/audiomodelhelpers.h"
 #include "model/surface/bankswitchermanager.h"
 #include "model/surface/channelstripcontrol.h"
 #include "model/surface/surfacechannelsinterface.h"
@@ -41,8 +40,8 @@ private:
     UWORD mOffset = 0;
 };
 
-// Reads a paste's data in order; the caller has checked the length. Send levels and pans are
-// clamped to what the mixers take; Clamped() counts them.
+// Reads a paste's data in order; the caller has checked the length. Levels and pans are taken as
+// they come: the strips pass them on to the mixers, which take what a copy carries.
 class cPayloadReader
 {
 public:
@@ -59,30 +58,18 @@ public:
         mOffset = static_cast<UWORD>(mOffset + 2);
         return value;
     }
-    UWORD Level() { return Clamp(Word(), kLevelParameter); }
-    UWORD Pan() { return Clamp(Word(), kPanParameter); }
     cMixAssignmentsStripAccess::sSend Send()
     {
         cMixAssignmentsStripAccess::sSend send;
         send.mOn = Flag();
-        send.mLevel = Level();
-        send.mPan = Pan();
+        send.mLevel = Word();
+        send.mPan = Word();
         return send;
     }
-    int Clamped() const { return mClamped; }
 
 private:
-    UWORD Clamp(UWORD value, const sParameterRange& range)
-    {
-        if (value >= range.mLowest && value <= range.mHighest)
-            return value;
-        ++mClamped;
-        return value < range.mLowest ? range.mLowest : range.mHighest;
-    }
-
     const cVXNetMessage& mMessage;
     UWORD mOffset;
-    int mClamped = 0;
 };
 
 bool IsInputLike(int type)
@@ -393,7 +380,7 @@ void cMixAssignmentsCopyPasteResetManager::SetStatus(const cVXNetMessage& messag
         for (const UBYTE m : SendMixes(mix))
             mAccess->SetMixSend(mix, m, in.Send());
         mix.SetMainAssign(in.Flag());
-        mix.SetPan(in.Pan());
+        mix.SetPan(in.Word());
         for (int dca = 0; dca < kDCAs; ++dca)
             mix.SetDCAAssignment(in.Flag(), static_cast<UBYTE>(dca));
         break;
@@ -432,9 +419,6 @@ void cMixAssignmentsCopyPasteResetManager::SetStatus(const cVXNetMessage& messag
     default:
         break;
     }
-    if (in.Clamped() > 0)
-        VX_REPORT_ERROR("%s: %d send levels or pans of a paste outside their ranges clamped", GetObjectName(),
-                        in.Clamped());
     RefreshBanks();
 }
 

@@ -174,6 +174,30 @@ void cStripAuxChannel::SetAllSends(bool pre, UBYTE value)
     });
 }
 
+void cStripAuxChannel::SetGroupSendOn(UBYTE group, bool on)
+{
+    if (group >= kGroups || (mGroupOn[group] != 0) == on)
+        return;
+    mGroupOn[group] = on ? 1 : 0;
+    SendByte(static_cast<UWORD>(P_GROUP_ON + group), mGroupOn[group]);
+}
+
+void cStripAuxChannel::SetGroupSendLevel(UBYTE group, UWORD level)
+{
+    if (group >= kGroups)
+        return;
+    mGroupLevel[group] = level;
+    SendWord(static_cast<UWORD>(P_GROUP_LEVEL + group), level);
+}
+
+void cStripAuxChannel::SetGroupSendPan(UBYTE group, UWORD pan)
+{
+    if (group >= kGroups)
+        return;
+    mGroupPan[group] = pan;
+    SendWord(static_cast<UWORD>(P_GROUP_PAN + group), pan);
+}
+
 void cStripAuxChannel::MixSwitchPressed(cChannelListener*)
 {
     const UBYTE selected = mMixIndex;

@@ -49,7 +49,15 @@ public:
     UBYTE GetInputSendOn(UBYTE input) const { return input < kInputs ? mInputOn[input] : 0; }
     UWORD GetInputSendLevel(UBYTE input) const { return input < kInputs ? mInputLevel[input] : 0; }
     UWORD GetInputSendPan(UBYTE input) const { return input < kInputs ? mInputPan[input] : 0; }
+    // The sends of the groups into this mix, by group mix bus, as the mixer told them (the pan of
+    // every aux, mono ones too).
     UBYTE GetGroupSendOn(UBYTE group) const { return group < kGroups ? mGroupOn[group] : 0; }
+    UWORD GetGroupSendLevel(UBYTE group) const { return group < kGroups ? mGroupLevel[group] : 0; }
+    UWORD GetGroupSendPan(UBYTE group) const { return group < kGroups ? mGroupPan[group] : 0; }
+    // Each stores the send and tells the mixer (a group beyond the 30 buses is ignored).
+    void SetGroupSendOn(UBYTE group, bool on);
+    void SetGroupSendLevel(UBYTE group, UWORD level);
+    void SetGroupSendPan(UBYTE group, UWORD pan);
     UBYTE GetAllOnState() const { return mAllOn; }
 
 protected:

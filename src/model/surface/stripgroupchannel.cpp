@@ -304,25 +304,6 @@ void cStripGroupChannel::SetFXReturnAssign(UBYTE channel, bool on)
     SendByte(static_cast<UWORD>(P_FX_RETURN_ASSIGN + channel), on ? 1 : 0);
 }
 
-void cStripGroupChannel::SetAuxSend(UBYTE bus, bool on, UWORD level, UWORD pan)
-{
-    if (bus >= kBuses)
-        return;
-    if (mAuxOn[bus] != on) {
-        mAuxOn[bus] = on;
-        SendByte(static_cast<UWORD>(P_AUX_ON + bus), on ? 1 : 0);
-    }
-    if (mAuxLevel[bus] != level) {
-        mAuxLevel[bus] = level;
-        SendWord(static_cast<UWORD>(P_AUX_LEVEL + bus), level);
-        AuxSendChanged(bus, level);
-    }
-    if (mAuxPan[bus] != pan) {
-        mAuxPan[bus] = pan;
-        SendWord(static_cast<UWORD>(P_AUX_PAN + bus), pan);
-    }
-}
-
 void cStripGroupChannel::MixSwitchPressed(cChannelListener*)
 {
     UBYTE a = 0;

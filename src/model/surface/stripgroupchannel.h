@@ -50,9 +50,6 @@ public:
     bool GetAuxSendOn(UBYTE bus) const { return bus < kBuses && mAuxOn[bus]; }
     bool GetAuxSendPre(UBYTE bus) const { return bus < kBuses && mAuxPre[bus]; }
     UWORD GetAuxSendPan(UBYTE bus) const { return bus < kBuses ? mAuxPan[bus] : 0; }
-    // The send to aux mix bus `bus` set as a whole (copy, paste and reset); each part is told
-    // only when it changes (a mono aux's pan is linked to nothing).
-    void SetAuxSend(UBYTE bus, bool on, UWORD level, UWORD pan);
 
 protected:
     void GetMixView(sMixView& view) const override;

@@ -22,7 +22,8 @@ constexpr const sNameColourManagerName& kMIDIStripNames = sNameColourManagerPara
 constexpr const char* kMIDIStripSafes = sSceneSafeManagerParameters::kSceneSafeManagerName;
 constexpr auto& kMIDIStripOut = sStageBoxMIDIManagerParameters::kObjectName;
 constexpr auto& kMIDIStripMatcher = cMasterMIDIStripMatcher::kObjectName;
-constexpr UWORD kSceneSafeFirst = sSceneSafeManagerParameters::kMIDIStripParameters + sSceneSafeManagerParameters::kMIDIStrips;
+// Strip n's safe is its all-items flag (the first run of the block), not one of its items.
+constexpr UWORD kSceneSafeFirst = sSceneSafeManagerParameters::kMIDIStripParameters;
 constexpr UWORD kMatcherReceivedFirst = 0x100;
 constexpr UBYTE kValueByte = 0xFF;
 constexpr UBYTE kOn = 127;
@@ -289,17 +290,19 @@ void cStripMIDIController::ReceiveValue(int d, UBYTE v)
         break;
     case D_GAIN:
     case D_PAN:
-    case D_CUSTOM_1:
-    case D_CUSTOM_2:
+        // Shown and told as twice the MIDI value.
         definition.mValue = v;
         if (d == D_GAIN)
             SetGainValue(static_cast<UWORD>(2 * v));
-        else if (d == D_PAN)
-            SetPanValue(static_cast<UWORD>(2 * v));
         else
-            SetCustomRotaryValue(d == D_CUSTOM_1 ? CUSTOM_ROTARY_1 : CUSTOM_ROTARY_2, v);
-        // Held, and told, as twice the MIDI value, in every rotary function alike.
+            SetPanValue(static_cast<UWORD>(2 * v));
         SendWord(static_cast<UWORD>(P_ROTARY_FIRST + d - D_GAIN), static_cast<UWORD>(2 * v));
+        break;
+    case D_CUSTOM_1:
+    case D_CUSTOM_2:
+        // Shown as it came; its rotary value parameter is told nothing.
+        definition.mValue = v;
+        SetCustomRotaryValue(d == D_CUSTOM_1 ? CUSTOM_ROTARY_1 : CUSTOM_ROTARY_2, v);
         break;
     default: {
         definition.mValue = v;
@@ -308,8 +311,10 @@ void cStripMIDIController::ReceiveValue(int d, UBYTE v)
             SetKeyState(key, false, nullptr);
         else if (v >= 64 && v <= 127)
             SetKeyState(key, true, nullptr);
-        // Each key's state is told as it now stands (nobody is told one left as it was).
-        SendByte(static_cast<UWORD>(P_MUTE_STATE + 2 * key), GetKeyState(key) ? 1 : 0);
+        // Only the mute key's state is told (nobody is told one left as it was); the PAFL and mix
+        // keys' LEDs follow with nothing told.
+        if (key == K_MUTE)
+            SendByte(P_MUTE_STATE, GetKeyState(key) ? 1 : 0);
         break;
     }
     }

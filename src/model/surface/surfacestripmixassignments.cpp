@@ -2,7 +2,7 @@
 
 #include "model/surface/mixstrip.h"
 #include "model/surface/sendbusstrip.h"
-#include "model/surface/stripgroupchannel.h"
+#include "model/surface/stripauxchannel.h"
 #include "model/surface/surfacechannelsinterface.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 
@@ -57,12 +57,18 @@ UBYTE cSurfaceStripMixAssignments::MatrixBusOf(const cChannelStripControl& mix) 
     return kNoBus;
 }
 
-UBYTE cSurfaceStripMixAssignments::AuxBusOf(const cChannelStripControl& mix) const
+UBYTE cSurfaceStripMixAssignments::GroupBusOf(const cChannelStripControl& group) const
 {
-    if (mix.GetStripType() != STRIP_MONO_AUX && mix.GetStripType() != STRIP_STEREO_AUX)
+    if (group.GetStripType() != STRIP_MONO_GROUP && group.GetStripType() != STRIP_STEREO_GROUP)
         return kNoBus;
-    const UBYTE bus = ConfigurationOf(mDiscovery).GetNumberOfMixChannel(mix.GetStripType(), mix.GetStripNumber());
-    return bus < cStripGroupChannel::kBuses ? bus : kNoBus;
+    const UBYTE bus = ConfigurationOf(mDiscovery).GetNumberOfMixChannel(group.GetStripType(), group.GetStripNumber());
+    return bus < cStripAuxChannel::kGroups ? bus : kNoBus;
+}
+
+cStripAuxChannel* cSurfaceStripMixAssignments::AuxStripOf(cChannelStripControl& mix)
+{
+    auto* aux = dynamic_cast<cStripAuxChannel*>(&mix);
+    return aux && !aux->IsFXSend() ? aux : nullptr;
 }
 
 cSendBusStrip* cSurfaceStripMixAssignments::SourceStrip(eSource source, UBYTE number) const
@@ -137,9 +143,11 @@ void cSurfaceStripMixAssignments::SetSourceSend(cChannelStripControl& mix, eSour
 cMixAssignmentsStripAccess::sSend cSurfaceStripMixAssignments::GetStripSend(cChannelStripControl& source,
                                                                            cChannelStripControl& mix)
 {
-    if (auto* group = dynamic_cast<cStripGroupChannel*>(&source); group && AuxBusOf(mix) != kNoBus) {
-        const UBYTE aux = AuxBusOf(mix);
-        return { group->GetAuxSendOn(aux), group->GetAuxSendLevel(aux), group->GetAuxSendPan(aux) };
+    // A group's send into an aux, as the aux strip holds it: the aux links the pan of every group
+    // send, a mono aux's too, where the group strip links it for stereo auxes only.
+    if (cStripAuxChannel* aux = AuxStripOf(mix); aux && GroupBusOf(source) != kNoBus) {
+        const UBYTE g = GroupBusOf(source);
+        return { aux->GetGroupSendOn(g) != 0, aux->GetGroupSendLevel(g), aux->GetGroupSendPan(g) };
     }
     const UBYTE bus = MatrixBusOf(mix);
     auto* strip = dynamic_cast<cMixStrip*>(&source);
@@ -150,8 +158,11 @@ cMixAssignmentsStripAccess::sSend cSurfaceStripMixAssignments::GetStripSend(cCha
 
 void cSurfaceStripMixAssignments::SetStripSend(cChannelStripControl& source, cChannelStripControl& mix, const sSend& send)
 {
-    if (auto* group = dynamic_cast<cStripGroupChannel*>(&source); group && AuxBusOf(mix) != kNoBus) {
-        group->SetAuxSend(AuxBusOf(mix), send.mOn, send.mLevel, send.mPan);
+    if (cStripAuxChannel* aux = AuxStripOf(mix); aux && GroupBusOf(source) != kNoBus) {
+        const UBYTE g = GroupBusOf(source);
+        aux->SetGroupSendOn(g, send.mOn);
+        aux->SetGroupSendLevel(g, send.mLevel);
+        aux->SetGroupSendPan(g, send.mPan);
         return;
     }
     const UBYTE bus = MatrixBusOf(mix);

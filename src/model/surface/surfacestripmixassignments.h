@@ -1,7 +1,7 @@
 // The mix-assignments copy/paste/reset manager's access to the real surface strips: an input or
 // FX return strip's group assignments and sends by send bus (cSendBusStrip), a mix's view of an
-// input's or FX return's send into it (through that source strip, at the mix's send bus), a group
-// strip's send into an aux (cStripGroupChannel, by the aux's mix bus), a group, aux or main strip's
+// input's or FX return's send into it (through that source strip, at the mix's send bus), a group's
+// send into an aux (the aux strip's group sends, by the group's mix bus), a group, aux or main strip's
 // send into a matrix (cMixStrip's matrix sends, by matrix bus), the second main assignment and the
 // wedge and IEM flags.
 //
@@ -13,6 +13,7 @@
 class cStageBoxDiscoveryObjectBase;
 class cSurfaceChannelsInterface;
 class cSendBusStrip;
+class cStripAuxChannel;
 
 class cSurfaceStripMixAssignments : public cMixAssignmentsStripAccess
 {
@@ -36,8 +37,10 @@ private:
     UBYTE SendBusOf(const cChannelStripControl& mix) const;
     // The matrix bus of a matrix strip (255 when it is none).
     UBYTE MatrixBusOf(const cChannelStripControl& mix) const;
-    // The mix bus of an aux strip in a group's send tables (255 when it is none).
-    UBYTE AuxBusOf(const cChannelStripControl& mix) const;
+    // The group mix bus of a group strip in an aux's send tables (255 when it is none).
+    UBYTE GroupBusOf(const cChannelStripControl& group) const;
+    // The strip of an aux (not an FX send), or null.
+    static cStripAuxChannel* AuxStripOf(cChannelStripControl& mix);
     cSendBusStrip* SourceStrip(eSource source, UBYTE number) const;
     bool IsGroupBus(UBYTE bus) const;
 

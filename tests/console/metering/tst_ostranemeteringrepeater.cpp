@@ -5,6 +5,7 @@
 #include "console/metering/ostranemeteringrepeater.h"
 #include "net/identity/discovery.h"
 #include "support/discoveredconfiguration.h"
+#include "support/mixerconfigurations.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
@@ -17,6 +18,9 @@ namespace tst_ostranemeteringrepeater {
 using Repeater = cOstraneMeteringRepeater;
 
 constexpr GAIN kQuiet = -20000;
+// The console's default mix configuration: a stereo group, 8 mono FX sends, 6 mono and 3 stereo
+// auxes, the LR main and a stereo matrix.
+const sMixerConfigurationSettings kDefaultMixer = vxtest::MakeMixerConfiguration(0, 1, 8, 0, 6, 3, MAIN_MIX_LR, 1, 0);
 
 // `count` big-endian levels, all `fill` but the ones given.
 std::vector<UBYTE> Levels(int count, GAIN fill, const std::map<int, GAIN>& levels = {})
@@ -45,6 +49,11 @@ struct sRepeaterFixture
     }
     void BandedFrame() { Frame(Repeater::kBandedFrameMethod, Levels(127, kQuiet)); }
     void Select(eChannelStripType type, UBYTE index) { Frame(Repeater::kSelectionMethod, { UBYTE(type), 0, index }); }
+    // A strip's selection record as the bank switcher manager sends it: type, number, its index.
+    void SelectStrip(eChannelStripType type, UBYTE number, UBYTE index)
+    {
+        Frame(Repeater::kSelectionMethod, { UBYTE(type), number, index });
+    }
     // The last message on a point.
     cVXNetMessage Last(UWORD point) const { return mMeter.ReceivedWithMethod(point).back(); }
     GAIN LastLevel(UWORD point) const { return Last(point).GetSWORD(0); }
@@ -188,12 +197,67 @@ private slots:
         QCOMPARE(fixture.LastLevel(0x13F2), GAIN(-600));
         QVERIFY(fixture.mRepeater.IsIndicatorOn(Repeater::kIndicatorA + 2));
 
-        fixture.Select(STRIP_MONO_AUX, 3);
+        // Mono aux 2 of the default configuration: mix channel 3 (its strip's index is its send bus, 11).
+        vxtest::SetDiscoveredConfiguration(fixture.mRuntime, kDefaultMixer, inputs);
+        fixture.SelectStrip(STRIP_MONO_AUX, 1, 11);
         fixture.Frame(0x1006, Levels(80, kQuiet, { { 43, -5 } }));
         QCOMPARE(fixture.LastLevel(0x13F3), GAIN(-5));
         QCOMPARE(fixture.LastLevel(0x13F2), GAIN(-5));
         fixture.Frame(0x1008, Levels(56, kQuiet, { { 3, -44 } }));
         QCOMPARE(fixture.LastLevel(0x13F0), GAIN(-44));
+    }
+
+    // A selected aux's mirrors read its own mix, at S, S + 20 and S + 40 of the second mix frame, S + 40
+    // of the third and S of the fourth, with S its mix channel, whatever its strip's index (its send
+    // bus, which counts the FX sends).
+    void selectedAuxMirrorsItsOwnMix_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("sendBus");
+        QTest::addColumn<int>("mix");
+        QTest::newRow("mono aux 1") << int(STRIP_MONO_AUX) << 0 << 10 << 2;
+        QTest::newRow("stereo aux 2") << int(STRIP_STEREO_AUX) << 1 << 18 << 10;
+        QTest::newRow("stereo aux 3") << int(STRIP_STEREO_AUX) << 2 << 20 << 12;
+    }
+    void selectedAuxMirrorsItsOwnMix()
+    {
+        QFETCH(int, type);
+        QFETCH(int, number);
+        QFETCH(int, sendBus);
+        QFETCH(int, mix);
+        sRepeaterFixture fixture;
+        vxtest::SetDiscoveredConfiguration(fixture.mRuntime, kDefaultMixer, sInputConfigurationSettings {});
+        const sMixerConfigurationSettings& c = kDefaultMixer;
+        QCOMPARE(int(c.GetBusNumberForMix(eChannelStripType(type), UBYTE(number))), sendBus);
+        for (UWORD point = 0x13EE; point <= 0x13FC; ++point)
+            fixture.Watch(point);
+        fixture.SelectStrip(eChannelStripType(type), UBYTE(number), UBYTE(sendBus));
+        // Every value of a frame its own level: frame base - index.
+        auto frame = [](int count, GAIN base) {
+            std::map<int, GAIN> levels;
+            for (int i = 0; i < count; ++i)
+                levels[i] = GAIN(base - i);
+            return Levels(count, kQuiet, levels);
+        };
+        fixture.Frame(0x1006, frame(80, -1000));
+        fixture.Frame(0x1007, frame(80, -3000));
+        fixture.Frame(0x1008, frame(56, -5000));
+        const bool stereo = type == STRIP_STEREO_AUX;
+        std::vector<std::pair<UWORD, GAIN>> expected = { { 0x13F5, GAIN(-1000 - mix) }, { 0x13F7, GAIN(-1000 - mix - 20) },
+                                                         { 0x13F3, GAIN(-1000 - mix - 40) }, { 0x13F1, GAIN(-3000 - mix - 40) },
+                                                         { 0x13F0, GAIN(-5000 - mix) } };
+        if (stereo) {
+            expected.insert(expected.end(), { { 0x13F6, GAIN(-1000 - mix - 1) }, { 0x13F8, GAIN(-1000 - mix - 21) },
+                                              { 0x13F4, GAIN(-1000 - mix - 41) }, { 0x13F2, GAIN(-1000 - mix - 40) } });
+        } else {
+            expected.push_back({ 0x13F2, GAIN(-1000 - mix - 40) });
+            for (UWORD point : { 0x13F6, 0x13F8, 0x13F4 })
+                QCOMPARE(fixture.mMeter.Count(point), 0);
+        }
+        for (const auto& [point, level] : expected)
+            QVERIFY2(fixture.LastLevel(point) == level && fixture.Last(point).GetUBYTE(2) == 0,
+                     qPrintable(QStringLiteral("point 0x%1: %2").arg(point, 0, 16).arg(fixture.LastLevel(point))));
     }
 
     // A selection is a value: the one held, written again, leaves the mirrors as they are; another

@@ -11,6 +11,9 @@
 #include "editor/surfacesim/surfacesimtesthelpers.h"
 #include "net/core/continuouscontrollerdriver.h"
 #include "net/core/systembuilder.h"
+#include "net/identity/channelmapperdiscovery.h"
+#include "net/identity/discovery.h"
+#include "net/records/channelmapperparameters.h"
 #include "support/testregistry.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/controls/usercontrolccdriver.h"
@@ -28,6 +31,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <atomic>
+#include <map>
 
 namespace tst_processingsimform {
 
@@ -114,9 +118,13 @@ struct sSectionFixture
     explicit sSectionFixture(const sMixerConfigurationSettings& mixer = kMixer)
         : mRun(3, mixer)
     {
-        cProcessingSimForm::SetVisibilityLogicFactory([this](cProcessingSurfaceVisibilityActuatorInterface* actuator) {
-            return std::make_unique<cScriptedLogic>(actuator, &mDecision);
-        });
+        cProcessingSimForm::SetVisibilityLogicFactory(
+            [this](cProcessingSurfaceVisibilityActuatorInterface* actuator) -> std::unique_ptr<cProcessingSurfaceVisibilityLogic> {
+                if (mRealLogicMapper)
+                    return std::make_unique<cSurfaceProcessingVisibilityLogic>(actuator, mRealLogicMapper, nullptr,
+                                                                                nullptr);
+                return std::make_unique<cScriptedLogic>(actuator, &mDecision);
+            });
         mForm = std::make_unique<cProcessingSimForm>(nullptr);
     }
     ~sSectionFixture()
@@ -135,6 +143,9 @@ struct sSectionFixture
     sSurfaceRun mRun;
     sModelStubs mStubs;
     sScriptedDecision mDecision;
+    // When set before Link, the section gets the surface model's own logic on this mapper (every
+    // permission granted) instead of the scripted one.
+    const cChannelMapperDiscovery* mRealLogicMapper = nullptr;
     std::unique_ptr<cProcessingSimForm> mForm;
 };
 
@@ -535,6 +546,80 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!VisibleIn(ui.mPEQComponentsLayer, &form));
         QVERIFY(VisibleIn(ui.mHPFComponentsLayer, &form));
+    }
+
+    // The section with the surface model's own visibility logic: the selection the channel selector
+    // tells (strip type, number, index) gives the channel's family (0 input, 1 FX return, 2 mix,
+    // 4 monitor, 5 none), whose source the channel mapper's tables give, and the groups the strip
+    // type has. The unit's mapper has input 1 on a local preamp, input 2 on an option card input and
+    // mono group 2's external input on a local preamp; nothing else is patched.
+    void visibilityOfEachSelectionWithTheSurfaceLogic_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("blocks"); // preamp, HPF, gate, PEQ, compressor
+        QTest::addColumn<bool>("phantom");
+        QTest::newRow("input 2, a source without a preamp") << int(STRIP_INPUT) << 1 << 1 << "11111" << false;
+        QTest::newRow("input 3, nothing patched") << int(STRIP_INPUT) << 2 << 2 << "01111" << false;
+        QTest::newRow("mono group 1, nothing patched") << int(STRIP_MONO_GROUP) << 0 << 0 << "00011" << false;
+        QTest::newRow("mono group 2, a local preamp") << int(STRIP_MONO_GROUP) << 1 << 1 << "10011" << true;
+        QTest::newRow("stereo matrix 1") << int(STRIP_STEREO_MATRIX) << 0 << 14 << "00011" << false;
+        QTest::newRow("FX return 1") << int(STRIP_FX_RETURN) << 0 << 0 << "00010" << false;
+        QTest::newRow("FX send 1") << int(STRIP_MONO_FX_SEND) << 0 << 4 << "00000" << false;
+        QTest::newRow("DCA 1") << int(STRIP_DCA) << 0 << 0 << "00000" << false;
+        QTest::newRow("mono wedge") << int(STRIP_MONO_WEDGE) << 0 << 0 << "00000" << false;
+        QTest::newRow("no channel") << int(STRIP_NONE) << 0 << 0xFF << "00000" << false;
+    }
+    void visibilityOfEachSelectionWithTheSurfaceLogic()
+    {
+        QFETCH(int, type);
+        QFETCH(int, number);
+        QFETCH(int, index);
+        QFETCH(QString, blocks);
+        QFETCH(bool, phantom);
+        sSectionFixture f;
+        // The run's stand-in of the unit's "Channel Mapper".
+        vxtest::cFakeModelObject& unitMapper = f.mRun.mChannelMapper;
+        cChannelMapperDiscovery mapper("Visibility Mapper Discovery", cDiscovery::Instance()->GetDiscoveryObject());
+        f.mRun.Drain();
+        const auto table = [](int entries, const std::map<int, std::pair<eAudioSourceType, UBYTE>>& patched) {
+            std::vector<UBYTE> bytes;
+            for (int i = 0; i < entries; ++i) {
+                const auto it = patched.find(i);
+                bytes.push_back(UBYTE(it == patched.end() ? SOURCE_MUTED_CHANNEL : it->second.first));
+                bytes.push_back(it == patched.end() ? 0 : it->second.second);
+            }
+            return bytes;
+        };
+        unitMapper.Send(MethodOf(cParameterIndex(sChannelMapperParameters::P_INPUT_CHANNELS)),
+                        table(48, { { 0, { SOURCE_LOCAL_INPUTS, 0 } }, { 1, { SOURCE_IO_PORT_INPUTS, 0 } } }));
+        unitMapper.Send(MethodOf(cParameterIndex(sChannelMapperParameters::P_MIX_EXTERNAL_INPUTS)),
+                        table(20, { { 1, { SOURCE_LOCAL_INPUTS, 1 } } }));
+        f.mRun.Drain();
+        QCOMPARE(mapper.GetInputChannelSource(0).mSourceType, SOURCE_LOCAL_INPUTS);
+        f.mRealLogicMapper = &mapper;
+        f.Link();
+        cProcessingSimForm& form = *f.mForm;
+        const auto shown = [&] {
+            QCoreApplication::processEvents();
+            QString shown;
+            for (QWidget* layer : { f.Ui().mPreampComponentsLayer, f.Ui().mHPFComponentsLayer,
+                                    f.Ui().mGateComponentsLayer, f.Ui().mPEQComponentsLayer,
+                                    f.Ui().mCompressorComponentsLayer })
+                shown += VisibleIn(layer, &form) ? QLatin1Char('1') : QLatin1Char('0');
+            return shown;
+        };
+        // Input 1 first: every block, its 48V too.
+        f.mStubs.mSelector.Send(0x2058, { UBYTE(STRIP_INPUT), 0, 0 });
+        f.mRun.Drain();
+        QCOMPARE(shown(), QStringLiteral("11111"));
+        QVERIFY(VisibleIn(f.Ui().m48VPanel, &form));
+        f.mStubs.mSelector.Send(0x2058, { UBYTE(type), UBYTE(number), UBYTE(index) });
+        f.mRun.Drain();
+        QCOMPARE(shown(), blocks);
+        QCOMPARE(VisibleIn(f.Ui().m48VPanel, &form), phantom);
+        f.mForm.reset();
     }
 
     // A group whose manager is missing: "NULL pointer", nothing attached.

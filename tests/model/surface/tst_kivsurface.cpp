@@ -2,6 +2,7 @@
 // tables in order, the mono meter links following the main mix mode, the lock, the surface store
 // across re-creation, the surface identification's answers and the user identification.
 #include "model/audio/namecolourmanager.h"
+#include "model/devices/analogueinputparameters.h"
 #include "model/selection/copypasteresetmanager.h"
 #include "model/devices/nullusbport.h"
 #include "model/scenes/sceneenvironment.h"
@@ -14,10 +15,13 @@
 #include "model/surface/mixassignmentscopypasteresetmanager.h"
 #include "model/surface/rotaryusbdriver.h"
 #include "model/surface/motorfaderusbdriver.h"
+#include "model/surface/kt3900channelmapperdiscovery.h"
+#include "model/surface/mixstrip.h"
 #include "model/surface/radioswitchmanager.h"
 #include "model/surface/sendbusstrip.h"
 #include "model/surface/softcontrolmanager.h"
 #include "model/surface/stripgroupchannel.h"
+#include "net/records/mixerparameters.h"
 #include "model/surface/surfacechannels.h"
 #include "model/surface/softsetting.h"
 #include "model/surface/surfacelinkqueue.h"
@@ -27,6 +31,7 @@
 #include "net/core/registryrouter.h"
 #include "net/files/batterybackedsrammanager.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
+#include "net/records/channelmapperparameters.h"
 #include "net/records/passwordhash.h"
 #include "net/services/datafolders.h"
 #include "net/services/editorsettings.h"
@@ -122,6 +127,14 @@ struct sSurfaceFixture
         mSurface.reset();
     }
     bool Exists(const char* name) const { return mRuntime.Router().FindObject(name) != nullptr; }
+    vxtest::cFakeModelObject& Stub(const char* name)
+    {
+        for (auto& stub : mStubs) {
+            if (QByteArray(stub->GetObjectName()) == name)
+                return *stub;
+        }
+        qFatal("no stub %s", name);
+    }
     int IndexOf(const std::string& source, UWORD sourceMethod, const std::string& destination) const
     {
         for (std::size_t i = 0; i < mLinks.size(); ++i) {
@@ -143,6 +156,15 @@ struct sSurfaceFixture
     std::vector<sRecordedLink> mLinks;
     std::unique_ptr<cKivSurface> mSurface;
 };
+
+// A source table of the channel mapper with every entry muted (source type, number 0).
+std::vector<UBYTE> MutedSourceTable(int entries)
+{
+    std::vector<UBYTE> table;
+    for (int i = 0; i < entries; ++i)
+        table.insert(table.end(), { UBYTE(SOURCE_MUTED_CHANNEL), 0 });
+    return table;
+}
 
 // A profile message of an active user with the given password and login scene.
 std::vector<UBYTE> ProfileBytes(const char* name, const char* password, UWORD scene, bool active = true)
@@ -416,54 +438,65 @@ private slots:
         QCOMPARE(int(second->GetGroupAssign(1)), 0);
     }
 
-    // An aux's copy carries the groups' sends into it, a paste onto another aux sets them there
-    // and a reset turns each on at level 0, pan centre, on the group strips themselves.
+    // An aux's copy carries the groups' sends into it as the mixer told them to the aux strip, pans
+    // of a mono aux too; a paste onto a stereo aux and a reset reach the mixer's group sends of those
+    // auxes (on, level, pan).
     void mixAssignmentsOfAnAuxCarryTheGroupSends()
     {
-        sSurfaceFixture f(2);
+        sSurfaceFixture f(2, MAIN_MIX_LR, {}, false);
+        f.mRuntime.Drain(20000);
         f.Phase2();
         cKivSurface& s = *f.mSurface;
-        cSurfaceChannels& channels = *s.GetSurfaceChannels();
         const sMixerConfigurationSettings& mixer = cDiscovery::Instance()->GetDiscoveryObject()->GetMixerConfiguration();
-        auto* group = dynamic_cast<cStripGroupChannel*>(channels.GetChannel(STRIP_MONO_GROUP, 1));
-        QVERIFY(group != nullptr);
-        const UBYTE from = mixer.GetNumberOfMixChannel(STRIP_MONO_AUX, 0);
-        const UBYTE to = mixer.GetNumberOfMixChannel(STRIP_STEREO_AUX, 0);
-        // The mixer tells the group strip its send into mono aux 1.
-        f.Deliver(*group, UWORD(MethodOf(cParameterIndex(cStripGroupChannel::P_AUX_ON + from))), { 1 });
-        f.Deliver(*group, UWORD(MethodOf(cParameterIndex(cStripGroupChannel::P_AUX_LEVEL + from))), { 0x6A, 0x00 });
-        f.Deliver(*group, UWORD(MethodOf(cParameterIndex(cStripGroupChannel::P_AUX_PAN + from))), { 0, 12 });
+        const UWORD from = mixer.GetNumberOfMixChannel(STRIP_MONO_AUX, 0);
+        const UWORD to = mixer.GetNumberOfMixChannel(STRIP_STEREO_AUX, 0);
+        // Mono groups 1 and 2 and stereo group 1: group mix buses 0, 1, 2.
+        const std::vector<UWORD> groups = { 0, 1, 2 };
+        using mixMixer = sMixMixerParameters;
+        const auto method = [](cParameterMethod base, UWORD group, UWORD aux) {
+            return UWORD(base + 20 * group + aux);
+        };
+        vxtest::cFakeModelObject& mix = f.Stub("Mix Mixer");
+        // The mixer tells mono aux 1's strip each group's send into it, as the unit's values arrive.
+        for (const UWORD g : groups) {
+            mix.Send(method(mixMixer::kGroupSendOnBase, g, from), { 1 });
+            mix.Send(method(mixMixer::kGroupSendLevelBase, g, from), { 0x6A, UBYTE(g) });
+            mix.Send(method(mixMixer::kGroupSendPanBase, g, from), { 0, UBYTE(12 + g) });
+        }
+        f.mRuntime.Drain(100000);
 
         cRecordingProbe asker("Mix Assignments Asker");
         const cNetObject& manager = *s.GetMixAssignmentsManager();
         f.Deliver(manager, M_ALL_GET_CURRENT_STORE, { STRIP_MONO_AUX, 0 }, asker.GetHandle());
         const std::vector<cVXNetMessage> copies = asker.ReceivedWithMethod(M_REPLY_OK);
         QCOMPARE(int(copies.size()), 1);
-        // 48 input channels and 16 FX returns, then mono groups 1 and 2 and stereo group 1.
-        const UWORD groupEntry = 3 + (48 + 16 + 1) * 5;
+        // 48 input channels and 16 FX returns, then the three groups.
         QCOMPARE(int(copies[0].GetLength()), 3 + (48 + 16 + 3) * 5);
-        QCOMPARE(copies[0].GetUBYTE(groupEntry), UBYTE(1));
-        QCOMPARE(copies[0].GetUWORD(groupEntry + 1), UWORD(0x6A00));
-        QCOMPARE(copies[0].GetUWORD(groupEntry + 3), UWORD(12));
+        for (const UWORD g : groups) {
+            const UWORD entry = UWORD(3 + (48 + 16 + g) * 5);
+            QCOMPARE(copies[0].GetUBYTE(entry), UBYTE(1));
+            QCOMPARE(copies[0].GetUWORD(entry + 1), UWORD(0x6A00 + g));
+            QCOMPARE(copies[0].GetUWORD(entry + 3), UWORD(12 + g));
+        }
 
         std::vector<UBYTE> paste = { 1, STRIP_STEREO_AUX, 0, STRIP_MONO_AUX, 0 };
         for (UWORD i = 3; i < copies[0].GetLength(); ++i)
             paste.push_back(copies[0].GetUBYTE(i));
+        mix.Clear();
         f.Deliver(manager, M_ALL_SET_CURRENT_STORE, paste, asker.GetHandle());
-        QVERIFY(group->GetAuxSendOn(to));
-        QCOMPARE(group->GetAuxSendLevel(to), UWORD(0x6A00));
-        QCOMPARE(group->GetAuxSendPan(to), UWORD(12));
+        for (const UWORD g : groups) {
+            QCOMPARE(mix.Value(method(mixMixer::kGroupSendOnBase, g, to)), std::vector<UBYTE> { 1 });
+            QCOMPARE(mix.Value(method(mixMixer::kGroupSendLevelBase, g, to)), (std::vector<UBYTE> { 0x6A, UBYTE(g) }));
+            QCOMPARE(mix.Value(method(mixMixer::kGroupSendPanBase, g, to)), (std::vector<UBYTE> { 0, UBYTE(12 + g) }));
+        }
 
         f.Deliver(manager, M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, { STRIP_MONO_AUX, 0 }, asker.GetHandle());
-        for (const auto& [type, number] : { std::pair { STRIP_MONO_GROUP, 0 }, std::pair { STRIP_MONO_GROUP, 1 },
-                                            std::pair { STRIP_STEREO_GROUP, 0 } }) {
-            auto* reset = dynamic_cast<cStripGroupChannel*>(channels.GetChannel(type, UBYTE(number)));
-            QVERIFY(reset != nullptr);
-            QVERIFY(reset->GetAuxSendOn(from));
-            QCOMPARE(reset->GetAuxSendLevel(from), UWORD(0));
-            QCOMPARE(reset->GetAuxSendPan(from), UWORD(37));
+        for (const UWORD g : groups) {
+            QCOMPARE(mix.Value(method(mixMixer::kGroupSendOnBase, g, from)), std::vector<UBYTE> { 1 });
+            QCOMPARE(mix.Value(method(mixMixer::kGroupSendLevelBase, g, from)), (std::vector<UBYTE> { 0, 0 }));
+            QCOMPARE(mix.Value(method(mixMixer::kGroupSendPanBase, g, from)), (std::vector<UBYTE> { 0, 37 }));
         }
-        QCOMPARE(group->GetAuxSendLevel(to), UWORD(0x6A00));
+        QCOMPARE(mix.Value(method(mixMixer::kGroupSendPanBase, 0, to)), (std::vector<UBYTE> { 0, 12 }));
     }
 
     // A reset FX return does not feed its own effect (FX return strip n is effect n's return,
@@ -514,6 +547,81 @@ private slots:
         QCOMPARE(int(s.GetSwitchLEDDriver()->GetSurfaceLocked()), 0);
         QVERIFY(!s.GetRotaryDriver()->IsSurfaceLocked());
         QCOMPARE(faders.GetPendingPositions(), ULONG(0xFFFFFFFF));
+    }
+
+    // An output table of the channel mapper, told to the surface's discovery object as the unit's
+    // mapper tells it: the strips show the socket they are patched to, the mono wedge and the
+    // stereo IEM too (remote table: S-1 to S-20, then M-; local table: S-21 to S-30, then USB).
+    void outputTablesFromTheMapperReachTheSourceLabels_data()
+    {
+        QTest::addColumn<int>("parameter");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("label");
+        const int remote = sChannelMapperParameters::P_REMOTE_OUTPUTS;
+        const int local = sChannelMapperParameters::P_LOCAL_OUTPUTS;
+        QTest::newRow("wedge, stage-box socket") << remote << 64 << 2 << int(SOURCE_WEDGE) << int(STRIP_MONO_WEDGE)
+                                                 << QByteArray("S-3");
+        QTest::newRow("IEM, monitor socket") << remote << 64 << 25 << int(SOURCE_IEM) << int(STRIP_STEREO_IEM)
+                                             << QByteArray("M-6/");
+        QTest::newRow("wedge, local socket") << local << 24 << 3 << int(SOURCE_WEDGE) << int(STRIP_MONO_WEDGE)
+                                             << QByteArray("S-24");
+        QTest::newRow("IEM, USB") << local << 24 << 22 << int(SOURCE_IEM) << int(STRIP_STEREO_IEM) << QByteArray("USB");
+        QTest::newRow("mono aux") << remote << 64 << 0 << int(SOURCE_MONO_AUX_OUTPUTS) << int(STRIP_MONO_AUX)
+                                  << QByteArray("S-1");
+    }
+    void outputTablesFromTheMapperReachTheSourceLabels()
+    {
+        QFETCH(int, parameter);
+        QFETCH(int, entries);
+        QFETCH(int, entry);
+        QFETCH(int, source);
+        QFETCH(int, type);
+        QFETCH(QByteArray, label);
+        sSurfaceFixture f(2, MAIN_MIX_LR, {}, false);
+        f.mRuntime.Drain(20000);
+        f.Phase2();
+        const cChannelStripControl* strip = f.mSurface->GetSurfaceChannels()->GetChannel(eChannelStripType(type), 0);
+        QVERIFY(strip);
+        QCOMPARE(QByteArray(strip->GetSourceLabel()), QByteArray("NotAs"));
+        std::vector<UBYTE> table = MutedSourceTable(entries);
+        table[std::size_t(2 * entry)] = UBYTE(source);
+        f.Stub("Channel Mapper").Send(MethodOf(cParameterIndex(UWORD(parameter))), table);
+        f.mRuntime.Drain(100000);
+        QCOMPARE(QByteArray(strip->GetSourceLabel()), label);
+    }
+
+    // An aux's external input patched to a local input, told by the unit's mapper: no FX send strip
+    // takes that input's gain (an FX send strip's index is its send bus, here mono FX send 1's
+    // bus 4, mono aux 1's mix bus), so its gain rotary reaches no preamp.
+    void aPatchedAuxLinksNoFXSendStripsGain()
+    {
+        sSurfaceFixture f(2, MAIN_MIX_LR, {}, false);
+        f.mRuntime.Drain(20000);
+        f.Phase2();
+        vxtest::cFakeModelObject preamp("Surface Analogue Input, Number 02", 4);
+        const sMixerConfigurationSettings& mixer = cDiscovery::Instance()->GetDiscoveryObject()->GetMixerConfiguration();
+        QCOMPARE(int(mixer.GetNumberOfMixChannel(STRIP_MONO_AUX, 0)), 4);
+        auto* fxSend = dynamic_cast<cMixStrip*>(f.mSurface->GetSurfaceChannels()->GetChannel(STRIP_MONO_FX_SEND, 0));
+        QVERIFY(fxSend);
+        QCOMPARE(int(fxSend->GetChannelIndex()), 4);
+        // The mono auxes' external inputs: mono aux 1 from local input 2.
+        std::vector<UBYTE> table = MutedSourceTable(20);
+        table[0] = UBYTE(SOURCE_LOCAL_INPUTS);
+        table[1] = 1;
+        f.Stub("Channel Mapper").Send(MethodOf(cParameterIndex(sChannelMapperParameters::P_MIX_EXTERNAL_INPUTS + 2)), table);
+        f.mRuntime.Drain(100000);
+        QCOMPARE(f.mSurface->GetChannelMapperDiscovery()->GetExternalAudioSourceFromMixNumber(4).mSourceType,
+                 SOURCE_LOCAL_INPUTS);
+        QVERIFY(!fxSend->HasPreamp());
+        preamp.Clear();
+        f.Deliver(*fxSend, MethodOf(cParameterIndex(cChannelStripControl::P_GAIN)), { 0x90, 0x00 });
+        QCOMPARE(preamp.Count(MethodOf(sAnalogueInputParameters::P_GAIN)), 0);
+        preamp.Send(MethodOf(sAnalogueInputParameters::P_GAIN), { 0xA0, 0x00 });
+        f.mRuntime.Drain(100000);
+        QCOMPARE(fxSend->GetGain(), UWORD(0x9000));
     }
 
     // The TFT rotary comes with the hardware, so the link to its LED is made: the LED lights

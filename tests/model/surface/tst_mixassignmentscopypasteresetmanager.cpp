@@ -2,7 +2,6 @@
 // FX sends, 4 mono and 3 stereo auxes, input pair 1-2 linked) with a recording stand-in for the
 // strip classes' mix assignments: copy lengths and layout, refused copies and pastes, a paste of
 // an input copy onto an FX return, the FX send reset and the input channel list.
-#include "model/audio/audiomodelhelpers.h"
 #include "model/surface/mixassignmentscopypasteresetmanager.h"
 #include "model/surface/surfacetestrig.h"
 #include "net/identity/discovery.h"
@@ -168,7 +167,9 @@ private slots:
         QVERIFY(fxReturn.GetDCAAssignment(15));
     }
 
-    void pastedLevelsAndPansAreClampedToTheMixersRanges()
+    // A paste's levels and pans reach the strips as the copy carries them, beyond the mixers'
+    // usual ranges too: the mixers take what they are sent.
+    void pastedLevelsAndPansAreTakenAsCopied()
     {
         // An input paste: 5 header bytes, 30 mix flags, then a send (flag, level, pan) per send mix,
         // the main assign flag and the main pan.
@@ -184,10 +185,10 @@ private slots:
         cReportCapture reports;
         Deliver(M_ALL_SET_CURRENT_STORE, paste);
         cChannelStripControl& fxReturn = Strip(STRIP_FX_RETURN, 3);
-        QCOMPARE(mAccess.GetMixSend(fxReturn, 2).mLevel, kHighestLevelWord);
-        QCOMPARE(mAccess.GetMixSend(fxReturn, 3).mPan, UWORD(74));
-        QCOMPARE(reports.Errors().size(), 1);
-        QVERIFY(reports.HasError(QStringLiteral("3 send levels or pans")));
+        QCOMPARE(mAccess.GetMixSend(fxReturn, 2).mLevel, UWORD(0xFFFF));
+        QCOMPARE(mAccess.GetMixSend(fxReturn, 3).mPan, UWORD(75));
+        QCOMPARE(fxReturn.GetPan(), UWORD(300));
+        QVERIFY2(reports.Errors().isEmpty(), qPrintable(reports.Errors().join('\n')));
     }
 
     void refusedCopiesAndPastes_data()

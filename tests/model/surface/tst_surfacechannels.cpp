@@ -567,37 +567,67 @@ private slots:
                              { 0x91, 0x05, 0x3F }, { 0x91, 0x45, 0x3F }, { 0x91, 0x25, 0x3F }, { 0xB1, 0x05, 0 } }));
     }
 
-    // A value the MIDI strip matcher finds for a rotary or a key moves the strip's value, told to its
-    // subscribers once as it is held: a rotary as twice the MIDI value in every function, a key as
-    // its state.
+    // A MIDI strip's safe is linked both ways to its all-items flag of the scene safe manager's MIDI
+    // block (1222 + n), not to one of the items after the 32 strips.
+    void midiStripSafeIsItsAllItemsFlag_data()
+    {
+        QTest::addColumn<int>("strip");
+        QTest::newRow("first") << 0;
+        QTest::newRow("last") << 31;
+    }
+    void midiStripSafeIsItsAllItemsFlag()
+    {
+        QFETCH(int, strip);
+        sStripsFixture f;
+        cStripMIDIController& midi = *f.mChannels->GetMIDIStrip(UBYTE(strip));
+        cFakeModelObject& safes = f.Stub("Scene safe manager");
+        const UWORD flag = UWORD(MethodOf(cParameterIndex(0x4C6 + strip)));
+        f.ModelSends("Scene safe manager", flag, { 1 });
+        QVERIFY(midi.GetSafeIndication());
+        safes.Clear();
+        midi.SafePressed(0, nullptr);
+        f.mRuntime.Drain(100000);
+        QCOMPARE(safes.Count(flag), 1);
+        QCOMPARE(vxtest::PayloadOf(safes.Received(flag).back()), std::vector<UBYTE> { 0 });
+        QCOMPARE(int(safes.Received().size()), 1);
+    }
+
+    // A value the MIDI strip matcher finds for a rotary or a key moves the strip's value; of the
+    // state parameters only the gain and pan rotaries (as twice the MIDI value) and the mute key
+    // (its state) are told, once. A custom rotary, the PAFL and the mix key tell nobody.
     void midiReceivedValuesAreToldAsHeld_data()
     {
         QTest::addColumn<int>("definition");
         QTest::addColumn<int>("parameter");
-        QTest::addColumn<std::vector<UBYTE>>("held");
+        QTest::addColumn<std::vector<UBYTE>>("told");
         using M = cStripMIDIController;
         QTest::newRow("gain") << int(M::D_GAIN) << int(M::P_ROTARY_FIRST) << std::vector<UBYTE> { 0, 200 };
-        QTest::newRow("custom 1") << int(M::D_CUSTOM_1) << int(M::P_ROTARY_FIRST + 2) << std::vector<UBYTE> { 0, 200 };
-        QTest::newRow("custom 2") << int(M::D_CUSTOM_2) << int(M::P_ROTARY_FIRST + 3) << std::vector<UBYTE> { 0, 200 };
+        QTest::newRow("pan") << int(M::D_PAN) << int(M::P_ROTARY_FIRST + 1) << std::vector<UBYTE> { 0, 200 };
+        QTest::newRow("custom 1") << int(M::D_CUSTOM_1) << int(M::P_ROTARY_FIRST + 2) << std::vector<UBYTE> {};
+        QTest::newRow("custom 2") << int(M::D_CUSTOM_2) << int(M::P_ROTARY_FIRST + 3) << std::vector<UBYTE> {};
         QTest::newRow("mute") << int(M::D_MUTE) << int(M::P_MUTE_STATE) << std::vector<UBYTE> { 1 };
-        QTest::newRow("PAFL") << int(M::D_PAFL) << int(M::P_PAFL_STATE) << std::vector<UBYTE> { 1 };
-        QTest::newRow("mix") << int(M::D_MIX) << int(M::P_MIX_STATE) << std::vector<UBYTE> { 1 };
+        QTest::newRow("PAFL") << int(M::D_PAFL) << int(M::P_PAFL_STATE) << std::vector<UBYTE> {};
+        QTest::newRow("mix") << int(M::D_MIX) << int(M::P_MIX_STATE) << std::vector<UBYTE> {};
     }
     void midiReceivedValuesAreToldAsHeld()
     {
         QFETCH(int, definition);
         QFETCH(int, parameter);
-        QFETCH(std::vector<UBYTE>, held);
+        QFETCH(std::vector<UBYTE>, told);
         sStripsFixture f;
         cStripMIDIController& midi = *f.mChannels->GetMIDIStrip(5);
-        cRecordingProbe told("Told Probe", 1);
-        f.mRuntime.Subscribe(midi, MethodOf(cParameterIndex(UWORD(parameter))), told, kInform, 1);
-        told.Clear();
+        cRecordingProbe probe("Told Probe", 1);
+        f.mRuntime.Subscribe(midi, MethodOf(cParameterIndex(UWORD(parameter))), probe, kInform, 1);
+        probe.Clear();
         const UWORD received = UWORD(MethodOf(cParameterIndex(cStripMIDIController::P_RECEIVED_FIRST)) + definition);
         f.Deliver(midi, received, { 100 });
         f.Deliver(midi, received, { 100 });
-        QCOMPARE(told.Count(kInform), 1);
-        QCOMPARE(vxtest::PayloadOf(told.ReceivedWithMethod(kInform).back()), held);
+        QCOMPARE(midi.GetDefinition(definition).mValue, UBYTE(100));
+        if (definition >= cStripMIDIController::D_MUTE)
+            QVERIFY(midi.GetKeyState(cStripMIDIController::eKey(definition - cStripMIDIController::D_MUTE)));
+        QCOMPARE(probe.Count(kInform), told.empty() ? 0 : 1);
+        if (!told.empty())
+            QCOMPARE(vxtest::PayloadOf(probe.ReceivedWithMethod(kInform).back()), told);
     }
 
     // A key state written from the network is taken and told to the parameter's subscribers once.
