@@ -302,6 +302,18 @@ private slots:
         QVERIFY(!peq->GetBandPanel(cFXPEQObject::BAND_LM)->isVisible());
         QCOMPARE(f.mRotary->GetConnectedWidget(), static_cast<QWidget*>(nullptr));
 
+        // In, the graph fills each band's curve in the band's own colour: under LM's peak at +12 dB
+        // the fill is LM's cyan, not the yellow of a filled sum.
+        cParametricWidget* graph = peq->GetGraph();
+        graph->SetBypassed(false);
+        graph->SetFreq(cFXPEQObject::BAND_LM, 36707); // 1 kHz
+        graph->SetGain(cFXPEQObject::BAND_LM, SWORD(12 * 256));
+        const QImage drawn = graph->grab().toImage();
+        const cPEQBand* lm = graph->Band(cFXPEQObject::BAND_LM);
+        const QColor under = drawn.pixelColor(lm->mHandleX, (lm->mHandleY + graph->ZeroRow()) / 2);
+        QVERIFY2(under.blue() > under.red() + 40 && under.green() > under.red() + 40,
+                 qPrintable(under.name()));
+
         // Selecting the same unit keeps it open; another unit closes it and turns the button off.
         page.SelectFXUnit(3, true);
         QVERIFY(page.GetPEQPopup()->isVisible());
