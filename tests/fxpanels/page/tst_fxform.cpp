@@ -192,29 +192,40 @@ private slots:
     void panelsOffScreenAreMadeWhenShown_data()
     {
         QTest::addColumn<bool>("windowHidden");
-        QTest::newRow("page left") << false;
-        QTest::newRow("window hidden") << true;
+        QTest::addColumn<int>("program");
+        QTest::addColumn<QByteArray>("panelClass");
+        for (const auto& [away, windowHidden] : { std::pair { "page left", false }, { "window hidden", true } }) {
+            QTest::addRow("%s, another FX type", away) << windowHidden << int(IFX_FLANGER)
+                                                        << QByteArray("cModulatorFlangerControlUnit");
+            QTest::addRow("%s, another reverb", away) << windowHidden << int(IFX_HALL)
+                                                       << QByteArray("cSMR1FXControlUnit");
+        }
     }
 
-    // A program change across FX types while the page is off the screen builds nothing: the panel
-    // goes, and the new type's panel comes when the page is shown again.
+    // A program change while the page is off the screen builds nothing: the panel goes, whatever
+    // the new program's FX type, and a fresh panel comes when the page is shown again (a reverb
+    // left in expert mode on its third page comes back in normal mode on its first).
     void panelsOffScreenAreMadeWhenShown()
     {
         QFETCH(bool, windowHidden);
+        QFETCH(int, program);
+        QFETCH(QByteArray, panelClass);
         sPageFixture f;
         cFXForm& page = *f.mPage;
         f.LoadProgram(IFX_CLASSIC);
         QTRY_COMPARE(QByteArray(page.GetFrontPanel(0)->metaObject()->className()), QByteArray("cSMR1FXControlUnit"));
         QPointer<cFXControlUnitBase> reverb = page.GetFrontPanel(0);
+        QVERIFY(fxpagetest::LeaveOnExpertPage(reverb));
         QWidget* away = windowHidden ? static_cast<QWidget*>(f.mHolder.get()) : &page;
         away->hide();
-        f.LoadProgram(IFX_FLANGER);
+        f.LoadProgram(ULONG(program));
         // Gone, and no panel made in its place.
         QTRY_VERIFY(reverb.isNull());
         QVERIFY(!page.GetFrontPanel(0));
         away->show();
         QVERIFY(page.GetFrontPanel(0));
-        QCOMPARE(page.GetFrontPanel(0)->metaObject()->className(), "cModulatorFlangerControlUnit");
+        QCOMPARE(QByteArray(page.GetFrontPanel(0)->metaObject()->className()), panelClass);
+        QVERIFY(fxpagetest::IsFresh(page.GetFrontPanel(0)));
         QVERIFY(page.GetFrontPanel(0)->isVisible());
         QCOMPARE(page.GetShownPanel(), static_cast<QWidget*>(page.GetFrontPanel(0)));
         QCOMPARE(page.GetCurrentSubForm(), static_cast<cFormBase*>(page.GetFrontPanel(0)));
@@ -222,10 +233,10 @@ private slots:
         // The back panel shown: the front one comes when its side is.
         page.BackPanelButton();
         f.Deliver();
-        QPointer<cFXControlUnitBase> flanger = page.GetFrontPanel(0);
+        QPointer<cFXControlUnitBase> shown = page.GetFrontPanel(0);
         away->hide();
         f.LoadProgram(IFX_CHORUS);
-        QTRY_VERIFY(flanger.isNull());
+        QTRY_VERIFY(shown.isNull());
         away->show();
         QVERIFY(!page.GetFrontPanel(0));
         QVERIFY(page.GetBackPanel(0)->isVisible());
