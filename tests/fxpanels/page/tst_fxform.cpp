@@ -508,7 +508,8 @@ private slots:
 
         // Unit 0 returning into mono group 1 (mix record 1): the send level is the group's send to
         // the current mix's record, mono aux 0 being record 6 and the stereo aux record 8; an FX
-        // send is no record of the mix mixer and takes no group send.
+        // send is no record of the mix mixer and takes no group send, but the section keeps the
+        // layout of its destination type.
         f.mPoints.Assign(TARGET_MONO_GROUP_EXT_INPUTS, 1, SOURCE_FX_UNIT_OUTPUTS, 0);
         f.Deliver();
         QCOMPARE(int(f.Unit(0)->GetOutputDestinationKey().mTargetType), int(TARGET_MONO_GROUP_EXT_INPUTS));
@@ -525,7 +526,9 @@ private slots:
             page.MixChannelChanged(row.mMix);
             const auto& list = page.GetCurrentMixSendAssignments(0);
             QCOMPARE(list.size(), row.mMethod < 0 ? 0 : 1);
-            QCOMPARE(page.GetSections(0).mCurrentMixSendComponent->isVisible(), row.mMethod >= 0);
+            const cFXForm::sSections& sections = page.GetSections(0);
+            QVERIFY(sections.mCurrentMixTitle->isVisible() && sections.mCurrentMixName->isVisible());
+            QVERIFY(sections.mCurrentMixSendComponent->isVisible());
             if (row.mMethod >= 0) {
                 QCOMPARE(QByteArray(list.first().mSourcePath), QByteArray("Mix Mixer"));
                 QCOMPARE(int(list.first().mSourceMethod), row.mMethod);
