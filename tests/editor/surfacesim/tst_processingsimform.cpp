@@ -12,6 +12,7 @@
 #include "net/core/continuouscontrollerdriver.h"
 #include "net/core/systembuilder.h"
 #include "support/artworkfonts.h"
+#include "support/printedink.h"
 #include "support/testregistry.h"
 #include "ui/constants/fonts.h"
 #include "ui/controls/textdisplay.h"
@@ -648,14 +649,7 @@ private slots:
             painter.setPen(Qt::white);
             painter.drawText(places[i].second, Qt::AlignCenter, QString::fromLatin1(kGraphicEQBandLabels[i]));
             painter.end();
-            int left = ink.width();
-            int right = -1;
-            for (int y = 0; y < ink.height(); ++y)
-                for (int x = 0; x < ink.width(); ++x)
-                    if (qAlpha(ink.pixel(x, y)) > 0) {
-                        left = std::min(left, x);
-                        right = std::max(right, x);
-                    }
+            const auto [left, right] = vxtest::InkedColumns(ink);
             QVERIFY2(left > previousRight, kGraphicEQBandLabels[i]);
             previousRight = right;
         }
