@@ -2,8 +2,8 @@
 // names) and panel band 2 (its band panel and the display); crossover 1 reaches the display in the
 // three-band form; the columns stand at the three-band places.
 #include "fxpanels/anatomy/fxpanelanatomy.h"
-#include "fxpanels/multibandcomp/multibcompressorthreecontrolunit.h"
 #include "fxpanels/multibandcomp/multibcomppaneltesthelpers.h"
+#include "fxpanels/multibandcomp/multibcompressorthreecontrolunit.h"
 #include "net/core/convert.h"
 #include "net/records/meteringutility.h"
 #include "net/records/metertype.h"
@@ -88,7 +88,8 @@ private slots:
         constexpr SWORD kHighBandReduction = -6 * 256;
         // Past the rounds the display holds after it is made.
         for (int round = 0; round <= cMultiBCompMeterNetObject::kStartupRounds; ++round)
-            for (const auto& [type, level] : { std::pair { 45, SWORD(0) }, { 46, SWORD(0) }, { 48, kHighBandReduction } })
+            for (const auto& [type, level] :
+                 { std::pair { 45, SWORD(0) }, { 46, SWORD(0) }, { 48, kHighBandReduction } })
                 f.mRepeater.Send(cMeteringUtility::GetParamPoint(sMeterPoint { eMeterType(type), 2 }),
                                  Word(UWORD(level)));
         f.Settle();

@@ -195,10 +195,10 @@ private slots:
         QTest::addColumn<int>("program");
         QTest::addColumn<QByteArray>("panelClass");
         for (const auto& [away, windowHidden] : { std::pair { "page left", false }, { "window hidden", true } }) {
-            QTest::addRow("%s, another FX type", away) << windowHidden << int(IFX_FLANGER)
-                                                        << QByteArray("cModulatorFlangerControlUnit");
-            QTest::addRow("%s, another reverb", away) << windowHidden << int(IFX_HALL)
-                                                       << QByteArray("cSMR1FXControlUnit");
+            QTest::addRow("%s, another FX type", away)
+                << windowHidden << int(IFX_FLANGER) << QByteArray("cModulatorFlangerControlUnit");
+            QTest::addRow("%s, another reverb", away)
+                << windowHidden << int(IFX_HALL) << QByteArray("cSMR1FXControlUnit");
         }
     }
 
@@ -322,8 +322,7 @@ private slots:
         const QImage drawn = graph->grab().toImage();
         const cPEQBand* lm = graph->Band(cFXPEQObject::BAND_LM);
         const QColor under = drawn.pixelColor(lm->mHandleX, (lm->mHandleY + graph->ZeroRow()) / 2);
-        QVERIFY2(under.blue() > under.red() + 40 && under.green() > under.red() + 40,
-                 qPrintable(under.name()));
+        QVERIFY2(under.blue() > under.red() + 40 && under.green() > under.red() + 40, qPrintable(under.name()));
 
         // Selecting the same unit keeps it open; another unit closes it and turns the button off.
         page.SelectFXUnit(3, true);

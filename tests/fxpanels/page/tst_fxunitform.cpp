@@ -110,10 +110,10 @@ private slots:
         QTest::addColumn<int>("program");
         QTest::addColumn<QByteArray>("panelClass");
         for (const auto& [away, windowHidden] : { std::pair { "tab page left", false }, { "window hidden", true } }) {
-            QTest::addRow("%s, another FX type", away) << windowHidden << int(IFX_CHORUS)
-                                                        << QByteArray("cModulatorChorusControlUnit");
-            QTest::addRow("%s, another reverb", away) << windowHidden << int(IFX_ROOM)
-                                                       << QByteArray("cSMR1FXControlUnit");
+            QTest::addRow("%s, another FX type", away)
+                << windowHidden << int(IFX_CHORUS) << QByteArray("cModulatorChorusControlUnit");
+            QTest::addRow("%s, another reverb", away)
+                << windowHidden << int(IFX_ROOM) << QByteArray("cSMR1FXControlUnit");
         }
     }
 

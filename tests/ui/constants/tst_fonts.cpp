@@ -121,8 +121,8 @@ private slots:
     {
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("characters");
-        QTest::newRow("names and values") << QString(FAMILY_DIGITAL7)
-                                          << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-.:");
+        QTest::newRow("names and values")
+            << QString(FAMILY_DIGITAL7) << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-.:");
         QTest::newRow("clock") << QString(FAMILY_DIGITAL7_MONO) << QStringLiteral("0123456789:");
     }
     void segmentFacesDrawEveryCharacterApart()
@@ -158,7 +158,8 @@ private slots:
                         box |= QRect(x, y, 1, 1);
             QVERIFY2(!box.isEmpty(), qPrintable(QStringLiteral("%1 draws nothing").arg(c)));
             for (int other = 0; other < glyphs.size(); ++other)
-                QVERIFY2(glyphs[other] != glyph, qPrintable(QStringLiteral("%1 drawn as %2").arg(c).arg(characters[other])));
+                QVERIFY2(glyphs[other] != glyph,
+                         qPrintable(QStringLiteral("%1 drawn as %2").arg(c).arg(characters[other])));
             glyphs << glyph;
             if (!QStringLiteral("KMNVWXYZ").contains(c))
                 continue;
