@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <algorithm>
+#include <utility>
 
 namespace vxtest {
 
@@ -58,6 +59,21 @@ inline QList<QPoint> ChangedOutside(const QImage& before, const QImage& after, c
                 && std::none_of(areas.begin(), areas.end(), [x, y](const QRect& r) { return r.contains(x, y); }))
                 changed << QPoint(x, y);
     return changed;
+}
+
+// The first and last columns a picture drawn on a transparent ground inks ({width, -1} for none).
+inline std::pair<int, int> InkedColumns(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return { left, right };
 }
 
 } // namespace vxtest

@@ -120,9 +120,12 @@ cUserControlSwitch* cFXPanelAnatomy::CreateSwitch(QWidget* panel, cSwitchImages*
 
 void cFXPanelAnatomy::KeepTextsLeftOfMeter(cValueWidget* box, int meterX)
 {
+    // Two blank columns at the box's left edge and between the texts and the meter.
+    constexpr int kGap = 2;
     box->GetTextDisplay()->SetShrinkToWidth(true);
     box->GetUnitsTextDisplay()->SetShrinkToWidth(true);
-    box->SetTextLayout(cKivUIUtility::ALIGN_CENTRE, UBYTE(std::clamp(box->width() - meterX, 0, box->width() / 2)));
+    const int right = std::clamp(box->width() - meterX + kGap, 0, box->width() / 2);
+    box->SetTextLayout(cKivUIUtility::ALIGN_CENTRE, UBYTE(kGap), UBYTE(right));
 }
 
 cImageWidget* cFXPanelAnatomy::CreatePicture(QWidget* panel, const QImage& image)

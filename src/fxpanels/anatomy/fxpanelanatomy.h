@@ -67,9 +67,9 @@ public:
     // A picture at its own size that lets touches through to what lies below (shades, fades,
     // marks).
     static cImageWidget* CreatePicture(QWidget* panel, const QImage& image);
-    // A threshold box with its focused meter at its right edge from x meterX: the value
-    // and its units side by side, centred clear of the meter and drawn smaller where they would
-    // reach it.
+    // A threshold box with its focused meter at its right edge from x meterX: the value and its
+    // units side by side, centred in the box left of the meter with a gap to it, and drawn
+    // smaller only where they would reach it.
     static void KeepTextsLeftOfMeter(cValueWidget* box, int meterX);
     // "<form> FXUnit <unit> ParamControl <slot + 1><suffix>".
     static QByteArray ControlDriverName(const cFXControlUnitBase* panel, UWORD slot, const char* suffix = "");

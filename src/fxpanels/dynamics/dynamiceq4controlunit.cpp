@@ -152,7 +152,7 @@ void cDynamicEQ4ControlUnit::BuildLayout()
                          QStringLiteral("Bypass"), QStringLiteral("Bypass"));
     for (sBand& band : mBands)
         band.mRelease = MakeSwitch(this, images ? images->GetDynamicEQReleaseButtonSwitch() : nullptr, QSize(45, 30),
-                                   QStringLiteral("Std"), QStringLiteral("Fast"));
+                                   QStringLiteral("Std9"), QStringLiteral("Fast9"));
     for (sBand& band : mBands)
         band.mAboveBelow =
             MakeSwitch(this, images ? images->GetDynamicEQAboveBelowSwitch() : nullptr, QSize(46, 39), {}, {});

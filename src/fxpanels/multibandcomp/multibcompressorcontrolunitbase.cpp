@@ -193,12 +193,14 @@ void cMultiBCompressorControlUnitBase::BuildLayout()
         mMultiBandWidget = new cMultiBCompWidget(displayName.constData(), mLayout.mDisplayLayout, GraphStyle(),
                                                  GraphLines(), this);
     }
+    // The meter point is the program band's; the display counts its own bands, so the three-band
+    // display's high band (program band 3) reads its gain reduction at 256 + 2.
     for (int band = 0; band < mLayout.mBandCount; ++band) {
         const UBYTE programBand = mLayout.mProgramBands[std::size_t(band)];
         const sMeterPoint point { eMeterType(45 + programBand), UBYTE(unitIndex) };
         AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName,
                                    cParameterMethod(cMeteringUtility::GetParamPoint(point)), displayName.constData(),
-                                   cParameterMethod(256 + programBand), false, 0, 0);
+                                   cParameterMethod(256 + band), false, 0, 0);
     }
     mLargeGraphBackground = new cImageWidget(this);
     const QImage backdrop = images->GetMultiBandCompressorLargeGraphBackground();

@@ -394,13 +394,14 @@ void cFXForm::IFXDSPProgTypeChanged(cFXUnit* unit)
     cFXControlUnitBase* panel = mFrontPanels[std::size_t(n)];
     if (!panel)
         return;
-    // Off the screen, a panel of another type goes at once (made again when its page is shown); a
-    // panel on the screen is rebuilt once the new type can be made.
-    const bool otherType = unit->GetFXTypeId() != panel->GetFXType();
-    if (panel->isHidden() || (!panel->isVisible() && otherType)) {
+    // A panel off the screen goes at once, of whatever type: the one made when it is next shown
+    // starts afresh (a reverb in normal mode on its first page). A panel on the screen is rebuilt
+    // once the new type can be made, or refreshed within its type.
+    if (!panel->isVisible()) {
         ReplaceFrontPanel(n);
         return;
     }
+    const bool otherType = unit->GetFXTypeId() != panel->GetFXType();
     // Only a panel of another type has new pictures to read.
     WhenPanelCanBeMade(this, otherType ? mServices.mImages : nullptr, unit->GetFXTypeId(),
                        [this, n, alive = QPointer<cFXUnit>(unit)] {

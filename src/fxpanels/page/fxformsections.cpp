@@ -819,9 +819,9 @@ void cFXForm::UpdateCurrentMixSection()
     const sSections& s = mSections[mSelectedFXUnit];
     const cAudioRecievePoint* destination = unit->GetOutputDestination();
     const int target = destination ? int(destination->GetTargetType()) : int(INVALID_TARGET);
-    // A group return has no send to an FX send: no control is shown that would move nothing.
-    const bool shown = IsCurrentMixValid() && (target == 1 || target == 3 || target == 14 || target == 15)
-                       && !mCurrentMixSendAssignments[mSelectedFXUnit].isEmpty();
+    // The layout follows the destination's type alone: a send the mix mixer has no record for
+    // (a group returning into an FX send) leaves the control shown and unbound.
+    const bool shown = IsCurrentMixValid() && (target == 1 || target == 3 || target == 14 || target == 15);
     s.mCurrentMixTitle->setVisible(shown);
     s.mCurrentMixName->setVisible(shown);
     s.mCurrentMixSendComponent->setVisible(shown);

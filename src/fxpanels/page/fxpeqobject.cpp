@@ -152,6 +152,8 @@ void cFXPEQObject::CreateControls()
     }
 
     mGraph->Setup(DriverName("PEQ Graph Widget").c_str(), kPEQModeEffect, nullptr);
+    // Each band's curve is filled in its own colour, the sum drawn as a line over them.
+    mGraph->SetFillSeparateCurves(true);
     mMeter->Setup(DriverName("PEQ Out Meter").c_str(), -12288, 0, 32767, -768);
     mMeter->SetStereo(true);
 }

@@ -100,8 +100,14 @@ void cValueWidget::Setup(const sFontAndColour* valueStyle, const sFontAndColour*
 
 void cValueWidget::SetTextLayout(cKivUIUtility::eAlignment alignment, UBYTE margin)
 {
+    SetTextLayout(alignment, margin, margin);
+}
+
+void cValueWidget::SetTextLayout(cKivUIUtility::eAlignment alignment, UBYTE leftMargin, UBYTE rightMargin)
+{
     mTextAlignment = alignment;
-    mTextMargin = margin;
+    mTextMargin = leftMargin;
+    mTextRightMargin = rightMargin;
     LayoutTextDisplays();
 }
 
@@ -190,8 +196,8 @@ void cValueWidget::LayoutTextDisplays()
 {
     if (!mValueTextDisplay)
         return;
-    cKivUIUtility::LayoutTwinTextDisplays(QRect(mTextMargin, 0, width() - 2 * mTextMargin, height()), mValueTextDisplay,
-                                          mUnitsTextDisplay, mTextAlignment);
+    const QRect area(mTextMargin, 0, width() - mTextMargin - mTextRightMargin, height());
+    cKivUIUtility::LayoutTwinTextDisplays(area, mValueTextDisplay, mUnitsTextDisplay, mTextAlignment);
 }
 
 void cValueWidget::UpdateBackgroundPixmaps()

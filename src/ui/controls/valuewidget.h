@@ -49,8 +49,11 @@ public:
     void Setup(const sFontAndColour* style, int boxType);
 
     void SetTextLayout(cKivUIUtility::eAlignment alignment, UBYTE margin);
+    // The texts between a left and a right margin (a box keeping its right edge for a meter).
+    void SetTextLayout(cKivUIUtility::eAlignment alignment, UBYTE leftMargin, UBYTE rightMargin);
     cKivUIUtility::eAlignment GetTextAlignment() const { return mTextAlignment; }
     UBYTE GetTextMargin() const { return mTextMargin; }
+    UBYTE GetTextRightMargin() const { return mTextRightMargin; }
     // Non-positive values are refused (reported): they would stop or invert dragging.
     void SetDragPixelsPerRange(int pixels);
     void HighlightTextsWhenConnected();
@@ -99,6 +102,7 @@ private:
     cTextDisplay* mUnitsTextDisplay = nullptr;
     cKivUIUtility::eAlignment mTextAlignment = cKivUIUtility::eAlignment(1);
     UBYTE mTextMargin = 0;
+    UBYTE mTextRightMargin = 0;
 };
 
 class cPaddedValueWidget : public cValueWidget

@@ -14,8 +14,6 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
-#include <QFontMetrics>
-#include <limits>
 
 namespace {
 
@@ -344,16 +342,9 @@ QList<QPair<int, QRect>> cGraphicEQFreqResponseGraph::BandLabelPlaces() const
     QList<QPair<int, QRect>> places;
     if (mNumberOfPoints <= 0)
         return places;
-    const QFontMetrics metrics(mSmallLabelFont ? FD_ARIAL_6_BOLD.GetFont() : FD_ARIAL_8_DEMIBOLD.GetFont());
-    int previousRight = std::numeric_limits<int>::min() / 2;
     for (int band = 0; band < mNumberOfBands; ++band) {
         const int x = UWORD(std::floor(FrequencyToX(kCentreFrequencies[band]) + 0.5));
-        const int width = metrics.horizontalAdvance(QString::fromLatin1(kGraphicEQBandLabels[band]));
-        const QRect text(x - width / 2, height() - 13, width, 10);
-        if (text.left() <= previousRight + 2)
-            continue;
-        places.append({ band, text });
-        previousRight = text.right();
+        places.append({ band, QRect(QPoint(x - 12, height() - 13), QPoint(x + 12, height() - 4)) });
     }
     return places;
 }

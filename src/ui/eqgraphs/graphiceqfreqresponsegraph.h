@@ -52,8 +52,8 @@ public:
     void ResetRTALevels();
     void SetSmallLabelFont(bool small);
     bool HasSmallLabelFont() const { return mSmallLabelFont; }
-    // The band frequencies printed under the grid, left to right, with where their text goes: a
-    // band whose text would come within two pixels of the previous one's is left unlabelled.
+    // The band frequencies printed under the grid, left to right, each with the 25 x 10 rectangle
+    // under its band line that its text is centred in.
     QList<QPair<int, QRect>> BandLabelPlaces() const;
     void SetMinimumFrequency(float hertz);
     void SetMaximumFrequency(float hertz);

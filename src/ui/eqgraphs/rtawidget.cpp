@@ -26,9 +26,8 @@ constexpr const char* kBandLabels[cRTAWidget::kMaxBands] = {
 constexpr eMeterType kLeftBandType = METER_TYPE_ANALYSER_LEFT;
 constexpr eMeterType kRightBandType = METER_TYPE_ANALYSER_RIGHT;
 constexpr int kPanelStyle = 8;
-// The panel leaves 649 pixels between its margins: 31 columns of 20 (the widest frequency, with a
-// gap to its neighbours) and the two gaps between the band groups.
-constexpr int kBandGroupGap = 14;
+// The gap between the band groups of 10, 10 and 11 columns.
+constexpr int kBandGroupGap = 20;
 
 QSpacerItem* ExpandingSpacer()
 {

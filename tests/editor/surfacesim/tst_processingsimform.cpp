@@ -14,12 +14,16 @@
 #include "net/identity/channelmapperdiscovery.h"
 #include "net/identity/discovery.h"
 #include "net/records/channelmapperparameters.h"
+#include "support/artworkfonts.h"
+#include "support/printedink.h"
 #include "support/testregistry.h"
+#include "ui/constants/fonts.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/controls/usercontrolccdriver.h"
 #include "ui/controls/visibilitymanagers.h"
 #include "ui/eqgraphs/graphiceqfreqresponsegraph.h"
 #include "ui/eqgraphs/graphiceqwidget.h"
+#include "ui/eqgraphs/graphstyle.h"
 #include "ui/meters/meterwidget.h"
 #include "ui/meters/stereoreadymetercontainer.h"
 #include "ui/switches/switchwidget.h"
@@ -28,6 +32,7 @@
 #include "ui_processingsimform.h"
 #include "ui_processingsimgeqform.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <atomic>
@@ -159,6 +164,9 @@ class tst_ProcessingSimForm : public QObject
     Q_OBJECT
 
 private slots:
+    // The labels are measured in the program's own fonts.
+    void initTestCase() { vxtest::LoadArtworkFonts(); }
+
     // The tree, the panels, the labels and the keys as built, before any link.
     void sectionTree()
     {
@@ -707,14 +715,28 @@ private slots:
             QVERIFY2(band == 0 || text.left() > previous.right() + 1, qPrintable(label->GetText()));
             previous = text;
         }
-        // The response graph above prints the frequencies it has room for, each clear of the last.
+        // The response graph above prints every band's frequency, centred in its 25 x 10
+        // rectangle; in the graph's font the inks of neighbours may touch but never overlap.
         const cGraphicEQFreqResponseGraph* plot = geq->GetUi()->mGEQPlot;
         const QList<QPair<int, QRect>> places = plot->BandLabelPlaces();
-        QVERIFY(places.size() >= faders->GetNumberOfBands() / 3);
-        QCOMPARE(places.front().first, 0);
+        QCOMPARE(int(places.size()), faders->GetNumberOfBands());
+        const QFont font = plot->HasSmallLabelFont() ? FD_ARIAL_6_BOLD.GetFont() : FD_ARIAL_8_DEMIBOLD.GetFont();
+        int previousRight = -1;
         for (int i = 0; i < places.size(); ++i) {
+            QCOMPARE(places[i].first, i);
+            QCOMPARE(places[i].second.size(), QSize(25, 10));
             QVERIFY(plot->rect().contains(places[i].second));
-            QVERIFY(i == 0 || places[i].second.left() > places[i - 1].second.right() + 2);
+            // The columns this label alone inks, drawn as the graph draws it.
+            QImage ink(plot->size(), QImage::Format_ARGB32);
+            ink.fill(Qt::transparent);
+            QPainter painter(&ink);
+            painter.setFont(font);
+            painter.setPen(Qt::white);
+            painter.drawText(places[i].second, Qt::AlignCenter, QString::fromLatin1(kGraphicEQBandLabels[i]));
+            painter.end();
+            const auto [left, right] = vxtest::InkedColumns(ink);
+            QVERIFY2(left > previousRight, kGraphicEQBandLabels[i]);
+            previousRight = right;
         }
     }
 };

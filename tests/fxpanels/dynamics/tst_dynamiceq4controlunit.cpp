@@ -114,18 +114,16 @@ private slots:
     }
 
     // The release switches' pictures name the control small in their top band; the caption of
-    // the switch's state (standard or fast release) lies clear of that name in both states.
+    // the switch's state, "Std9" (standard release) or "Fast9", lies clear of that name.
     void releaseCaptionLiesClearOfItsPictureName()
     {
         sPanel panel;
         cUserControlSwitch* release = panel.Unit()->GetBand(1).mRelease;
         cTextDisplay* caption = release->GetLabel();
         QVERIFY(caption);
-        QString previousCaption;
-        for (const float position : { 0.0f, 1.0f }) {
+        for (const auto& [position, text] : { std::pair { 0.0f, "Std9" }, { 1.0f, "Fast9" } }) {
             release->SetPosition(position);
-            QTRY_VERIFY(!caption->GetText().isEmpty() && caption->GetText() != previousCaption);
-            previousCaption = caption->GetText();
+            QTRY_COMPARE(caption->GetText(), QString::fromLatin1(text));
             caption->setVisible(false);
             const QImage picture = release->grab().toImage().convertToFormat(QImage::Format_RGB32);
             caption->setVisible(true);

@@ -2,14 +2,16 @@
 // names) and panel band 2 (its band panel and the display); crossover 1 reaches the display in the
 // three-band form; the columns stand at the three-band places.
 #include "fxpanels/anatomy/fxpanelanatomy.h"
-#include "fxpanels/multibandcomp/multibcompressorthreecontrolunit.h"
 #include "fxpanels/multibandcomp/multibcomppaneltesthelpers.h"
+#include "fxpanels/multibandcomp/multibcompressorthreecontrolunit.h"
 #include "net/core/convert.h"
 #include "net/records/meteringutility.h"
 #include "net/records/metertype.h"
 #include "support/testregistry.h"
 #include "ui/controls/fxmousewidgets.h"
 #include "ui/fxgraphs/multibcompband.h"
+#include "ui/fxgraphs/multibcompmeternetobject.h"
+#include "ui/fxgraphs/multibcompoverallgaincurvewidget.h"
 #include "ui/fxgraphs/multibcomptesthelpers.h"
 #include "ui/fxgraphs/multibcompwidget.h"
 #include "ui/meters/fxthresholdmeterwidget.h"
@@ -52,7 +54,8 @@ private slots:
         const std::vector<int> expected = { 16, 17, 18, 20, 21, 4, 5, 6, 8, 9, 10, 12, 13, 14,
                                             0,  1,  2,  23, 24, 25, 26, 27, 28, 29, 30, 32, 33, 34 };
         QCOMPARE(boundSlots, expected);
-        QCOMPARE(meterPoints, (std::vector<UWORD> { 256, 257, 259 }));
+        // The display counts its own three bands: 256, 257 and 258.
+        QCOMPARE(meterPoints, (std::vector<UWORD> { 256, 257, 258 }));
 
         cPanel& panel = f.Panel();
         QCOMPARE(panel.GetFirstHelpLink(), QStringLiteral("FXMBCThree"));
@@ -73,6 +76,34 @@ private slots:
         f.Network(10, 0x8000 + 16 * 12);
         QVERIFY(std::fabs(panel.GetMultiBandWidget()->GetBand(2)->GetGain() - 1.9953) < 0.0001);
         QCOMPARE(panel.GetMultiBandWidget()->GetBand(1)->GetGain(), 1.0);
+    }
+
+    // The gain reduction metered for HF (meter point 48) pulls the top of the live curve down by
+    // its 6 dB while the bottom, LF and MF at 0 dB, stays on the make-up curve.
+    void highBandCurveFollowsItsMeter()
+    {
+        sThree f;
+        cPanel& panel = f.Panel();
+        cMultiBCompOverallGainCurveWidget* graph = panel.GetMultiBandWidget()->GetGainCurveGraph();
+        constexpr SWORD kHighBandReduction = -6 * 256;
+        // Past the rounds the display holds after it is made.
+        for (int round = 0; round <= cMultiBCompMeterNetObject::kStartupRounds; ++round)
+            for (const auto& [type, level] :
+                 { std::pair { 45, SWORD(0) }, { 46, SWORD(0) }, { 48, kHighBandReduction } })
+                f.mRepeater.Send(cMeteringUtility::GetParamPoint(sMeterPoint { eMeterType(type), 2 }),
+                                 Word(UWORD(level)));
+        f.Settle();
+        QCOMPARE(graph->GetMeter()->GetMeterValue(2), kHighBandReduction);
+        // Drawn as the page draws it: the crossover graph works out the bands' responses.
+        panel.resize(790, 272);
+        panel.grab();
+        const double pixelsPerDB = panel.GetMultiBandWidget()->GetGainCurvePixelsPerDB();
+        const auto dropDB = [&](std::size_t column) {
+            return (graph->GetLiveCurve()[column] - graph->GetMakeUpCurve()[column]) / pixelsPerDB;
+        };
+        const std::size_t top = graph->GetLiveCurve().size() - 1;
+        QVERIFY2(dropDB(top) > 5.0, qPrintable(QString::number(dropDB(top))));
+        QVERIFY2(std::fabs(dropDB(0)) < 0.5, qPrintable(QString::number(dropDB(0))));
     }
 
     void hfThresholdInLinkModeDrivesAllThree()

@@ -192,29 +192,40 @@ private slots:
     void panelsOffScreenAreMadeWhenShown_data()
     {
         QTest::addColumn<bool>("windowHidden");
-        QTest::newRow("page left") << false;
-        QTest::newRow("window hidden") << true;
+        QTest::addColumn<int>("program");
+        QTest::addColumn<QByteArray>("panelClass");
+        for (const auto& [away, windowHidden] : { std::pair { "page left", false }, { "window hidden", true } }) {
+            QTest::addRow("%s, another FX type", away)
+                << windowHidden << int(IFX_FLANGER) << QByteArray("cModulatorFlangerControlUnit");
+            QTest::addRow("%s, another reverb", away)
+                << windowHidden << int(IFX_HALL) << QByteArray("cSMR1FXControlUnit");
+        }
     }
 
-    // A program change across FX types while the page is off the screen builds nothing: the panel
-    // goes, and the new type's panel comes when the page is shown again.
+    // A program change while the page is off the screen builds nothing: the panel goes, whatever
+    // the new program's FX type, and a fresh panel comes when the page is shown again (a reverb
+    // left in expert mode on its third page comes back in normal mode on its first).
     void panelsOffScreenAreMadeWhenShown()
     {
         QFETCH(bool, windowHidden);
+        QFETCH(int, program);
+        QFETCH(QByteArray, panelClass);
         sPageFixture f;
         cFXForm& page = *f.mPage;
         f.LoadProgram(IFX_CLASSIC);
         QTRY_COMPARE(QByteArray(page.GetFrontPanel(0)->metaObject()->className()), QByteArray("cSMR1FXControlUnit"));
         QPointer<cFXControlUnitBase> reverb = page.GetFrontPanel(0);
+        QVERIFY(fxpagetest::LeaveOnExpertPage(reverb));
         QWidget* away = windowHidden ? static_cast<QWidget*>(f.mHolder.get()) : &page;
         away->hide();
-        f.LoadProgram(IFX_FLANGER);
+        f.LoadProgram(ULONG(program));
         // Gone, and no panel made in its place.
         QTRY_VERIFY(reverb.isNull());
         QVERIFY(!page.GetFrontPanel(0));
         away->show();
         QVERIFY(page.GetFrontPanel(0));
-        QCOMPARE(page.GetFrontPanel(0)->metaObject()->className(), "cModulatorFlangerControlUnit");
+        QCOMPARE(QByteArray(page.GetFrontPanel(0)->metaObject()->className()), panelClass);
+        QVERIFY(fxpagetest::IsFresh(page.GetFrontPanel(0)));
         QVERIFY(page.GetFrontPanel(0)->isVisible());
         QCOMPARE(page.GetShownPanel(), static_cast<QWidget*>(page.GetFrontPanel(0)));
         QCOMPARE(page.GetCurrentSubForm(), static_cast<cFormBase*>(page.GetFrontPanel(0)));
@@ -222,10 +233,10 @@ private slots:
         // The back panel shown: the front one comes when its side is.
         page.BackPanelButton();
         f.Deliver();
-        QPointer<cFXControlUnitBase> flanger = page.GetFrontPanel(0);
+        QPointer<cFXControlUnitBase> shown = page.GetFrontPanel(0);
         away->hide();
         f.LoadProgram(IFX_CHORUS);
-        QTRY_VERIFY(flanger.isNull());
+        QTRY_VERIFY(shown.isNull());
         away->show();
         QVERIFY(!page.GetFrontPanel(0));
         QVERIFY(page.GetBackPanel(0)->isVisible());
@@ -301,6 +312,17 @@ private slots:
         QVERIFY(peq->GetGraph()->isVisible());
         QVERIFY(!peq->GetBandPanel(cFXPEQObject::BAND_LM)->isVisible());
         QCOMPARE(f.mRotary->GetConnectedWidget(), static_cast<QWidget*>(nullptr));
+
+        // In, the graph fills each band's curve in the band's own colour: under LM's peak at +12 dB
+        // the fill is LM's cyan, not the yellow of a filled sum.
+        cParametricWidget* graph = peq->GetGraph();
+        graph->SetBypassed(false);
+        graph->SetFreq(cFXPEQObject::BAND_LM, 36707); // 1 kHz
+        graph->SetGain(cFXPEQObject::BAND_LM, SWORD(12 * 256));
+        const QImage drawn = graph->grab().toImage();
+        const cPEQBand* lm = graph->Band(cFXPEQObject::BAND_LM);
+        const QColor under = drawn.pixelColor(lm->mHandleX, (lm->mHandleY + graph->ZeroRow()) / 2);
+        QVERIFY2(under.blue() > under.red() + 40 && under.green() > under.red() + 40, qPrintable(under.name()));
 
         // Selecting the same unit keeps it open; another unit closes it and turns the button off.
         page.SelectFXUnit(3, true);
@@ -485,7 +507,8 @@ private slots:
 
         // Unit 0 returning into mono group 1 (mix record 1): the send level is the group's send to
         // the current mix's record, mono aux 0 being record 6 and the stereo aux record 8; an FX
-        // send is no record of the mix mixer and takes no group send.
+        // send is no record of the mix mixer and takes no group send, but the section keeps the
+        // layout of its destination type.
         f.mPoints.Assign(TARGET_MONO_GROUP_EXT_INPUTS, 1, SOURCE_FX_UNIT_OUTPUTS, 0);
         f.Deliver();
         QCOMPARE(int(f.Unit(0)->GetOutputDestinationKey().mTargetType), int(TARGET_MONO_GROUP_EXT_INPUTS));
@@ -502,7 +525,9 @@ private slots:
             page.MixChannelChanged(row.mMix);
             const auto& list = page.GetCurrentMixSendAssignments(0);
             QCOMPARE(list.size(), row.mMethod < 0 ? 0 : 1);
-            QCOMPARE(page.GetSections(0).mCurrentMixSendComponent->isVisible(), row.mMethod >= 0);
+            const cFXForm::sSections& sections = page.GetSections(0);
+            QVERIFY(sections.mCurrentMixTitle->isVisible() && sections.mCurrentMixName->isVisible());
+            QVERIFY(sections.mCurrentMixSendComponent->isVisible());
             if (row.mMethod >= 0) {
                 QCOMPARE(QByteArray(list.first().mSourcePath), QByteArray("Mix Mixer"));
                 QCOMPARE(int(list.first().mSourceMethod), row.mMethod);

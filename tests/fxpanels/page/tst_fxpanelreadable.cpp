@@ -703,8 +703,9 @@ private slots:
     }
 
     // The threshold boxes of the dynamic EQ and the multiband compressors write their units
-    // right of the value, on its baseline, the pair in the box and clear of the focused meter that
-    // stands in the box's right edge, for the lowest and the highest threshold.
+    // right of the value, on its baseline, the pair in the box and two blank columns clear of the
+    // focused meter that stands in the box's right edge, for the lowest and the highest
+    // threshold; both in their own sizes, as every value box writes them.
     void thresholdUnitsRightOfTheValue_data()
     {
         QTest::addColumn<int>("program");
@@ -743,13 +744,11 @@ private slots:
                 const QRect meter = box->findChild<cFXThresholdFocusedMeterWidget*>()->geometry();
                 for (cTextDisplay* text : { number, units }) {
                     QVERIFY2(box->rect().contains(text->geometry()), qPrintable(name));
-                    QVERIFY2(!text->geometry().intersects(meter), qPrintable(name + QStringLiteral(" over the meter")));
-                    QFont smallest = text->GetFontAndColour()->GetFont();
-                    smallest.setPointSizeF(smallest.pointSizeF() * 2 / 3);
-                    QVERIFY2(QFontMetrics(text->GetFontAndColour()->GetFont()).horizontalAdvance(text->GetText()) <= text->width()
-                                 || (text->ShrinksToWidth()
-                                     && QFontMetrics(smallest).horizontalAdvance(text->GetText()) <= text->width()),
-                             qPrintable(name + QStringLiteral(" cut")));
+                    QVERIFY2(text->geometry().right() + 2 < meter.left(),
+                             qPrintable(name + QStringLiteral(" at the meter")));
+                    QVERIFY2(QFontMetrics(text->GetFontAndColour()->GetFont()).horizontalAdvance(text->GetText())
+                                 <= text->width(),
+                             qPrintable(name + QStringLiteral(" drawn smaller")));
                 }
             }
         }

@@ -107,30 +107,40 @@ private slots:
     void panelsOffScreenAreMadeWhenShown_data()
     {
         QTest::addColumn<bool>("windowHidden");
-        QTest::newRow("tab page left") << false;
-        QTest::newRow("window hidden") << true;
+        QTest::addColumn<int>("program");
+        QTest::addColumn<QByteArray>("panelClass");
+        for (const auto& [away, windowHidden] : { std::pair { "tab page left", false }, { "window hidden", true } }) {
+            QTest::addRow("%s, another FX type", away)
+                << windowHidden << int(IFX_CHORUS) << QByteArray("cModulatorChorusControlUnit");
+            QTest::addRow("%s, another reverb", away)
+                << windowHidden << int(IFX_ROOM) << QByteArray("cSMR1FXControlUnit");
+        }
     }
 
-    // A program change across FX types while the tab is off the screen builds nothing: the panel
-    // goes, and the new type's panel comes when the tab is shown again.
+    // A program change while the tab is off the screen builds nothing: the panel goes, whatever
+    // the new program's FX type, and a fresh panel comes when the tab is shown again.
     void panelsOffScreenAreMadeWhenShown()
     {
         QFETCH(bool, windowHidden);
+        QFETCH(int, program);
+        QFETCH(QByteArray, panelClass);
         sTabFixture f;
         cFXUnitForm& form = *f.mForm;
         form.ChangeChannel(f.Slot(SLOT_FX_SEND, 1));
         f.LoadProgram(IFX_CLASSIC);
         QTRY_COMPARE(QByteArray(form.GetFXPanel(0)->metaObject()->className()), QByteArray("cSMR1FXControlUnit"));
         QPointer<cFXControlUnitBase> reverb = form.GetFXPanel(0);
+        QVERIFY(fxpagetest::LeaveOnExpertPage(reverb));
         QWidget* away = windowHidden ? static_cast<QWidget*>(f.mHolder.get()) : &form;
         away->hide();
-        f.LoadProgram(IFX_CHORUS);
+        f.LoadProgram(ULONG(program));
         // Gone, and no panel made in its place.
         QTRY_VERIFY(reverb.isNull());
         QVERIFY(!form.GetFXPanel(0));
         away->show();
         QVERIFY(form.GetFXPanel(0));
-        QCOMPARE(form.GetFXPanel(0)->metaObject()->className(), "cModulatorChorusControlUnit");
+        QCOMPARE(QByteArray(form.GetFXPanel(0)->metaObject()->className()), panelClass);
+        QVERIFY(fxpagetest::IsFresh(form.GetFXPanel(0)));
         QVERIFY(form.GetFXPanel(0)->isVisible());
         QCOMPARE(form.GetCurrentSubForm(), static_cast<cFormBase*>(form.GetFXPanel(0)));
         QCOMPARE(form.GetFXPanel(0)->geometry(), cFXUnitForm::kPanelRect);

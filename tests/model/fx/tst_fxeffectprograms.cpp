@@ -59,6 +59,14 @@ std::vector<UWORD> Slots(std::initializer_list<std::pair<int, UWORD>> set)
     return values;
 }
 
+// One equaliser band of the unit: its frequency is (or, with mEqual false, is not) the code.
+struct sExpectedBand
+{
+    UBYTE mBand;
+    UWORD mFrequency;
+    bool mEqual = true;
+};
+
 struct sFamilyCase
 {
     const char* mName;
@@ -66,7 +74,24 @@ struct sFamilyCase
     ULONG mProgram;
     std::vector<UWORD> mValues;
     std::vector<sExpectedWord> mExpected;
+    std::vector<sExpectedBand> mBands {};
 };
+
+// A single-precision coefficient as its 24-bit word.
+ULONG FloatWord(float value)
+{
+    return static_cast<ULONG>(static_cast<SLONG>(std::trunc(double(value) * 8388608.0)));
+}
+
+// The transient designer's gain map of a step.
+float TransientGain(int step)
+{
+    return step >= 0 ? 0.125f + 0.038333334f * float(step) : 0.112201184f + 0.006415284f * float(step + 1);
+}
+
+// The crossover codes of the three-band compressor rows: Freq 0 at 100 Hz, Freq 1 at 2 kHz.
+constexpr UWORD kFreq0 = 21398;
+constexpr UWORD kFreq1 = 41314;
 
 const std::vector<sFamilyCase>& FamilyCases()
 {
@@ -88,6 +113,58 @@ const std::vector<sFamilyCase>& FamilyCases()
             { eDSPMemory::Y, kD + 42 + 16, 0x100000 },
             { eDSPMemory::Y, kD + 63 + 16, 0x100000 },
             { eDSPMemory::Y, kC + 4, Coefficient(-3082) } } },
+        // Dynamic EQ band 1 at Cut/Boost step 24 (slot 8), standard release (slot 20): the word
+        // is 0 and counts as boost (release 0, boost row); the direction Above (slot 16 off).
+        { "dynamic eq cut/boost 24 above", 0, IFX_DYNAMIC_EQ4,
+          Slots({ { 8, Step(24) }, { 16, Step(0) }, { 20, Step(0) } }),
+          { { eDSPMemory::Y, kD + 5, 0 },        { eDSPMemory::Y, kD + 6, kOn },
+            { eDSPMemory::Y, kD + 7, 0 },        { eDSPMemory::Y, kD + 8, 0 },
+            { eDSPMemory::Y, kD + 10, 0x200 },   { eDSPMemory::Y, kD + 11, 0x5000 },
+            { eDSPMemory::Y, kD + 17, 32 },      { eDSPMemory::Y, kD + 12, 0 },
+            { eDSPMemory::Y, kD + 15, 0 } } },
+        // The same with Below (slot 16 on): the boost is inverted, so the cut row.
+        { "dynamic eq cut/boost 24 below", 0, IFX_DYNAMIC_EQ4,
+          Slots({ { 8, Step(24) }, { 16, Step(1) }, { 20, Step(0) } }),
+          { { eDSPMemory::Y, kD + 5, 0x800000 }, { eDSPMemory::Y, kD + 6, 0 },
+            { eDSPMemory::Y, kD + 7, 0 },        { eDSPMemory::Y, kD + 8, 0x400000 },
+            { eDSPMemory::Y, kD + 10, 0x6000 },  { eDSPMemory::Y, kD + 11, 0x200 },
+            { eDSPMemory::Y, kD + 17, 1 } } },
+        // Three-band compressor: Freq 0 (slot 20) sets equaliser bands 0 to 3, Freq 1 (slot 21)
+        // bands 4, 5, 10 and 11; bands 6 to 9 keep off it.
+        { "three-band crossovers", 0, IFX_MULTIBC_THREE, Slots({ { 20, kFreq0 }, { 21, kFreq1 } }),
+          {},
+          { { 0, kFreq0 }, { 1, kFreq0 }, { 2, kFreq0 }, { 3, kFreq0 },
+            { 4, kFreq1 }, { 5, kFreq1 }, { 10, kFreq1 }, { 11, kFreq1 },
+            { 6, kFreq1, false }, { 7, kFreq1, false }, { 8, kFreq1, false }, { 9, kFreq1, false } } },
+        // Three-band compressor with Soft Knee on (slot 26): the knee words of band blocks 0, 1
+        // and 3; block 2, no band of this program, keeps the hard knee of the initialisation.
+        { "three-band soft knee", 0, IFX_MULTIBC_THREE, Slots({ { 26, Step(1) } }),
+          { { eDSPMemory::Y, kD + 4, 4855383 },       { eDSPMemory::Y, kD + 5, 441373 },
+            { eDSPMemory::Y, kD + 6, 4416528 },       { eDSPMemory::Y, kD + 21 + 4, 4855383 },
+            { eDSPMemory::Y, kD + 21 + 5, 441373 },   { eDSPMemory::Y, kD + 21 + 6, 4416528 },
+            { eDSPMemory::Y, kD + 42 + 4, kOn },      { eDSPMemory::Y, kD + 42 + 5, 0 },
+            { eDSPMemory::Y, kD + 42 + 6, 0 },        { eDSPMemory::Y, kD + 63 + 4, 4855383 },
+            { eDSPMemory::Y, kD + 63 + 5, 441373 },   { eDSPMemory::Y, kD + 63 + 6, 4416528 } } },
+        // Transient designer with Stereo Link on (slot 12): channel 2 (slots 6 to 11, set apart
+        // from channel 1) writes channel 1's words at C+22..C+43, P+29 and P+31; P+0 and P+16 on.
+        // Channel 1: Pre Gain 5, Attack 3, Sustain 10, Output Gain 2, In and Tran/Cont on.
+        { "transient designer linked", 0, IFX_TRANSIENT,
+          Slots({ { 0, Step(5) }, { 1, Step(3) }, { 2, Step(10) }, { 3, Step(2) }, { 4, Step(1) }, { 5, Step(1) },
+                  { 6, Step(-2) }, { 7, Step(-4) }, { 8, Step(-5) }, { 9, Step(-1) }, { 10, Step(0) }, { 11, Step(0) },
+                  { 12, Step(1) } }),
+          { { eDSPMemory::Y, kC + 0, FloatWord(0.019254f) },
+            { eDSPMemory::Y, kC + 22 + 0, FloatWord(0.019254f) },
+            { eDSPMemory::Y, kC + 9, FloatWord(0.136f) },
+            { eDSPMemory::Y, kC + 22 + 9, FloatWord(0.136f) },
+            { eDSPMemory::Y, kC + 19, FloatWord(0.0625f) },
+            { eDSPMemory::Y, kC + 22 + 19, FloatWord(0.0625f) },
+            { eDSPMemory::Y, kC + 20, FloatWord(TransientGain(5)) },
+            { eDSPMemory::Y, kC + 22 + 20, FloatWord(TransientGain(5)) },
+            { eDSPMemory::Y, kC + 21, FloatWord(TransientGain(2)) },
+            { eDSPMemory::Y, kC + 22 + 21, FloatWord(TransientGain(2)) },
+            { eDSPMemory::Y, kP + 13, 291 },                       { eDSPMemory::Y, kP + 29, 291 },
+            { eDSPMemory::Y, kP + 15, kOn },                       { eDSPMemory::Y, kP + 31, kOn },
+            { eDSPMemory::Y, kP + 0, kOn },                        { eDSPMemory::Y, kP + 16, kOn } } },
         // Distortion Mode 2 on the first channel (slot 13, a plain number).
         { "distortion mode 2", 0, IFX_DISTORTION, Slots({ { 13, 2 } }),
           { { eDSPMemory::Y, kC + 136, 0 },
@@ -179,9 +256,7 @@ class tst_FXEffectPrograms : public QObject
     Q_OBJECT
 private slots:
     // One golden case per program family: a program loaded with chosen values on a unit and the
-    // words it leaves in its effect DSP.
-    // One golden case per program family: a program loaded with chosen values on a unit and the
-    // words it leaves in its effect DSP.
+    // words it leaves in its effect DSP (and the frequencies of its equaliser bands).
     void familyWords_data()
     {
         QTest::addColumn<int>("row");
@@ -203,6 +278,11 @@ private slots:
                                                            .arg(word.mAddress)
                                                            .arg(actual)
                                                            .arg(word.mValue)));
+        }
+        for (const sExpectedBand& band : test.mBands) {
+            const UWORD frequency = fx.Manager(test.mUnit).GetPEQBand(band.mBand).mFrequency;
+            QVERIFY2((frequency == band.mFrequency) == band.mEqual,
+                     qPrintable(QStringLiteral("band %1 at %2").arg(band.mBand).arg(frequency)));
         }
         QCOMPARE(reports.CountErrors(QStringLiteral("handled")), 0);
     }

@@ -9,6 +9,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHash>
+#include <QImage>
+#include <QPainter>
 #include <QSet>
 #include <QTest>
 
@@ -108,6 +110,71 @@ private slots:
         }
         for (const cSharedFont* font : FONT_TABLE)
             QCOMPARE(QFontInfo(font->GetFont()).family(), substitutes.value(font->GetFamily()));
+    }
+
+    // The segment-display faces draw every character their displays' texts hold, each apart from
+    // every other: the phaser's panels, its back panel's unit display ("1 - FX") and the bucket
+    // brigade's screens write names and values; the clock writes digits. A letter with slanted
+    // strokes (X, not the H a seven-segment face would draw for it) inks the insides of its
+    // quarters, where the segments along the edges and the middle draw nothing.
+    void segmentFacesDrawEveryCharacterApart_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("characters");
+        QTest::newRow("names and values")
+            << QString(FAMILY_DIGITAL7) << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-.:");
+        QTest::newRow("clock") << QString(FAMILY_DIGITAL7_MONO) << QStringLiteral("0123456789:");
+    }
+    void segmentFacesDrawEveryCharacterApart()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, characters);
+        QFont font(family);
+        font.setPixelSize(40);
+        const QFontMetrics metrics(font);
+        const auto drawn = [&](QChar c) {
+            QImage image(metrics.height() * 2, metrics.height() * 2, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(image.rect(), Qt::AlignCenter, QString(c));
+            return image;
+        };
+        const auto inked = [](const QImage& image, const QRect& area) {
+            int count = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    count += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+            return count;
+        };
+        QList<QImage> glyphs;
+        for (const QChar c : characters) {
+            const QImage glyph = drawn(c);
+            QRect box;
+            for (int y = 0; y < glyph.height(); ++y)
+                for (int x = 0; x < glyph.width(); ++x)
+                    if (qAlpha(glyph.pixel(x, y)) > 128)
+                        box |= QRect(x, y, 1, 1);
+            QVERIFY2(!box.isEmpty(), qPrintable(QStringLiteral("%1 draws nothing").arg(c)));
+            for (int other = 0; other < glyphs.size(); ++other)
+                QVERIFY2(glyphs[other] != glyph,
+                         qPrintable(QStringLiteral("%1 drawn as %2").arg(c).arg(characters[other])));
+            glyphs << glyph;
+            if (!QStringLiteral("KMNVWXYZ").contains(c))
+                continue;
+            // The insides of the four quarters, off the edges, the middle row and the middle column.
+            const auto part = [&box](double from, double to, bool across) {
+                const int origin = across ? box.left() : box.top();
+                const int extent = across ? box.width() : box.height();
+                return std::pair { origin + int(extent * from), origin + int(extent * to) };
+            };
+            int insides = 0;
+            for (const auto& [left, right] : { part(0.22, 0.38, true), part(0.62, 0.78, true) })
+                for (const auto& [top, bottom] : { part(0.22, 0.38, false), part(0.62, 0.78, false) })
+                    insides += inked(glyph, QRect(QPoint(left, top), QPoint(right, bottom))) > 0 ? 1 : 0;
+            QVERIFY2(insides >= 2, qPrintable(QStringLiteral("%1 has no slanted stroke").arg(c)));
+        }
     }
 
     // A descriptor measures its font once, on the first request.

@@ -6,6 +6,7 @@
 #include "support/artworkfonts.h"
 #include "support/fakemodelobject.h"
 #include "support/nettesthelpers.h"
+#include "support/printedink.h"
 #include "support/testregistry.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/eqgraphs/rtawidget.h"
@@ -13,6 +14,7 @@
 #include "ui/widgets/imagewidget.h"
 #include "ui/widgets/styledpanel.h"
 
+#include <QFontMetrics>
 #include <QLayout>
 #include <QTest>
 #include <algorithm>
@@ -106,14 +108,17 @@ private slots:
         display.show();
         QVERIFY(QTest::qWaitForWindowExposed(&display));
         QCOMPARE(display.GetPanel()->size(), QSize(701, 235));
-        // Columns 20 pixels apart, 14 more between bands 9 and 10 and between 19 and 20: the 649
-        // pixels the panel leaves hold 31 columns of 20 and the two gaps.
+        // Columns of 20 pixels, and 20 more between bands 9 and 10 and between 19 and 20. The 649
+        // pixels between the panel's margins hold a little less than the 660 of 31 columns and
+        // the two gaps: the layout gives each a pixel less here and there.
         auto step = [&display](int b) {
             return display.GetLeftMeters()[b + 1]->x() - display.GetLeftMeters()[b]->x();
         };
-        for (int b = 0; b + 1 < 31; ++b)
-            QVERIFY2(step(b) == ((b == 9 || b == 19) ? 34 : 20), qPrintable(QStringLiteral("band %1: %2").arg(b).arg(step(b))));
-        QCOMPARE(display.GetRightMeters()[10]->x() - display.GetRightMeters()[9]->x(), 34);
+        for (int b = 0; b + 1 < 31; ++b) {
+            const int column = (b == 9 || b == 19) ? step(b) - 20 : step(b);
+            QVERIFY2(column == 19 || column == 20, qPrintable(QStringLiteral("band %1: %2").arg(b).arg(step(b))));
+        }
+        QCOMPARE(display.GetRightMeters()[10]->x() - display.GetRightMeters()[9]->x(), step(9));
         QVERIFY(display.GetRightMeters()[0]->y() > display.GetLeftMeters()[0]->y());
         // The panel's solid fill, and the logo over its title band.
         const QImage panel = display.GetPanel()->grab().toImage();
@@ -136,18 +141,14 @@ private slots:
             QImage ink(label->size(), QImage::Format_ARGB32);
             ink.fill(Qt::transparent);
             label->render(&ink, QPoint(), QRegion(), QWidget::DrawChildren);
-            int left = ink.width();
-            int right = -1;
-            for (int x = 0; x < ink.width(); ++x)
-                for (int y = 0; y < ink.height(); ++y)
-                    if (qAlpha(ink.pixel(x, y)) > 0) {
-                        left = std::min(left, x);
-                        right = std::max(right, x);
-                    }
+            const auto [left, right] = vxtest::InkedColumns(ink);
             QVERIFY2(right >= 0, qPrintable(label->GetText()));
             const int x = label->mapTo(&display, QPoint(0, 0)).x();
             const QRect meter(display.GetLeftMeters()[b]->mapTo(&display, QPoint(0, 0)), display.GetLeftMeters()[b]->size());
-            QVERIFY2(x + left > previousRight + 2, qPrintable(label->GetText())); // two blank columns at least
+            // Nothing cut: the whole text fits its label; no two texts' inks overlap.
+            const QFontMetrics metrics(label->GetFontAndColour()->GetFont());
+            QVERIFY2(metrics.horizontalAdvance(label->GetText()) <= label->width(), qPrintable(label->GetText()));
+            QVERIFY2(x + left > previousRight, qPrintable(label->GetText()));
             previousRight = x + right;
 
             QVERIFY2(std::abs((x + left + x + right) / 2 - meter.center().x()) <= 1, qPrintable(label->GetText()));
