@@ -124,6 +124,42 @@ private slots:
         QVERIFY(!icon->isHidden());
     }
 
+    // A tap on a cell of the table toggles that one flag, once; a Ctrl-click does the same. The
+    // recall filter's table takes taps the same way.
+    void aTapOnACellTogglesItsFlag_data()
+    {
+        QTest::addColumn<bool>("filter");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::newRow("safes, first cell") << false << 0 << 0;
+        QTest::newRow("safes, row 3 column 5") << false << 2 << 4;
+        QTest::newRow("recall filter") << true << 1 << 2;
+    }
+    void aTapOnACellTogglesItsFlag()
+    {
+        QFETCH(bool, filter);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        cSafesRig rig(2);
+        sSafesPage page(rig, filter ? cSceneSafesForm::RECALL_FILTER_DISPLAY_MODE : cSceneSafesForm::SCENE_SAFES_DISPLAY_MODE);
+        QVERIFY(QTest::qWaitForWindowExposed(&page.mScreen->mHolder));
+        cTableView* table = page.Ui().mSafesTable;
+        cModel& model = *page.mPage->GetTableModel();
+        const QModelIndex cell = model.index(row, column);
+        const bool before = model.data(cell, Qt::DisplayRole).toBool();
+        const QPoint centre = table->visualRect(cell).center();
+        QVERIFY(table->viewport()->rect().contains(centre));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        rig.Drain();
+        QCOMPARE(model.data(cell, Qt::DisplayRole).toBool(), !before);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ControlModifier, centre);
+        rig.Drain();
+        QCOMPARE(model.data(cell, Qt::DisplayRole).toBool(), before);
+        // The neighbours are untouched.
+        QCOMPARE(model.data(model.index(row, column + 1), Qt::DisplayRole).toBool(), false);
+        QCOMPARE(model.data(model.index(row + 1, column), Qt::DisplayRole).toBool(), false);
+    }
+
     void allTogglesTheShownKind()
     {
         cSafesRig rig(2);
