@@ -82,6 +82,11 @@ cEditorGUIDialog::cEditorGUIDialog(QWidget* parent)
         mUi->setupUi(this);
     }
     Ui::cEditorGUIDialog& ui = *mUi;
+    // The warning button takes the user to the diagnostics of the touch-screen dialog in force at
+    // its press: the window and its dialog are made anew at every connect and restart.
+    ui.mMiniHomeScreen->GetWarningNotificationButton()->SetHostFinder([this]() -> cSouthToolbarHostInterface* {
+        return mTouchScreenWindow ? mTouchScreenWindow->GetUserInterfaceDialog() : nullptr;
+    });
     ui.mBackground->SetColour(QColor(0, 0, 0, 0));
     ui.mTFTButtonSimForm->SetupLooks();
     StyleSurfacePanel(ui.mTFTScreenPanel, 4, nullptr, 11, 0);

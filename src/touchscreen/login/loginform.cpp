@@ -207,7 +207,7 @@ void cLoginForm::LoginButtonPressed()
 void cLoginForm::OpenPasswordKeyboard()
 {
     if (mKeyboard == nullptr) {
-        mKeyboard = new cKeyboardForm(QString(), kKeyboardButtons, CHARSET_FULL, kMaximumPasswordLength, this);
+        mKeyboard = new cKeyboardForm(QString(), kKeyboardButtons, CHARSET_ALPHANUMERIC, kMaximumPasswordLength, this);
         mKeyboard->SetPasswordMode(true);
         mKeyboard->SetPromptText(tr("Enter Password"));
         mKeyboard->hide();

@@ -4,9 +4,7 @@
 #include "ui/images/iconimages.h"
 #include "ui/images/imagemanager.h"
 
-#include <QFontMetrics>
 #include <QPainter>
-#include <algorithm>
 
 namespace {
 
@@ -15,8 +13,6 @@ constexpr int kNameLeft = 30;
 constexpr int kNameRightMargin = 10;
 constexpr int kTypeWidth = 70;
 constexpr int kTypeRightMargin = 11;
-// Between the end of the name and the type column.
-constexpr int kTypeGap = 4;
 
 } // namespace
 
@@ -35,14 +31,11 @@ const QImage* LocationIcon(int location)
     }
 }
 
-void PaintNameWithLocationIcon(QPainter* painter, const QRect& rowRect, const QString& name, int location,
-                               int rightReserve)
+void PaintNameWithLocationIcon(QPainter* painter, const QRect& rowRect, const QString& name, int location)
 {
-    const int right = rowRect.right() - std::max(rightReserve, kNameRightMargin);
-    const QRect nameRect(QPoint(rowRect.left() + kNameLeft, rowRect.top()), QPoint(right, rowRect.bottom()));
-    // A name too long for its room ends in an ellipsis, never drawn into the next column.
-    const QString shown = painter->fontMetrics().elidedText(name, Qt::ElideRight, nameRect.width());
-    painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter, shown);
+    const QRect nameRect(QPoint(rowRect.left() + kNameLeft, rowRect.top()),
+                         QPoint(rowRect.right() - kNameRightMargin, rowRect.bottom()));
+    painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter, name);
     if (const QImage* icon = LocationIcon(location); icon != nullptr && !icon->isNull())
         painter->drawImage(QPoint(rowRect.left() + kIconInset, rowRect.top() + kIconInset), *icon);
 }
@@ -57,8 +50,7 @@ cLibraryListWidgetPainter::~cLibraryListWidgetPainter() = default;
 
 void cLibraryListWidgetPainter::Paint(QPainter* painter, const QRect& rowRect)
 {
-    PaintNameWithLocationIcon(painter, rowRect, GetDescription(), mKey.mLocation,
-                              mShowType ? kTypeWidth + kTypeGap : 0);
+    PaintNameWithLocationIcon(painter, rowRect, GetDescription(), mKey.mLocation);
     const QFont font = painter->font();
     if (mShowType) {
         QFont italic = font;

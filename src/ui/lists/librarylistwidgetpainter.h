@@ -11,10 +11,9 @@ class QImage;
 
 // The location icon of a library or show location; null for an unknown location.
 const QImage* LocationIcon(int location);
-// Draws the row's name after the icon column and the location icon, as library and show rows do;
-// `rightReserve` pixels at the row's right end are kept free of the name (a column of their own).
-void PaintNameWithLocationIcon(QPainter* painter, const QRect& rowRect, const QString& name, int location,
-                               int rightReserve = 0);
+// Draws the row's name after the icon column and the location icon, as library and show rows do.
+// The name is never shortened: a long one runs on under a type text drawn after it.
+void PaintNameWithLocationIcon(QPainter* painter, const QRect& rowRect, const QString& name, int location);
 
 class cLibraryListWidgetPainter : public cAbstractListItem
 {

@@ -130,10 +130,9 @@ void cTableView::mouseReleaseEvent(QMouseEvent* event)
         mVelocity = QPointF(0, 0);
         return;
     }
-    // A tap: the item view takes it as a press where the finger was lifted.
-    QMouseEvent press(QEvent::MouseButtonPress, event->position(), event->scenePosition(), event->globalPosition(),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QTableView::mousePressEvent(&press);
+    // A tap: the item view's press handler takes the release itself, where the finger was lifted
+    // and with its modifiers, so a delegate that acts on a release (a cell that toggles) sees one.
+    QTableView::mousePressEvent(event);
 }
 
 QPointF cTableView::EstimateVelocity() const

@@ -1,7 +1,8 @@
 // A table that scrolls with a finger: dragging the content scrolls it (after the finger leaves a
 // 30 by 30 dead zone around the press), and a flick keeps it scrolling on a 40 ms timer while the
-// speed falls by a friction that eases off on every tick. A short tap reaches the item view as a
-// press where the finger was lifted; a tap during a fling only stops it. Tooltips are suppressed.
+// speed falls by a friction that eases off on every tick. A short tap reaches the item view's press
+// handler as the release itself, where the finger was lifted (a delegate that acts on a release
+// sees it); a tap during a fling only stops it. Tooltips are suppressed.
 //
 // Scrolling is measured in scroll-bar units (rows and columns): a drag across the whole view
 // height scrolls 11.48 units, across the width 5.5 units, whatever the table's size. Drag speeds

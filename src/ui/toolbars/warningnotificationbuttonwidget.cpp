@@ -10,8 +10,9 @@ cWarningNotificationButtonWidget::cWarningNotificationButtonWidget(QWidget* pare
                                                                    cBaseEventLogger* logger)
     : cSwitchWidget(parent)
     , mWarningImages(cSwitchImageFiles::CreateFromFile(kPictureFile, QSize(40, 40)))
-    , mHost(host)
 {
+    if (host != nullptr)
+        mFindHost = [host] { return host; };
     SetSwitchImages(mWarningImages.get());
     hide();
     connect(this, &cSwitchWidget::Released, this, &cWarningNotificationButtonWidget::WarningButtonPressed);
@@ -24,6 +25,11 @@ cWarningNotificationButtonWidget::cWarningNotificationButtonWidget(QWidget* pare
 
 cWarningNotificationButtonWidget::~cWarningNotificationButtonWidget() = default;
 
+void cWarningNotificationButtonWidget::SetHostFinder(tHostFinder finder)
+{
+    mFindHost = std::move(finder);
+}
+
 void cWarningNotificationButtonWidget::ErrorEventSlot()
 {
     show();
@@ -31,9 +37,9 @@ void cWarningNotificationButtonWidget::ErrorEventSlot()
 
 void cWarningNotificationButtonWidget::WarningButtonPressed()
 {
-    if (mHost != nullptr) {
-        mHost->TFTSwitchPressedFromUI(TFT_SETUP);
-        mHost->SetScreenState(SCREEN_STATE_DIAGNOSTICS);
+    if (cSouthToolbarHostInterface* host = mFindHost ? mFindHost() : nullptr) {
+        host->TFTSwitchPressedFromUI(TFT_SETUP);
+        host->SetScreenState(SCREEN_STATE_DIAGNOSTICS);
     }
     hide();
 }

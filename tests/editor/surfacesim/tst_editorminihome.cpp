@@ -1,8 +1,9 @@
 // The mini home screen of the running editor program (run in-process with the seams main.cpp
 // registers): offline on one line with the console model and the version, the user line filled
 // once the start-up enquiries are complete, "Connection" running the program's one connect
-// dialog (the main window has only its File and Help menus), and its scene bar and last scene
-// after the program restarts. The form's picture is probed (panel and background colours, a lit status
+// dialog (the main window has only its File and Help menus), the warning button opening Setup /
+// Diagnostics of the touch-screen window in force, and its scene bar and last scene after the
+// program restarts. The form's picture is probed (panel and background colours, a lit status
 // text, an empty unit line) and, on a real X display (VX_SCREENSHOT_DIR set), written as
 // editor-minihome.png.
 #include "console/managers/uiuserprofilemanager.h"
@@ -16,11 +17,14 @@
 #include "editor/surfacesim/editorruntesthelpers.h"
 #include "editor/surfacesim/minihomescreenform.h"
 #include "model/scenes/patchintermediate.h"
+#include "net/core/errorreport.h"
 #include "net/services/editorversion.h"
 #include "support/temporarydatatree.h"
 #include "support/testregistry.h"
 #include "ui/controls/textdisplay.h"
+#include "touchscreen/forms/utility/eventlogform.h"
 #include "touchscreen/shell/userinterfacedialog.h"
+#include "ui/toolbars/warningnotificationbuttonwidget.h"
 #include "editor/surfacesim/touchscreensimformwindow.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/switches/switchwidget.h"
@@ -49,6 +53,20 @@ bool HasLightPixel(const QImage& picture, const QRect& area)
     return false;
 }
 
+// The running program's surface window, shown, once the start-up enquiries are complete (null
+// when they never complete).
+cEditorGUIDialog* ShownSurfaceOnceStarted()
+{
+    cKivApplication* application = cKivApplication::ExistingInstance();
+    if (application == nullptr
+        || !QTest::qWaitFor([application] { return application->AreAllEnquiriesComplete(); }, 20000))
+        return nullptr;
+    cEditorGUIDialog* surface = application->GetEditorGUIDialog();
+    if (surface == nullptr || !QTest::qWaitForWindowExposed(surface->window()))
+        return nullptr;
+    return surface;
+}
+
 class tst_EditorMiniHome : public QObject
 {
     Q_OBJECT
@@ -69,12 +87,8 @@ private slots:
     void powerDownClosesTheSurfaceWindow()
     {
         QVERIFY(editorruntest::RunEditorWith([](cEditorProgram&) {
-            cKivApplication* application = cKivApplication::ExistingInstance();
-            QVERIFY(application != nullptr);
-            QVERIFY(QTest::qWaitFor([application] { return application->AreAllEnquiriesComplete(); }, 20000));
-            cEditorGUIDialog* surface = application->GetEditorGUIDialog();
+            cEditorGUIDialog* surface = ShownSurfaceOnceStarted();
             QVERIFY(surface != nullptr);
-            QVERIFY(QTest::qWaitForWindowExposed(surface->window()));
             QVERIFY(QTest::qWaitFor([surface] { return surface->GetTouchScreenWindow() != nullptr; }, 20000));
             cTouchScreenSimFormWindow* touchScreen = surface->GetTouchScreenWindow();
             touchScreen->show();
@@ -87,6 +101,38 @@ private slots:
             QVERIFY(!touchScreen->isVisible());
             surface->window()->repaint();
             QTest::qWait(100);
+        }));
+    }
+
+    // The mini home's warning button, shown by a logged error, opens the touch-screen window at
+    // Setup / Diagnostics (the event log) from whatever page it had, and hides; the window made
+    // anew (as at every connect) is the one the next press reaches.
+    void warningButtonOpensTheDiagnostics()
+    {
+        QVERIFY(editorruntest::RunEditorWith([](cEditorProgram&) {
+            cEditorGUIDialog* surface = ShownSurfaceOnceStarted();
+            QVERIFY(surface != nullptr);
+            cWarningNotificationButtonWidget* warning = surface->GetUi()->mMiniHomeScreen->GetWarningNotificationButton();
+            for (int round = 0; round < 2; ++round) {
+                QVERIFY(QTest::qWaitFor([surface] { return surface->GetTouchScreenWindow() != nullptr; }, 20000));
+                cTouchScreenSimFormWindow* touchScreen = surface->GetTouchScreenWindow();
+                cUserInterfaceDialog* dialog = touchScreen->GetUserInterfaceDialog();
+                QVERIFY(dialog != nullptr);
+                QVERIFY(QTest::qWaitFor([dialog] { return dialog->GetSetupMenuHandler() != nullptr; }, 20000));
+                dialog->TFTSwitchPressedFromUI(TFT_FX);
+                QTRY_COMPARE(int(dialog->GetCurrentTFTState()), int(TFT_FX));
+                touchScreen->hide();
+                VX_REPORT_ERROR("a logged error for the warning button");
+                QTRY_VERIFY(warning->isVisible());
+                QTest::mouseClick(warning, Qt::LeftButton, Qt::NoModifier, warning->rect().center());
+                QVERIFY(warning->isHidden());
+                QTRY_VERIFY(touchScreen->isVisible());
+                QTRY_COMPARE(int(dialog->GetCurrentTFTState()), int(TFT_SETUP));
+                QTRY_VERIFY(dialog->findChild<cEventLogForm*>() != nullptr
+                            && dialog->findChild<cEventLogForm*>()->isVisible());
+                touchScreen->hide();
+                surface->CreateTouchScreenWindow();
+            }
         }));
     }
 

@@ -1,6 +1,6 @@
 // The gate page on the real router with the "Channel Selector": its layout, the bindings to the
-// selected input's gate, the select keys, the meter states, the graph coupling and the channel
-// handling.
+// selected input's gate, the select keys, the meter states, the side-chain graph's links, the
+// graph coupling and the channel handling.
 #include "support/testregistry.h"
 #include "touchscreen/dynamics/dynamicspagetesthelpers.h"
 #include "touchscreen/forms/dynamics/gateform.h"
@@ -119,6 +119,52 @@ private slots:
         QCOMPARE(page.mControllers.GetConnectedWidget(), static_cast<QWidget*>(ui.mSCFHPTextField));
         page.mPage->SideChainGraphBandSelected(2);
         QCOMPARE(page.mControllers.GetConnectedWidget(), static_cast<QWidget*>(ui.mSCFHPTextField));
+    }
+
+    // The side-chain filter graph's links with the selector: in/out to the graph's bypass one way,
+    // the high-pass to band 0's frequency and the low-pass to band 1's both ways.
+    void SideChainGraphJoins_data()
+    {
+        QTest::addColumn<int>("selectorMethod");
+        QTest::addColumn<int>("graphMethod");
+        QTest::addColumn<bool>("twoWay");
+        QTest::addColumn<QByteArray>("value"); // hex payload
+        QTest::newRow("in/out to bypass") << 0x200A << 0x1003 << false << QByteArray("01");
+        QTest::newRow("high-pass to band 0") << 0x2003 << 0x1008 << true << QByteArray("6000");
+        QTest::newRow("low-pass to band 1") << 0x2004 << 0x1009 << true << QByteArray("9000");
+    }
+    void SideChainGraphJoins()
+    {
+        QFETCH(int, selectorMethod);
+        QFETCH(int, graphMethod);
+        QFETCH(bool, twoWay);
+        QFETCH(QByteArray, value);
+        sPage page;
+        page.Select(page.Input(2));
+        const QByteArray bytes = QByteArray::fromHex(value);
+        const std::vector<UBYTE> payload(bytes.begin(), bytes.end());
+        cParametricWidget* graph = page.mPage->GetLayout()->mSCFDisplayWin;
+        cNetObject* driver = graph->ParametricDriver();
+        QVERIFY(driver != nullptr);
+        auto shown = [&] {
+            if (graphMethod == 0x1003)
+                return QByteArray(1, char(graph->IsBypassed() ? 1 : 0));
+            const UWORD frequency = graph->GetGraphFreq(UBYTE(graphMethod - 0x1008));
+            return QByteArray::fromHex(QByteArray::number(frequency, 16).rightJustified(4, '0'));
+        };
+        // The selector's value reaches the graph's parameter.
+        page.PostToSelector(UWORD(selectorMethod), payload);
+        page.Settle();
+        QCOMPARE(shown(), bytes);
+        // A change of the graph's own parameter goes back to the selector only when two-way; one
+        // way, nothing subscribes to the graph's parameter.
+        QCOMPARE(driver->GetNumberOfInformListItems(cParameterMethod(graphMethod)) > 0, twoWay);
+        const std::vector<UBYTE> other = payload.size() == 1 ? std::vector<UBYTE> { 0 } : Word(0x7000);
+        page.Subscribe(UWORD(selectorMethod));
+        page.Runtime().Post(vxtest::MakeMessage(driver->GetHandle(), UWORD(graphMethod), other, page.mProbe.GetHandle()));
+        page.Settle();
+        const std::vector<std::vector<UBYTE>> told = page.Watch(UWORD(selectorMethod));
+        QCOMPARE(!told.empty() && told.back() == other, twoWay);
     }
 
     void OnlyInputChannelsAreFollowed()

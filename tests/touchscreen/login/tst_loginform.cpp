@@ -141,6 +141,8 @@ private slots:
         cLayeredWidgetLayout* layout = f.mHolder->GetLayeredLayout();
         QCOMPARE(layout->FindLayerOf(keyboard), 5);
         QCOMPARE(keyboard->geometry(), QRect(40, 155, 734, 327));
+        // Letters and digits, as the home screen's and the user profiles page's password keyboards.
+        QCOMPARE(keyboard->GetCharSet(), CHARSET_ALPHANUMERIC);
 
         keyboard->SetText(QStringLiteral("wrong"));
         emit keyboard->KeyboardResult(keyboard, MESSAGE_RESULT_POSITIVE);

@@ -22,6 +22,8 @@
 #include "ui/controls/usercontroldatarepresenter.h"
 #include "ui/controls/usercontroldriverwrapper.h"
 #include "ui/controls/valuewidget.h"
+#include "ui/eqgraphs/hpfband.h"
+#include "ui/eqgraphs/parametricwidget.h"
 #include "ui/framework/permissionblockingwidget.h"
 #include "ui/framework/popupmessage.h"
 #include "ui/images/imagemanager.h"
@@ -34,6 +36,7 @@
 #include "ui/widgets/styledpanel.h"
 #include "ui_preampform.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
 #include <memory>
@@ -177,6 +180,37 @@ private slots:
         Drag(page.mForm->GetLayout()->mGainValue, 60);
         page.Tick();
         QVERIFY(page.mPreamp.Count(0x1001) > 0);
+    }
+
+    // A drag of the high-pass handle reaches the selector's filter of the channel shown: the
+    // graph does not show a cut-off the filter lacks.
+    void HighPassDragReachesTheFilter()
+    {
+        sModelPage page;
+        page.mForm->resize(790, 510);
+        cChannel* input = page.Slot(SLOT_INPUT, 0);
+        input->SetInputSources(page.mHolder->GetSocketManager()->mInputSockets.at(0)->GetSendPoint(), nullptr);
+        page.mHolder->SetSelectedChannel(input);
+        page.Post(page.mSelector.get(), cChannelSelector::kChannelSelect, { UBYTE(STRIP_INPUT), 0, 0 });
+        page.Tick();
+        cParametricWidget* graph = page.mForm->GetLayout()->mHPFGraph;
+        cHPFBand* band = graph->GetPreampHPFBand();
+        QVERIFY(band != nullptr);
+        const QPoint from = band->GetHandle();
+        const QPoint to = from + QPoint(120, 0);
+        QTest::mousePress(graph, Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(graph->mapToGlobal(to)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(graph, &move);
+        QTest::mouseRelease(graph, Qt::LeftButton, Qt::NoModifier, to);
+        const UWORD dragged = band->GetFrequency();
+        page.Tick();
+        page.Tick();
+        const QByteArray filter = page.mSelector->GetMirrorValue(cChannelSelector::kInputHPFFrequency);
+        QCOMPARE(filter.size(), 2);
+        QVERIFY(dragged > 10699);
+        QCOMPARE(UWORD((UBYTE(filter[0]) << 8) | UBYTE(filter[1])), dragged);
+        QCOMPARE(band->GetFrequency(), dragged);
     }
 
     void PadLowersTheShownGain()

@@ -255,12 +255,12 @@ private slots:
         }
     }
 
-    // A name of the longest length (18 characters) ends before the type column: the column shows
-    // the type alone, as it does beside a short name.
-    void aLongNameStaysOutOfTheTypeColumn()
+    // A name of the longest length (18 characters) is drawn whole whether the type is shown or
+    // not, and runs on under the type text; it is never shortened with an ellipsis.
+    void aLongNameRunsUnderTheType()
     {
-        auto paint = [](const QString& name) {
-            cLibraryListWidgetPainter row(sLibraryKey(name, LIBRARY_LOCATION_FACTORY, QStringLiteral("Gate")), true);
+        auto paint = [](const QString& name, bool showType) {
+            cLibraryListWidgetPainter row(sLibraryKey(name, LIBRARY_LOCATION_FACTORY, QStringLiteral("Gate")), showType);
             QImage image(300, 40, QImage::Format_ARGB32);
             image.fill(Qt::black);
             QPainter painter(&image);
@@ -269,12 +269,13 @@ private slots:
             row.Paint(&painter, QRect(0, 0, 300, 40));
             return image;
         };
-        const QImage shortName = paint(QStringLiteral("W"));
-        const QImage longName = paint(QString(kMaxLibraryNameLength, QLatin1Char('W')));
+        const QString longest(kMaxLibraryNameLength, QLatin1Char('W'));
+        const QRect beforeType(0, 0, 229, 40);
         const QRect typeColumn(229, 0, 71, 40);
-        QCOMPARE(longName.copy(typeColumn), shortName.copy(typeColumn));
-        // The name still fills its own room.
-        QVERIFY(!IsBlank(longName, QRect(150, 0, 70, 40)));
+        QCOMPARE(paint(longest, true).copy(beforeType), paint(longest, false).copy(beforeType));
+        QVERIFY(paint(longest, true).copy(typeColumn) != paint(QStringLiteral("W"), true).copy(typeColumn));
+        // Past R.right - 10 nothing is drawn.
+        QVERIFY(IsBlank(paint(longest + longest, false), QRect(290, 0, 10, 40)));
     }
 
     void sortOrders()

@@ -1,15 +1,18 @@
-// The routing cell on the channel model: driver numbering, which layout a pair shows, the pan of
-// a mono destination, permission blocking of the assign-only cell, the channel-first rule and the
+// The routing cell on the channel model: driver numbering, the routing parameters each cell
+// links both ways, which layout a pair shows, the pan of a mono destination, permission blocking of the assign-only cell, the channel-first rule and the
 // selection highlight.
 #include "console/channels/channeltesthelpers.h"
 #include "console/managers/uiuserprofilemanager.h"
 #include "net/core/netobject.h"
 #include "net/records/userprofile.h"
+#include "support/fakemodelobject.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 #include "ui/framework/blockingwidget.h"
 #include "ui/routing/routingwidget.h"
+#include "ui/controls/usercontrol.h"
 #include "ui/switches/switchcontroldriverwrapper.h"
+#include "ui/switches/switchwidget.h"
 #include "ui_routingwidget.h"
 #include "ui_routingwidgetalt.h"
 
@@ -116,6 +119,87 @@ private slots:
         emit users.mManager.PermissionChanged(true, eUserPermissions(permission));
         QVERIFY(!cell.IsBlocked());
         QVERIFY(!cell.GetBlockingWidget()->IsBlocking());
+    }
+
+    // What each cell links, both ways, on the source's mixer object: input 1 (or 6) against a mono
+    // aux (bus 8 or 9), the stereo aux (bus 12, with its pan), a group and a DCA (assign only).
+    // A value from the model reaches the control; the control's change reaches the model.
+    void CellsLinkTheirRoutingParameters_data()
+    {
+        QTest::addColumn<int>("input");
+        QTest::addColumn<int>("mixSlotType");
+        QTest::addColumn<int>("mixSlot");
+        QTest::addColumn<int>("assign");
+        QTest::addColumn<int>("send");
+        QTest::addColumn<int>("prePost");
+        QTest::addColumn<int>("pan");
+        QTest::newRow("input 1 to mono aux 1") << 0 << int(SLOT_MIX) << 6 << 0x1CC8 << 0x2808 << 0x2268 << 0;
+        QTest::newRow("input 6 to mono aux 2") << 5 << int(SLOT_MIX) << 7 << 0x1D5F << 0x289F << 0x22FF << 0;
+        QTest::newRow("input 1 to the stereo aux") << 0 << int(SLOT_MIX) << 8 << 0x1CCC << 0x280C << 0x226C << 0x2DAC;
+        QTest::newRow("input 6 to mono group 2") << 5 << int(SLOT_MIX) << 1 << 0x17B7 << 0 << 0 << 0;
+        QTest::newRow("input 1 to DCA 2") << 0 << int(SLOT_DCA) << 1 << 0x3341 << 0 << 0 << 0;
+    }
+    void CellsLinkTheirRoutingParameters()
+    {
+        QFETCH(int, input);
+        QFETCH(int, mixSlotType);
+        QFETCH(int, mixSlot);
+        QFETCH(int, assign);
+        QFETCH(int, send);
+        QFETCH(int, prePost);
+        QFETCH(int, pan);
+        channeltest::sChannelFixture model;
+        vxtest::cFakeModelObject mixer("Input Mixer", 0x2400); // up to 0x33FF
+        cRoutingWidget cell(nullptr, nullptr);
+        cell.resize(81, 76);
+        cell.SetChannel(model.Channel(STRIP_INPUT, input));
+        cell.SetMixChannel(model.Slot(eChannelSlotType(mixSlotType), mixSlot));
+        model.mRuntime.Drain();
+        const bool full = send != 0;
+        QCOMPARE(cell.IsAlternativeLayoutShown(), !full);
+        auto tick = [&model] {
+            model.mRuntime.TickPass();
+            model.mRuntime.Drain();
+            QCoreApplication::processEvents();
+        };
+        cSwitchWidget* assignSwitch = full ? cell.GetMainLayout().mOnSwitch : cell.GetAlternativeLayout().mOnSwitch;
+        struct sSwitchJoin
+        {
+            int mMethod;
+            cSwitchWidget* mSwitch;
+        };
+        for (const sSwitchJoin& join : { sSwitchJoin { assign, assignSwitch }, sSwitchJoin { prePost, cell.GetMainLayout().mPrePostSwitch } }) {
+            if (join.mMethod == 0)
+                continue;
+            const UWORD method = UWORD(join.mMethod);
+            mixer.Send(method, { 1 });
+            tick();
+            QCOMPARE(int(join.mSwitch->GetState()), 1);
+            join.mSwitch->SetState(0);
+            tick();
+            QVERIFY2(mixer.Count(method) > 0, qPrintable(QString::number(method, 16)));
+            QCOMPARE(vxtest::PayloadOf(mixer.Received(method).back()), std::vector<UBYTE>({ 0 }));
+        }
+        struct sRotaryJoin
+        {
+            int mMethod;
+            cUserControl* mControl;
+        };
+        for (const sRotaryJoin& join : { sRotaryJoin { send, cell.GetMainLayout().mSendRotary }, sRotaryJoin { pan, cell.GetMainLayout().mPanRotary } }) {
+            QCOMPARE(join.mControl->isVisibleTo(&cell), join.mMethod != 0);
+            if (join.mMethod == 0)
+                continue;
+            const UWORD method = UWORD(join.mMethod);
+            const float before = join.mControl->GetPosition();
+            mixer.Send(method, join.mControl == cell.GetMainLayout().mPanRotary ? std::vector<UBYTE> { 0x00, 0x40 }
+                                                                               : std::vector<UBYTE> { 0x80, 0x00 });
+            tick();
+            QVERIFY2(join.mControl->GetPosition() != before, qPrintable(QString::number(method, 16)));
+            mixer.Clear();
+            join.mControl->SetPositionFromUser(0.25f);
+            tick();
+            QVERIFY2(mixer.Count(method) > 0, qPrintable(QString::number(method, 16)));
+        }
     }
 
     void ChannelFirst()

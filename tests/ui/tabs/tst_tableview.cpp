@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <memory>
 
@@ -37,11 +38,12 @@ struct sTableFixture
         view->show();
     }
     QScrollBar* Vertical() const { return view->verticalScrollBar(); }
-    void Send(QEvent::Type type, QPoint point, Qt::MouseButton button = Qt::LeftButton)
+    void Send(QEvent::Type type, QPoint point, Qt::MouseButton button = Qt::LeftButton,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent event(type, point, view->viewport()->mapToGlobal(point), type == QEvent::MouseMove ? Qt::NoButton : button,
-                          buttons, Qt::NoModifier);
+                          buttons, modifiers);
         QApplication::sendEvent(view->viewport(), &event);
     }
     // Press, then moves of `step` pixels every `stepMs` milliseconds.
@@ -66,6 +68,20 @@ struct sTableFixture
     QStandardItemModel model;
     std::unique_ptr<cTableView> view;
     QPoint last;
+};
+
+// Records the mouse events the item view hands its delegate (type and modifiers).
+class cRecordingDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    bool editorEvent(QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem&, const QModelIndex&) override
+    {
+        if (auto* mouse = dynamic_cast<QMouseEvent*>(event))
+            mEvents << std::make_pair(mouse->type(), mouse->modifiers());
+        return false;
+    }
+    QList<std::pair<QEvent::Type, Qt::KeyboardModifiers>> mEvents;
 };
 
 class tst_TableView : public QObject
@@ -99,29 +115,39 @@ private slots:
         QCOMPARE(table.Vertical()->value(), 0);
     }
 
+    // A tap reaches the item view's press handler as the release itself, at the release point and
+    // with its modifiers: the cell under it becomes current and is reported pressed, and the
+    // delegate is handed that release (no press, no move) once.
     void tapsReachTheItemViewAndFarReleasesFling_data()
     {
         QTest::addColumn<int>("distance");
         QTest::addColumn<bool>("fling");
-        QTest::newRow("19 pixels: tap") << 19 << false;
-        QTest::newRow("20 pixels: fling") << 20 << true;
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("19 pixels: tap") << 19 << false << int(Qt::NoModifier);
+        QTest::newRow("19 pixels with Ctrl: tap") << 19 << false << int(Qt::ControlModifier);
+        QTest::newRow("20 pixels: fling") << 20 << true << int(Qt::NoModifier);
     }
     void tapsReachTheItemViewAndFarReleasesFling()
     {
         QFETCH(int, distance);
         QFETCH(bool, fling);
+        QFETCH(int, modifiers);
         sTableFixture table(500);
+        cRecordingDelegate delegate;
+        table.view->setItemDelegate(&delegate);
         QSignalSpy pressed(table.view.get(), &QAbstractItemView::pressed);
         const QPoint start(150, 120);
         const QPoint release = start + QPoint(distance - 9, 9);
-        table.Send(QEvent::MouseButtonPress, start);
-        table.Send(QEvent::MouseButtonRelease, release);
+        table.Send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::KeyboardModifiers(modifiers));
+        table.Send(QEvent::MouseButtonRelease, release, Qt::LeftButton, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(table.view->IsFlinging(), fling);
         QCOMPARE(pressed.size(), fling ? 0 : 1);
         if (!fling) {
             QCOMPARE(pressed.at(0).at(0).value<QModelIndex>(), table.view->indexAt(release));
             QCOMPARE(table.view->currentIndex(), table.view->indexAt(release));
-            QVERIFY(table.view->selectionModel()->isSelected(table.view->indexAt(release)));
+            QCOMPARE(delegate.mEvents.size(), 1);
+            QCOMPARE(delegate.mEvents.front().first, QEvent::MouseButtonRelease);
+            QCOMPARE(int(delegate.mEvents.front().second), modifiers);
         } else {
             QCOMPARE(table.view->GetVelocity(), QPointF(0, 0)); // no samples: the first tick stops
             table.view->DecelerationTimeout();

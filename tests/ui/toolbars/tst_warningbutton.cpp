@@ -1,6 +1,6 @@
 // The warning button: errors logged on a worker thread show it (once shown, it stays), a press
-// takes the dialog to the setup page's diagnostics and hides it, without a dialog a press only
-// hides it.
+// takes the dialog to the setup page's diagnostics and hides it; a button that finds its dialog at
+// each press reaches the one in force, and without one a press only hides it.
 #include "net/services/baseeventlogger.h"
 #include "support/testregistry.h"
 #include "ui/images/imagemanager.h"
@@ -52,17 +52,32 @@ private slots:
         QTRY_VERIFY(button->isVisible());
     }
 
-    void WithoutADialogAPressOnlyHides()
+    // A button that finds its dialog at each press (the editor's, rebuilt at every connect):
+    // while there is none a press only hides it; then each press reaches the dialog in force.
+    void APressReachesTheDialogInForce()
     {
         cBaseEventLogger logger;
         QWidget parent;
         auto* button = new cWarningNotificationButtonWidget(&parent, nullptr, &logger);
+        cSouthToolbarHostInterface* current = nullptr;
+        button->SetHostFinder([&current] { return current; });
         button->setGeometry(0, 0, 40, 40);
         parent.show();
         button->ErrorEventSlot();
-        QVERIFY(button->isVisible());
         Tap(button);
         QVERIFY(button->isHidden());
+
+        cRecordingDialog first;
+        cRecordingDialog second;
+        for (cRecordingDialog* dialog : { &first, &second }) {
+            current = dialog;
+            button->ErrorEventSlot();
+            QVERIFY(button->isVisible());
+            Tap(button);
+            QVERIFY(button->isHidden());
+        }
+        QCOMPARE(first.mCalls, QStringList({ "TFT 6", "screen 2" }));
+        QCOMPARE(second.mCalls, QStringList({ "TFT 6", "screen 2" }));
     }
 };
 

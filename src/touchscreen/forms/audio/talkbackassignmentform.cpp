@@ -98,7 +98,7 @@ void cTalkbackAssignmentForm::SetupTrim()
     panel->SetStyle(audiopage::kPanelShown, true);
     panel->SetTitle(tr("General"), audiopage::kTitleBand, Qt::Horizontal, Qt::AlignHCenter);
     audiopage::Caption(mUi->mTrimValue, cUICommonTr::tr("Trim", "Processing control"), QSize(80, 40));
-    audiopage::SetupValue(mUi->mTrimValue, 0);
+    audiopage::SetupValue(mUi->mTrimValue, 1); // laid out horizontally, with its position bar
     mTrimDriverWrapper = audiopage::CreateValueDriver(mUi->mTrimValue, "Trim Texfield Name",
                                                       { CC_DISPLAY_DB_MINUS_INF_CLEAN_ZERO, 1, false }, 0x6800, 0x9800, 0);
 }

@@ -58,7 +58,7 @@ void cSetPermissionsForm::SetupWidgets()
     mUi->mTabPanel->SetStyle(10, true);
     mUi->mDetailsPanel->SetStyle(3, true);
     mUi->mDetailsTextDisplay->SetFontAndColour(&FC_SWIS_BLKCN_12_255_255_255);
-    mUi->mDetailsTextDisplay->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    mUi->mDetailsTextDisplay->SetAlignment(Qt::AlignLeft); // the text stands at the top of its panel
     mUi->mDetailsTextDisplay->SetText(QString());
 
     mUi->mActiveButton->SetStyle(GREEN_LATCH_KEY_STYLE);

@@ -1,7 +1,9 @@
 #include "touchscreen/forms/meters/custommeteringeditmenu.h"
 
 #include "console/channels/channelmanager.h"
+#include "console/routing/discoveredunit.h"
 #include "console/show/custommeteringmanager.h"
+#include "net/records/mixerconfigurationsettings.h"
 #include "touchscreen/forms/meters/meteringpagehelpers.h"
 #include "ui/constants/styles.h"
 #include "ui/managers/kivuimanagerholder.h"
@@ -136,18 +138,17 @@ void cCustomMeteringEditMenu::FillSourceFrame(const QList<cChannel*>& channels, 
                                               cStripDragSourcesFrame* frame)
 {
     frame->ClearStrips();
+    const int monoFX = DiscoveredMixerConfiguration().mNumberOfMonoFXSends;
     for (qsizetype i = 0; i < channels.size() && i < 256; ++i) {
         cChannel* channel = channels[i];
         auto* strip = new cChannelStripWidget(channel, 1, 1, 1, 2, frame);
         const QSize size = strip->sizeHint();
         const QPoint place(int(i % columns) * (size.width() + spacing), int(i / columns) * (size.height() + spacing));
         frame->AddStrip(UBYTE(i), strip, place);
-        const eChannelStripType type = channel ? channel->GetChannelStripType() : eChannelStripType(0);
-        const int number = channel ? channel->GetChannelStripNumber() : 0;
-        if (type == 6 || type == 7)
-            MeteringPages::FollowFXUnit(strip, number / 2, MeteringPages::FX_SEND_FLAG);
-        else if (type == 12)
-            MeteringPages::FollowFXUnit(strip, number / 2, MeteringPages::FX_RETURN_FLAG);
+        // The strip number counts units already: each strip follows its own unit, as on the page.
+        if (channel != nullptr)
+            MeteringPages::FollowOwnFXUnit(strip, { channel->GetChannelStripType(), channel->GetChannelStripNumber() },
+                                           monoFX);
     }
 }
 

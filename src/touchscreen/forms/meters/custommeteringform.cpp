@@ -129,12 +129,8 @@ void cCustomMeteringForm::BuildStrips(const QList<QList<sChannelStripKey>>& rows
             if (!mStripRows->AddStripAt(strip, UBYTE(r), placed))
                 continue;
             ++placed;
-            if (type == 6 && !gap)
-                MeteringPages::FollowFXUnit(strip, number, MeteringPages::FX_SEND_FLAG);
-            else if (type == 7 && !gap)
-                MeteringPages::FollowFXUnit(strip, monoFX + number, MeteringPages::FX_SEND_FLAG);
-            else if (type == 12)
-                MeteringPages::FollowFXUnit(strip, number, MeteringPages::FX_RETURN_FLAG);
+            if (!gap)
+                MeteringPages::FollowOwnFXUnit(strip, key, monoFX);
         }
         if (r + 1 < count)
             mStripRows->AddNextRow();

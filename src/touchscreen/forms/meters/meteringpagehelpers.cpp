@@ -69,4 +69,25 @@ void FollowFXUnit(QWidget* strip, int position, eFXFlag flag)
     }
 }
 
+int FXUnitPositionOf(const sChannelStripKey& key, int monoFXSends)
+{
+    switch (key.mStripType) {
+    case STRIP_MONO_FX_SEND:
+    case STRIP_FX_RETURN:
+        return int(key.mStripNumber);
+    case STRIP_STEREO_FX_SEND:
+        return monoFXSends + int(key.mStripNumber);
+    default:
+        return -1;
+    }
+}
+
+void FollowOwnFXUnit(QWidget* strip, const sChannelStripKey& key, int monoFXSends)
+{
+    const int position = FXUnitPositionOf(key, monoFXSends);
+    if (position < 0)
+        return;
+    FollowFXUnit(strip, position, key.mStripType == STRIP_FX_RETURN ? FX_RETURN_FLAG : FX_SEND_FLAG);
+}
+
 } // namespace MeteringPages

@@ -37,5 +37,11 @@ cFXUnit* FXUnitAt(int position);
 // Shows `strip` while the unit's flag is set and keeps it following the flag. Without a unit the
 // strip stays hidden.
 void FollowFXUnit(QWidget* strip, int position, eFXFlag flag);
+// The rack position of the unit an FX strip stands for: a mono send's own number, a stereo
+// send's after the `monoFXSends` mono sends, a return's own number; -1 for any other strip.
+int FXUnitPositionOf(const sChannelStripKey& key, int monoFXSends);
+// An FX send strip follows its unit's send flag, an FX return strip its return flag (FollowFXUnit);
+// any other strip is left as it is.
+void FollowOwnFXUnit(QWidget* strip, const sChannelStripKey& key, int monoFXSends);
 
 } // namespace MeteringPages

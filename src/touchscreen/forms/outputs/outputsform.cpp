@@ -1061,8 +1061,9 @@ void cOutputsForm::UpdateSourceTypeAndIndexValuesForSelectedSocket()
         const cAudioRecievePoint* target = FirstTarget(socket->GetSendPoint(), Points());
         if (const cSocket* other = SocketOf(target)) {
             if (other->GetLocation() == SOCKET_LOCATION_MONITOR) {
+                // The socket's number within the monitor outputs (its routing number counts from 20).
                 id = ID_MONITOR_OUT;
-                index = other->GetNumber();
+                index = other->GetPort();
             } else if (other->GetLocation() == SOCKET_LOCATION_IO_PORT) {
                 id = ID_IO_PORT_OUT;
                 index = other->GetNumber();

@@ -381,8 +381,9 @@ void cPreampForm::LinkToChannelSelector()
     mHPFSelDriver->Link(selector, cParameterMethod(kHPFSel), 0, 0);
     mHPFFrequencyDriver->Link(selector, cParameterMethod(kHPFFrequency), 0);
     mHPFTypeDriver->Link(selector, cParameterMethod(kHPFType), 0);
+    // The graph's handle is dragged: its frequency goes back to the filter, as on the PEQ page.
     if (cHPFWidgetDriver* graph = mUi->mHPFGraph->HPFDriver()) {
-        graph->LinkFromSelector(selector, false);
+        graph->LinkFromSelector(selector, true);
     }
 }
 

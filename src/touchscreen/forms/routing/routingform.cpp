@@ -417,7 +417,7 @@ void cRoutingForm::CreateDirectOutTab()
     auto* value = new cValueWidget(page);
     value->setObjectName(QStringLiteral("mDirectOutValue"));
     value->setGeometry(290, 340, 75, 50);
-    value->Setup(&FC_SWIS_BLKCN_12_255_255_255, 0);
+    value->Setup(&FC_SWIS_BLKCN_12_255_255_255, 1); // laid out horizontally, with its position bar
     mDirectOutSourceText = new cTextDisplay(QString(), &FC_SWIS_BLKCN_12_255_255_255, page);
     mDirectOutSourceText->setObjectName(QStringLiteral("mDirectOutSourceText"));
     mDirectOutSourceText->setGeometry(290, 400, 75, 40);

@@ -42,6 +42,7 @@ constexpr int kOtherPanelWidth = 643, kOtherPanelHeight = 460;
 constexpr int kStripAssignsRow = 9;
 constexpr int kBankHeaderRow = 8;
 constexpr int kImageScaling = 2;
+constexpr QSize kRowIconSize(20, 20);
 
 std::atomic<cChannelMapperBase*> gChannelMapper { nullptr };
 std::function<cChannelMapperBase*()> gChannelMapperSource;
@@ -391,7 +392,8 @@ void cSceneSafesForm::CreateSafeIcon(cSwitchWidget* label, const QList<cSwitchWi
     auto* icon = new cImageWidget(label);
     mSafeIcons << icon;
     icon->SetImage(mSafeIconImage, kImageScaling);
-    icon->move(2, 13);
+    // Sized to the icon: a child left at its default size would cover the label's text.
+    icon->setGeometry(QRect(QPoint(2, 13), kRowIconSize));
     for (cSwitchWidget* button : switches)
         mSafeIconForSwitch[button] = icon;
     mSafeIconForLabel[label] = icon;

@@ -208,6 +208,15 @@ private slots:
         page.mPage->GetTrimDriver()->PostContinuousControllerValue(0);
         page.Deliver();
         QCOMPARE(trim->GetTextDisplay()->GetText(), QStringLiteral("-24.0"));
+
+        // The box shows the trim's position on a bar along its bottom edge: its outline runs the
+        // whole width in grey, at the bottom as at the top of the range.
+        page.mPage->resize(681, 540);
+        page.mPage->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.mPage.get()));
+        QCoreApplication::processEvents();
+        const QImage box = trim->grab().toImage();
+        QCOMPARE(box.pixelColor(box.width() / 2, box.height() - 8), QColor(189, 189, 189));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "touchscreen/forms/config/permissionlistitem.h"
 #include "touchscreen/forms/config/setpermissionsform.h"
 #include "touchscreen/forms/config/userprofilestesthelpers.h"
+#include "ui/controls/controlstesthelpers.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/lists/listboxwidget.h"
 #include "ui/switches/switchwidget.h"
@@ -86,6 +87,22 @@ private slots:
         QCOMPARE(Rows(page), QList<int>({ 25, 26 }));
         QCOMPARE(page.GetSelectedPermission(), PERMISSION_FX_NAME_AND_COLOUR);
         QCOMPARE(page.GetLayout()->mDetailsTextDisplay->GetText(), QStringLiteral("FX Send and Return Name and Colour edit"));
+    }
+
+    // The description stands at the top of its panel, left aligned (not centred in its height).
+    void DescriptionStandsAtTheTop()
+    {
+        sUsers users;
+        cSetPermissionsForm page(UserWithoutTrim(), nullptr);
+        page.resize(650, 443);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        cTextDisplay* text = page.GetLayout()->mDetailsTextDisplay;
+        QVERIFY(text->height() > 200);
+        const QRect ink = controlstest::InkRect(controlstest::RenderAlone(*text), controlstest::IsOpaqueInk);
+        QVERIFY(!ink.isNull());
+        QVERIFY2(ink.top() < 12, qPrintable(QString::number(ink.top())));
+        QVERIFY2(ink.left() < 12, qPrintable(QString::number(ink.left())));
     }
 
     void DisableAllTouchesOnlyTheShownTab()

@@ -160,6 +160,46 @@ private slots:
         QCOMPARE(meterstest::AllRows(page.GetStripRows()).value(0), QStringList({ "1.4" }));
     }
 
+    // The edit menu's "FX" tab shows each FX send and return strip exactly while its own unit's
+    // flag is set (2 mono sends on units 0 and 1, the stereo send on unit 2, returns by number):
+    // one unit's flag set shows that unit's strip alone.
+    void fxTabStripsFollowTheirOwnUnit_data()
+    {
+        QTest::addColumn<bool>("send");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("send unit 1") << true << 0 << QStringList { "6.0" };
+        QTest::newRow("send unit 2") << true << 1 << QStringList { "6.1" };
+        QTest::newRow("send unit 3: the stereo send") << true << 2 << QStringList { "7.0" };
+        QTest::newRow("send unit 4: no send") << true << 3 << QStringList {};
+        QTest::newRow("return unit 1") << false << 0 << QStringList { "12.0" };
+        QTest::newRow("return unit 2") << false << 1 << QStringList { "12.1" };
+        QTest::newRow("return unit 8") << false << 7 << QStringList { "12.7" };
+    }
+    void fxTabStripsFollowTheirOwnUnit()
+    {
+        QFETCH(bool, send);
+        QFETCH(int, unit);
+        QFETCH(QStringList, shown);
+        sMetersRig rig;
+        sOpenEditMenu menu(0, {});
+        QVERIFY(menu.mExposed);
+        cFXRack* rack = cKivUIManagerHolder::Instance()->GetFXRack();
+        for (int position = 0; position < 8; ++position) {
+            emit rack->GetFXUnit(position)->FXSendIsShort(false);
+            emit rack->GetFXUnit(position)->FXReturnIsShort(false);
+        }
+        if (send)
+            emit rack->GetFXUnit(unit)->FXSendIsShort(true);
+        else
+            emit rack->GetFXUnit(unit)->FXReturnIsShort(true);
+        QStringList visible;
+        for (const cChannelStripWidget* strip : menu.mEditor->GetFXSources()->GetStrips())
+            if (!strip->isHidden())
+                visible << QStringLiteral("%1.%2").arg(int(strip->GetKey().mStripType)).arg(int(strip->GetKey().mStripNumber));
+        QCOMPARE(visible, shown);
+    }
+
     // A stored row longer than a row shows: 16 gaps, then an FX return. It arrives from a peer as
     // a rows message to the screen's manager, which keeps it and writes it to its file, and comes
     // back from that file at the next start. The metering page's screen and the home screen's

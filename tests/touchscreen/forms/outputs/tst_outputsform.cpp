@@ -343,6 +343,58 @@ private slots:
         QCOMPARE(page.mForm->GetSelectedRow()->GetDescription(), QStringLiteral("Unassigned"));
     }
 
+    // A socket's patch read back, one row per location the page's list shows: the row of the
+    // socket's kind and the number within that location in Start, with nothing to apply.
+    void ReadsEachLocationBack_data()
+    {
+        QTest::addColumn<bool>("input"); // the selected socket is an input (its target is read)
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<int>("number"); // within the location's list
+        QTest::addColumn<int>("row");    // the list id
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("startText");
+        QTest::newRow("input to Monitor Out 1") << true << "monitor" << 0 << 21 << 0 << "1";
+        QTest::newRow("input to Monitor Out 40") << true << "monitor" << 39 << 21 << 39 << "40";
+        QTest::newRow("input to I/O port out 3") << true << "I/O port" << 2 << 18 << 2 << "3";
+        QTest::newRow("input to stage box output 2") << true << "stage box" << 1 << 12 << 1 << "2";
+        QTest::newRow("output from stage box input 4") << false << "stage box" << 3 << 11 << 3 << "4";
+        QTest::newRow("output from I/O port in 7") << false << "I/O port" << 6 << 17 << 6 << "7";
+        QTest::newRow("output from USB in 2") << false << "USB" << 1 << 16 << 1 << "1 R";
+    }
+    void ReadsEachLocationBack()
+    {
+        QFETCH(bool, input);
+        QFETCH(QString, location);
+        QFETCH(int, number);
+        QFETCH(int, row);
+        QFETCH(int, start);
+        QFETCH(QString, startText);
+        sPage page;
+        const cSocketManager& sockets = *page.mRun.mHolder->GetSocketManager();
+        const QMap<QString, QList<cSocket*>> lists = input
+            ? QMap<QString, QList<cSocket*>> { { "monitor", sockets.mMonitorOutputSockets },
+                                               { "I/O port", sockets.mIOPortOutputSockets },
+                                               { "stage box", sockets.mOutputSockets } }
+            : QMap<QString, QList<cSocket*>> { { "stage box", sockets.mInputSockets },
+                                               { "I/O port", sockets.mIOPortInputSockets },
+                                               { "USB", sockets.mUSBInputSockets } };
+        cSocket* other = lists.value(location).value(number);
+        QVERIFY(other != nullptr);
+        cSocketWidget* cell = input ? page.Input(cOutputsForm::TAB_QUORL, 5) : page.Output(cOutputsForm::TAB_QUORL, 5);
+        if (input)
+            page.Patch(cell->GetSocket(), other->GetRecievePoint());
+        else
+            page.Feed(cell->GetSocket(), other->GetSendPoint());
+        page.Touch(cell);
+        QCOMPARE(page.mForm->GetSelectedSocket(), cell);
+        QVERIFY(page.mForm->GetSelectedRow() != nullptr);
+        QCOMPARE(page.mForm->GetSelectedRow()->mItemId, row);
+        QCOMPARE(page.mForm->GetStartIndex(), start);
+        QCOMPARE(page.Ui().mSourceStartIndexValue->GetText().trimmed(), startText);
+        QVERIFY(!page.ApplyEnabled());
+        QVERIFY(!page.Ui().mCancelButton->isEnabled());
+    }
+
     void StereoChecks_data()
     {
         QTest::addColumn<int>("cell");

@@ -355,6 +355,9 @@ private slots:
         QCOMPARE(value->geometry(), QRect(290, 340, 75, 50));
         QTRY_COMPARE(value->GetTextDisplay()->GetText().trimmed(), text);
         QCOMPARE(value->GetUnitsTextDisplay()->GetText().trimmed(), QStringLiteral("dB"));
+        // The box shows the level's position on a bar along its bottom edge (its grey outline).
+        const QImage box = value->grab().toImage();
+        QCOMPARE(box.pixelColor(box.width() / 2, box.height() - 8), QColor(189, 189, 189));
         // Drawn as the plain fader is: no scale picture, only the groove and the cap.
         QVERIFY(fader->GetImageData());
         QVERIFY(fader->GetImageData()->mScale.isNull());

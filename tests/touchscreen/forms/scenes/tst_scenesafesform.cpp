@@ -3,6 +3,7 @@
 // table border, and the recall filter load that waits while the patch intermediate is busy.
 #include "console/show/scenesafesnetobject.h"
 #include "model/scenes/patchmanager.h"
+#include "support/printedink.h"
 #include "support/testregistry.h"
 #include "touchscreen/forms/scenes/scenesafesform.h"
 #include "touchscreen/forms/scenes/scenesafestablemodel.h"
@@ -122,6 +123,84 @@ private slots:
         bank1->SetState(0);
         QCoreApplication::processEvents();
         QVERIFY(!icon->isHidden());
+    }
+
+    // A tap on a cell of the table toggles that one flag, once; a Ctrl-click does the same. The
+    // recall filter's table takes taps the same way.
+    void aTapOnACellTogglesItsFlag_data()
+    {
+        QTest::addColumn<bool>("filter");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::newRow("safes, first cell") << false << 0 << 0;
+        QTest::newRow("safes, row 3 column 5") << false << 2 << 4;
+        QTest::newRow("recall filter") << true << 1 << 2;
+    }
+    void aTapOnACellTogglesItsFlag()
+    {
+        QFETCH(bool, filter);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        cSafesRig rig(2);
+        sSafesPage page(rig, filter ? cSceneSafesForm::RECALL_FILTER_DISPLAY_MODE : cSceneSafesForm::SCENE_SAFES_DISPLAY_MODE);
+        QVERIFY(QTest::qWaitForWindowExposed(&page.mScreen->mHolder));
+        cTableView* table = page.Ui().mSafesTable;
+        cModel& model = *page.mPage->GetTableModel();
+        const QModelIndex cell = model.index(row, column);
+        const bool before = model.data(cell, Qt::DisplayRole).toBool();
+        const QPoint centre = table->visualRect(cell).center();
+        QVERIFY(table->viewport()->rect().contains(centre));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        rig.Drain();
+        QCOMPARE(model.data(cell, Qt::DisplayRole).toBool(), !before);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ControlModifier, centre);
+        rig.Drain();
+        QCOMPARE(model.data(cell, Qt::DisplayRole).toBool(), before);
+        // The neighbours are untouched.
+        QCOMPARE(model.data(model.index(row, column + 1), Qt::DisplayRole).toBool(), false);
+        QCOMPARE(model.data(model.index(row + 1, column), Qt::DisplayRole).toBool(), false);
+    }
+
+    // The Others panel: each row label with switches carries the mode's 20 x 20 icon at (2, 13),
+    // seen on the label while a switch of its row is on and gone when all are off.
+    void othersRowIconsAreSeen_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("scene safes") << int(cSceneSafesForm::SCENE_SAFES_DISPLAY_MODE);
+        QTest::newRow("recall filter") << int(cSceneSafesForm::RECALL_FILTER_DISPLAY_MODE);
+    }
+    void othersRowIconsAreSeen()
+    {
+        QFETCH(int, mode);
+        cSafesRig rig(2);
+        sSafesPage page(rig, cSceneSafesForm::eDisplayMode(mode));
+        page.mPage->SelectedTypeChanged(page.Ui().mOtherButton);
+        QVERIFY(QTest::qWaitForWindowExposed(&page.mScreen->mHolder));
+        const QRect place(2, 13, 20, 20);
+        int withIcons = 0;
+        for (cSwitchWidget* label : page.mPage->GetOtherSafeLabels()) {
+            cImageWidget* icon = page.mPage->GetSafeIcon(label);
+            if (icon == nullptr)
+                continue;
+            ++withIcons;
+            const QString name = label->GetLabelText();
+            QCOMPARE(icon->geometry(), place);
+            // Each press of the label flips its row's switches: the icon once on, once off.
+            if (icon->isHidden())
+                emit label->Released();
+            QCoreApplication::processEvents();
+            QVERIFY2(icon->isVisible(), qPrintable(name));
+            const QImage shown = label->grab().toImage();
+            emit label->Released();
+            QCoreApplication::processEvents();
+            QVERIFY2(icon->isHidden(), qPrintable(name));
+            const QImage hidden = label->grab().toImage();
+            const QList<QPoint> changed = vxtest::ChangedOutside(hidden, shown, {});
+            QVERIFY2(changed.size() > 100, qPrintable(name + QStringLiteral(": %1").arg(changed.size())));
+            for (const QPoint& point : changed)
+                QVERIFY2(place.contains(point), qPrintable(name));
+        }
+        QCOMPARE(withIcons, 10);
     }
 
     void allTogglesTheShownKind()
