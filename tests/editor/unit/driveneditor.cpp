@@ -31,6 +31,7 @@
 //                            the Scenes page (opened with its TFT key) with row N selected, and the
 //                            button pressed; a confirmation is answered Yes
 //   scenes, current          print the lines above
+//   shot FILE                the touch screen's window, on the Scenes page, saved as a picture
 //   store-show NAME          a show of the unit's list stored under the name, as the show manager
 //                            page stores a new show
 //   recall-show NAME         the show of that name recalled, as the page recalls it
@@ -235,6 +236,15 @@ public:
         } else if (command == "current") {
             Queue(line, [] {
                 PrintLine("CURRENT " + CurrentSceneShown());
+                return true;
+            });
+        } else if (command == "shot" && !argument.isEmpty()) {
+            Queue(line, [argument] {
+                gWaitingFor = "the Scenes page";
+                if (!ShownScenesPage())
+                    return false;
+                if (!TouchScreenWindow()->grab().save(QString::fromLocal8Bit(argument)))
+                    PrintLine("FAILED shot " + argument);
                 return true;
             });
         } else if (command == "store-show" && !argument.isEmpty()) {
