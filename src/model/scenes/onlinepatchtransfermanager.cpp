@@ -27,7 +27,9 @@ constexpr UWORD kUploadFilter = cPatchManager::M_PATCH_UPLOAD_RECALL_FILTER;    
 constexpr UWORD kSetRecallDelegate = cPatchManager::M_PATCH_SET_RECALL_DELEGATE;   // 0x117
 constexpr UWORD kIntermediateLastRecalled = cPatchIntermediate::P_CURRENT_PATCH;
 
-static_assert(cOPTM::kNumberOfParameters == IndexOf(cOPTM::P_MASTER_LAST_RECALLED, 1));
+constexpr UWORD kDeletePatch = cPatchManager::M_PATCH_DELETE;                      // 0x102
+
+static_assert(cOPTM::kNumberOfParameters == IndexOf(cOPTM::P_MASTER_ALL_DELETED, 1));
 
 constexpr ULONG kFilterHeaderSize = 6;
 
@@ -85,9 +87,9 @@ cOnlinePatchTransferManager::cOnlinePatchTransferManager(const std::string& mast
     , mIntermediatePath(intermediatePath)
     , mTaskPatchContents(std::make_unique<cPatch>())
 {
-    // Events: the patch managers' scene and recall filter changed notices; the allocations and the
-    // last recalled scene are values.
-    MarkParameterKinds({ { IndexOf(P_MASTER_PATCH_CHANGED), 4 } });
+    // Events: the patch managers' scene and recall filter changed notices and the master's
+    // deletion of all; the allocations and the last recalled scene are values.
+    MarkParameterKinds({ { IndexOf(P_MASTER_PATCH_CHANGED), 4 }, { IndexOf(P_MASTER_ALL_DELETED) } });
     qRegisterMetaType<UWORD>("UWORD");
     cRegistryLocker locker;
     ResetTask();
@@ -287,7 +289,8 @@ bool cOnlinePatchTransferManager::ReadAllocation(const cVXNetMessage& message,
     return true;
 }
 
-void cOnlinePatchTransferManager::Queue(std::vector<UWORD>& queue, const cVXNetMessage& message)
+void cOnlinePatchTransferManager::Queue(std::vector<UWORD>& queue, std::vector<UWORD>& other,
+                                        const cVXNetMessage& message)
 {
     if (message.GetLength() < 2) {
         VX_REPORT_ERROR("Online patch transfer: change without a scene number dropped");
@@ -298,7 +301,20 @@ void cOnlinePatchTransferManager::Queue(std::vector<UWORD>& queue, const cVXNetM
         VX_REPORT_ERROR("Online patch transfer: change of scene %u dropped", patch);
         return;
     }
+    std::erase(other, patch);
+    std::erase(queue, patch);
     queue.push_back(patch);
+}
+
+void cOnlinePatchTransferManager::MasterAllDeleted()
+{
+    if (!mInitialPatchTransferFinished)
+        return; // the initial transfer empties the slave itself
+    mMasterPatches.clear();
+    mMasterRecallFilters.clear();
+    if (mState == DOWNLOADING_STATE && mTaskDirection == 1)
+        mTaskVoid = true;
+    Send(mSlaveConnection, mSlaveHandle, kDeleteAll, nullptr, 0);
 }
 
 void cOnlinePatchTransferManager::EntrypointMessage(cVXNetMessage& message)
@@ -314,16 +330,19 @@ void cOnlinePatchTransferManager::EntrypointMessage(cVXNetMessage& message)
             ProcessEvent(SUCCESS_EVENT);
         return;
     case P_MASTER_PATCH_CHANGED:
-        Queue(mMasterPatches, message);
+        Queue(mMasterPatches, mSlavePatches, message);
         return;
     case P_SLAVE_PATCH_CHANGED:
-        Queue(mSlavePatches, message);
+        Queue(mSlavePatches, mMasterPatches, message);
         return;
     case P_MASTER_FILTER_CHANGED:
-        Queue(mMasterRecallFilters, message);
+        Queue(mMasterRecallFilters, mSlaveRecallFilters, message);
         return;
     case P_SLAVE_FILTER_CHANGED:
-        Queue(mSlaveRecallFilters, message);
+        Queue(mSlaveRecallFilters, mMasterRecallFilters, message);
+        return;
+    case P_MASTER_ALL_DELETED:
+        MasterAllDeleted();
         return;
     case P_MASTER_LAST_RECALLED:
         if (mState != GETTING_MASTER_LAST_RECALLED_PATCH_STATE)
@@ -481,6 +500,17 @@ void cOnlinePatchTransferManager::StartUpload()
 {
     const UWORD connection = mTaskDirection == 1 ? mSlaveConnection : mMasterConnection;
     const UWORD handle = mTaskDirection == 1 ? mSlaveHandle : mMasterHandle;
+    if (mTaskVoid && mTaskKind != TASK_NONE) {
+        UploadOKMessage(); // as if the destination had answered
+        return;
+    }
+    if (mTaskKind == TASK_PATCH && mTaskPatchContents->mDataLength == 0) {
+        // The source holds no scene (deleted, or never stored): the destination's goes too; an
+        // empty record stored in its place would be an unlisted scene file.
+        SendWord(connection, handle, kDeletePatch, mTaskPatch);
+        UploadOKMessage(); // as if the destination had answered
+        return;
+    }
     if (mTaskKind == TASK_PATCH) {
         SendWord(connection, handle, kUploadStart, mTaskPatch);
         cVXNetMessage& header = PrepareReply(connection, handle, kUploadData, 0);
@@ -537,6 +567,7 @@ void cOnlinePatchTransferManager::UploadOKMessage()
 
 void cOnlinePatchTransferManager::ResetTask()
 {
+    mTaskVoid = false;
     mTaskPatch = 0;
     mTaskDirection = 1;
     mTaskReceived = 0;
@@ -552,6 +583,7 @@ void cOnlinePatchTransferManager::FinishInitialPatchTransfer()
     emit InitialPatchTranferFinished();
     LinkToMe(mMasterPath, cPatchManager::P_CONTENT_CHANGED, P_MASTER_PATCH_CHANGED, 0, 0);
     LinkToMe(mSlavePath, cPatchManager::P_CONTENT_CHANGED, P_SLAVE_PATCH_CHANGED, 0, 0);
+    LinkToMe(mMasterPath, cPatchManager::P_ALL_DELETED, P_MASTER_ALL_DELETED, 0, 0);
     for (UWORD method : { cPatchManager::P_NAME, cPatchManager::P_DESCRIPTION, cPatchManager::P_CROSSFADE_TIME })
         AddParameterLinkingCommand(mMasterPath.c_str(), cParameterMethod(method), mSlavePath.c_str(),
                                    cParameterMethod(method), true, 0, 0);

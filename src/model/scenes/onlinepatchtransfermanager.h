@@ -7,7 +7,16 @@
 // to its destination, on a table-driven state machine.
 //
 // Parameters (received through links, eParameter): the master's and the slave's allocation, scene
-// changed and recall filter changed, and the master's last recalled scene.
+// changed and recall filter changed, the master's last recalled scene, and the master's notice that
+// all its scenes were deleted.
+//
+// More than one editor on a unit: a scene or recall filter an editor brings to the unit is told by
+// the unit's patch manager to every other holder (not back to the editor that brought it), so each
+// other editor's transfer copies it too; a scene deleted on one side (a download that finds no
+// scene) is deleted on the other, not stored there as an empty record; and the master's deletion of
+// all its scenes (another editor connecting as master) empties the slave, the master's scenes that
+// follow arriving one by one. A change noticed on one side for a scene waiting to be copied from
+// the other takes its place (the later change wins).
 //
 // Transfers are bounded: scene data at 0x1F800 bytes, a recall filter at kMaxRecallFilterSize; a
 // larger announcement or more data than announced fails that transfer (its failure event), and
@@ -52,8 +61,9 @@ public:
         P_MASTER_FILTER_CHANGED = 0x1004,
         P_SLAVE_FILTER_CHANGED = 0x1005,
         P_MASTER_LAST_RECALLED = 0x1006,
+        P_MASTER_ALL_DELETED = 0x1007,
     };
-    static constexpr UWORD kNumberOfParameters = 7;
+    static constexpr UWORD kNumberOfParameters = 8;
     static constexpr int kNumberOfPatches = 500;
     static constexpr ULONG kMaxRecallFilterSize = 15000;
     // An object not found while seeking is sought again every kSeekRetryTicks ticks, up to
@@ -158,7 +168,11 @@ private:
     void LinkToMe(const std::string& source, cParameterMethod sourceMethod, cParameterMethod myMethod, UBYTE unlink,
                   UBYTE sendCurrent);
     bool ReadAllocation(const cVXNetMessage& message, std::array<bool, kNumberOfPatches>& allocation);
-    void Queue(std::vector<UWORD>& queue, const cVXNetMessage& message);
+    // Queues the scene of the message; the same scene waiting in `other` (to go the other way)
+    // or already in `queue` is taken out first.
+    void Queue(std::vector<UWORD>& queue, std::vector<UWORD>& other, const cVXNetMessage& message);
+    // The master deleted all its scenes: its changes waiting are void, the slave is emptied.
+    void MasterAllDeleted();
 
     eOnlinePatchTransferState mState = START_STATE;
     int mSeekRetries = 0;
@@ -195,6 +209,8 @@ private:
     bool mPatchesSentToSlave = false;
     bool mRecallDelegateSent = false;
     bool mInitialTransferFailed = false;
+    // The task under way copies what the master deleted since: it is not given to the slave.
+    bool mTaskVoid = false;
     // Set while the failure event only says that every queue is empty.
     bool mNothingToDownload = false;
 };

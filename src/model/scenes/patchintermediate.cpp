@@ -138,6 +138,12 @@ void cPatchIntermediate::RecallPatch(UWORD patch)
         SendPatchRequest(cPatchManager::P_RECALL, patch); // reports that it is not sent
         return;
     }
+    // A scene the list shows empty is not recalled: the patch manager would recall nothing, and the
+    // pages would name it current.
+    if (patch != 0 && !IsPatchAllocated(patch)) {
+        VX_REPORT_TRACE("Scene %d is not stored: not recalled", patch);
+        return;
+    }
     // Kept and told before the request goes: the patch manager may answer on the pump before this
     // returns, and a recall it could not carry out puts the current patch back.
     const UWORD before = mCurrentPatch.load();

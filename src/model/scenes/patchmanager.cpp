@@ -173,7 +173,7 @@ void cPatchManager::EntrypointMessage(cVXNetMessage& message)
     }
     case M_PATCH_DELETE:
         if (ValidScene(firstPatch(), "Delete"))
-            DeletePatch(firstPatch());
+            DeletePatch(firstPatch(), &message);
         break;
     case M_PATCH_GET_NAME:
     case M_PATCH_GET_DESCRIPTION:
@@ -202,7 +202,7 @@ void cPatchManager::EntrypointMessage(cVXNetMessage& message)
         break;
     }
     case M_PATCH_DELETE_ALL:
-        DeleteAll();
+        DeleteAll(&message);
         break;
     case M_PATCH_STORE: {
         const UWORD patch = firstPatch();
@@ -338,13 +338,14 @@ void cPatchManager::ReplyTo(const cVXNetMessage& request, UWORD method)
     Reply(request.GetConnectionId(), request.GetSource(), method);
 }
 
-void cPatchManager::Announce(cParameterMethod parameter, const UBYTE* payload, UWORD length)
+void cPatchManager::Announce(cParameterMethod parameter, const UBYTE* payload, UWORD length, const cVXNetMessage* cause)
 {
     if (GetNumberOfInformListItems(parameter) == 0)
         return;
-    mOutMessage.SetConnectionId(kNoConnection);
+    // The sender of the cause is the one left out.
+    mOutMessage.SetConnectionId(cause ? cause->GetConnectionId() : kNoConnection);
     mOutMessage.SetDestination(kNoHandle);
-    mOutMessage.SetSource(GetHandle());
+    mOutMessage.SetSource(cause ? cause->GetSource() : GetHandle());
     mOutMessage.SetMethod(parameter);
     mOutMessage.SetLength(length);
     if (length)
@@ -362,10 +363,10 @@ void cPatchManager::AnnounceValueAgain(cParameterMethod parameter, const UBYTE* 
     RetellValue(mOutMessage);
 }
 
-void cPatchManager::AnnouncePatch(cParameterMethod parameter, UWORD patch)
+void cPatchManager::AnnouncePatch(cParameterMethod parameter, UWORD patch, const cVXNetMessage* cause)
 {
     const UBYTE payload[2] = { UBYTE(patch >> 8), UBYTE(patch) };
-    Announce(parameter, payload, 2);
+    Announce(parameter, payload, 2, cause);
 }
 
 void cPatchManager::PackAllocation(cVXNetMessage& message, bool refresh) const
@@ -879,6 +880,11 @@ void cPatchManager::RecallRequest(cVXNetMessage& message)
     const UWORD patch = message.GetUWORD(0);
     if (mRecallDelegateConnection != kNoConnection && message.GetConnectionId() == mRecallDelegateConnection) {
         // The unit behind the delegate connection carries it out.
+    } else if (RefuseUnstoredRecall(patch)) {
+        // Nothing is recalled: nobody is told of a recall (no page names it current), the recall
+        // is over.
+        Announce(P_RECALL_FINISHED, nullptr, 0);
+        return;
     } else if (mState == STATE_IDLE) {
         if (RefuseUnreadableRecall(patch)) {
             // Nothing was recalled: nobody is told of a recall, the recall is over.
@@ -908,6 +914,16 @@ void cPatchManager::LoadRecallFilterFile(UWORD patch, cSceneSafeManager* filter)
         filter->ReadFromFile(&file);
     else
         filter->SetAllSafes(0);
+}
+
+bool cPatchManager::RefuseUnstoredRecall(UWORD patch)
+{
+    // A scene being stored now is recalled once it is (the recall waits in the ring).
+    if (patch == 0 || patch > kNumberOfPatches || mPatchAllocated[patch - 1]
+        || (mState != STATE_IDLE && mCurrentPatch == patch))
+        return false;
+    VX_REPORT_TRACE("Scene %d is not stored: nothing recalled", patch);
+    return true;
 }
 
 bool cPatchManager::RefuseUnreadableRecall(UWORD patch)
@@ -998,7 +1014,7 @@ void cPatchManager::ServeRecallQueue()
     while (mRecallRead != mRecallWrite) {
         const UWORD patch = mRecallQueue[mRecallRead];
         mRecallRead = static_cast<UBYTE>((mRecallRead + 1) % kRecallQueueSize);
-        if (RefuseUnreadableRecall(patch)) {
+        if (RefuseUnstoredRecall(patch) || RefuseUnreadableRecall(patch)) {
             announced = false;
             continue;
         }
@@ -1033,6 +1049,16 @@ void cPatchManager::ParameterEdit(cVXNetMessage& message)
         return;
     }
     const UWORD patch = message.GetUWORD(0);
+    // A peer's edit of a scene this store does not hold makes no scene of it: a name-only copy
+    // would be listed, stored in shows and sent on as a scene while the scene is elsewhere (the
+    // peer's transfer brings the whole scene, its name with it). The pages' own edits of a scene
+    // not stored yet still make its record.
+    if (message.GetConnectionId() != kLocalConnection && message.GetConnectionId() != kNoConnection
+        && !(mTable.IsAvailable() && mTable.IsInUse(patch))) {
+        VX_REPORT_TRACE("%s: edit of scene %d from connection %d taken as nothing: the scene is not stored here",
+                        GetObjectName(), patch, message.GetConnectionId());
+        return;
+    }
     cPatch& edited = PatchToEdit(patch);
     if (method == P_DESCRIPTION) // the description is kept terminated, and passed on as kept
         message.SetUBYTE(0, static_cast<UWORD>(2 + cPatch::kDescriptionSize - 1));
@@ -1050,7 +1076,7 @@ void cPatchManager::ParameterEdit(cVXNetMessage& message)
     InformValue(message, &written);
 }
 
-void cPatchManager::DeletePatch(UWORD patch)
+void cPatchManager::DeletePatch(UWORD patch, const cVXNetMessage* cause)
 {
     if (patch == mCurrentPatch) {
         mCurrentSettings->mDataLength = 0;
@@ -1076,14 +1102,14 @@ void cPatchManager::DeletePatch(UWORD patch)
     SceneMemoryChanged();
     AnnounceAllocation(true);
     if (wasAllocated)
-        AnnouncePatch(P_CONTENT_CHANGED, patch);
+        AnnouncePatch(P_CONTENT_CHANGED, patch, cause);
 }
 
-void cPatchManager::DeleteAll()
+void cPatchManager::DeleteAll(const cVXNetMessage* cause)
 {
     mCurrentPatch = 0;
     mDirty = false;
-    Announce(P_ALL_DELETED, nullptr, 0);
+    Announce(P_ALL_DELETED, nullptr, 0, cause);
     if (!mTable.IsAvailable())
         return;
     for (UWORD patch = 1; patch <= kNumberOfPatches; ++patch) {

@@ -13,6 +13,14 @@
 // after a store of objects, once the requests waiting are served and the scene is written),
 // 0x100B recall filter changed (UWORD).
 //
+// More than one peer holds this store's scenes (every editor connected to the unit keeps a copy):
+// a scene or recall filter a peer uploads, and a deletion a peer asks for, are told on 0x100A /
+// 0x100B (0x1003 for all) to every subscriber but that peer, so that the others copy it too. A
+// peer's name, description or crossfade time for a scene not held here makes no scene record and
+// is told nobody (the scene comes whole with its transfer); the pages' own edits of a scene not
+// stored yet make its record. A recall of a scene that holds nothing (never stored, or deleted)
+// recalls nothing: it is not logged, not passed on, the current scene stays, 0x1007 ends it.
+//
 // Methods 256-279 (M_PATCH_...): see the enumeration. Patch numbers: 0 the current settings, 1-500
 // the scenes, 0xFFFF none (a recall of none recalls nothing and is not announced); any other number is refused (reported, and answered M_REPLY_FAIL where an answer is
 // expected). The transfer, copy and recall filter requests take their patch through the shared
@@ -231,8 +239,10 @@ private:
 
     // Other methods.
     void ParameterEdit(cVXNetMessage& message);
-    void DeletePatch(UWORD patch);
-    void DeleteAll();
+    // `cause`: the request of a peer (its sender is not told the change it asked for); null for
+    // the manager's own deletions.
+    void DeletePatch(UWORD patch, const cVXNetMessage* cause = nullptr);
+    void DeleteAll(const cVXNetMessage* cause = nullptr);
     void AnswerPatchField(const cVXNetMessage& message);
     // A refused write of a scene's name, description or crossfade time (its check, a control
     // character or the writer's rights refused it): a subscriber that wrote it (an intermediate
@@ -265,6 +275,10 @@ private:
     // A recall of such a scene changes nothing: reported "Scene %d could not be read", the scene is
     // no longer listed as stored, its file stays. False for any other patch.
     bool RefuseUnreadableRecall(UWORD patch);
+    // A recall of a scene that holds nothing here (free, or a record without data) recalls nothing:
+    // the scene in force stays current and nothing is set or told. False for patch 0, a stored
+    // scene and the one a store under way is making.
+    bool RefuseUnstoredRecall(UWORD patch);
     bool WriteFilterFile(UWORD patch, cSceneSafeManager* filter);
     // A record that was not in use and whose scene could not be written: its files go, its names too.
     void ForgetUnstoredRecord(UWORD patch);
@@ -273,8 +287,10 @@ private:
     void FreeCorruptRecord(UWORD patch);
 
     // Announcements and answers.
-    void Announce(cParameterMethod parameter, const UBYTE* payload, UWORD length);
-    void AnnouncePatch(cParameterMethod parameter, UWORD patch);
+    void Announce(cParameterMethod parameter, const UBYTE* payload, UWORD length, const cVXNetMessage* cause = nullptr);
+    // Tells the parameter's subscribers the patch, all but the sender of `cause` when one is given
+    // (a peer that sent the change: it holds it already).
+    void AnnouncePatch(cParameterMethod parameter, UWORD patch, const cVXNetMessage* cause = nullptr);
     // Tells a value parameter to every subscriber, unchanged too (RetellValue).
     void AnnounceValueAgain(cParameterMethod parameter, const UBYTE* payload, UWORD length);
     void AnnounceAllocation(bool refresh);

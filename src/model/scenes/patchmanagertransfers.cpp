@@ -122,6 +122,7 @@ void cPatchManager::UploadData(cVXNetMessage& message)
             return;
         }
         finish(M_REPLY_OK);
+        AnnouncePatch(P_CONTENT_CHANGED, mUploadTarget, &message);
         return;
     }
 
@@ -143,6 +144,10 @@ void cPatchManager::UploadData(cVXNetMessage& message)
         return;
     }
     finish(M_REPLY_OK);
+    // A scene a peer brought is told to the other holders of this store's scenes (another editor's
+    // transfer copies it from here), the peer that brought it left out.
+    if (mUploadTarget != 0)
+        AnnouncePatch(P_CONTENT_CHANGED, mUploadTarget, &message);
 }
 
 void cPatchManager::DownloadRecallFilter(cVXNetMessage& message)
@@ -243,6 +248,9 @@ void cPatchManager::UploadRecallFilter(cVXNetMessage& message)
         ReloadPageAfterFilterUpload(patch);
     }
     ReplyTo(message, ok ? M_REPLY_OK : M_REPLY_FAIL);
+    // As a scene: told to the other holders, the peer that brought it left out.
+    if (ok)
+        AnnouncePatch(P_RECALL_FILTER_CHANGED, patch, &message);
 }
 
 void cPatchManager::ReloadPageAfterFilterUpload(UWORD patch)

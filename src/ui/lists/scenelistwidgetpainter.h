@@ -35,6 +35,8 @@ public:
     QRect GetIconRect() const { return mIconRect; }
     bool IsMarked() const { return mMarked; }
     void SetMarked(bool marked) { mMarked = marked; }
+    // Whether the row shows its tick (the scene is stored).
+    bool IsStored() const;
 
 public slots:
     void PatchNameChanged(UWORD patch);
@@ -44,7 +46,6 @@ protected:
     void PaintDescription(QPainter* painter, const QRect& rowRect) const;
     // Places the icon at the row's right end, centred in the row's art, and draws it there.
     void PaintIcon(QPainter* painter, const QRect& rowRect, const QImage& icon);
-    bool IsStored() const;
 
 private:
     UWORD mSceneIndex;

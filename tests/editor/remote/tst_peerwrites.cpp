@@ -34,6 +34,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY(mUnit.Start({}));
+        // A scene to recall: a recall of a scene not stored is no recall, and nobody is told of it.
+        mUnit.Command("store-scene 1");
+        QVERIFY(WaitUntil([&] {
+            mUnit.Command("scenes");
+            return mUnit.WaitForLine(QStringLiteral("SCENES 1"), 200);
+        }, kWaitMs));
         mPeer = std::make_unique<cPeer>(mUnit.Port());
     }
     void cleanupTestCase()

@@ -1,5 +1,6 @@
 #include "model/scenes/onlinepatchtransfermanager.h"
 #include "model/scenes/scenetesthelpers.h"
+#include "net/services/datafolders.h"
 #include "support/testregistry.h"
 
 #include <QSignalSpy>
@@ -110,6 +111,11 @@ public:
             ++mAllocationRequests;
             return;
         }
+        if (method == cPatchManager::M_PATCH_DELETE) {
+            mDeletes << patch;
+            mScenes.erase(patch);
+            return;
+        }
         cNetObject::EntrypointMessage(message);
     }
 
@@ -159,6 +165,7 @@ public:
     QList<UWORD> mDelegates;
     QList<UWORD> mUploads;
     QList<UWORD> mFilterUploads;
+    QList<UWORD> mDeletes;
     int mAllocationRequests = 0;
     sUpload mUpload;
     sUpload mFilterUpload;
@@ -220,7 +227,7 @@ private slots:
         sTransferRig rig;
         rig.master.AddScene(3, SceneData(3, 40000), QByteArray("filter three"));
         rig.master.AddScene(7, SceneData(7, 10), QByteArray());
-        rig.master.AddScene(9, SceneData(9, 0), QByteArray(20000, 'f'));
+        rig.master.AddScene(9, SceneData(9, 5), QByteArray(20000, 'f'));
         cOnlinePatchTransferManager* transfer = nullptr;
         rig.transfer = std::make_unique<cOnlinePatchTransferManager>(kMasterName, cPatchManager::kObjectName,
                                                                      kIntermediateName, true);
@@ -296,6 +303,56 @@ private slots:
         QCOMPARE(StoredData(slave, 5), SceneData(5, 300));
         QCOMPARE(rig.master.mUploads, QList<UWORD> { 4 });
         QCOMPARE(rig.master.mAllocationRequests, 1);
+    }
+
+    // A scene that is gone from one side goes from the other, with no empty scene stored in its
+    // place: one the unit deleted, one the editor deleted, and every scene once the unit deleted
+    // all of them (another editor connecting as master).
+    void aSceneGoneOnOneSideGoesOnTheOther()
+    {
+        qRegisterMetaType<UWORD>("UWORD");
+        sTransferRig rig;
+        for (UWORD scene : { 3, 5, 8 })
+            rig.master.AddScene(scene, SceneData(scene, 40), QByteArray("filter"));
+        rig.Start();
+        cPatchManager& slave = *rig.scenes.mManager;
+        QVERIFY(slave.IsPatchAllocated(3) && slave.IsPatchAllocated(5) && slave.IsPatchAllocated(8));
+
+        rig.master.mScenes.erase(3);
+        rig.master.AnnounceChange(3);
+        rig.Settle();
+        QVERIFY(!slave.GetAllocationTable().IsInUse(3));
+        QVERIFY(!QFile::exists(GetPatchesFolder() + QStringLiteral("Patch3.dat")));
+
+        rig.scenes.Send(cPatchManager::M_PATCH_DELETE, Word(5));
+        rig.Settle();
+        QCOMPARE(rig.master.mDeletes, QList<UWORD> { 5 });
+        QVERIFY(rig.master.mUploads.isEmpty());
+        QCOMPARE(rig.master.mScenes.count(5), std::size_t(0));
+
+        rig.master.mScenes.clear();
+        rig.master.AnnounceChange(0, cPatchManager::P_ALL_DELETED);
+        rig.Settle();
+        QVERIFY(!slave.GetAllocationTable().IsInUse(8));
+        QVERIFY(rig.master.mUploads.isEmpty());
+    }
+
+    // A scene changed on both sides before it is copied: the change noticed last is the one
+    // copied (the editor's store after the unit's notice goes to the unit, nothing comes back).
+    void theLaterChangeOfASceneIsTheOneCopied()
+    {
+        qRegisterMetaType<UWORD>("UWORD");
+        sTransferRig rig;
+        rig.master.AddScene(4, SceneData(4, 40), QByteArray());
+        rig.Start();
+        const int downloads = int(rig.master.mDownloads.size());
+        rig.master.mScenes[4].mData = SceneData(4, 80);
+        rig.master.AnnounceChange(4);
+        rig.scenes.Send(cPatchManager::M_PATCH_STORE, Word(4));
+        rig.Settle();
+        QCOMPARE(int(rig.master.mDownloads.size()), downloads);
+        QCOMPARE(rig.master.mUploads, QList<UWORD> { 4 });
+        QCOMPARE(rig.master.mScenes[4].mData, StoredData(*rig.scenes.mManager, 4));
     }
 
     // A recall filter changed after the first copy is copied to the other side: from the unit to

@@ -385,7 +385,7 @@ private slots:
 
     // A recall of a scene whose file cannot be read recalls nothing: the scene current before
     // stays current, the failure is announced and the scene leaves the list; a recall of a free
-    // scene is no failure.
+    // scene is no failure, and no recall either.
     void aRecallOfASceneNotReadLeavesTheCurrentOne()
     {
         cIntermediateRig rig;
@@ -416,7 +416,7 @@ private slots:
         intermediate.RecallPatch(4);
         rig.Drain();
         QCOMPARE(failed.size(), 1);
-        QCOMPARE(intermediate.GetCurrentPatch(), UWORD(4));
+        QCOMPARE(intermediate.GetCurrentPatch(), UWORD(12));
     }
 
     // The patch manager's answer to a recall of an unreadable scene delivered before RecallPatch

@@ -1,5 +1,6 @@
 #include "model/scenes/patchmanager.h"
 #include "model/scenes/scenetesthelpers.h"
+#include "net/core/connectionrights.h"
 #include "net/services/datafolders.h"
 #include "support/nettesthelpers.h"
 #include "support/nopermissionoverride.h"
@@ -463,6 +464,68 @@ private slots:
         rig.Send(UWORD(method), written);
         QCOMPARE(page.Count(UWORD(method)), told);
         QCOMPARE(vxscenetest::Payload(page.ReceivedWithMethod(UWORD(method)).back()), written);
+    }
+
+    // A peer's name, description or crossfade time for a scene this store does not hold makes no
+    // scene of it and is passed on to nobody (a name-only copy would be listed, stored in shows
+    // and sent on as the scene); for a scene it holds, and from the pages, the edit is taken.
+    void aPeersEditOfASceneNotHeldMakesNone_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QByteArray>("field");
+        QTest::newRow("name") << int(cPatchManager::P_NAME) << Name14("Verse");
+        QTest::newRow("description") << int(cPatchManager::P_DESCRIPTION) << QByteArray(299, 'd') + '\0';
+        QTest::newRow("crossfade time") << int(cPatchManager::P_CROSSFADE_TIME) << Word(384);
+    }
+    void aPeersEditOfASceneNotHeldMakesNone()
+    {
+        QFETCH(int, method);
+        QFETCH(QByteArray, field);
+        constexpr UWORD kUnitLink = 5;
+        cSceneRig rig;
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(7));
+        vxtest::cRecordingProbe page("Scenes Page", 12);
+        rig.mRuntime.Subscribe(*rig.mManager, UWORD(method), page, UWORD(method));
+        cConnectionRights::Instance().ConnectionOpened(kUnitLink, true);
+        page.Clear();
+        rig.Send(UWORD(method), Word(9) + field, kUnitLink);
+        QVERIFY(!rig.mManager->GetAllocationTable().IsInUse(9));
+        QVERIFY(!QFileInfo::exists(PatchesPath(QStringLiteral("Patch9.dat"))));
+        QVERIFY(page.Received().empty());
+
+        rig.Send(UWORD(method), Word(7) + field, kUnitLink);
+        QCOMPARE(page.ReceivedWithMethod(UWORD(method)).size(), std::size_t(1));
+        cConnectionRights::Instance().ConnectionClosed(kUnitLink);
+        rig.Send(UWORD(method), Word(9) + field);
+        QVERIFY(rig.mManager->GetAllocationTable().IsInUse(9));
+    }
+
+    // A recall of a scene that holds nothing here (never stored, or deleted) recalls nothing: no
+    // "Scene Recall" line, nobody told of a recall, the current scene stays; the recall is over.
+    void aRecallOfASceneNotStoredIsNoRecall()
+    {
+        cSceneRig rig;
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(7));
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(8));
+        rig.Send(cPatchManager::P_RECALL, Word(7));
+        rig.Send(cPatchManager::M_PATCH_DELETE, Word(8));
+        vxtest::cRecordingProbe page("Scenes Page", 12);
+        for (UWORD method : { cPatchManager::P_RECALL, cPatchManager::P_RECALL_FINISHED })
+            rig.mRuntime.Subscribe(*rig.mManager, method, page, method);
+        page.Clear();
+        vxtest::cReportCapture reports;
+        const std::size_t applied = rig.Object(0).Applied(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED).size();
+        const ULONG held = rig.mManager->GetCurrentSettings().mDataLength;
+        QVERIFY(held != 0);
+        for (UWORD scene : { 8, 9 }) {
+            rig.Send(cPatchManager::P_RECALL, Word(scene));
+            QCOMPARE(rig.mManager->GetCurrentPatch(), UWORD(7));
+        }
+        QVERIFY(reports.Events().filter(QStringLiteral("Scene Recall: ")).isEmpty());
+        QVERIFY(page.ReceivedWithMethod(cPatchManager::P_RECALL).empty());
+        QCOMPARE(page.ReceivedWithMethod(cPatchManager::P_RECALL_FINISHED).size(), std::size_t(2));
+        QCOMPARE(rig.Object(0).Applied(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED).size(), applied);
+        QCOMPARE(rig.mManager->GetCurrentSettings().mDataLength, held);
     }
 
     void recallsDuringAStoreWaitInTheirRing()

@@ -76,6 +76,30 @@ private slots:
         QCOMPARE(nine, vxtest::ReadAll(PatchesPath(QStringLiteral("Patch3.dat"))));
     }
 
+    // What a peer brings (a scene, a recall filter) or takes away (a deletion) is told to the
+    // store's other holders, another editor's transfer among them, and not back to the peer.
+    void aPeersChangeIsToldToTheOtherHoldersOnly()
+    {
+        cSceneRig rig;
+        vxtest::cRecordingProbe other("Other Holder", cPatchManager::kNumberOfParameters);
+        for (UWORD method : { cPatchManager::P_CONTENT_CHANGED, cPatchManager::P_RECALL_FILTER_CHANGED })
+            rig.mRuntime.Subscribe(*rig.mManager, method, other, method);
+        auto told = [](const vxtest::cRecordingProbe& probe, UWORD method) {
+            QList<QByteArray> patches;
+            for (const cVXNetMessage& message : probe.ReceivedWithMethod(method))
+                patches << vxscenetest::Payload(message);
+            return patches;
+        };
+        Upload(rig, 3, *FortyThousandBytes());
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_RECALL_FILTER, Word(3) + Long(4));
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_RECALL_FILTER, QByteArray("abcd"));
+        rig.Send(cPatchManager::M_PATCH_DELETE, Word(3));
+        QCOMPARE(told(other, cPatchManager::P_CONTENT_CHANGED), (QList<QByteArray> { Word(3), Word(3) }));
+        QCOMPARE(told(other, cPatchManager::P_RECALL_FILTER_CHANGED), QList<QByteArray> { Word(3) });
+        QVERIFY(told(*rig.mClient, cPatchManager::P_CONTENT_CHANGED).isEmpty());
+        QVERIFY(told(*rig.mClient, cPatchManager::P_RECALL_FILTER_CHANGED).isEmpty());
+    }
+
     void headerOnlyUploads()
     {
         cSceneRig rig;

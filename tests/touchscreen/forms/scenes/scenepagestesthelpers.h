@@ -126,6 +126,14 @@ public:
                                           std::vector<UBYTE>(payload.begin(), payload.end()), mPatchManager.GetHandle()));
         Drain();
     }
+    // The patch manager tells the scenes it holds (no refresh: the names are not read again).
+    void TellStored(const QList<UWORD>& scenes)
+    {
+        QByteArray allocation(cPatchIntermediate::kNumberOfPatches + 1, '\0');
+        for (UWORD scene : scenes)
+            allocation[scene - 1] = 1;
+        Tell(cPatchIntermediate::P_ALLOCATION, allocation);
+    }
     // The patch manager announces a scene's name.
     void AnnounceName(UWORD scene, const QByteArray& name)
     {

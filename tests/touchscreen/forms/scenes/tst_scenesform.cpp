@@ -64,6 +64,7 @@ private slots:
         QCOMPARE(rig.Requests(cPatchManager::M_PATCH_STORE), QList<UWORD> { 7 });
         QCOMPARE(rig.Requests(cPatchManager::M_PATCH_LOAD_RECALL_FILTER), QList<UWORD> { 7 });
         rig.Answer();
+        rig.TellStored({ 7 });
 
         emit ui.mRecallButton->Released();
         emit ui.mPasteButton->Released();
@@ -97,6 +98,7 @@ private slots:
         sScenesPage page(rig);
         const Ui_cScenesForm& ui = page.Ui();
         QCOMPARE(page.mPage->GetConfirmationSwitch()->GetState(), UBYTE(1));
+        rig.TellStored({ 7 });
         page.Select(6);
         for (cSwitchWidget* button : { ui.mStoreButton, ui.mRecallButton, ui.mPasteButton })
             emit button->Released();
