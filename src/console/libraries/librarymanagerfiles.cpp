@@ -7,8 +7,10 @@
 #include "net/core/localchanges.h"
 #include "net/files/filemanager.h"
 #include "net/identity/diskutilities.h"
+#include "net/services/ownfiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPair>
 #include <QSet>
 #include <QTextStream>
@@ -25,9 +27,15 @@ void KeepUnreadableFile(const QString& path)
     QString copy = base;
     for (int i = 1; QFile::exists(copy) && i < kMaxKeptCopies; ++i)
         copy = base + QLatin1Char('.') + QString::number(i);
-    if (QFile::exists(copy) || !QFile::copy(path, copy)) {
-        VX_REPORT_ERROR("Library file %s could not be read whole and no copy of it could be kept",
-                        path.toLocal8Bit().constData());
+    // Copied beside it relative to its folder as opened: never through a link, never over a file.
+    QString refusal = QStringLiteral("(every name for it is taken)");
+    const bool free = !QFileInfo::exists(copy) && !QFileInfo(copy).isSymLink();
+    if (!free || !CopyOwnFile(path, copy, eOwnFileCopy::Durable, &refusal)) {
+        // A part copy is not left behind.
+        if (free && IsPlainFile(copy))
+            RemoveOwnFile(copy);
+        VX_REPORT_ERROR("Library file %s could not be read whole and no copy of it could be kept: %s",
+                        path.toLocal8Bit().constData(), refusal.toLocal8Bit().constData());
         return;
     }
     VX_REPORT_ERROR("Library file %s could not be read whole: a copy is kept as %s", path.toLocal8Bit().constData(),
