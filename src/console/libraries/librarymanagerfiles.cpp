@@ -54,12 +54,14 @@ cFile* cLibraryManager::AcquireLibraryFile(const QString& path, bool readOnly)
     return cFileManager::Instance()->GetFile(definition, this);
 }
 
-QByteArray cLibraryManager::LibraryFileContent(eLibraryLocation location)
+QByteArray cLibraryManager::LibraryFileContent(eLibraryLocation location, QString* reason)
 {
     // What is written is read back whole: a file beyond the reader's bounds is not written.
     if (mLibraries[location].size() > kMaxLibrariesPerFile) {
-        VX_REPORT_ERROR("Library file of location %d not written: more than %d libraries", static_cast<int>(location),
-                        kMaxLibrariesPerFile);
+        if (reason)
+            *reason = QStringLiteral("the file would hold %1 libraries, more than the %2 that are read back")
+                          .arg(mLibraries[location].size())
+                          .arg(kMaxLibrariesPerFile);
         return QByteArray();
     }
     QByteArray content;
@@ -69,16 +71,18 @@ QByteArray cLibraryManager::LibraryFileContent(eLibraryLocation location)
     for (const sLibrary* library : mLibraries[location]) {
         stream << LIBRARY_SECTION_MARKER << '\n';
         if (!library->Serialise(stream)) {
-            VX_REPORT_ERROR("Error serialising Libraries");
+            if (reason)
+                *reason = QStringLiteral("the library \"%1\" could not be written out").arg(library->mKey.mName);
             return QByteArray();
         }
         stream << '\n';
     }
     stream.flush();
     if (content.size() > kMaxLibraryFileSize) {
-        VX_REPORT_ERROR("Library file of location %d not written: %lld bytes, at most %lld are read back",
-                        static_cast<int>(location), static_cast<long long>(content.size()),
-                        static_cast<long long>(kMaxLibraryFileSize));
+        if (reason)
+            *reason = QStringLiteral("the file would be %1 bytes, more than the %2 that are read back")
+                          .arg(content.size())
+                          .arg(kMaxLibraryFileSize);
         return QByteArray();
     }
     return content;
@@ -96,16 +100,20 @@ bool cLibraryManager::UpdateLibraryFile(eLibraryLocation location)
     if (!IsLibraryLocationValid(location))
         return false;
     cFile* file = mLibraryFiles[location];
-    if (!file)
-        return false;
-    const QByteArray content = LibraryFileContent(location);
-    if (content.isEmpty())
-        return false;
-    // The old file stays when the new one cannot be written whole (reported by the file).
-    if (!file->ReplaceContent(content)) {
-        VX_REPORT_ERROR("Library file of location %d not written: the file keeps its previous libraries",
-                        static_cast<int>(location));
-        emit LibraryFileNotWritten();
+    QString reason;
+    bool written = false;
+    if (!file) {
+        reason = location == LIBRARY_LOCATION_USB ? QStringLiteral("the USB drive's library file is not open")
+                                                  : QStringLiteral("the library file is not open");
+    } else {
+        const QByteArray content = LibraryFileContent(location, &reason);
+        // The old file stays when the new one cannot be written whole (reported by the file).
+        written = !content.isEmpty() && file->ReplaceContent(content, &reason);
+    }
+    if (!written) {
+        VX_REPORT_ERROR("Library file of location %d not written, it keeps its previous libraries: %s",
+                        static_cast<int>(location), reason.toLocal8Bit().constData());
+        emit LibraryFileNotWritten(reason);
         return false;
     }
     UnwrittenStoresWritten(location);

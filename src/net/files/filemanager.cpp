@@ -317,16 +317,20 @@ QString cFile::ReadBoundedLine(qsizetype maxLength, bool* tooLong)
     return ::ReadBoundedLine(mTextStream, maxLength, tooLong);
 }
 
-bool cFile::ReplaceContent(const QByteArray& content)
+bool cFile::ReplaceContent(const QByteArray& content, QString* why)
 {
     const QString& path = mPath;
     if (mReadOnly) {
         VX_REPORT_ERROR("Read-only file, not written: %s", path.toLocal8Bit().constData());
+        if (why)
+            *why = QStringLiteral("%1 is read only").arg(path);
         return false;
     }
     QString reason;
     if (!WriteWholeFile(path, content, &reason)) {
         VX_REPORT_ERROR("Cannot write: %s - %s", path.toLocal8Bit().constData(), reason.toLocal8Bit().constData());
+        if (why)
+            *why = reason;
         return false;
     }
 

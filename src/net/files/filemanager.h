@@ -142,8 +142,9 @@ public:
 
     // Replaces the whole content at once: writes a temporary file beside the file and renames it
     // over the old one, then opens the new content (the streams are at position 0). False, with a
-    // report, when the file could not be written; the old content then stays.
-    bool ReplaceContent(const QByteArray& content);
+    // report, when the file could not be written (the system's reason in `reason`: a full or
+    // read-only disk, a link on the way); the old content then stays.
+    bool ReplaceContent(const QByteArray& content, QString* reason = nullptr);
 
     // Moves the content to `newPath`; the cFile goes on under its own path with a new, empty file.
     void Move(const QString& newPath);

@@ -127,7 +127,10 @@ private slots:
         emit Libraries().mCopyToUSBButton->Released();
         const QString libraryPopup = PopupText(mLibrariesPage->GetDisplayedPopup());
         if (libraries) {
-            QVERIFY2(libraryPopup.startsWith(QStringLiteral("Library Not Stored / ")), qPrintable(libraryPopup));
+            // With the reason: the link.
+            QVERIFY2(libraryPopup.startsWith(QStringLiteral("Library Not Stored / The libraries could not be written:")),
+                     qPrintable(libraryPopup));
+            QVERIFY2(libraryPopup.contains(QStringLiteral("is a link to")), qPrintable(libraryPopup));
             QCOMPARE(Rows(Libraries().mUSBLibrariesList), QStringList());
             setuptest::AnswerDisplayed(mLibrariesPage, eMessageResult(0));
         } else {
