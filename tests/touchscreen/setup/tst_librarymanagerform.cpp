@@ -226,6 +226,24 @@ private slots:
         }
     }
 
+    // A list longer than a switch state carries is a normal one (a file holds 20,000 libraries):
+    // a row past 256 is selected like any other, without an error.
+    void ARowPast256IsSelectedWithoutAnError()
+    {
+        QByteArray unit;
+        for (int i = 0; i < 400; ++i)
+            unit += Section("L" + QByteArray::number(1000 + i));
+        MakePage(unit);
+        vxtest::cReportCapture reports;
+        for (const int row : { 300, 256, 399, 300 }) {
+            Select(Ui().mSBCLibrariesList, QStringLiteral("L%1").arg(1000 + row));
+            QCOMPARE(Ui().mSBCLibrariesList->GetSelectedIndex(), row);
+            QCOMPARE(Selected(Ui().mSBCLibrariesList), QStringLiteral("L%1").arg(1000 + row));
+            QVERIFY(Ui().mSBCDeleteButton->isEnabled());
+        }
+        QCOMPARE(reports.Errors(), QStringList());
+    }
+
     // A copy that would make the file hold more libraries than are read back is refused, and the
     // popup says so rather than blame the disk.
     void ACopyPastWhatIsReadBackSaysSo()
