@@ -1,5 +1,6 @@
 // The cue-list editor on a temporary patches folder: drops at each place, a scene twice, delete
-// marks, a full list, Clear Current, saving under a new or an existing name, Overwrite, loading
+// marks, a full list, Clear Current, saving under a new or an existing name (dots inside a name
+// kept, a refused name said), Overwrite, loading
 // a stored list, and what "Cuelist.dat" holds after each edit.
 #include "support/testregistry.h"
 #include "touchscreen/forms/scenes/loadplaylistform.h"
@@ -19,6 +20,7 @@
 #include "ui_sceneplaylistform.h"
 
 #include <QDropEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QTest>
@@ -187,6 +189,44 @@ private slots:
         emit editor.mPage->GetManagePage()->DeletePlaylist(QStringLiteral("Act1.cue"));
         QVERIFY(!QFileInfo::exists(GetPatchesFolder() + QStringLiteral("Act1.cue")));
         QVERIFY(!ui.mOverwritePlaylistButton->isEnabled());
+    }
+
+    // A typed name with dots inside is the list's name: saved under it, nothing said. "." or ".."
+    // alone, or a path separator, is refused, and the page says so.
+    void typedNamesWithDots_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("Intro...") << "Intro..." << true;
+        QTest::newRow("Set 2..3") << "Set 2..3" << true;
+        QTest::newRow("..") << ".." << false;
+        QTest::newRow("a/b") << "a/b" << false;
+    }
+    void typedNamesWithDots()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, saved);
+        cScenePagesRig rig({ 1, 2 });
+        sEditor editor(rig);
+        const Ui_cScenePlaylistForm& ui = *editor.mPage->GetLayout();
+        cKeyboardForm* keyboard = editor.mPage->GetKeyboard();
+        emit ui.mSavePlaylistButton->Released();
+        keyboard->SetText(name);
+        keyboard->ReportPositiveAction();
+        cPopupMessage* notSaved = editor.Popup("Cue List Not Saved");
+        if (saved) {
+            QCOMPARE(vxtest::ReadAll(GetPatchesFolder() + name + QStringLiteral(".cue")), CueListBytes({ 1, 2 }));
+            QCOMPARE(rig.mPlaylists->GetPlaylistName(), name);
+            QVERIFY(ui.mOverwritePlaylistButton->isEnabled());
+            QVERIFY(notSaved == nullptr);
+        } else {
+            QVERIFY(notSaved && notSaved->IsDisplayed());
+            QVERIFY2(sEditor::PopupText(notSaved).contains(QStringLiteral("Cue list '%1' was not saved:").arg(name)),
+                     qPrintable(sEditor::PopupText(notSaved)));
+            QCOMPARE(rig.mPlaylists->GetPlaylistName(), QString());
+            QVERIFY(!ui.mOverwritePlaylistButton->isEnabled());
+            QCOMPARE(QDir(GetPatchesFolder()).entryList({ QStringLiteral("*.cue") }, QDir::Files), QStringList());
+        }
     }
 
     void loadingAStoredList()
