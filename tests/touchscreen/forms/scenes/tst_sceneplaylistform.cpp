@@ -191,41 +191,55 @@ private slots:
         QVERIFY(!ui.mOverwritePlaylistButton->isEnabled());
     }
 
-    // A typed name with dots inside is the list's name: saved under it, nothing said. "." or ".."
-    // alone, or a path separator, is refused, and the page says so.
-    void typedNamesWithDots_data()
+    // A stored list named with dots (a show brings "Intro....cue"), loaded, edited and written back
+    // with Overwrite: saved under its name. ".." alone, and a save the disk refuses (a folder in
+    // the way of a typed name), are not saved, and the page says so.
+    void overwritingNamesWithDots_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("typed");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("Intro...") << "Intro..." << true;
-        QTest::newRow("Set 2..3") << "Set 2..3" << true;
-        QTest::newRow("..") << ".." << false;
-        QTest::newRow("a/b") << "a/b" << false;
+        QTest::newRow("Intro...") << "Intro..." << false << true;
+        QTest::newRow("Set 2..3") << "Set 2..3" << false << true;
+        QTest::newRow("..") << ".." << false << false;
+        QTest::newRow("typed, a folder in the way") << "Act1" << true << false;
     }
-    void typedNamesWithDots()
+    void overwritingNamesWithDots()
     {
         QFETCH(QString, name);
+        QFETCH(bool, typed);
         QFETCH(bool, saved);
-        cScenePagesRig rig({ 1, 2 });
+        cScenePagesRig rig({ 1 });
+        const QString file = GetPatchesFolder() + name + QStringLiteral(".cue");
+        if (typed)
+            QVERIFY(QDir().mkpath(file));
+        else
+            QVERIFY(vxtest::WriteAll(file, CueListBytes({ 6 })));
         sEditor editor(rig);
         const Ui_cScenePlaylistForm& ui = *editor.mPage->GetLayout();
-        cKeyboardForm* keyboard = editor.mPage->GetKeyboard();
-        emit ui.mSavePlaylistButton->Released();
-        keyboard->SetText(name);
-        keyboard->ReportPositiveAction();
+        if (typed) {
+            editor.Drop(6, 1.0);
+            emit ui.mSavePlaylistButton->Released();
+            editor.mPage->GetKeyboard()->SetText(name);
+            editor.mPage->GetKeyboard()->ReportPositiveAction();
+        } else {
+            emit editor.mPage->GetLoadPage()->RecallPlaylist(name + QStringLiteral(".cue"));
+            QCOMPARE(rig.mPlaylists->GetPlaylistName(), name);
+            emit ui.mOverwritePlaylistButton->Released();
+        }
+        editor.Drop(2, 1.0);
+        editor.Popup("Overwrite?")->ReportPositiveAction();
         cPopupMessage* notSaved = editor.Popup("Cue List Not Saved");
         if (saved) {
-            QCOMPARE(vxtest::ReadAll(GetPatchesFolder() + name + QStringLiteral(".cue")), CueListBytes({ 1, 2 }));
+            QCOMPARE(vxtest::ReadAll(file), CueListBytes({ 6, 2 }));
             QCOMPARE(rig.mPlaylists->GetPlaylistName(), name);
-            QVERIFY(ui.mOverwritePlaylistButton->isEnabled());
             QVERIFY(notSaved == nullptr);
         } else {
             QVERIFY(notSaved && notSaved->IsDisplayed());
             QVERIFY2(sEditor::PopupText(notSaved).contains(QStringLiteral("Cue list '%1' was not saved:").arg(name)),
                      qPrintable(sEditor::PopupText(notSaved)));
-            QCOMPARE(rig.mPlaylists->GetPlaylistName(), QString());
-            QVERIFY(!ui.mOverwritePlaylistButton->isEnabled());
-            QCOMPARE(QDir(GetPatchesFolder()).entryList({ QStringLiteral("*.cue") }, QDir::Files), QStringList());
+            QVERIFY(!typed || QFileInfo(file).isDir());
+            QVERIFY(typed || vxtest::ReadAll(file) == CueListBytes({ 6 }));
         }
     }
 
