@@ -86,9 +86,10 @@ struct sTracedRun
     }
 
     // Runs the program until its start answered (the first run is up) or it ended, then ends it
-    // with SIGTERM. `whileUp` runs once the start answered, and the run goes on `settleMs` after it.
+    // with SIGTERM. `whileUp` runs once the start answered; the run then goes on 2.5 s, or, with
+    // `awaited`, until the program printed it (at most 30 s) and 2.5 s more.
     void Run(const QString& program, const QString& strace, bool headless,
-             const std::function<void()>& whileUp = {}, int settleMs = 2500)
+             const std::function<void()>& whileUp = {}, const QByteArray& awaited = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const auto& [name, value] : PerUserEnvironment(mRoot))
@@ -123,8 +124,14 @@ struct sTracedRun
             if (whileUp)
                 whileUp();
             // The refusals of the run's model are said within the second after it is built.
-            QDeadlineTimer settle(settleMs);
+            constexpr int kSettleMs = 2500;
+            QDeadlineTimer settle(awaited.isEmpty() ? kSettleMs : kStartLimitMs);
+            bool seen = awaited.isEmpty();
             while (!settle.hasExpired() && child.state() != QProcess::NotRunning) {
+                if (!seen && mOutput.contains(awaited)) {
+                    seen = true;
+                    settle.setRemainingTime(kSettleMs);
+                }
                 child.waitForReadyRead(100);
                 mOutput += child.readAll();
             }
@@ -291,17 +298,17 @@ void tst_EditorOwnFiles::aDriveThatComesWithALinkedFolderIsSaidOnceAndNothingOut
     run.Configure("USBDriveLocation=" + QFile::encodeName(drive) + "\n");
     const QString linked = drive + QLatin1Char('/') + folder;
     bool plugged = false;
-    // Two probes of the drive and two looks for what to say fit well inside.
+    const QString said = QStringLiteral("The USB folder ") + linked + QStringLiteral(" is a link to ") + run.mOutside;
+    // Run on until the user was told, and two probes of the drive more.
     run.Run(mTools.mProgram, mTools.mStrace, false, [&] {
         plugged = QDir().mkpath(QFileInfo(linked).path()) && QFile::link(run.mOutside, linked);
-    }, 5000);
+    }, said.toLocal8Bit());
     QVERIFY(plugged);
     QVERIFY2(run.mTrace.contains("execve("), "no trace was written");
     const QStringList outside = run.WrittenOutside();
     QVERIFY2(outside.isEmpty(), qPrintable(outside.mid(0, 20).join(QLatin1Char('\n'))));
     QVERIFY2(run.mAnswered, run.mOutput.right(4000).constData());
     QCOMPARE(QDir(run.mOutside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList { "file" });
-    const QString said = QStringLiteral("The USB folder ") + linked + QStringLiteral(" is a link to ") + run.mOutside;
     QVERIFY2(run.TimesSaid(said) == 1, run.mOutput.right(4000).constData());
 }
 

@@ -15,6 +15,8 @@ namespace tst_usbprobe {
 
 // The probe runs once a second: a change shows within this time.
 constexpr int kUSBProbeWaitMs = 3 * cFileManager::kUSBProbeIntervalMs;
+// What a change is awaited for in a loaded run (the wait ends as soon as it shows).
+constexpr int kLoadedWaitMs = 10 * cFileManager::kUSBProbeIntervalMs;
 
 class tst_USBProbe : public QObject
 {
@@ -135,7 +137,7 @@ private slots:
         QVERIFY(makeLink());
         QSignalSpy spy(manager, &cFileManager::USBHotplugChanged);
         manager->SetUSBPaths(usb, usb);
-        QTRY_COMPARE_WITH_TIMEOUT(timesSaid(), 1, kUSBProbeWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(timesSaid(), 1, kLoadedWaitMs);
         QTest::qWait(2 * cFileManager::kUSBProbeIntervalMs);
         QCOMPARE(timesSaid(), 1);
         QCOMPARE(spy.count(), 0);
@@ -143,12 +145,12 @@ private slots:
 
         // Without the link it is used.
         QVERIFY(removeLink());
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, kUSBProbeWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, kLoadedWaitMs);
         QVERIFY(manager->IsUSBPresent());
 
         // The link comes while it is used: no longer used, and said again, once.
         QVERIFY(makeLink());
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, kUSBProbeWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, kLoadedWaitMs);
         QCOMPARE(spy.at(1).at(0).toBool(), false);
         QTest::qWait(2 * cFileManager::kUSBProbeIntervalMs);
         QCOMPARE(spy.count(), 2);

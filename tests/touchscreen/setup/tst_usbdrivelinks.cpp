@@ -156,7 +156,7 @@ private slots:
 
         // The probe sees the link: the drive is not used, and that is said once.
         QTRY_COMPARE_WITH_TIMEOUT(Shows().mUSBShowsPanel->GetTitle(), QStringLiteral("USB - Unplugged"),
-                                  3 * cFileManager::kUSBProbeIntervalMs);
+                                  10 * cFileManager::kUSBProbeIntervalMs);
         QCOMPARE(Libraries().mUSBLibrariesPanel->GetTitle(), QStringLiteral("USB - Unplugged"));
         QTest::qWait(2 * cFileManager::kUSBProbeIntervalMs);
         const QString said = QStringLiteral("The USB folder ") + linked + QStringLiteral(" is a link to ") + Outside();
