@@ -202,9 +202,11 @@ public:
 
 signals:
     void LibraryChangedSignal(eLibraryLocation location);
-    // A location's library file could not be written (a full or read-only disk): the libraries
-    // are kept in memory only. Emitted from any thread.
-    void LibraryFileNotWritten();
+    // A location's library file could not be written: the change that asked for it is undone
+    // (a peer's change stays in memory only). `reason` is the one the log gives: a full or
+    // read-only disk, a link that is not followed, more libraries than are read back. Emitted from
+    // any thread.
+    void LibraryFileNotWritten(const QString& reason);
 
 public slots:
     void USBHotplugChanged(bool present);
@@ -232,11 +234,12 @@ private:
     // --- Files.
     // `readOnly`: the factory file, which comes with the program and is never written.
     cFile* AcquireLibraryFile(const QString& path, bool readOnly = false);
-    // False when the location has no file (no USB drive) or its file could not be rewritten.
+    // False when the location has no file (no USB drive) or its file could not be rewritten: then
+    // reported with the reason and LibraryFileNotWritten emitted.
     bool UpdateLibraryFile(eLibraryLocation location);
-    // The whole text of a location's file; empty (reported) when it would not be read back whole
-    // (more than kMaxLibrariesPerFile libraries, or more than kMaxLibraryFileSize bytes).
-    QByteArray LibraryFileContent(eLibraryLocation location);
+    // The whole text of a location's file; empty, with the reason, when it would not be read back
+    // whole (more than kMaxLibrariesPerFile libraries, or more than kMaxLibraryFileSize bytes).
+    QByteArray LibraryFileContent(eLibraryLocation location, QString* reason = nullptr);
     // Whether the location's file, as it would be written now, is read back whole (a change a peer
     // sends is refused otherwise: the file could no longer be written, whoever changes it next).
     bool FitsInFile(eLibraryLocation location);

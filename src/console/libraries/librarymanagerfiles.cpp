@@ -7,8 +7,10 @@
 #include "net/core/localchanges.h"
 #include "net/files/filemanager.h"
 #include "net/identity/diskutilities.h"
+#include "net/services/ownfiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPair>
 #include <QSet>
 #include <QTextStream>
@@ -25,9 +27,15 @@ void KeepUnreadableFile(const QString& path)
     QString copy = base;
     for (int i = 1; QFile::exists(copy) && i < kMaxKeptCopies; ++i)
         copy = base + QLatin1Char('.') + QString::number(i);
-    if (QFile::exists(copy) || !QFile::copy(path, copy)) {
-        VX_REPORT_ERROR("Library file %s could not be read whole and no copy of it could be kept",
-                        path.toLocal8Bit().constData());
+    // Copied beside it relative to its folder as opened: never through a link, never over a file.
+    QString refusal = QStringLiteral("(every name for it is taken)");
+    const bool free = !QFileInfo::exists(copy) && !QFileInfo(copy).isSymLink();
+    if (!free || !CopyOwnFile(path, copy, eOwnFileCopy::Durable, &refusal)) {
+        // A part copy is not left behind.
+        if (free && IsPlainFile(copy))
+            RemoveOwnFile(copy);
+        VX_REPORT_ERROR("Library file %s could not be read whole and no copy of it could be kept: %s",
+                        path.toLocal8Bit().constData(), refusal.toLocal8Bit().constData());
         return;
     }
     VX_REPORT_ERROR("Library file %s could not be read whole: a copy is kept as %s", path.toLocal8Bit().constData(),
@@ -46,12 +54,14 @@ cFile* cLibraryManager::AcquireLibraryFile(const QString& path, bool readOnly)
     return cFileManager::Instance()->GetFile(definition, this);
 }
 
-QByteArray cLibraryManager::LibraryFileContent(eLibraryLocation location)
+QByteArray cLibraryManager::LibraryFileContent(eLibraryLocation location, QString* reason)
 {
     // What is written is read back whole: a file beyond the reader's bounds is not written.
     if (mLibraries[location].size() > kMaxLibrariesPerFile) {
-        VX_REPORT_ERROR("Library file of location %d not written: more than %d libraries", static_cast<int>(location),
-                        kMaxLibrariesPerFile);
+        if (reason)
+            *reason = QStringLiteral("the file would hold %1 libraries, more than the %2 that are read back")
+                          .arg(mLibraries[location].size())
+                          .arg(kMaxLibrariesPerFile);
         return QByteArray();
     }
     QByteArray content;
@@ -61,16 +71,18 @@ QByteArray cLibraryManager::LibraryFileContent(eLibraryLocation location)
     for (const sLibrary* library : mLibraries[location]) {
         stream << LIBRARY_SECTION_MARKER << '\n';
         if (!library->Serialise(stream)) {
-            VX_REPORT_ERROR("Error serialising Libraries");
+            if (reason)
+                *reason = QStringLiteral("the library \"%1\" could not be written out").arg(library->mKey.mName);
             return QByteArray();
         }
         stream << '\n';
     }
     stream.flush();
     if (content.size() > kMaxLibraryFileSize) {
-        VX_REPORT_ERROR("Library file of location %d not written: %lld bytes, at most %lld are read back",
-                        static_cast<int>(location), static_cast<long long>(content.size()),
-                        static_cast<long long>(kMaxLibraryFileSize));
+        if (reason)
+            *reason = QStringLiteral("the file would be %1 bytes, more than the %2 that are read back")
+                          .arg(content.size())
+                          .arg(kMaxLibraryFileSize);
         return QByteArray();
     }
     return content;
@@ -88,16 +100,20 @@ bool cLibraryManager::UpdateLibraryFile(eLibraryLocation location)
     if (!IsLibraryLocationValid(location))
         return false;
     cFile* file = mLibraryFiles[location];
-    if (!file)
-        return false;
-    const QByteArray content = LibraryFileContent(location);
-    if (content.isEmpty())
-        return false;
-    // The old file stays when the new one cannot be written whole (reported by the file).
-    if (!file->ReplaceContent(content)) {
-        VX_REPORT_ERROR("Library file of location %d not written: the file keeps its previous libraries",
-                        static_cast<int>(location));
-        emit LibraryFileNotWritten();
+    QString reason;
+    bool written = false;
+    if (!file) {
+        reason = location == LIBRARY_LOCATION_USB ? QStringLiteral("the USB drive's library file is not open")
+                                                  : QStringLiteral("the library file is not open");
+    } else {
+        const QByteArray content = LibraryFileContent(location, &reason);
+        // The old file stays when the new one cannot be written whole (reported by the file).
+        written = !content.isEmpty() && file->ReplaceContent(content, &reason);
+    }
+    if (!written) {
+        VX_REPORT_ERROR("Library file of location %d not written, it keeps its previous libraries: %s",
+                        static_cast<int>(location), reason.toLocal8Bit().constData());
+        emit LibraryFileNotWritten(reason);
         return false;
     }
     UnwrittenStoresWritten(location);

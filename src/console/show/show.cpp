@@ -1,5 +1,7 @@
 #include "console/show/show.h"
 
+#include "net/services/ownfiles.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -16,10 +18,12 @@ void cShow::UpdateName()
     mName.chop(kShowSuffixLength);
 }
 
-bool cShow::Rename(const QString& newName)
+bool cShow::Rename(const QString& newName, QString* refusal, bool* taken)
 {
     const QString newPath = mFile.absolutePath() + QDir::separator() + newName + QLatin1String(kShowSuffix);
-    if (!QFile::rename(mFile.absoluteFilePath(), newPath))
+    // Renamed inside its folder as opened (a folder on the way that became a link is not
+    // followed), and never over another show.
+    if (!RenameOwnFile(mFile.absoluteFilePath(), newPath, false, refusal, taken))
         return false;
     mFile = QFileInfo(newPath);
     UpdateName();

@@ -26,8 +26,9 @@ public:
     // The name becomes the file name (without its folder) minus its last 8 characters.
     void UpdateName();
     // Gives the archive file the new name (plus ".tar.bz2") in the same folder and refers to that
-    // file. False when the file could not be renamed; the descriptor then stays as it was.
-    bool Rename(const QString& newName);
+    // file. False when the file could not be renamed, with the reason (`taken`: a file of the new
+    // name is there and stays); the descriptor then stays as it was.
+    bool Rename(const QString& newName, QString* refusal = nullptr, bool* taken = nullptr);
 
     // Names compared in lower case, by character codes.
     bool operator<(const cShow& other) const;

@@ -161,7 +161,8 @@ void cShowManager::RemoveUnfinishedArchives(const QString& folder)
     const QString pattern = QStringLiteral("*") + QLatin1String(cShow::kShowSuffix)
         + QLatin1String(cArchiveManager::kPartSuffix);
     for (const QFileInfo& entry : QDir(folder).entryInfoList({ pattern }, QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!QFile::remove(entry.absoluteFilePath()))
+        // Removed from the folder as opened: a folder on the way that became a link is not followed.
+        if (!RemoveOwnFile(entry.absoluteFilePath()))
             VX_REPORT_ERROR("Could not remove the unfinished show %s", ShowManagerText(entry.fileName()).constData());
         else
             VX_REPORT_EVENT("Unfinished show %s removed", ShowManagerText(entry.fileName()).constData());
@@ -743,8 +744,10 @@ void cShowManager::RemoveShow(cShow* show)
         owned = mShows.removeAll(show) > 0;
     }
     const QString path = show->GetFile().absoluteFilePath();
-    if (QFileInfo::exists(path) && !QFile::remove(path))
-        VX_REPORT_ERROR("Error Removing Show File");
+    QString refusal;
+    bool missing = false;
+    if (!RemoveOwnFile(path, &refusal, &missing) && !missing)
+        VX_REPORT_ERROR("Error Removing Show File: %s", refusal.toLocal8Bit().constData());
     // A descriptor that is not the list's belongs to the caller.
     if (owned)
         delete show;
@@ -768,8 +771,13 @@ int cShowManager::RenameShow(cShow* show, const QString& newName)
         if (!mShows.contains(show))
             return RENAME_NOT_LISTED;
     }
-    if (!show->Rename(newName)) {
-        VX_REPORT_ERROR("Show \"%s\" could not be renamed", ShowManagerText(show->GetName()).constData());
+    QString refusal;
+    bool taken = false;
+    if (!show->Rename(newName, &refusal, &taken)) {
+        if (taken)
+            return RENAME_NAME_EXISTS;
+        VX_REPORT_ERROR("Show \"%s\" could not be renamed: %s", ShowManagerText(show->GetName()).constData(),
+                        refusal.toLocal8Bit().constData());
         return RENAME_FAILED;
     }
     SyncFileSystem();
@@ -788,8 +796,11 @@ cShowManager::eShowCopyResult cShowManager::CopyShow(cShow* show, eShowLocation 
         return SHOW_COPY_FAILED;
     }
     const QString folder = GetShowsFolderOf(destination);
-    if (folder.isEmpty() || !QDir().mkpath(folder)) {
-        VX_REPORT_ERROR("Could not make the shows folder %s", ShowManagerText(folder).constData());
+    // Made folder by folder from the drive or the documents folder, never through a link.
+    QString made;
+    if (folder.isEmpty() || !MakeOwnFolder(folder, &made)) {
+        VX_REPORT_ERROR("Could not make the shows folder %s: %s", ShowManagerText(folder).constData(),
+                        made.toLocal8Bit().constData());
         return SHOW_COPY_FAILED;
     }
     if (!IsPlainFile(source.GetFile().absoluteFilePath())) {

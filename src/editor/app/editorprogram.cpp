@@ -371,14 +371,11 @@ void cEditorProgram::BuildRun()
     qDebug().noquote() << QStringLiteral("Booted");
     VX_REPORT_EVENT("System Started");
 
+    // The drive's probe tells whether it is there and usable: a folder of it that is a link, at
+    // the start or later, keeps it from being used (and is said).
     if (!IsUSBDriveLocationDefault()) {
         const QString location = GetUSBDriveLocation();
-        // A USB folder that is a link is not used: nothing is written where it points.
-        const QStringList linked = LinkedUSBFolders(location);
-        if (linked.isEmpty())
-            cFileManager::Instance()->SetUSBPaths(location, location);
-        for (const QString& line : linked)
-            VX_REPORT_ERROR("%s", line.toLocal8Bit().constData());
+        cFileManager::Instance()->SetUSBPaths(location, location);
     }
 
     ++mRunCount;

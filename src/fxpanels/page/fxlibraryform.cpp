@@ -165,7 +165,8 @@ cFXLibraryForm::cFXLibraryForm(const char* nameSuffix, int width, int height, QW
     mEmptyNamePopup = popup(QCoreApplication::translate("Common Popup Messages", "Empty Name"),
                             QCoreApplication::translate("Common Popup Messages", "Please enter a name"));
     mMemoryErrorPopup = popup(LibraryCommonTr("Memory Error", "Library popups"), LibraryCommonTr("Out of library memory", "Library popups"));
-    mNotWrittenPopup = popup(LibraryNotStoredTitle(), LibraryNotStoredText());
+    // Its message is the reason of each failure, set as it comes.
+    mNotWrittenPopup = popup(LibraryNotStoredTitle(), QString());
 
     connect(mLibraryButton, &cSwitchWidget::StateChangedSignal, this, &cFXLibraryForm::LibraryButtonClicked);
     connect(mStoreNewButton, &cSwitchWidget::Released, this, &cFXLibraryForm::StoreNewButtonClicked);
@@ -178,7 +179,8 @@ cFXLibraryForm::cFXLibraryForm(const char* nameSuffix, int width, int height, QW
     // A store the disk did not take (the manager writes its file when the store's last object
     // answered): said while the page is shown.
     if (mServices.mLibraries)
-        connect(mServices.mLibraries, &cLibraryManager::LibraryFileNotWritten, this, [this] {
+        connect(mServices.mLibraries, &cLibraryManager::LibraryFileNotWritten, this, [this](const QString& reason) {
+            mNotWrittenPopup->SetMessage(LibraryNotStoredText(reason));
             if (isVisible())
                 mNotWrittenPopup->Display();
         }, Qt::QueuedConnection);

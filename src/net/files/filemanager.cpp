@@ -2,6 +2,7 @@
 
 #include "net/core/errorreport.h"
 #include "net/core/processinstance.h"
+#include "net/services/datafolders.h"
 #include "net/services/ownfiles.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <QTimerEvent>
 #include <cerrno>
 #include <limits>
+#include <utility>
 #include <sys/stat.h>
 
 namespace {
@@ -315,16 +317,20 @@ QString cFile::ReadBoundedLine(qsizetype maxLength, bool* tooLong)
     return ::ReadBoundedLine(mTextStream, maxLength, tooLong);
 }
 
-bool cFile::ReplaceContent(const QByteArray& content)
+bool cFile::ReplaceContent(const QByteArray& content, QString* why)
 {
     const QString& path = mPath;
     if (mReadOnly) {
         VX_REPORT_ERROR("Read-only file, not written: %s", path.toLocal8Bit().constData());
+        if (why)
+            *why = QStringLiteral("%1 is read only").arg(path);
         return false;
     }
     QString reason;
     if (!WriteWholeFile(path, content, &reason)) {
         VX_REPORT_ERROR("Cannot write: %s - %s", path.toLocal8Bit().constData(), reason.toLocal8Bit().constData());
+        if (why)
+            *why = reason;
         return false;
     }
 
@@ -338,40 +344,44 @@ bool cFile::ReplaceContent(const QByteArray& content)
     return true;
 }
 
+// Both go relative to the folders as opened: neither follows a link on the way to the new path.
 void cFile::Move(const QString& newPath)
 {
-    if (QFile::exists(newPath) && !QFile::remove(newPath)) {
+    QString reason;
+    bool missing = false;
+    if (!RemoveOwnFile(newPath, &reason, &missing) && !missing) {
         VX_REPORT_ERROR("Could not remove file: %s", newPath.toLocal8Bit().constData());
         return;
     }
-    CreateFolderForFile(newPath);
+    MakeOwnFolder(QFileInfo(FileManagerNormalisedPath(newPath)).path());
 
     mTextStream.flush();
     if (mFile.isOpen())
         mFile.close();
-    if (QFile::rename(mPath, newPath)) {
+    if (RenameOwnFile(mPath, newPath, true, &reason)) {
         mExists = false;
         Open();
     } else {
-        VX_REPORT_ERROR("Error renaming file: %s\n%s", mPath.toLocal8Bit().constData(), newPath.toLocal8Bit().constData());
+        VX_REPORT_ERROR("Error renaming file: %s\n%s", mPath.toLocal8Bit().constData(), reason.toLocal8Bit().constData());
         Open();
     }
 }
 
 void cFile::Copy(const QString& newPath)
 {
-    if (QFile::exists(newPath) && !QFile::remove(newPath)) {
+    QString reason;
+    bool missing = false;
+    if (!RemoveOwnFile(newPath, &reason, &missing) && !missing) {
         VX_REPORT_ERROR("Could not remove file: %s", newPath.toLocal8Bit().constData());
         return;
     }
-    CreateFolderForFile(newPath);
+    MakeOwnFolder(QFileInfo(FileManagerNormalisedPath(newPath)).path());
 
     mTextStream.flush();
     if (mFile.isOpen())
         mFile.close();
-    if (!QFile::copy(mPath, newPath)) {
-        VX_REPORT_ERROR("Error copying file: %s\n%s", mPath.toLocal8Bit().constData(), newPath.toLocal8Bit().constData());
-    }
+    if (!CopyOwnFile(mPath, newPath, eOwnFileCopy::Durable, &reason))
+        VX_REPORT_ERROR("Error copying file: %s\n%s", mPath.toLocal8Bit().constData(), reason.toLocal8Bit().constData());
 }
 
 void cFile::SetTextMode()
@@ -430,6 +440,9 @@ cFileManager::~cFileManager()
         killTimer(mProbeTimerId);
         mProbeTimerActive = false;
     }
+    // The drive folder is a base folder while this manager has it.
+    if (!mUSBFolder.isEmpty())
+        SetOwnDriveFolder(QString());
 
     QMutexLocker locker(&mFilesLock);
     for (auto it = mFiles.begin(); it != mFiles.end(); ++it) {
@@ -507,8 +520,14 @@ void cFileManager::SetUSBPaths(const QString& probePath, QString usbFolder)
         const QString separator = QString(QDir::separator());
         if (!usbFolder.isEmpty() && !usbFolder.endsWith(separator))
             usbFolder += separator;
+        if (!mUSBFolder.isEmpty())
+            ForgetOwnFileRefusalsAbout(mUSBFolder);
         mUSBFolder = usbFolder;
         mUSBProbeFile.setFileName(probePath);
+        mUSBLinked = false;
+        // Everything made, copied, renamed or removed below the drive is walked from it, never
+        // through a link, however soon after the probe a link appears.
+        SetOwnDriveFolder(usbFolder);
     }
     // Signals go out with no lock held, so that a receiver may ask for the paths again.
     if (wasPresent)
@@ -548,14 +567,35 @@ void cFileManager::timerEvent(QTimerEvent* event)
         QObject::timerEvent(event);
         return;
     }
-    bool present = false;
+    QString probePath;
+    QString folder;
     {
         QMutexLocker locker(&mUSBLock);
-        const QString probePath = mUSBProbeFile.fileName();
-        present = !probePath.isEmpty() && QFile::exists(probePath);
-        if (present == mUSBPresent.load())
-            return;
-        mUSBPresent.store(present);
+        probePath = mUSBProbeFile.fileName();
+        folder = mUSBFolder;
     }
+    const bool there = !probePath.isEmpty() && QFile::exists(probePath);
+    // A drive whose folders lead elsewhere through a link is not used: the pages would list and
+    // write what lies where the link points. Said once for as long as the link is there.
+    const QStringList linked = there && !folder.isEmpty() ? LinkedUSBFolders(folder) : QStringList();
+    const bool present = there && linked.isEmpty();
+    bool wasLinked = false;
+    {
+        QMutexLocker locker(&mUSBLock);
+        // The paths changed meanwhile: the next probe looks at the new ones.
+        if (folder != mUSBFolder || probePath != mUSBProbeFile.fileName())
+            return;
+        wasLinked = std::exchange(mUSBLinked, !linked.isEmpty());
+    }
+    for (const QString& line : linked)
+        NoteOwnFileRefusal(line + QStringLiteral(" The USB drive %1 is not used until then.")
+                                      .arg(QDir::toNativeSeparators(folder)));
+    const bool wasPresent = mUSBPresent.load();
+    // A drive taken away or freed of its link is told again when it comes back with one.
+    if ((wasLinked && linked.isEmpty()) || (wasPresent && !there))
+        ForgetOwnFileRefusalsAbout(folder);
+    if (present == wasPresent)
+        return;
+    mUSBPresent.store(present);
     emit USBHotplugChanged(present);
 }

@@ -19,7 +19,10 @@
 //              one, so that a crash mid-save leaves the old file.
 //
 // The manager also probes the USB drive folder once a second and announces every change of its
-// presence with USBHotplugChanged(bool).
+// presence with USBHotplugChanged(bool). A drive whose own folders ("VessmarkDravo" and the
+// folders in it) are links is not used: it counts as absent, and the user is told once. While a
+// drive folder is set, it is a base folder of the program's own files (see ownfiles.h), so that
+// nothing below it is reached through a link that appears between two probes.
 #pragma once
 
 #include "net/core/vxtypes.h"
@@ -139,8 +142,9 @@ public:
 
     // Replaces the whole content at once: writes a temporary file beside the file and renames it
     // over the old one, then opens the new content (the streams are at position 0). False, with a
-    // report, when the file could not be written; the old content then stays.
-    bool ReplaceContent(const QByteArray& content);
+    // report, when the file could not be written (the system's reason in `reason`: a full or
+    // read-only disk, a link on the way); the old content then stays.
+    bool ReplaceContent(const QByteArray& content, QString* reason = nullptr);
 
     // Moves the content to `newPath`; the cFile goes on under its own path with a new, empty file.
     void Move(const QString& newPath);
@@ -232,4 +236,6 @@ private:
     int mProbeTimerId = 0;
     mutable QMutex mUSBLock; // guards the USB folder, the probe file and the probe timer
     QString mUSBFolder;
+    // The last probe found a folder of the drive that is a link (the drive is then not used).
+    bool mUSBLinked = false;
 };

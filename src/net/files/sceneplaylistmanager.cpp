@@ -25,16 +25,24 @@ bool ScenePlaylistReadFile(const QString& path, QByteArray& bytes)
     return true;
 }
 
-bool ScenePlaylistWriteFile(const QString& path, const QByteArray& bytes)
+bool ScenePlaylistWriteFile(const QString& path, const QByteArray& bytes, QString* why = nullptr)
 {
     CreateFolderForFile(path);
     QString reason;
     if (!WriteWholeFile(path, bytes, &reason)) {
         VX_REPORT_ERROR("Could not write play list file: %s - %s", path.toLocal8Bit().constData(),
                         reason.toLocal8Bit().constData());
+        if (why)
+            *why = reason;
         return false;
     }
     return true;
+}
+
+void ScenePlaylistSay(QString* reason, const QString& text)
+{
+    if (reason)
+        *reason = text;
 }
 
 } // namespace
@@ -55,7 +63,8 @@ QString cScenePlaylistManager::GetCuelistFile()
 
 bool cScenePlaylistManager::IsValidPlaylistName(const QString& name)
 {
-    if (name.isEmpty() || name == QLatin1String(".") || name.contains(QLatin1String("..")))
+    // Only what would name another folder: dots inside a name ("Intro...", "Set 2..3") stay in it.
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return false;
     for (const QChar c : name) {
         const char16_t code = c.unicode();
@@ -127,11 +136,15 @@ void cScenePlaylistManager::CommitPlaylist()
     emit PlaylistChanged();
 }
 
-bool cScenePlaylistManager::SavePlaylistAs(const char* name)
+bool cScenePlaylistManager::SavePlaylistAs(const char* name, QString* reason)
 {
     const QString playlistName = QString::fromLatin1(name ? name : "");
-    if (!CheckName(playlistName))
+    if (!CheckName(playlistName)) {
+        ScenePlaylistSay(reason, QStringLiteral("\"%1\" cannot name a file: \".\" and \"..\" alone, \"/\", \"\\\" and "
+                                                "control characters are not taken")
+                                     .arg(playlistName));
         return false;
+    }
 
     // The copy replaces the target only once it is complete; a list that cannot be read or written
     // leaves an existing target and the current name alone.
@@ -140,9 +153,10 @@ bool cScenePlaylistManager::SavePlaylistAs(const char* name)
     if (!ScenePlaylistReadFile(GetCuelistFile(), bytes)) {
         VX_REPORT_ERROR("Could not read the current play list; \"%s\" is not saved",
                         playlistName.toLocal8Bit().constData());
+        ScenePlaylistSay(reason, QStringLiteral("the current cue list could not be read"));
         return false;
     }
-    if (!ScenePlaylistWriteFile(target, bytes))
+    if (!ScenePlaylistWriteFile(target, bytes, reason))
         return false;
 
     mPlaylistName = playlistName;
@@ -174,11 +188,13 @@ bool cScenePlaylistManager::DeletePlaylist(const char* fileName)
     if (!CheckName(file))
         return false;
 
-    const QString path = GetPatchesFolder() + file;
-    if (QFile::exists(path))
-        QFile::remove(path);
+    // Removed from the patches folder as opened (a link on the way is not followed).
+    RemoveOwnFile(GetPatchesFolder() + file);
 
-    const QString baseName = file.section(QLatin1Char('.'), 0, 0);
+    // The list's name is the file's without its ".cue", dots inside and all ("Set 2..3.cue" is
+    // the list "Set 2..3", as a load names it).
+    const QLatin1String extension(kScenePlaylistExtension);
+    const QString baseName = file.endsWith(extension, Qt::CaseSensitive) ? file.chopped(extension.size()) : file;
     if (mPlaylistName == baseName) {
         mPlaylistName.clear();
         emit PlaylistChanged();

@@ -5,8 +5,9 @@
 // Values from 500 up name no scene and are dropped on reading, as is an odd last byte (half an
 // entry); a reloaded list is packed to the front.
 //
-// Play-list names become file names: a name with a path separator, "..", a control character,
-// or an empty name is refused with a report, so that no name reaches outside the patches folder.
+// Play-list names become file names: an empty name, "." or ".." as the whole name, and a name with
+// a path separator or a control character are refused with a report, so that no name reaches
+// outside the patches folder; dots inside a name ("Intro...", "Set 2..3") are part of it.
 // Whole files are replaced at once (a temporary file renamed over the old one).
 //
 // GUI thread only.
@@ -40,12 +41,14 @@ public:
     void CommitPlaylist();
     // Copies "Cuelist.dat" as it is on disk to "<name>.cue" and names the list after it. When
     // "Cuelist.dat" cannot be read or the copy cannot be written, an existing "<name>.cue" and the
-    // list's name stay as they were; the failure is reported and the result is false.
-    bool SavePlaylistAs(const char* name);
+    // list's name stay as they were; the failure is reported and the result is false, with the
+    // reason in `reason` (a refused name, the current list unreadable, the copy not written).
+    bool SavePlaylistAs(const char* name, QString* reason = nullptr);
     // Names the list after the file (without a final ".cue") and, when the file exists, makes it
     // the current list. False for a refused name.
     bool LoadPlaylist(const char* fileName);
-    // Removes the named file; when it was the current list's, the list loses its name.
+    // Removes the named file; when it was the current list's (its name without a final ".cue"),
+    // the list loses its name.
     bool DeletePlaylist(const char* fileName);
     bool DoesPlaylistExist(const QString& name) const;
 

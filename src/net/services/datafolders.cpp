@@ -420,7 +420,8 @@ QStringList LinkedUSBFolders(const QString& usbDriveFolder)
                                                                           : usbDriveFolder + DataFoldersSeparator();
     const QString root = drive + GetUSBRootFolderName();
     DataFoldersAddLinks(lines, QStringLiteral("USB folder"), root, root);
-    for (const QString& folder : { GetUSBShowsFolder(), QFileInfo(GetUSBLibraryFile()).path(), GetUSBEventLogsFolder() })
+    for (const QString& folder : { GetUSBShowsFolder(), QFileInfo(GetUSBLibraryFile()).path(), GetUSBEventLogsFolder(),
+                                   GetUSBRecordFolder(), GetUSBPlaybackFolder() })
         DataFoldersAddLinks(lines, QStringLiteral("USB folder"), drive + folder, drive + folder);
     return lines;
 }

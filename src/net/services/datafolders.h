@@ -96,8 +96,9 @@ QStringList LinkedBaseFolders();
 // The base folders that exist but cannot be written (a read-only disk or folder), each said in
 // plain words with what it means: what they hold is read, changes are not kept.
 QStringList ReadOnlyBaseFolders();
-// The same for the folders below a USB drive folder (the USB root and its shows, libraries and
-// event-logs folders).
+// The folders below a USB drive folder that are links, each said as above: the USB root and its
+// shows, libraries, event-logs, recording and playback folders (the drive folder itself is the
+// user's choice and is not looked at).
 QStringList LinkedUSBFolders(const QString& usbDriveFolder);
 
 // A new file event logger on the event-logs folder with the file name "EventLog.log"; the

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QMutex>
 #include <QRandomGenerator>
 #include <QSet>
@@ -13,6 +14,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,6 +26,7 @@ struct sOwnFilesState
 {
     QMutex mLock;
     QStringList mExtraBases;
+    QString mDriveBase;
     std::function<void(const QString&)> mWholeWriteHook;
     QSet<QString> mNoted;
     QStringList mPending;
@@ -43,27 +46,42 @@ QString OwnFilesCleanPath(const QString& path)
     return QDir::cleanPath(QFileInfo(clean).absoluteFilePath());
 }
 
-QStringList OwnFilesBases()
+// A base folder: where the walk below starts.
+struct sOwnFilesBase
+{
+    QString mPath;
+    // The USB drive folder: taken as the user chose it (a link to the mount point is followed) and
+    // never made (a drive that is not there is not created); only what is below it is walked.
+    bool mDrive = false;
+};
+
+QList<sOwnFilesBase> OwnFilesBases()
 {
     const QString organisation = QLatin1Char('/') + QString::fromLatin1(kEditorOrganisationName);
-    QStringList bases;
+    QList<sOwnFilesBase> bases;
     for (const auto location : { QStandardPaths::GenericDataLocation, QStandardPaths::DocumentsLocation,
                                  QStandardPaths::GenericCacheLocation })
-        bases << OwnFilesCleanPath(QStandardPaths::writableLocation(location) + organisation);
+        bases.append({ OwnFilesCleanPath(QStandardPaths::writableLocation(location) + organisation) });
     sOwnFilesState& state = OwnFilesState();
     QMutexLocker locker(&state.mLock);
     for (const QString& extra : state.mExtraBases)
-        bases << OwnFilesCleanPath(extra);
+        bases.append({ OwnFilesCleanPath(extra) });
+    if (!state.mDriveBase.isEmpty())
+        bases.append({ state.mDriveBase, true });
     return bases;
 }
 
-// The base folder that holds `folder` (the longest one), or empty.
-QString OwnFilesBaseFor(const QString& folder)
+bool OwnFilesIsAtOrBelow(const QString& path, const QString& folder)
 {
-    QString best;
-    for (const QString& base : OwnFilesBases()) {
-        const bool inside = folder == base || folder.startsWith(base.endsWith(QLatin1Char('/')) ? base : base + '/');
-        if (inside && base.size() > best.size())
+    return path == folder || path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + '/');
+}
+
+// The base folder that holds `folder` (the longest one), or none (an empty path).
+sOwnFilesBase OwnFilesBaseFor(const QString& folder)
+{
+    sOwnFilesBase best;
+    for (const sOwnFilesBase& base : OwnFilesBases()) {
+        if (OwnFilesIsAtOrBelow(folder, base.mPath) && base.mPath.size() > best.mPath.size())
             best = base;
     }
     return best;
@@ -99,13 +117,14 @@ void OwnFilesSay(QString* refusal, const QString& text)
 // with the reason otherwise. `create` makes missing folders.
 int OwnFilesOpenFolder(const QString& folder, bool create, QString* refusal, bool* missing)
 {
-    const QString base = OwnFilesBaseFor(folder);
-    const QString top = base.isEmpty() ? folder : base;
+    const sOwnFilesBase base = OwnFilesBaseFor(folder);
+    const QString top = base.mPath.isEmpty() ? folder : base.mPath;
     constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
-    // A path outside the base folders is taken as it is given up to its last folder.
-    const int topFlags = kFolderFlags | (base.isEmpty() ? 0 : O_NOFOLLOW);
+    // A path outside the base folders is taken as it is given up to its last folder, and so is the
+    // drive folder.
+    const int topFlags = kFolderFlags | (base.mPath.isEmpty() || base.mDrive ? 0 : O_NOFOLLOW);
     int current = ::open(QFile::encodeName(top).constData(), topFlags);
-    if (current < 0 && errno == ENOENT && create) {
+    if (current < 0 && errno == ENOENT && create && !base.mDrive) {
         QDir().mkpath(top);
         current = ::open(QFile::encodeName(top).constData(), topFlags);
     }
@@ -573,6 +592,82 @@ bool WriteOwnFileWhole(const QString& path, const QByteArray& bytes, QString* re
     return true;
 }
 
+bool MakeOwnFolder(const QString& folder, QString* refusal)
+{
+    const int descriptor = OpenOwnFolderDescriptor(folder, true, refusal);
+    if (descriptor < 0)
+        return false;
+    ::close(descriptor);
+    return true;
+}
+
+bool RemoveOwnFile(const QString& path, QString* refusal, bool* missing)
+{
+    if (missing)
+        *missing = false;
+    const QString clean = OwnFilesCleanPath(path);
+    const int folder = OpenOwnFolderDescriptor(QFileInfo(clean).path(), false, refusal, missing);
+    if (folder < 0)
+        return false;
+    // The entry itself goes: a link is removed, never what it leads to.
+    const bool removed = ::unlinkat(folder, QFile::encodeName(QFileInfo(clean).fileName()).constData(), 0) == 0;
+    const int error = errno;
+    if (!removed) {
+        if (error == ENOENT && missing)
+            *missing = true;
+        OwnFilesSay(refusal, QStringLiteral("%1 cannot be removed: %2").arg(clean, qt_error_string(error)));
+    } else {
+        SyncOwnFolderAt(folder);
+    }
+    ::close(folder);
+    errno = error;
+    return removed;
+}
+
+bool RenameOwnFile(const QString& from, const QString& to, bool replace, QString* refusal, bool* taken)
+{
+    if (taken)
+        *taken = false;
+    const QString cleanFrom = OwnFilesCleanPath(from);
+    const QString cleanTo = OwnFilesCleanPath(to);
+    const int fromFolder = OpenOwnFolderDescriptor(QFileInfo(cleanFrom).path(), false, refusal);
+    if (fromFolder < 0)
+        return false;
+    const int toFolder = OpenOwnFolderDescriptor(QFileInfo(cleanTo).path(), false, refusal);
+    if (toFolder < 0) {
+        ::close(fromFolder);
+        return false;
+    }
+    const QByteArray fromName = QFile::encodeName(QFileInfo(cleanFrom).fileName());
+    const QByteArray toName = QFile::encodeName(QFileInfo(cleanTo).fileName());
+    int renamed = replace ? ::renameat(fromFolder, fromName.constData(), toFolder, toName.constData())
+                          : ::renameat2(fromFolder, fromName.constData(), toFolder, toName.constData(),
+                                        RENAME_NOREPLACE);
+    // A file system that cannot tell (no RENAME_NOREPLACE): looked at first, then renamed.
+    if (renamed != 0 && !replace && errno == EINVAL) {
+        struct stat status {};
+        if (::fstatat(toFolder, toName.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+            errno = EEXIST;
+        else
+            renamed = ::renameat(fromFolder, fromName.constData(), toFolder, toName.constData());
+    }
+    const int error = errno;
+    if (renamed != 0) {
+        if (error == EEXIST && taken)
+            *taken = true;
+        OwnFilesSay(refusal, QStringLiteral("%1 cannot be renamed to %2: %3")
+                                 .arg(cleanFrom, cleanTo, qt_error_string(error)));
+    } else {
+        SyncOwnFolderAt(toFolder);
+        if (toFolder != fromFolder)
+            SyncOwnFolderAt(fromFolder);
+    }
+    ::close(toFolder);
+    ::close(fromFolder);
+    errno = error;
+    return renamed == 0;
+}
+
 bool SyncOwnFolder(const QString& folder)
 {
     const int descriptor = ::open(QFile::encodeName(OwnFilesCleanPath(folder)).constData(),
@@ -619,6 +714,27 @@ void SetExtraOwnBaseFolders(const QStringList& folders)
     sOwnFilesState& state = OwnFilesState();
     QMutexLocker locker(&state.mLock);
     state.mExtraBases = folders;
+}
+
+void SetOwnDriveFolder(const QString& folder)
+{
+    const QString clean = folder.isEmpty() ? QString() : OwnFilesCleanPath(folder);
+    sOwnFilesState& state = OwnFilesState();
+    QMutexLocker locker(&state.mLock);
+    state.mDriveBase = clean;
+}
+
+void ForgetOwnFileRefusalsAbout(const QString& folder)
+{
+    const QString clean = OwnFilesCleanPath(folder);
+    sOwnFilesState& state = OwnFilesState();
+    QMutexLocker locker(&state.mLock);
+    for (auto it = state.mNoted.begin(); it != state.mNoted.end();) {
+        if (it->contains(clean))
+            it = state.mNoted.erase(it);
+        else
+            ++it;
+    }
 }
 
 void SetOwnFileWholeWriteHook(std::function<void(const QString& path)> hook)

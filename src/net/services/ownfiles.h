@@ -9,8 +9,8 @@
 //   - the open itself never blocks (O_NONBLOCK, cleared once the file is known to be plain), so a
 //     FIFO planted in place of a file cannot hang the thread that opens it.
 // The base folders are the program's own folders below the per-user data, documents and cache
-// locations (their links are refused at the start); a path below none of them has only its last
-// folder and the file checked.
+// locations (their links are refused at the start) and the USB drive folder while one is set; a
+// path below none of them has only its last folder and the file checked.
 //
 // What is refused is reported once per path and kept, so that the start of the program can tell
 // the user (TakeOwnFileRefusals).
@@ -112,6 +112,17 @@ bool WriteOwnFileWhole(const QString& path, const QByteArray& bytes, QString* re
 // Makes the rename or creation of a file inside `folder` durable: an fsync of that folder alone.
 bool SyncOwnFolder(const QString& folder);
 
+// Makes `folder` and its missing folders, each relative to the one above it as opened (none is
+// followed where it is a link). False with the reason.
+bool MakeOwnFolder(const QString& folder, QString* refusal = nullptr);
+// Removes the entry at `path` from its folder as opened (a link is removed, never what it leads to).
+// False with the reason; `missing` tells that there was nothing to remove.
+bool RemoveOwnFile(const QString& path, QString* refusal = nullptr, bool* missing = nullptr);
+// Renames the entry at `from` to `to`, each relative to its folder as opened. Without `replace` an
+// entry already at `to` stays: false with `taken` set. False with the reason otherwise.
+bool RenameOwnFile(const QString& from, const QString& to, bool replace, QString* refusal = nullptr,
+                   bool* taken = nullptr);
+
 // A refusal to tell the user: reported through the error reporter the first time it is noted and
 // kept for TakeOwnFileRefusals; the same text again is neither reported nor kept twice.
 void NoteOwnFileRefusal(const QString& text);
@@ -123,6 +134,14 @@ void ResetOwnFileRefusals();
 // Folders treated like the base folders as well (tests; a USB drive folder); an empty list goes
 // back to the base folders alone.
 void SetExtraOwnBaseFolders(const QStringList& folders);
+
+// The USB drive folder while one is set (empty: none): a base folder like the program's own for
+// everything below it, but the drive folder itself is taken as the user chose it (a link to the
+// mount point is followed) and is never made, so that a drive that is not there is not created.
+void SetOwnDriveFolder(const QString& folder);
+// Forgets the refusals noted about paths at or below `folder` (those handed out too), so that each
+// is said again when it is met again (a drive plugged in once more with the same link).
+void ForgetOwnFileRefusalsAbout(const QString& folder);
 
 // Called by WriteOwnFileWhole with the file's path once its folder chain is open and checked,
 // before anything is written (tests: a folder swapped for a link at that moment); none by default.

@@ -95,12 +95,11 @@ void cLibraryForm::SetLibraryType(const QString& type, const QString& typeName)
     mLibraryListDriver->setParent(ui->mLibraryList);
 }
 
-void cLibraryForm::LibraryFileNotWritten()
+void cLibraryForm::LibraryFileNotWritten(const QString& reason)
 {
-    if (!isVisible())
-        return;
-    if (cPopupMessage* popup = MessagePopup(POPUP_NOT_WRITTEN))
-        popup->Display();
+    mNotWrittenReason = reason;
+    if (isVisible())
+        mMessagePopups.Display(POPUP_NOT_WRITTEN, LibraryNotStoredText(reason));
 }
 
 cPopupMessage* cLibraryForm::MakeMessagePopup(int which)
@@ -123,7 +122,7 @@ cPopupMessage* cLibraryForm::MakeMessagePopup(int which)
         break;
     case POPUP_NOT_WRITTEN:
         title = LibraryNotStoredTitle();
-        message = LibraryNotStoredText();
+        message = LibraryNotStoredText(mNotWrittenReason);
         break;
     default:
         title = cUICommonTr::tr("Memory Error", "Library popups");

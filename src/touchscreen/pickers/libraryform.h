@@ -77,7 +77,7 @@ public slots:
     void OverwriteButtonClicked();
     void LibrariesChanged();
     // The manager could not write a library file: said on the page that shows this panel.
-    void LibraryFileNotWritten();
+    void LibraryFileNotWritten(const QString& reason);
     void SelectedLibraryChanged();
     void PopupResult(cPopupMessage* popup, eMessageResult result);
     void KeyboardResult(cKeyboardForm* keyboard, eMessageResult result);
@@ -111,6 +111,8 @@ private:
     QPointer<cLibraryManager> mLibraryManager;
     QString mLibraryType;
     QString mLibraryTypeName;
+    // Why the last library file could not be written (the not-written popup says it).
+    QString mNotWrittenReason;
     QStringList mTargetObjectNames;
     QStringList mLinkedTargetObjectNames;
     bool mRefreshing = false; // the rows are being taken out of the list

@@ -17,15 +17,16 @@ class cUICommonTr : public QObject
     Q_OBJECT
 };
 
-// What every library page says when a library file could not be written (a full or read-only
-// disk): the title and the message of its popup.
+// What every library page says when a library file could not be written: the title and the
+// message of its popup, with the reason the log gives (a full or read-only disk, a link that is not
+// followed, more libraries than are read back).
 inline QString LibraryNotStoredTitle()
 {
     return cUICommonTr::tr("Library Not Stored", "Library popups");
 }
-inline QString LibraryNotStoredText()
+inline QString LibraryNotStoredText(const QString& reason)
 {
-    return cUICommonTr::tr("The libraries could not be written to the disk (full or read only)", "Library popups");
+    return cUICommonTr::tr("The libraries could not be written:\n%1", "Library popups - %1: why").arg(reason);
 }
 
 // Formats whose argument order a translation may change ("%1 %2", "%1%2", "%1/%2").

@@ -37,6 +37,66 @@ QImage IconImage(int icon)
     }
 }
 
+// Each line as it is, or broken where it is wider than cPopupMessage::kMaxLineWidth: at spaces, and
+// a word too long for a line after one of its "/" (or, with none there, where it must).
+QStringList FitLines(const QStringList& lines)
+{
+    cTextDisplay measure(QString(), &FC_SWIS_BLKCN_13_255_255_255, nullptr);
+    const auto fits = [&measure](const QString& text) {
+        measure.SetText(text);
+        return measure.sizeHint().width() + 20 <= cPopupMessage::kMaxLineWidth;
+    };
+    QStringList fitted;
+    for (const QString& line : lines) {
+        if (fits(line)) {
+            fitted << line;
+            continue;
+        }
+        // The pieces a line may end after; a piece that goes on a word has no space before it.
+        struct sPiece
+        {
+            QString mText;
+            bool mSpaceBefore = true;
+        };
+        QList<sPiece> pieces;
+        for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            bool first = true;
+            QString part;
+            const auto add = [&](const QString& text) {
+                pieces.append({ text, first });
+                first = false;
+            };
+            for (qsizetype at = 0; at < word.size(); ++at) {
+                part += word.at(at);
+                const bool end = at + 1 == word.size() || word.at(at) == QLatin1Char('/');
+                if (!fits(part)) {
+                    // Even one segment is too long: cut it where it stops fitting.
+                    part.chop(1);
+                    add(part);
+                    part = word.at(at);
+                }
+                if (end) {
+                    add(part);
+                    part.clear();
+                }
+            }
+        }
+        QString current;
+        for (const sPiece& piece : pieces) {
+            const QString joined = current + (piece.mSpaceBefore && !current.isEmpty() ? QStringLiteral(" ") : QString())
+                + piece.mText;
+            if (current.isEmpty() || fits(joined)) {
+                current = joined;
+            } else {
+                fitted << current;
+                current = piece.mText;
+            }
+        }
+        fitted << current;
+    }
+    return fitted;
+}
+
 int ButtonWidthClass(int definitionWidth)
 {
     if (definitionWidth <= 79)
@@ -73,6 +133,16 @@ cPopupMessage::cPopupMessage(cFormBase* form, const QString& title, const QStrin
 
 cPopupMessage::~cPopupMessage() = default;
 
+void cPopupMessage::SetMessage(const QString& message)
+{
+    if (mDisplayed || message == mMessage)
+        return;
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        delete child;
+    mBackground = QPixmap();
+    LayOut(mTitle, message, mButtons, mIcon);
+}
+
 void cPopupMessage::LayOut(const QString& title, const QString& message, const sPopupButtonDef* buttons, int icon)
 {
     auto* titleLabel = new cTextDisplay(title, &FC_SWIS_BLKCN_14_255_255_255, this);
@@ -84,13 +154,26 @@ void cPopupMessage::LayOut(const QString& title, const QString& message, const s
     if (!iconImage.isNull())
         textWidth += iconImage.width() + 20;
 
-    const QStringList lines = message.split(QLatin1Char('\n'));
+    mTitle = title;
+    mButtons = buttons;
+    mMessage = message;
+    QStringList lines = message.split(QLatin1Char('\n'));
     QList<cTextDisplay*> lineLabels;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        auto* line = new cTextDisplay(lines[i], &FC_SWIS_BLKCN_13_255_255_255, this);
-        line->setObjectName(QStringLiteral("Message Label Line %1").arg(i + 1));
-        textWidth = std::max(textWidth, line->sizeHint().width() + 20);
-        lineLabels.append(line);
+    const int titleWidth = textWidth;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            auto* line = new cTextDisplay(lines[i], &FC_SWIS_BLKCN_13_255_255_255, this);
+            line->setObjectName(QStringLiteral("Message Label Line %1").arg(i + 1));
+            textWidth = std::max(textWidth, line->sizeHint().width() + 20);
+            lineLabels.append(line);
+        }
+        if (textWidth <= kMaxLineWidth || pass == 1)
+            break;
+        // A line wider than the screen takes: laid out again, broken.
+        qDeleteAll(lineLabels);
+        lineLabels.clear();
+        textWidth = titleWidth;
+        lines = FitLines(lines);
     }
 
     QList<cSwitchWidget*> buttonWidgets;

@@ -1,4 +1,5 @@
-// The touch screen's message box: a title, a message of one or more lines, an optional 44 x 44 icon
+// The touch screen's message box: a title, a message of one or more lines (a line too wide for the
+// screen is broken), an optional 44 x 44 icon
 // and up to four buttons on a panel centred on the 800 x 600 screen. It lays itself out once, at
 // construction; its panel picture is drawn when it is painted and dropped when it is hidden. The
 // answer goes out as PopupResult(popup, result), by default to the form's ActionPopupResult; with
@@ -30,6 +31,12 @@ public:
 
     void Close();
     bool IsDisplayed() const { return mDisplayed; }
+    // Lays the popup out again with another message (the title, buttons and icon stay); nothing
+    // while it is displayed, so that what the user reads does not change under them.
+    void SetMessage(const QString& message);
+    // The widest a message line is drawn: a longer line is broken at its spaces (a word too long
+    // for a line after a "/", else where it must), so that the popup stays on the screen.
+    static constexpr int kMaxLineWidth = 720;
     QRect GetGeometry() const { return mGeometry; }
     cFormBase* GetForm() const { return mForm.data(); }
 
@@ -53,6 +60,9 @@ private:
     void LayOut(const QString& title, const QString& message, const sPopupButtonDef* buttons, int icon);
     void Report(eMessageResult result);
 
+    QString mTitle;
+    const sPopupButtonDef* mButtons = nullptr;
+    QString mMessage;
     QPointer<cFormBase> mForm;
     bool mLocalLayer = true;
     bool mModal = true;

@@ -34,3 +34,11 @@ void cPopupSet::Display(int which)
     if (cPopupMessage* popup = Get(which))
         popup->Display();
 }
+
+void cPopupSet::Display(int which, const QString& message)
+{
+    if (cPopupMessage* popup = Get(which)) {
+        popup->SetMessage(message);
+        popup->Display();
+    }
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <functional>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     cPopupMessage* Get(int which);
     // Shows the popup (made now if needed); nothing without a maker.
     void Display(int which);
+    // The same with another message (cPopupMessage::SetMessage: kept while it is shown).
+    void Display(int which, const QString& message);
 
 private:
     tMaker mMaker;

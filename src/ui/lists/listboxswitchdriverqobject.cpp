@@ -1,6 +1,5 @@
 #include "ui/lists/listboxswitchdriverqobject.h"
 
-#include "net/core/errorreport.h"
 #include "net/core/netobject.h"
 #include "net/core/switchobject.h"
 #include "ui/controls/externalcontrollermanagerbase.h"
@@ -81,11 +80,10 @@ void cListboxSwitchDriverQObject::NewSecondaryValue(SWORD steps)
 void cListboxSwitchDriverQObject::ListSelectionIndexChanged()
 {
     const int selected = mListbox->GetSelectedIndex();
-    if (selected >= kMaxRows) {
-        VX_REPORT_ERROR("List box \"%s\": row %d cannot be carried by a switch state (256 rows at most)",
-                        qPrintable(mListbox->objectName()), selected);
+    // A row past what a state byte carries (a library list of thousands) is the user's choice
+    // like any other: nothing is told for it, and no wrapped row either.
+    if (selected >= kMaxRows)
         return;
-    }
     const UBYTE state = selected < 0 ? kNoSelectionState : static_cast<UBYTE>(selected);
     if (state == mState.load())
         return;

@@ -4,8 +4,9 @@
 // last row index per step, at least 1 and at most 256, so lists of 87 rows or more move one row a
 // step. Steps are summed in 32 bits and limited to the first and last row.
 //
-// The state carries one byte, so the switch form serves lists of at most 256 rows: a selection
-// past row 255 is reported and not sent (never wrapped); the controller-delta form has no bound.
+// The state carries one byte, so the switch form tells rows 0 to 255 only: a selection past row
+// 255 (a list of thousands of libraries is normal) is not told and not wrapped, and is no error;
+// the controller-delta form has no bound.
 //
 // Threads: GetSwitchState, SetSwitchState and NewSecondaryValue run on the message pump with the
 // registry lock held; ListSelectionIndexChanged and the connection slots on the GUI thread. The

@@ -794,7 +794,9 @@ private slots:
         vxtest::cReportCapture reports;
         QCOMPARE(manager.CopyLibrary(Key("One more", LIBRARY_LOCATION_FACTORY), LIBRARY_LOCATION_INTERNAL),
                  cLibraryManager::LIBRARY_COPY_NOT_WRITTEN);
-        QVERIFY(reports.HasError(QStringLiteral("more than %1 libraries").arg(cLibraryManager::kMaxLibrariesPerFile)));
+        QVERIFY(reports.HasError(QStringLiteral("the file would hold %1 libraries, more than the %2 that are read back")
+                                     .arg(cLibraryManager::kMaxLibrariesPerFile + 1)
+                                     .arg(cLibraryManager::kMaxLibrariesPerFile)));
         QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_INTERNAL), cLibraryManager::kMaxLibrariesPerFile);
         QCOMPARE(cLibraryFixture::InternalFile(), file);
     }

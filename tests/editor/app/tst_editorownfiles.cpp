@@ -2,7 +2,7 @@
 // mount namespace where "/" is read-only and only the test's own folder can be written, with one
 // of its own files damaged or replaced by a link: a giant sparse event log, a FIFO or a folder in
 // its place, a data file or a data subfolder that is a link to an outside folder, the lock a link
-// or a folder. The start answers, SIGTERM ends the program, its memory stays small, the user is
+// or a folder; and a USB drive that comes while it runs with one of its folders a link. The start answers, SIGTERM ends the program, its memory stays small, the user is
 // told once, and nothing outside the test's folder is written. Skipped where unprivileged
 // namespaces or strace are not available.
 #include "editor/app/filetracehelpers.h"
@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <functional>
 #include <sys/stat.h>
 
 namespace tst_editorownfiles {
@@ -70,17 +71,25 @@ struct sTracedRun
         QFile::setPermissions(mRoot + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         // Straight to the main window (no set-up dialog to wait in).
         QDir().mkpath(mRoot + QStringLiteral("/home/.config/Vessmark"));
-        WriteBytes(mRoot + QStringLiteral("/home/.config/Vessmark/") + GetEditorApplicationName()
-                       + QStringLiteral(".conf"),
-                   "[Setup]\nAskConsoleIDOnStart=false\n");
+        Configure({});
         WriteBytes(mOutside + QStringLiteral("/file"), "outside\n");
     }
 
     QString Folder(const QString& which) const { return BaseFolderUnder(mRoot, which); }
 
+    // Gives the program its settings (the set-up dialog stays away) and the lines in `extra`.
+    void Configure(const QByteArray& extra) const
+    {
+        WriteBytes(mRoot + QStringLiteral("/home/.config/Vessmark/") + GetEditorApplicationName()
+                       + QStringLiteral(".conf"),
+                   "[Setup]\nAskConsoleIDOnStart=false\n" + extra);
+    }
+
     // Runs the program until its start answered (the first run is up) or it ended, then ends it
-    // with SIGTERM.
-    void Run(const QString& program, const QString& strace, bool headless)
+    // with SIGTERM. `whileUp` runs once the start answered; the run then goes on 2.5 s, or, with
+    // `awaited`, until the program printed it (at most 30 s) and 2.5 s more.
+    void Run(const QString& program, const QString& strace, bool headless,
+             const std::function<void()>& whileUp = {}, const QByteArray& awaited = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const auto& [name, value] : PerUserEnvironment(mRoot))
@@ -112,9 +121,17 @@ struct sTracedRun
             }
         }
         if (mAnswered) {
+            if (whileUp)
+                whileUp();
             // The refusals of the run's model are said within the second after it is built.
-            QDeadlineTimer settle(2500);
+            constexpr int kSettleMs = 2500;
+            QDeadlineTimer settle(awaited.isEmpty() ? kSettleMs : kStartLimitMs);
+            bool seen = awaited.isEmpty();
             while (!settle.hasExpired() && child.state() != QProcess::NotRunning) {
+                if (!seen && mOutput.contains(awaited)) {
+                    seen = true;
+                    settle.setRemainingTime(kSettleMs);
+                }
                 child.waitForReadyRead(100);
                 mOutput += child.readAll();
             }
@@ -178,6 +195,8 @@ private slots:
     void initTestCase();
     void aDamagedOrLinkedOwnFileIsSaidOnceAndNothingOutsideIsWritten_data();
     void aDamagedOrLinkedOwnFileIsSaidOnceAndNothingOutsideIsWritten();
+    void aDriveThatComesWithALinkedFolderIsSaidOnceAndNothingOutsideIsWritten_data();
+    void aDriveThatComesWithALinkedFolderIsSaidOnceAndNothingOutsideIsWritten();
     void aLockThatCannotBeTakenIsSaidAndEndsTheStart_data();
     void aLockThatCannotBeTakenIsSaidAndEndsTheStart();
 
@@ -258,6 +277,39 @@ void tst_EditorOwnFiles::aDamagedOrLinkedOwnFileIsSaidOnceAndNothingOutsideIsWri
     // The program's own peak: it did not read the giant file.
     QVERIFY2(run.mPeakKB > 0, "no memory figure of the program");
     QVERIFY2(run.mPeakKB < kPeakMemoryLimitKB, qPrintable(QString::number(run.mPeakKB)));
+}
+
+void tst_EditorOwnFiles::aDriveThatComesWithALinkedFolderIsSaidOnceAndNothingOutsideIsWritten_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("the drive's own folder") << "VessmarkDravo";
+    QTest::newRow("its shows folder") << "VessmarkDravo/Shows";
+    QTest::newRow("its libraries folder") << "VessmarkDravo/Libraries";
+}
+
+// The editor starts with no drive; the drive then comes with one of its folders a link to an
+// outside folder. Nothing is made there (no library file, no shows folder), and the user is told
+// once while the link stays.
+void tst_EditorOwnFiles::aDriveThatComesWithALinkedFolderIsSaidOnceAndNothingOutsideIsWritten()
+{
+    QFETCH(QString, folder);
+    sTracedRun run;
+    const QString drive = run.mRoot + QStringLiteral("/usb");
+    run.Configure("USBDriveLocation=" + QFile::encodeName(drive) + "\n");
+    const QString linked = drive + QLatin1Char('/') + folder;
+    bool plugged = false;
+    const QString said = QStringLiteral("The USB folder ") + linked + QStringLiteral(" is a link to ") + run.mOutside;
+    // Run on until the user was told, and two probes of the drive more.
+    run.Run(mTools.mProgram, mTools.mStrace, false, [&] {
+        plugged = QDir().mkpath(QFileInfo(linked).path()) && QFile::link(run.mOutside, linked);
+    }, said.toLocal8Bit());
+    QVERIFY(plugged);
+    QVERIFY2(run.mTrace.contains("execve("), "no trace was written");
+    const QStringList outside = run.WrittenOutside();
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.mid(0, 20).join(QLatin1Char('\n'))));
+    QVERIFY2(run.mAnswered, run.mOutput.right(4000).constData());
+    QCOMPARE(QDir(run.mOutside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList { "file" });
+    QVERIFY2(run.TimesSaid(said) == 1, run.mOutput.right(4000).constData());
 }
 
 void tst_EditorOwnFiles::aLockThatCannotBeTakenIsSaidAndEndsTheStart_data()

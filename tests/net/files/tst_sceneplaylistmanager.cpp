@@ -172,10 +172,45 @@ private slots:
         QTest::newRow("up and over") << QByteArray("../Preferences/Preferences.dat");
         QTest::newRow("slash") << QByteArray("a/b");
         QTest::newRow("backslash") << QByteArray("a\\b");
-        QTest::newRow("dots inside") << QByteArray("x..cue");
         QTest::newRow("absolute") << QByteArray("/etc/passwd");
         QTest::newRow("control character") << QByteArray("a\nb");
         QTest::newRow("empty") << QByteArray();
+    }
+
+    // Dots inside a name name no other folder: the list is saved under the name, dots and all.
+    void dotsInsideANameAreKept_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("trailing dots") << QByteArray("Intro...");
+        QTest::newRow("two dots inside") << QByteArray("Set 2..3");
+        QTest::newRow("three dots alone") << QByteArray("...");
+        QTest::newRow("ends like the suffix") << QByteArray("x..cue");
+    }
+    void dotsInsideANameAreKept()
+    {
+        QFETCH(QByteArray, name);
+        cScenePlaylistManager manager;
+        manager.GetPlaylist()[0] = 4;
+        manager.CommitPlaylist();
+        vxtest::cReportCapture reports;
+        QVERIFY(manager.SavePlaylistAs(name.constData()));
+        QCOMPARE(manager.GetPlaylistName(), QString::fromLatin1(name));
+        const QString file = QString::fromLatin1(name) + QStringLiteral(".cue");
+        QCOMPARE(vxfilestest::ReadAll(GetPatchesFolder() + file), QByteArray("\x01\x04\x00", 3));
+        QVERIFY(manager.DoesPlaylistExist(QString::fromLatin1(name)));
+        QCOMPARE(reports.Errors(), QStringList());
+
+        manager.GetPlaylist().fill(cScenePlaylistManager::kEmptyEntry);
+        manager.CommitPlaylist();
+        QVERIFY(manager.LoadPlaylist(file.toLatin1().constData()));
+        QCOMPARE(Entries(manager), QList<UWORD> { 4 });
+        QCOMPARE(manager.GetPlaylistName(), QString::fromLatin1(name));
+        // Deleting the current list's file takes its name, dots and all.
+        QSignalSpy changed(&manager, &cScenePlaylistManager::PlaylistChanged);
+        QVERIFY(manager.DeletePlaylist(file.toLatin1().constData()));
+        QVERIFY(!manager.DoesPlaylistExist(QString::fromLatin1(name)));
+        QCOMPARE(manager.GetPlaylistName(), QString());
+        QCOMPARE(changed.count(), 1);
     }
 
     void namesThatCouldLeaveTheFolderAreRefused()
@@ -191,7 +226,9 @@ private slots:
 
         vxtest::cReportCapture reports;
         QVERIFY(!manager.DeletePlaylist(name.constData()));
-        QVERIFY(!manager.SavePlaylistAs(name.constData()));
+        QString reason;
+        QVERIFY(!manager.SavePlaylistAs(name.constData(), &reason));
+        QVERIFY2(reason.contains(QStringLiteral("cannot name a file")), qPrintable(reason));
         QVERIFY(!manager.LoadPlaylist(name.constData()));
         QVERIFY(!manager.DoesPlaylistExist(QString::fromLatin1(name)));
         QCOMPARE(reports.CountErrors(QStringLiteral("Invalid play list name")), 4);

@@ -178,7 +178,7 @@ private slots:
 
     // A recall goes to the targets and the linked targets; a store only takes the targets.
     // A change of the libraries on a full disk (here a rename): the page says that the libraries
-    // could not be written.
+    // could not be written, and why.
     void aChangeThatCannotBeWrittenIsSaid()
     {
         sPanel panel;
@@ -194,8 +194,10 @@ private slots:
         QVERIFY(reports.HasError(QStringLiteral("Library file of location 1 not written")));
         QVERIFY(panel.mForm->GetNotWrittenPopup());
         QTRY_VERIFY(panel.mForm->GetNotWrittenPopup()->IsDisplayed());
+        // With the reason the log gives: the disk took no more.
+        QVERIFY(reports.HasError(QStringLiteral("not written, it keeps its previous libraries: File too large")));
         QCOMPARE(PopupText(panel.mForm->GetNotWrittenPopup()),
-                 QStringLiteral("Library Not Stored / The libraries could not be written to the disk (full or read only)"));
+                 QStringLiteral("Library Not Stored / The libraries could not be written:\nFile too large"));
     }
 
     void recallAndStore()
@@ -237,8 +239,11 @@ private slots:
         panel.Drain();
         QCOMPARE(panel.RowsOf(QStringLiteral("crunch")), (tLibraryRows { tLibraryRow { 1, 2 } }));
 
+        // A new question each time (the answered one is gone).
+        const QPointer<cPopupMessage> answered(question);
         Tap(panel.Ui().mOverwriteButton);
-        QVERIFY(panel.mForm->GetOverwriteConfirmPopup() != question);
+        QVERIFY(answered.isNull());
+        QVERIFY(panel.mForm->GetOverwriteConfirmPopup()->IsDisplayed());
         panel.mForm->GetOverwriteConfirmPopup()->ReportPositiveAction();
         panel.Drain();
         QCOMPARE(panel.RowsOf(QStringLiteral("crunch")), (tLibraryRows { tLibraryRow { 7, 8 } }));

@@ -4,6 +4,7 @@
 #include "ui/controls/textdisplay.h"
 #include "ui/framework/formhostinterface.h"
 #include "ui/framework/popupmessage.h"
+#include "ui/framework/touchscreenhost.h"
 #include "ui/lists/listboxwidget.h"
 #include "ui/widgets/layeredwidgetlayout.h"
 
@@ -27,6 +28,17 @@ public:
 
     QWidget mScreen;
     cLayeredWidgetLayout* mLayout = nullptr;
+};
+
+// The editor as the touch screen's host (registered while it lives); it remembers the last busy state.
+class cEditorTouchScreenHost : public cTouchScreenHostInterface
+{
+public:
+    cEditorTouchScreenHost() { SetTouchScreenHost(this); }
+    ~cEditorTouchScreenHost() override { ClearTouchScreenHost(this); }
+    int GetHostMode() const override { return kHostModeEditor; }
+    void SetBusy(bool busy) override { mBusy = busy; }
+    bool mBusy = false;
 };
 
 // The title and the message lines of a popup.

@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace tst_librarymanagerform {
@@ -36,7 +37,26 @@ using setuptest::Rows;
 using vxlibrarytest::cLibraryFixture;
 using vxlibrarytest::VersionLine;
 
-const QString kNotStored = QStringLiteral("Library Not Stored / The libraries could not be written to the disk (full or read only)");
+// The popup of a library file not written, up to its reason.
+const QString kNotStoredIntro = QStringLiteral("Library Not Stored / The libraries could not be written:\n");
+
+// The reason the log gives for the last library file not written.
+QString LoggedReason(const vxtest::cReportCapture& reports)
+{
+    const QString marker = QStringLiteral("not written, it keeps its previous libraries: ");
+    QString reason;
+    for (const QString& line : reports.Errors())
+        if (line.contains(marker))
+            reason = line.mid(line.indexOf(marker) + marker.size()).section(QLatin1Char('\t'), 0, 0);
+    return reason;
+}
+
+// The text without its spaces and line breaks (the popup breaks long lines).
+QString Squeezed(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
 
 QByteArray Section(const QByteArray& name, const QByteArray& type = "GATE")
 {
@@ -166,11 +186,13 @@ private slots:
         QCOMPARE(Selected(Ui().mSBCLibrariesList), QString());
     }
 
-    // A rename or copy that the location's file cannot take changes nothing and says so.
+    // A rename or copy that the location's file cannot take changes nothing and says why, as the
+    // log does: each library file a link.
     void ChangesTheFileCannotTake()
     {
         MakePage(Section("amp"));
         PlugInUSB();
+        vxtest::cReportCapture reports;
         // Each library file becomes a link, which the library manager does not write through.
         const QStringList files { GetLibraryFile(), USBFolder() + GetUSBLibraryFile() };
         for (const QString& file : files) {
@@ -182,7 +204,9 @@ private slots:
 
         Select(Ui().mSBCLibrariesList, "amp");
         emit Ui().mCopyToUSBButton->Released();
-        QCOMPARE(Displayed(), kNotStored);
+        QVERIFY2(LoggedReason(reports).startsWith(files.at(1) + QStringLiteral(" is a link to ")),
+                 qPrintable(LoggedReason(reports)));
+        QCOMPARE(Squeezed(Displayed()), Squeezed(kNotStoredIntro + LoggedReason(reports)));
         Answer(eMessageResult(0));
         QCOMPARE(Rows(Ui().mUSBLibrariesList), QStringList());
 
@@ -191,7 +215,8 @@ private slots:
         cKeyboardForm* keyboard = mPage->GetKeyboard(false);
         keyboard->SetText(QStringLiteral("drive"));
         emit keyboard->KeyboardResult(keyboard, eMessageResult(0));
-        QCOMPARE(Displayed(), kNotStored);
+        QVERIFY(LoggedReason(reports).startsWith(files.at(0) + QStringLiteral(" is a link to ")));
+        QCOMPARE(Squeezed(Displayed()), Squeezed(kNotStoredIntro + LoggedReason(reports)));
         Answer(eMessageResult(0));
         QCOMPARE(Rows(Ui().mSBCLibrariesList), QStringList({ "amp" }));
 
@@ -199,6 +224,50 @@ private slots:
             QVERIFY(QFile::remove(file));
             QVERIFY(QFile::rename(file + QStringLiteral(".real"), file));
         }
+    }
+
+    // A list longer than a switch state carries is a normal one (a file holds 20,000 libraries):
+    // a row past 256 is selected like any other, without an error.
+    void ARowPast256IsSelectedWithoutAnError()
+    {
+        QByteArray unit;
+        for (int i = 0; i < 400; ++i)
+            unit += Section("L" + QByteArray::number(1000 + i));
+        MakePage(unit);
+        vxtest::cReportCapture reports;
+        for (const int row : { 300, 256, 399, 300 }) {
+            Select(Ui().mSBCLibrariesList, QStringLiteral("L%1").arg(1000 + row));
+            QCOMPARE(Ui().mSBCLibrariesList->GetSelectedIndex(), row);
+            QCOMPARE(Selected(Ui().mSBCLibrariesList), QStringLiteral("L%1").arg(1000 + row));
+            QVERIFY(Ui().mSBCDeleteButton->isEnabled());
+        }
+        QCOMPARE(reports.Errors(), QStringList());
+    }
+
+    // A copy that would make the file hold more libraries than are read back is refused, and the
+    // popup says so rather than blame the disk.
+    void ACopyPastWhatIsReadBackSaysSo()
+    {
+        QByteArray unit;
+        for (int i = 0; i < cLibraryManager::kMaxLibrariesPerFile; ++i)
+            unit += Section("L" + QByteArray::number(100000 + i));
+        MakePage(unit);
+        PlugInUSB();
+        vxtest::WriteAll(USBFolder() + GetUSBLibraryFile(), VersionLine(1) + Section("extra"));
+        cFileManager::Instance()->ClearUSBPaths();
+        mPage->USBHotplugChanged(false);
+        PlugInUSB();
+        QCOMPARE(Rows(Ui().mUSBLibrariesList), QStringList({ "extra" }));
+        const QByteArray before = vxtest::ReadAll(GetLibraryFile());
+
+        vxtest::cReportCapture reports;
+        Select(Ui().mUSBLibrariesList, "extra");
+        emit Ui().mCopyToSBCButton->Released();
+        QCOMPARE(LoggedReason(reports), QStringLiteral("the file would hold 20001 libraries, more than the 20000 that are "
+                                                       "read back"));
+        QCOMPARE(Squeezed(Displayed()), Squeezed(kNotStoredIntro + LoggedReason(reports)));
+        QCOMPARE(vxtest::ReadAll(GetLibraryFile()), before);
+        QCOMPARE(Rows(Ui().mSBCLibrariesList).size(), cLibraryManager::kMaxLibrariesPerFile);
     }
 
     // A delete that a read-only folder does not take: said, the library stays listed and in the
@@ -211,12 +280,14 @@ private slots:
         Select(Ui().mSBCLibrariesList, "amp");
         emit Ui().mSBCDeleteButton->Released();
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        vxtest::cReportCapture reports;
         {
             vxtest::cNoPermissionOverride obeyPermissions;
             Answer(eMessageResult(0));
         }
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(Displayed(), kNotStored);
+        QVERIFY2(LoggedReason(reports).endsWith(QStringLiteral(": Permission denied")), qPrintable(LoggedReason(reports)));
+        QCOMPARE(Squeezed(Displayed()), Squeezed(kNotStoredIntro + LoggedReason(reports)));
         vxtest::CaptureWindow(*mHolder, QStringLiteral("library-manager-not-stored.png"));
         QCOMPARE(Rows(Ui().mSBCLibrariesList), QStringList({ "amp", "Ring" }));
         QCOMPARE(vxtest::ReadAll(GetLibraryFile()), before);

@@ -35,23 +35,13 @@ using vxshowtest::cShowFixture;
 using vxshowtest::ReadAll;
 using vxshowtest::WriteAll;
 
-class cBusyHost : public cTouchScreenHostInterface
-{
-public:
-    cBusyHost() { SetTouchScreenHost(this); }
-    ~cBusyHost() override { ClearTouchScreenHost(this); }
-    int GetHostMode() const override { return 1; }
-    void SetBusy(bool busy) override { mBusy = busy; }
-    bool mBusy = false;
-};
-
 class tst_ShowManagerForm : public QObject
 {
     Q_OBJECT
 
 private:
     std::unique_ptr<cShowFixture> mFixture;
-    std::unique_ptr<cBusyHost> mHost;
+    std::unique_ptr<setuptest::cEditorTouchScreenHost> mHost;
     cQuietHost mQuietHost;
     cShowManagerForm* mPage = nullptr;
     std::unique_ptr<cFormHolder> mHolder;
@@ -95,7 +85,7 @@ private slots:
     {
         mFixture = std::make_unique<cShowFixture>();
         QVERIFY(mFixture->IsValid());
-        mHost = std::make_unique<cBusyHost>();
+        mHost = std::make_unique<setuptest::cEditorTouchScreenHost>();
     }
     void cleanup()
     {

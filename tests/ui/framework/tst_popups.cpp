@@ -7,6 +7,7 @@
 #include "ui/switches/switchwidget.h"
 #include "ui/widgets/styledpanel.h"
 #include "ui/framework/popupmessage.h"
+#include "ui/controls/textdisplay.h"
 #include "ui/widgets/colouredwidget.h"
 
 #include <QPushButton>
@@ -75,6 +76,45 @@ private slots:
         cPopupMessage popup(screen.mPage, QStringLiteral("T"), message, BUTTONS_OK, -1, true, true);
         QCOMPARE(popup.GetGeometry().height(), height);
         QCOMPARE(popup.findChildren<QWidget*>(QRegularExpression(QStringLiteral("^Message Label Line"))).size(), lines);
+    }
+
+    // A line too wide for the screen (a reason naming long paths) is broken at spaces, and a long
+    // path after a "/": the popup stays on the screen and shows every character.
+    void ALineWiderThanTheScreenIsBroken_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("broken");
+        const QString path = QStringLiteral("/media/engineer/STICK/VessmarkDravo/Libraries/").repeated(4);
+        QTest::newRow("short lines stay") << QStringLiteral("The libraries could not be written:\nFile too large") << false;
+        QTest::newRow("words") << QStringLiteral("Links are not followed for the program's own files. ").repeated(6) << true;
+        QTest::newRow("a path") << QStringLiteral("Cannot write:\n") + path + QStringLiteral("Library.dat is a link") << true;
+    }
+    void ALineWiderThanTheScreenIsBroken()
+    {
+        QFETCH(QString, message);
+        QFETCH(bool, broken);
+        sPageOnScreen screen;
+        cPopupMessage popup(screen.mPage, QStringLiteral("Library Not Stored"), message, BUTTONS_OK, 0, true, true);
+        QVERIFY(popup.GetGeometry().left() >= 0 && popup.GetGeometry().right() < 800);
+        QStringList shown;
+        for (int line = 1; const auto* display = popup.findChild<cTextDisplay*>(QStringLiteral("Message Label Line %1").arg(line));
+             ++line) {
+            QVERIFY(display->sizeHint().width() + 20 <= cPopupMessage::kMaxLineWidth);
+            shown << display->GetText();
+        }
+        const qsizetype given = message.split(QLatin1Char('\n')).size();
+        QCOMPARE(shown.size() > given, broken);
+        if (!broken)
+            QCOMPARE(shown.join(QLatin1Char('\n')), message);
+        const QRegularExpression space(QStringLiteral("\\s"));
+        QCOMPARE(shown.join(QString()).remove(space), QString(message).remove(space));
+
+        // Laid out again with another message while it is not shown.
+        popup.SetMessage(QStringLiteral("No space left on device"));
+        QCOMPARE(popup.GetGeometry(), QRect(250, 200, 300, 200));
+        QCOMPARE(popup.findChild<cTextDisplay*>(QStringLiteral("Message Label Line 1"))->GetText(),
+                 QStringLiteral("No space left on device"));
+        QVERIFY(!popup.findChild<cTextDisplay*>(QStringLiteral("Message Label Line 2")));
     }
 
     void FourButtonsWidenThePopup()

@@ -1,6 +1,6 @@
 // The list box bound to the network through its wrapper, on the real router: the switch form (a
 // state past the rows selects the last row and the next tick informs it, a cleared selection is
-// 255, external-controller steps in 1/256 rows summed in 32 bits, lists over 256 rows reported),
+// 255, external-controller steps in 1/256 rows summed in 32 bits, rows past 256 neither told nor an error),
 // the controller-delta form (value = position x 65535 rounded, a value selects its row), links by
 // name, the external-controller requests, the order of teardown, and a pump driving states while
 // the GUI taps the list.
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(int(bound.mWrapper->GetSwitchDriver()->GetSwitchState()), row);
     }
 
-    void listsOver256RowsAreReported()
+    void rowsPast256AreNotToldAndNoError()
     {
         cTestRuntime runtime;
         cReportCapture reports;
@@ -160,7 +160,8 @@ private slots:
         bound.mList.mList.SelectIndex(200);
         QCOMPARE(bound.TickStates(), std::vector<int>({ 200 }));
         bound.mList.mList.SelectIndex(299);
-        QVERIFY(reports.HasError(QStringLiteral("cannot be carried by a switch state")));
+        QCOMPARE(bound.mList.mList.GetSelectedIndex(), 299);
+        QCOMPARE(reports.Errors(), QStringList());
         // Never wrapped to row 43.
         QCOMPARE(bound.TickStates(), std::vector<int>());
         QCOMPARE(int(bound.mWrapper->GetSwitchDriver()->GetSwitchState()), 200);

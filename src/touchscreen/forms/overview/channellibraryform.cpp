@@ -143,7 +143,7 @@ cPopupMessage* cChannelLibraryForm::MakeMessagePopup(int which)
         break;
     case POPUP_NOT_WRITTEN:
         title = LibraryNotStoredTitle();
-        message = LibraryNotStoredText();
+        message = LibraryNotStoredText(mNotWrittenReason);
         break;
     default:
         title = CommonText("Memory Error", "Library popups");
@@ -153,10 +153,11 @@ cPopupMessage* cChannelLibraryForm::MakeMessagePopup(int which)
     return new cPopupMessage(this, title, message, BUTTONS_OK, kLibraryNoIcon, true, true, this);
 }
 
-void cChannelLibraryForm::LibraryFileNotWritten()
+void cChannelLibraryForm::LibraryFileNotWritten(const QString& reason)
 {
+    mNotWrittenReason = reason;
     if (isVisible())
-        mMessagePopups.Display(POPUP_NOT_WRITTEN);
+        mMessagePopups.Display(POPUP_NOT_WRITTEN, LibraryNotStoredText(reason));
 }
 
 void cChannelLibraryForm::resizeEvent(QResizeEvent* event)

@@ -123,7 +123,7 @@ public slots:
     void OverwriteButtonClicked();
     void LibrariesChanged();
     // The manager could not write a library file: said while this panel is shown.
-    void LibraryFileNotWritten();
+    void LibraryFileNotWritten(const QString& reason);
     void SelectedLibraryChanged();
     void KeyboardResult(cKeyboardForm* keyboard, eMessageResult result);
     void ChangeChannel(cChannel* channel);
@@ -164,6 +164,8 @@ private:
 
     cChannel* mChannel = nullptr;
     QString mLibraryType;
+    // Why the last library file could not be written (the not-written popup says it).
+    QString mNotWrittenReason;
     QPointer<cLibraryManager> mLibraryManager;
     cStyledPanel* mBackgroundPanel = nullptr;
     cSwitchWidget* mLibraryButton = nullptr;

@@ -231,7 +231,19 @@ void cScenePlaylistForm::KeyboardResult(cKeyboardForm* keyboard, eMessageResult 
         AskToOverwrite(name);
         return;
     }
-    mPlaylistManager->SavePlaylistAs(name.toLatin1().constData());
+    SavePlaylistAs(name);
+}
+
+void cScenePlaylistForm::SavePlaylistAs(const QString& name)
+{
+    QString reason;
+    if (mPlaylistManager->SavePlaylistAs(name.toLatin1().constData(), &reason))
+        return;
+    // Said here, not only in the log: the list has not been stored under that name.
+    delete mNotSavedPopup.data();
+    mNotSavedPopup = new cPopupMessage(this, tr("Cue List Not Saved"), tr("Cue list '%1' was not saved:\n%2").arg(name, reason),
+                                       BUTTONS_OK, kPlaylistWarningIcon, true, true);
+    mNotSavedPopup->Display();
 }
 
 void cScenePlaylistForm::OverwriteCueListButtonPressed()
@@ -263,7 +275,7 @@ void cScenePlaylistForm::ActionPopupResult(cPopupMessage* popup, eMessageResult 
         ClearCueList();
         StoreCueList();
     } else if (popup == mOverwritePopup && mPlaylistManager != nullptr) {
-        mPlaylistManager->SavePlaylistAs(mOverwriteName.toLatin1().constData());
+        SavePlaylistAs(mOverwriteName);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "ui/framework/formbase.h"
 #include "ui/lists/draganddroplistboxwidget.h"
 
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <memory>
@@ -81,6 +82,8 @@ private:
     // The cue list's rows back into its list box, in order.
     void RefillCueListBox();
     void AskToOverwrite(const QString& name);
+    // Saves the current list as `name`; a save that fails is said in a popup with its reason.
+    void SavePlaylistAs(const QString& name);
 
     std::unique_ptr<Ui_cScenePlaylistForm> mUi;
     cScenePlaylistManager* mPlaylistManager;
@@ -98,5 +101,7 @@ private:
     cPopupMessage* mClearPopup = nullptr;
     cManagePlaylistForm* mManagePage = nullptr;
     cPopupMessage* mEmptyListPopup = nullptr;
+    // The last save that failed, with its reason; made anew each time.
+    QPointer<cPopupMessage> mNotSavedPopup;
     QString mOverwriteName;
 };

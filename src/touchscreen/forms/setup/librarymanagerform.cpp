@@ -98,7 +98,8 @@ void cLibraryManagerForm::MakeConnections()
     // while the page is up. Emitted on this thread by the page's own changes (said before the
     // change returns), queued from the library manager's pump.
     if (mLibraries != nullptr)
-        connect(mLibraries, &cLibraryManager::LibraryFileNotWritten, this, [this] {
+        connect(mLibraries, &cLibraryManager::LibraryFileNotWritten, this, [this](const QString& reason) {
+            mNotWrittenPopup->SetMessage(LibraryNotStoredText(reason));
             if (IsActive())
                 mNotWrittenPopup->Display();
         });
@@ -126,8 +127,8 @@ void cLibraryManagerForm::CreatePopups()
     mEmptyNamePopup = new cPopupMessage(this, QCoreApplication::translate("Common Popup Messages", "Empty Name"),
                                         QCoreApplication::translate("Common Popup Messages", "Please enter a name"),
                                         BUTTONS_OK, kWarningIcon, true, true);
-    mNotWrittenPopup = new cPopupMessage(this, LibraryNotStoredTitle(), LibraryNotStoredText(), BUTTONS_OK,
-                                         kWarningIcon, true, true);
+    // Its message is the reason of each failure, set as it comes.
+    mNotWrittenPopup = new cPopupMessage(this, LibraryNotStoredTitle(), QString(), BUTTONS_OK, kWarningIcon, true, true);
     for (cPopupMessage* popup : { mDeleteSBCLibraryPopup, mDeleteUSBLibraryPopup, mLibraryNameExistsPopup,
                                   mCopyingPopup, mEmptyNamePopup, mNotWrittenPopup })
         mPopups.append(popup);

@@ -1,5 +1,6 @@
 // The cue-list editor on a temporary patches folder: drops at each place, a scene twice, delete
-// marks, a full list, Clear Current, saving under a new or an existing name, Overwrite, loading
+// marks, a full list, Clear Current, saving under a new or an existing name (dots inside a name
+// kept, a refused name said), Overwrite, loading
 // a stored list, and what "Cuelist.dat" holds after each edit.
 #include "support/testregistry.h"
 #include "touchscreen/forms/scenes/loadplaylistform.h"
@@ -19,6 +20,7 @@
 #include "ui_sceneplaylistform.h"
 
 #include <QDropEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QTest>
@@ -187,6 +189,58 @@ private slots:
         emit editor.mPage->GetManagePage()->DeletePlaylist(QStringLiteral("Act1.cue"));
         QVERIFY(!QFileInfo::exists(GetPatchesFolder() + QStringLiteral("Act1.cue")));
         QVERIFY(!ui.mOverwritePlaylistButton->isEnabled());
+    }
+
+    // A stored list named with dots (a show brings "Intro....cue"), loaded, edited and written back
+    // with Overwrite: saved under its name. ".." alone, and a save the disk refuses (a folder in
+    // the way of a typed name), are not saved, and the page says so.
+    void overwritingNamesWithDots_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("Intro...") << "Intro..." << false << true;
+        QTest::newRow("Set 2..3") << "Set 2..3" << false << true;
+        QTest::newRow("..") << ".." << false << false;
+        QTest::newRow("typed, a folder in the way") << "Act1" << true << false;
+    }
+    void overwritingNamesWithDots()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, typed);
+        QFETCH(bool, saved);
+        cScenePagesRig rig({ 1 });
+        const QString file = GetPatchesFolder() + name + QStringLiteral(".cue");
+        if (typed)
+            QVERIFY(QDir().mkpath(file));
+        else
+            QVERIFY(vxtest::WriteAll(file, CueListBytes({ 6 })));
+        sEditor editor(rig);
+        const Ui_cScenePlaylistForm& ui = *editor.mPage->GetLayout();
+        if (typed) {
+            editor.Drop(6, 1.0);
+            emit ui.mSavePlaylistButton->Released();
+            editor.mPage->GetKeyboard()->SetText(name);
+            editor.mPage->GetKeyboard()->ReportPositiveAction();
+        } else {
+            emit editor.mPage->GetLoadPage()->RecallPlaylist(name + QStringLiteral(".cue"));
+            QCOMPARE(rig.mPlaylists->GetPlaylistName(), name);
+            emit ui.mOverwritePlaylistButton->Released();
+        }
+        editor.Drop(2, 1.0);
+        editor.Popup("Overwrite?")->ReportPositiveAction();
+        cPopupMessage* notSaved = editor.Popup("Cue List Not Saved");
+        if (saved) {
+            QCOMPARE(vxtest::ReadAll(file), CueListBytes({ 6, 2 }));
+            QCOMPARE(rig.mPlaylists->GetPlaylistName(), name);
+            QVERIFY(notSaved == nullptr);
+        } else {
+            QVERIFY(notSaved && notSaved->IsDisplayed());
+            QVERIFY2(sEditor::PopupText(notSaved).contains(QStringLiteral("Cue list '%1' was not saved:").arg(name)),
+                     qPrintable(sEditor::PopupText(notSaved)));
+            QVERIFY(!typed || QFileInfo(file).isDir());
+            QVERIFY(typed || vxtest::ReadAll(file) == CueListBytes({ 6 }));
+        }
     }
 
     void loadingAStoredList()
