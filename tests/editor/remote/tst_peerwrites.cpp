@@ -141,24 +141,17 @@ private slots:
                                             << QStringLiteral("AutoMicMixer: value 0 for parameter 0x106B outside 28928 to 36608; set to 28928");
         QTest::newRow("mic mixer best mic on 2") << amm << 0x10F9 << QByteArray("02") << QByteArray() << QByteArray("00")
                                                  << QStringLiteral("AutoMicMixer: value 2 for parameter 0x10F9 outside 0 to 1; dropped");
-        // The high-pass filter's packed value: ten coefficient words, frequency, slope type, bypass.
-        const QByteArray hpf = "Highpass Filter Input Channel 05";
-        const QByteArray words = QByteArray(80, '0');
-        QTest::newRow("HPF record type 9") << hpf << 0x1000 << words + "53960900" << QByteArray() << words + "53960100"
-                                           << QStringLiteral("value 9 at byte 42 of parameter 0x1000 outside 0 to 3; dropped");
-        QTest::newRow("HPF record bypass 5")
-            << hpf << 0x1000 << words + "53960005" << words + "53960001" << words + "53960201"
-            << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
         const QByteArray hpfFace = "Highpass Filter Input Channel 06 - Intermediate";
-        QTest::newRow("HPF type 9") << hpfFace << 0x1003 << QByteArray("09") << QByteArray() << QByteArray("02")
-                                    << QStringLiteral("value 9 for parameter 0x1003 outside 0 to 3; dropped");
+        // A slope type the face has no sections for is kept and reported; nothing is sent.
+        QTest::newRow("HPF type 9") << hpfFace << 0x1003 << QByteArray("09") << QByteArray("09") << QByteArray("02")
+                                    << QStringLiteral("Unknown filter type!! (9)");
         QTest::newRow("HPF bypass 5") << hpfFace << 0x1001 << QByteArray("05") << QByteArray("01") << QByteArray("00")
                                       << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
         const QByteArray peqFace = "Parametric EQ, Input Channel 03 - Intermediate";
         QTest::newRow("PEQ band gain") << peqFace << 0x1006 << QByteArray("ffff") << QByteArray("8f00") << QByteArray("8200")
                                        << QStringLiteral("value 65535 for parameter 0x1006 outside 28928 to 36608; set to 36608");
-        QTest::newRow("PEQ band type 9") << peqFace << 0x1013 << QByteArray("09") << QByteArray() << QByteArray("01")
-                                         << QStringLiteral("value 9 for parameter 0x1013 outside 0 to 5; dropped");
+        QTest::newRow("PEQ band type 9") << peqFace << 0x1013 << QByteArray("09") << QByteArray("09") << QByteArray("01")
+                                         << QStringLiteral("Unknown filter type!! (9); band not sent");
         const QByteArray geqFace = "Graphic EQ, Mix Channel 01 - Intermediate";
         QTest::newRow("GEQ face type 9") << geqFace << 0x1003 << QByteArray("09") << QByteArray() << QByteArray("01")
                                          << QStringLiteral("value 9 for parameter 0x1003 outside 0 to 3; dropped");
@@ -380,6 +373,16 @@ private slots:
                                              << QByteArray("ffff") << QByteArray("ffff") << QByteArray("7000");
         QTest::newRow("HPF frequency") << QByteArray("Highpass Filter Input Channel 06 - Intermediate") << 0x1002
                                        << QByteArray("ffff") << QByteArray("ffff") << QByteArray("5396");
+        // The high-pass filter's packed value (ten coefficient words, frequency, slope type, bypass) is
+        // stored as it comes, as a recalled record is.
+        const QByteArray hpf = "Highpass Filter Input Channel 05";
+        const QByteArray words = QByteArray(80, '0');
+        QTest::newRow("PEQ band 0 at 1 kHz") << QByteArray("Parametric EQ, Input Channel 03 - Intermediate") << 0x100A
+                                             << QByteArray("8f63") << QByteArray("8f63") << QByteArray("6597");
+        QTest::newRow("HPF record type 9") << hpf << 0x1000 << words + "53960900" << words + "53960900"
+                                           << words + "53960100";
+        QTest::newRow("HPF record bypass 5") << hpf << 0x1000 << words + "53960005" << words + "53960005"
+                                             << words + "53960201";
         QTest::newRow("GEQ band gain") << QByteArray("Graphic EQ, Mix Channel 01 - Intermediate") << 0x100A
                                        << QByteArray("ffff") << QByteArray("ffff") << QByteArray("8300");
         QTest::newRow("generator level") << QByteArray("Signal Generator Manager") << 0x1002 << QByteArray("ffff")
