@@ -125,9 +125,6 @@ private slots:
         QTest::newRow("direct output level") << QByteArray("Direct Output, Input Channel 02") << 0x1001 << QByteArray("ffff")
                                              << QByteArray("8a00") << QByteArray("7000")
                                              << QStringLiteral("value 65535 for parameter 0x1001 outside 0 to 35328; set to 35328");
-        QTest::newRow("direct output source 9") << QByteArray("Global Direct Outputs") << 0x1000 << QByteArray("09")
-                                                << QByteArray() << QByteArray("03")
-                                                << QStringLiteral("value 9 for parameter 0x1000 outside 0 to 7; dropped");
         // Effects: the wet/dry mix the tap tempo period, the unit switches.
         const QByteArray amm = "AutoMicMixer";
         QTest::newRow("mic mixer depth") << amm << 0x1061 << QByteArray("ffff") << QByteArray("7600") << QByteArray("7000")
@@ -377,6 +374,9 @@ private slots:
         // stored as it comes, as a recalled record is.
         const QByteArray hpf = "Highpass Filter Input Channel 05";
         const QByteArray words = QByteArray(80, '0');
+        // A source point past the last is kept; each direct output's driver reports it and taps the last.
+        QTest::newRow("direct output source 9") << QByteArray("Global Direct Outputs") << 0x1000 << QByteArray("09")
+                                                << QByteArray("09") << QByteArray("03");
         QTest::newRow("PEQ band 0 at 1 kHz") << QByteArray("Parametric EQ, Input Channel 03 - Intermediate") << 0x100A
                                              << QByteArray("8f63") << QByteArray("8f63") << QByteArray("6597");
         QTest::newRow("HPF record type 9") << hpf << 0x1000 << words + "53960900" << words + "53960900"
