@@ -86,10 +86,6 @@ private slots:
         QTest::newRow("digital trim mute 2")
             << QByteArray("Digital Attenuator Input Channel 04") << 0x1002 << QByteArray("02") << QByteArray("01")
             << QByteArray("00") << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2");
-        // Preamp gain: 0 to +60 dB.
-        QTest::newRow("preamp gain") << QByteArray("Surface Analogue Input, Number 01") << 0x1001 << QByteArray("ffff")
-                                     << QByteArray("bc00") << QByteArray("9b00")
-                                     << QStringLiteral("value 65535 for parameter 0x1001 outside 32768 to 48128; set to 48128");
         // Monitor mixer: levels to the top of the fader, PFL trim -24 to 0 dB, flags.
         const QByteArray monitor = "Monitor Mixer";
         QTest::newRow("monitor level") << monitor << 0x1000 << QByteArray("ffff") << QByteArray("8a00") << QByteArray("7800")
@@ -370,15 +366,19 @@ private slots:
                                              << QByteArray("ffff") << QByteArray("ffff") << QByteArray("7000");
         QTest::newRow("HPF frequency") << QByteArray("Highpass Filter Input Channel 06 - Intermediate") << 0x1002
                                        << QByteArray("ffff") << QByteArray("ffff") << QByteArray("5396");
-        // The high-pass filter's packed value (ten coefficient words, frequency, slope type, bypass) is
-        // stored as it comes, as a recalled record is.
-        const QByteArray hpf = "Highpass Filter Input Channel 05";
-        const QByteArray words = QByteArray(80, '0');
+        // A preamp gain is kept (the driver holds its control word to 0 ... +60 dB): a stage-box
+        // preamp that no surface gain rotary shows (a rotary holds its value to its own range).
+        QTest::newRow("preamp gain") << QByteArray("Remote Quorl Analogue Input, Number 48") << 0x1001 << QByteArray("ffff")
+                                     << QByteArray("ffff") << QByteArray("9b00");
         // A source point past the last is kept; each direct output's driver reports it and taps the last.
         QTest::newRow("direct output source 9") << QByteArray("Global Direct Outputs") << 0x1000 << QByteArray("09")
                                                 << QByteArray("09") << QByteArray("03");
         QTest::newRow("PEQ band 0 at 1 kHz") << QByteArray("Parametric EQ, Input Channel 03 - Intermediate") << 0x100A
                                              << QByteArray("8f63") << QByteArray("8f63") << QByteArray("6597");
+        // The high-pass filter's packed value (ten coefficient words, frequency, slope type, bypass) is
+        // stored as it comes, as a recalled record is.
+        const QByteArray hpf = "Highpass Filter Input Channel 05";
+        const QByteArray words = QByteArray(80, '0');
         QTest::newRow("HPF record type 9") << hpf << 0x1000 << words + "53960900" << words + "53960900"
                                            << words + "53960100";
         QTest::newRow("HPF record bypass 5") << hpf << 0x1000 << words + "53960005" << words + "53960005"
