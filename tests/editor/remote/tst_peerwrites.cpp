@@ -153,8 +153,9 @@ private slots:
         QTest::newRow("GEQ narrow cuts 2")
             << geqFace << 0x1004 << QByteArray("02") << QByteArray("01") << QByteArray("00")
             << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2");
-        QTest::newRow("clock source 2") << QByteArray("Audio Clock Source") << 0x1000 << QByteArray("02") << QByteArray()
-                                        << QByteArray("01") << QStringLiteral("value 2 for parameter 0x1000 outside 0 to 1; dropped");
+        // A clock source the driver does not know is kept and reported; the box's own clock is used.
+        QTest::newRow("clock source 2") << QByteArray("Audio Clock Source") << 0x1000 << QByteArray("02") << QByteArray("02")
+                                        << QByteArray("01") << QStringLiteral("Invalid eClockSource");
         QTest::newRow("meter source type 48") << QByteArray("Global Metering Sources") << 0x1000 << QByteArray("30")
                                               << QByteArray() << QByteArray("04")
                                               << QStringLiteral("value 48 for parameter 0x1000 outside 1 to 11; dropped");
