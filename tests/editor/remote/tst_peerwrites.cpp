@@ -110,9 +110,6 @@ private slots:
         QTest::newRow("insert bypass 5") << QByteArray("Insert, Input Channel 02") << 0x1001 << QByteArray("05")
                                          << QByteArray("01") << QByteArray("00")
                                          << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
-        QTest::newRow("GEQ type 9") << QByteArray("Graphic EQ, Mono Aux Channel 01 ") << 0x1003 << QByteArray("09")
-                                    << QByteArray() << QByteArray("02")
-                                    << QStringLiteral("value 9 for parameter 0x1003 outside 0 to 3; dropped");
         QTest::newRow("delay units 9") << QByteArray("Delay Settings") << 0x1002 << QByteArray("09") << QByteArray()
                                        << QByteArray("01") << QStringLiteral("value 9 for parameter 0x1002 outside 0 to 3; dropped");
         QTest::newRow("delay temperature") << QByteArray("Delay Settings") << 0x1006 << QByteArray("ffff") << QByteArray("a800")
@@ -146,8 +143,6 @@ private slots:
         QTest::newRow("PEQ band type 9") << peqFace << 0x1013 << QByteArray("09") << QByteArray("09") << QByteArray("01")
                                          << QStringLiteral("Unknown filter type!! (9); band not sent");
         const QByteArray geqFace = "Graphic EQ, Mix Channel 01 - Intermediate";
-        QTest::newRow("GEQ face type 9") << geqFace << 0x1003 << QByteArray("09") << QByteArray() << QByteArray("01")
-                                         << QStringLiteral("value 9 for parameter 0x1003 outside 0 to 3; dropped");
         QTest::newRow("GEQ face in 5") << geqFace << 0x1000 << QByteArray("05") << QByteArray("01") << QByteArray("00")
                                        << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
         QTest::newRow("GEQ narrow cuts 2")
@@ -384,6 +379,11 @@ private slots:
                                            << words + "53960100";
         QTest::newRow("HPF record bypass 5") << hpf << 0x1000 << words + "53960005" << words + "53960005"
                                              << words + "53960201";
+        // A GEQ type is kept; the intermediate corrects an unknown one as Constant-Q, with a report.
+        QTest::newRow("GEQ type 9") << QByteArray("Graphic EQ, Mono Aux Channel 01 ") << 0x1003 << QByteArray("09")
+                                    << QByteArray("09") << QByteArray("02");
+        QTest::newRow("GEQ face type 9") << QByteArray("Graphic EQ, Mix Channel 01 - Intermediate") << 0x1003
+                                         << QByteArray("09") << QByteArray("09") << QByteArray("01");
         QTest::newRow("GEQ band gain") << QByteArray("Graphic EQ, Mix Channel 01 - Intermediate") << 0x100A
                                        << QByteArray("ffff") << QByteArray("ffff") << QByteArray("8300");
         QTest::newRow("generator level") << QByteArray("Signal Generator Manager") << 0x1002 << QByteArray("ffff")
