@@ -110,11 +110,6 @@ private slots:
         QTest::newRow("insert bypass 5") << QByteArray("Insert, Input Channel 02") << 0x1001 << QByteArray("05")
                                          << QByteArray("01") << QByteArray("00")
                                          << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
-        QTest::newRow("delay units 9") << QByteArray("Delay Settings") << 0x1002 << QByteArray("09") << QByteArray()
-                                       << QByteArray("01") << QStringLiteral("value 9 for parameter 0x1002 outside 0 to 3; dropped");
-        QTest::newRow("delay temperature") << QByteArray("Delay Settings") << 0x1006 << QByteArray("ffff") << QByteArray("a800")
-                                           << QByteArray("9000")
-                                           << QStringLiteral("value 65535 for parameter 0x1006 outside 27648 to 43008; set to 43008");
         QTest::newRow("direct output level") << QByteArray("Direct Output, Input Channel 02") << 0x1001 << QByteArray("ffff")
                                              << QByteArray("8a00") << QByteArray("7000")
                                              << QStringLiteral("value 65535 for parameter 0x1001 outside 0 to 35328; set to 35328");
@@ -379,6 +374,11 @@ private slots:
                                            << words + "53960100";
         QTest::newRow("HPF record bypass 5") << hpf << 0x1000 << words + "53960005" << words + "53960005"
                                              << words + "53960201";
+        // "Delay Settings" stores every value (the pages convert the units and the temperature).
+        QTest::newRow("delay units 9") << QByteArray("Delay Settings") << 0x1002 << QByteArray("09") << QByteArray("09")
+                                       << QByteArray("01");
+        QTest::newRow("delay temperature") << QByteArray("Delay Settings") << 0x1006 << QByteArray("ffff")
+                                           << QByteArray("ffff") << QByteArray("9000");
         // A GEQ type is kept; the intermediate corrects an unknown one as Constant-Q, with a report.
         QTest::newRow("GEQ type 9") << QByteArray("Graphic EQ, Mono Aux Channel 01 ") << 0x1003 << QByteArray("09")
                                     << QByteArray("09") << QByteArray("02");
