@@ -206,8 +206,8 @@ private slots:
         QTest::newRow("soft key MIDI string 16") << softKeys << 0x1015 << QByteArray("140110") + QByteArray(32, '0') + "00"
                                                  << QByteArray() << QByteArray("1401019000")
                                                  << QStringLiteral("value 16 at byte 2 of parameter 0x1015 outside 0 to 15; dropped");
-        QTest::newRow("MIDI channel 20") << QByteArray("MIDI Manager") << 0x1001 << QByteArray("14") << QByteArray()
-                                         << QByteArray("03") << QStringLiteral("value 20 for parameter 0x1001 outside 0 to 15; dropped");
+        QTest::newRow("MIDI channel 20") << QByteArray("MIDI Manager") << 0x1001 << QByteArray("14") << QByteArray("00")
+                                         << QByteArray("03") << QStringLiteral("MIDI Channel Out of range");
         const QByteArray matcher = "MIDI Strip Matcher";
         QTest::newRow("match string long") << matcher << 0x1009 << QByteArray("0290ff77") << QByteArray("0290ff")
                                            << QByteArray("0280ff")
