@@ -176,8 +176,9 @@ private slots:
         QTest::newRow("mix delay face time") << QByteArray("Delay, Mix Channel 03 - Intermediate") << 0x1000 << QByteArray("ffff")
                                              << QByteArray("1ffc") << QByteArray("0030")
                                              << QStringLiteral("value 65535 for parameter 0x1000 outside 0 to 8188; set to 8188");
-        QTest::newRow("FX mix") << QByteArray("FX Manager 01") << 0x1062 << QByteArray("ffff") << QByteArray("002c")
-                                << QByteArray("0010") << QStringLiteral("value 65535 for parameter 0x1062 outside 0 to 44; set to 44");
+        // A mix past the wet/dry table is kept and reported; no gains are written.
+        QTest::newRow("FX mix") << QByteArray("FX Manager 01") << 0x1062 << QByteArray("ffff") << QByteArray("ffff")
+                                << QByteArray("0010") << QStringLiteral("Value Out of Range = 65535");
         // A channel above 15 is reported and taken as 0.
         QTest::newRow("MMC channel 20") << QByteArray("MIDI MMC Mediator") << 0x1007 << QByteArray("14")
                                         << QByteArray("00") << QByteArray("03")
