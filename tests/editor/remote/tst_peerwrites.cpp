@@ -223,8 +223,6 @@ private slots:
                                         << QStringLiteral("value 3 for parameter 0x1007 outside 0 to 2; dropped");
         QTest::newRow("current mix type 40") << banks << 0x1006 << QByteArray("280000") << QByteArray() << QByteArray("080000")
                                              << QStringLiteral("value 40 at byte 0 of parameter 0x1006 outside 0 to 16; dropped");
-        QTest::newRow("tap period") << QByteArray("FX Global Tap Tempo") << 0x1000 << QByteArray("0000") << QByteArray("0005")
-                                    << QByteArray("0190") << QStringLiteral("value 0 for parameter 0x1000 outside 5 to 2700; set to 5");
         const QByteArray mapper = "Channel Mapper";
         QTest::newRow("mapper talkback assign 5")
             << mapper << 0x1036 << QByteArray("05") << QByteArray("01") << QByteArray("00")
@@ -380,6 +378,9 @@ private slots:
                                        << QByteArray("01");
         QTest::newRow("delay temperature") << QByteArray("Delay Settings") << 0x1006 << QByteArray("ffff")
                                            << QByteArray("ffff") << QByteArray("9000");
+        // The tap tempo's period is held to 5 ... 2700 ms without a word.
+        QTest::newRow("tap period") << QByteArray("FX Global Tap Tempo") << 0x1000 << QByteArray("0000") << QByteArray("0005")
+                                    << QByteArray("0190");
         // A GEQ type is kept; the intermediate corrects an unknown one as Constant-Q, with a report.
         QTest::newRow("GEQ type 9") << QByteArray("Graphic EQ, Mono Aux Channel 01 ") << 0x1003 << QByteArray("09")
                                     << QByteArray("09") << QByteArray("02");
