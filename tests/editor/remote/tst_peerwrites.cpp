@@ -79,10 +79,6 @@ private slots:
                                           << QStringLiteral("value 65535 for parameter 0x1062 outside 0 to 38932; set to 38932");
         QTest::newRow("mix crosspoint") << QByteArray("Mix Mixer") << 0x1000 + 5 << QByteArray("ffff") << QByteArray("9814")
                                         << QByteArray("8000") << QStringLiteral("outside 0 to 38932; set to 38932");
-        // Trims: -24 dB to +24 dB.
-        QTest::newRow("digital trim") << QByteArray("Digital Attenuator Input Channel 04") << 0x1000 << QByteArray("ffff")
-                                      << QByteArray("9800") << QByteArray("8200")
-                                      << QStringLiteral("value 65535 for parameter 0x1000 outside 26624 to 38912; set to 38912");
         QTest::newRow("digital trim mute 2")
             << QByteArray("Digital Attenuator Input Channel 04") << 0x1002 << QByteArray("02") << QByteArray("01")
             << QByteArray("00") << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2");
@@ -101,9 +97,6 @@ private slots:
         QTest::newRow("compressor ratio") << QByteArray("Compressor, Input Channel 02") << 0x1002 << QByteArray("ff00")
                                           << QByteArray() << QByteArray("1000")
                                           << QStringLiteral("value 65280 for parameter 0x1002 outside 0 to 10495; dropped");
-        QTest::newRow("PEQ bypass 2") << QByteArray("Parametric EQ, Input Channel 02") << 0x1002 << QByteArray("02")
-                                      << QByteArray("01") << QByteArray("00")
-                                      << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2");
         QTest::newRow("input delay") << QByteArray("Delay, Input Channel 02") << 0x1000 << QByteArray("ffff")
                                      << QByteArray("0ffe") << QByteArray("0030")
                                      << QStringLiteral("value 65535 for parameter 0x1000 outside 0 to 4094; set to 4094");
@@ -378,6 +371,13 @@ private slots:
                                        << QByteArray("01");
         QTest::newRow("delay temperature") << QByteArray("Delay Settings") << 0x1006 << QByteArray("ffff")
                                            << QByteArray("ffff") << QByteArray("9000");
+        // A digital attenuator takes any gain, beyond the trim controls' -24 ... +24 dB: the talkback
+        // path's, which no surface strip shows (a strip holds a channel's trim to its own range).
+        QTest::newRow("digital trim") << QByteArray("Talkback Digital Attenuator") << 0x1000 << QByteArray("ffff")
+                                      << QByteArray("ffff") << QByteArray("8200");
+        // A PEQ block stores its bypass byte as all bands and a recall do.
+        QTest::newRow("PEQ bypass 2") << QByteArray("Parametric EQ, Input Channel 02") << 0x1002 << QByteArray("02")
+                                      << QByteArray("02") << QByteArray("00");
         // The tap tempo's period is held to 5 ... 2700 ms without a word.
         QTest::newRow("tap period") << QByteArray("FX Global Tap Tempo") << 0x1000 << QByteArray("0000") << QByteArray("0005")
                                     << QByteArray("0190");

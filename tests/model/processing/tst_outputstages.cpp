@@ -105,14 +105,51 @@ private slots:
         QCOMPARE(rig.Y(0, kInputAttenuator), SLONG(0));
         rig.Post(handle, MethodOf(cParameterIndex(cDigitalAttenuator::P_MUTE)), { 0 });
         QCOMPARE(rig.Y(0, kInputAttenuator), -cCoeffLookup::Shared().GetCoefficient(-1536 - 6164));
-        // A gain outside the trim range is clamped to its nearest end (-24 dB).
-        rig.Post(handle, MethodOf(cParameterIndex(cDigitalAttenuator::P_GAIN)), Word(SWORDToUWORD(3082 - 29686)));
-        QCOMPARE(attenuators.mInput->GetAttenuator()->GetGain(), SWORD(-6144));
-        QCOMPARE(rig.Y(0, kInputAttenuator), -cCoeffLookup::Shared().GetCoefficient(-6144 - 6164));
         attenuators.mMix->SetTemporaryGain(-0x4000);
         QCOMPARE(rig.Y(6, kMixAttenuator), cCoeffLookup::Shared().GetCoefficient(-0x4000 - 9246));
         attenuators.mMix->GetAttenuator()->UpdateDriver();
         QCOMPARE(rig.Y(6, kMixAttenuator), SLONG(131463));
+    }
+
+    // An attenuator's gain is stored as it comes, written by a page or a peer or recalled, beyond
+    // the trim controls' -24 ... +24 dB: told the others as stored (not back to its writer), and
+    // the word the driver makes of it written (0 below its floor, full scale at the top).
+    void attenuatorGainIsStoredAsItComes_data()
+    {
+        QTest::addColumn<bool>("recall");
+        QTest::addColumn<int>("gain");
+        QTest::addColumn<int>("word");
+        QTest::newRow("written below the floor") << false << 3082 - 29686 << 0;
+        QTest::newRow("written -30 dB") << false << -7680 << int(cCoeffLookup::Shared().GetCoefficient(-7680 - 6164));
+        QTest::newRow("written +30 dB") << false << 7680 << int(cCoeffLookup::Shared().GetCoefficient(7680 - 6164));
+        QTest::newRow("written +127 dB") << false << 32512 << 0x7FFFFF;
+        QTest::newRow("recalled -30 dB") << true << -7680 << int(cCoeffLookup::Shared().GetCoefficient(-7680 - 6164));
+    }
+    void attenuatorGainIsStoredAsItComes()
+    {
+        QFETCH(bool, recall);
+        QFETCH(int, gain);
+        QFETCH(int, word);
+        cProcessingRig rig;
+        sAttenuators attenuators(rig);
+        cDigitalAttenuator& attenuator = *attenuators.mInput->GetAttenuator();
+        const UWORD method = MethodOf(cParameterIndex(cDigitalAttenuator::P_GAIN));
+        cRecordingProbe page("Trim Page", 3);
+        cRecordingProbe writer("Trim Writer", 3);
+        rig.Subscribe(attenuator, method, page, method);
+        rig.Subscribe(attenuator, method, writer, method);
+        cReportCapture reports;
+        const auto stored = static_cast<SWORD>(gain);
+        if (recall)
+            rig.Post(attenuator.GetHandle(), M_ALL_SET_CURRENT_STORE,
+                     { 2, static_cast<UBYTE>(UWORD(stored) >> 8), static_cast<UBYTE>(stored), 0, 0 });
+        else
+            rig.Post(attenuator.GetHandle(), method, Word(SWORDToUWORD(stored)), writer.GetHandle());
+        QCOMPARE(attenuator.GetGain(), stored);
+        QCOMPARE(Words(page, method), std::vector<UWORD> { SWORDToUWORD(stored) });
+        QCOMPARE(writer.Count(method), recall ? 1 : 0);
+        QCOMPARE(int(rig.Y(0, kInputAttenuator)), word);
+        QCOMPARE(reports.Errors(), QStringList());
     }
 
     void attenuatorRecords()

@@ -366,6 +366,52 @@ private slots:
         QCOMPARE(writer.Received().size(), std::size_t(0));
     }
 
+    // The block's bypass byte is stored as it comes, whichever way: the bypass parameter, all bands
+    // and a recalled record alike, and told the others as stored (not back to its writer); any byte
+    // but 0 bypasses.
+    void aBypassByteIsStoredAsItComes_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("the bypass") << QStringLiteral("bypass");
+        QTest::newRow("all bands") << QStringLiteral("all");
+        QTest::newRow("a recall") << QStringLiteral("recall");
+    }
+    void aBypassByteIsStoredAsItComes()
+    {
+        QFETCH(QString, path);
+        constexpr UBYTE kByte = 2;
+        cProcessingRig rig;
+        sEQFixture eq(rig, 4, false);
+        const UWORD bypass = Method(cParametricEQ::P_BYPASS);
+        cRecordingProbe page("PEQ Page", 3);
+        cRecordingProbe writer("PEQ Writer", 3);
+        rig.Subscribe(eq.EQ(), bypass, page, bypass);
+        rig.Subscribe(eq.EQ(), bypass, writer, bypass);
+        cReportCapture reports;
+        if (path == QLatin1String("bypass")) {
+            rig.Post(eq.EQ().GetHandle(), bypass, { kByte }, writer.GetHandle());
+        } else if (path == QLatin1String("all")) {
+            cVXNetMessage all;
+            all.SetLength(eq.EQ().AllBandsLength());
+            for (UBYTE b = 0; b < 4; ++b)
+                eq.EQ().GetBand(b).Write(all, static_cast<UWORD>(sPEQBand::kLength * b));
+            all.SetUBYTE(kByte, static_cast<UWORD>(sPEQBand::kLength * 4));
+            rig.Post(eq.EQ().GetHandle(), Method(cParametricEQ::P_ALL_BANDS),
+                     std::vector<UBYTE>(all.GetPayloadPointer(0), all.GetPayloadPointer(0) + all.GetLength()),
+                     writer.GetHandle());
+        } else {
+            cRecordingProbe reader("PEQ Reader", 3);
+            cVXNetMessage record = RequestStatus(rig, eq.EQ(), reader);
+            record.SetUBYTE(kByte, static_cast<UWORD>(record.GetLength() - 1));
+            rig.Post(eq.EQ().GetHandle(), M_ALL_SET_CURRENT_STORE,
+                     std::vector<UBYTE>(record.GetPayloadPointer(0), record.GetPayloadPointer(0) + record.GetLength()));
+        }
+        QCOMPARE(int(eq.EQ().GetBypass()), int(kByte));
+        QCOMPARE(Words(page, bypass), std::vector<UWORD> { kByte });
+        QCOMPARE(writer.Count(bypass), path == QLatin1String("recall") ? 1 : 0);
+        QCOMPARE(reports.Errors(), QStringList());
+    }
+
     void statusRecord()
     {
         cProcessingRig rig;
