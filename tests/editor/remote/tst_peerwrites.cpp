@@ -206,9 +206,9 @@ private slots:
         QTest::newRow("match string long") << matcher << 0x1009 << QByteArray("0290ff77") << QByteArray("0290ff")
                                            << QByteArray("0280ff")
                                            << QStringLiteral("MIDI Strip Matcher: parameter 0x1009 takes 3 bytes, got 4; cut");
-        QTest::newRow("match string of 16") << matcher << 0x1009 << QByteArray("10") + QByteArray(32, 'f') << QByteArray()
+        QTest::newRow("match string short") << matcher << 0x1009 << QByteArray("10") + QByteArray(30, 'f') << QByteArray()
                                             << QByteArray("0190")
-                                            << QStringLiteral("value 16 at byte 0 of parameter 0x1009 outside 0 to 15; dropped");
+                                            << QStringLiteral("parameter 0x1009 needs 17 bytes, got 16; dropped");
         const QByteArray banks = "Bank Switcher Manager";
         QTest::newRow("relay long") << banks << 0x1000 << QByteArray("0500") << QByteArray("05") << QByteArray("00")
                                     << QStringLiteral("Bank Switcher Manager: parameter 0x1000 takes 1 bytes, got 2; cut");
@@ -378,6 +378,10 @@ private slots:
         // A PEQ block stores its bypass byte as all bands and a recall do.
         QTest::newRow("PEQ bypass 2") << QByteArray("Parametric EQ, Input Channel 02") << 0x1002 << QByteArray("02")
                                       << QByteArray("02") << QByteArray("00");
+        // A match string is not limited to a strip definition's length.
+        QTest::newRow("match string of 16") << QByteArray("MIDI Strip Matcher") << 0x1009
+                                            << QByteArray("10") + QByteArray(32, 'f') << QByteArray("10") + QByteArray(32, 'f')
+                                            << QByteArray("0190");
         // The tap tempo's period is held to 5 ... 2700 ms without a word.
         QTest::newRow("tap period") << QByteArray("FX Global Tap Tempo") << 0x1000 << QByteArray("0000") << QByteArray("0005")
                                     << QByteArray("0190");
