@@ -165,7 +165,9 @@ void cFXManagerNetObject::EntrypointMessage(cVXNetMessage& message)
         // unit does not run.
         VX_REPORT_ERROR("FXManager control parameters setting - NYI");
         VX_REPORT_ERROR("Method 0x%X, Length 0x%X", method, message.GetLength());
-        if (method == kListenParameter)
+        // A listen request is {code, unit} or {0}: a longer payload is cut to its two bytes.
+        if (method == kListenParameter
+            && CheckRecordPayload(mObjectName, message, std::min<UWORD>(std::max<UWORD>(message.GetLength(), 1), 2), {}))
             InformEvent(message);
     } else {
         cNetObject::EntrypointMessage(message);

@@ -437,16 +437,26 @@ private slots:
     {
         QTest::addColumn<int>("method");
         QTest::addColumn<std::vector<UBYTE>>("payload");
-        QTest::newRow("program type") << int(tManager::kProgramTypeParameter) << std::vector<UBYTE> { 0, 7 };
-        QTest::newRow("range of slot 0") << int(tManager::kFirstRangeParameter) << std::vector<UBYTE> { 0, 1, 0, 2, 0 };
+        QTest::addColumn<std::vector<UBYTE>>("passedOn"); // the listen request's
+        QTest::newRow("program type") << int(tManager::kProgramTypeParameter) << std::vector<UBYTE> { 0, 7 }
+                                      << std::vector<UBYTE> {};
+        QTest::newRow("range of slot 0") << int(tManager::kFirstRangeParameter) << std::vector<UBYTE> { 0, 1, 0, 2, 0 }
+                                         << std::vector<UBYTE> {};
         QTest::newRow("range of slot 47") << int(tManager::kFirstRangeParameter + 47)
-                                          << std::vector<UBYTE> { 0x80, 0, 0x90, 0, 0 };
-        QTest::newRow("listen request") << int(tManager::kListenParameter) << std::vector<UBYTE> { 10, 0 };
+                                          << std::vector<UBYTE> { 0x80, 0, 0x90, 0, 0 } << std::vector<UBYTE> {};
+        QTest::newRow("listen request") << int(tManager::kListenParameter) << std::vector<UBYTE> { 10, 0 }
+                                        << std::vector<UBYTE> { 10, 0 };
+        QTest::newRow("listen request off") << int(tManager::kListenParameter) << std::vector<UBYTE> { 0 }
+                                            << std::vector<UBYTE> { 0 };
+        // A longer one is cut to its two bytes.
+        QTest::newRow("listen request long") << int(tManager::kListenParameter) << std::vector<UBYTE> { 11, 2, 0xFF, 0xFF }
+                                             << std::vector<UBYTE> { 11, 2 };
     }
     void controlParametersAreReportedAndTheListenRequestPassedOn()
     {
         QFETCH(int, method);
         QFETCH(std::vector<UBYTE>, payload);
+        QFETCH(std::vector<UBYTE>, passedOn);
         cFXRig fx;
         fx.Load(0, 35);
         const auto parameter = static_cast<UWORD>(method);
@@ -467,7 +477,7 @@ private slots:
         QCOMPARE(told.size(), listen ? std::size_t(1) : std::size_t(0));
         if (listen)
             QCOMPARE(std::vector<UBYTE>(told[0].GetPayloadPointer(0), told[0].GetPayloadPointer(0) + told[0].GetLength()),
-                     payload);
+                     passedOn);
         QCOMPARE(fx.Monitor().Count(0x1000), listen ? 1 : 0);
         QCOMPARE(peer.Count(parameter), 0);
         QCOMPARE(fx.Manager(0).GetStoredProgramType(), 35u);
