@@ -125,7 +125,7 @@ void cAnalogueInput::EntrypointMessage(cVXNetMessage& message)
     case MethodOf(P_PHANTOM_POWER):
     case MethodOf(P_PAD): {
         const bool gain = method == MethodOf(P_GAIN);
-        if (!CheckParameterPayload(mObjectName, message, gain ? kGainRange : sParameterRange::Bool()))
+        if (!CheckParameterPayload(mObjectName, message, gain ? sParameterRange::Raw(2) : sParameterRange::Bool()))
             return;
         if (gain) {
             StoreGain(static_cast<SWORD>(message.GetUWORD(0) - 0x8000));

@@ -5,9 +5,9 @@
 //
 // Parameters of an analogue input:
 //   0x1000  not used
-//   0x1001  gain, offset binary (1/256 dB + 0x8000)      stored, to the driver, informed
-//   0x1002  48 V phantom power, one byte 0/1              stored, to the driver, informed
-//   0x1003  pad, one byte 0/1                             stored, to the driver, informed
+//   0x1001  gain, offset binary (1/256 dB + 0x8000)      stored as received, to the driver, informed
+//   0x1002  48 V phantom power, one byte, on but for 0    stored, to the driver, informed
+//   0x1003  pad, one byte, on but for 0                   stored, to the driver, informed
 //   0x1004  not used
 // Store methods: 10 applies a status, 14 too unless the preamp is scene safe or recall filtered,
 // 11 answers M_REPLY_OK with the status (version 1, gain big-endian signed, pad, phantom power),
@@ -34,8 +34,9 @@ public:
     static constexpr UWORD kEndMarker = 0x2828;
     static constexpr SWORD kDefaultGain = 0x1B00; // +27 dB
     static constexpr UBYTE kStatusVersion = 1;
-    // What the parameters accept: a gain within the preamp's 0 to +60 dB (clamped, as its control
-    // word would take it), flags 0 or 1.
+    // The gains the preamp's control word holds, 0 to +60 dB (clamped), as a parameter range. The
+    // analogue input itself stores any gain it is given (the drivers clamp the control word) and
+    // reads its flags as on for any byte but 0.
     static constexpr sParameterRange kGainRange =
         sParameterRange::ClampedWord(0x8000, static_cast<UWORD>(0x8000 + kPreampHighestGain));
     static constexpr UWORD kStatusLength = 5;

@@ -42,18 +42,22 @@ void cClockSourceSelector::EntrypointMessage(cVXNetMessage& message)
 {
     switch (message.GetMethod()) {
     case kFirstParameterMethod:
-        if (!CheckParameterPayload(mObjectName, message, kSourceRange))
+        // Any byte is stored and passed to the driver, which reports a source it does not know and
+        // selects the box's own clock.
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(1)))
             return;
         StoreSource(message.GetUBYTE(0));
         InformAll(kFirstParameterMethod, { static_cast<UBYTE>(GetClockSource()) }, &message);
         break;
     case M_ALL_SET_CURRENT_STORE: {
-        if (!CheckRecordPayload(mObjectName, message, 2, { { 1, kSourceRange } }))
+        if (!HasPayload(message, 1))
             return;
         if (message.GetUBYTE(0) != kStatusVersion) {
             VX_REPORT_ERROR("PEQ - Mismatch version numbers");
             return;
         }
+        if (!HasPayload(message, 2))
+            return;
         const ULONG source = message.GetUBYTE(1);
         if (source == GetClockSource())
             return;

@@ -4,8 +4,10 @@
 // depends on the card type. "PLL Locked Source" reports whether the clock is locked (always, as no
 // hardware reports otherwise).
 //
-// Store and recall: method 11 answers version 1 and the source; method 10 applies such a record
-// (another version is refused, an unchanged source informs nobody).
+// A source is taken as it comes, written or recalled; the driver reports one it does not know
+// ("Invalid eClockSource") and gives it the code of the box's own clock. Store and recall: method
+// 11 answers version 1 and the source; method 10 applies such a record (another version is
+// refused, an unchanged source informs nobody).
 #pragma once
 
 #include "model/devices/clocksourceparameters.h"
@@ -32,9 +34,6 @@ public:
     static constexpr UWORD kStartMarker = 0x5A39;
     static constexpr UWORD kEndMarker = 0xBB0D;
     static constexpr UBYTE kStatusVersion = 1;
-    // What the source takes from the network (written or in a status record): the box's clock or
-    // the card's, as the sync page offers; any other byte is refused.
-    static constexpr sParameterRange kSourceRange = sParameterRange::Byte(CLOCK_SOURCE_INTERNAL, CLOCK_SOURCE_OPTION_CARD);
 
     // Passes the stored source to the driver at once.
     cClockSourceSelector(cBatteryBackedSRAMManager* sram, cClockSourceSelectorDriver* driver);

@@ -110,15 +110,10 @@ UBYTE cMADIOptionCardStatus::StoreSetting(UWORD parameter, UBYTE value)
 void cMADIOptionCardStatus::ParameterMessage(cVXNetMessage& message)
 {
     const UWORD parameter = message.GetMethod() - kFirstParameterMethod;
-    // What each setting accepts: field A is two bits of the card's configuration byte; field D is
-    // stored as it comes (the driver packs its lowest bit); the aux BNC modes are 0, 1 and 3 (2 is
-    // taken as 3); the routing is a mask of eight input blocks; the redundant link is stored as 0
+    // Every setting is one byte stored as it comes: the driver packs field A's two bits, the aux
+    // BNC mode's two and field D's one into the card's configuration byte; an aux BNC mode of 2 is
+    // taken as 3; the routing is a mask of eight input blocks; the redundant link is stored as 0
     // or 1.
-    static constexpr sParameterRange kSettingRanges[] = {
-        sParameterRange::Raw(0),     sParameterRange::Byte(0, 3), sParameterRange::Raw(1),
-        sParameterRange::Byte(0, 3), sParameterRange::Raw(1),     sParameterRange::Raw(1),
-    };
-    static_assert(std::size(kSettingRanges) == NUMBER_OF_PARAMETERS);
     if (parameter == P_CARD_STATUS) {
         // The card status is published by this object; a written one is passed on only in the
         // form the object publishes (version 1 and the three status bytes).
@@ -128,7 +123,7 @@ void cMADIOptionCardStatus::ParameterMessage(cVXNetMessage& message)
         InformEvent(message);
         return;
     }
-    if (!CheckParameterPayload(kObjectName, message, kSettingRanges[parameter]))
+    if (!CheckParameterPayload(kObjectName, message, sParameterRange::Raw(1)))
         return;
     // The setting as stored (an aux BNC mode of 2 is 3): its writer is told when it differs.
     InformAll(cParameterMethod(message.GetMethod()), { StoreSetting(parameter, message.GetUBYTE(0)) }, &message);

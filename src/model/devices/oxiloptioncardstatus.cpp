@@ -82,7 +82,7 @@ void cOXILOptionCardStatus::ParameterMessage(cVXNetMessage& message)
         sParameterRange::Raw(0),
         sParameterRange::Raw(6),
         sParameterRange::AnyFlag(),
-        sParameterRange::Byte(OXIL_INPUTS_FROM_LINK_1, OXIL_INPUTS_SPLIT_OVER_LINKS),
+        sParameterRange::Raw(1), // a mode past the last is reported and the mode stays
     };
     static_assert(std::size(kRanges) == NUMBER_OF_PARAMETERS);
     if (parameter != P_CARD_STATUS && parameter < std::size(kRanges)
@@ -136,13 +136,14 @@ void cOXILOptionCardStatus::SetStatus(const cVXNetMessage& message)
         return;
     StoreRedundancy(UBYTEToBool(message.GetUBYTE(2)));
     InformAll(Method(P_REDUNDANCY_ENABLE), { BoolToUBYTE(GetRedundancyEnable()) });
-    ULONG mode = OXIL_INPUTS_FROM_LINK_1;
+    // A record's mode is stored as it comes; one past the last reaches no driver, reported (the
+    // driver keeps its routing), and the record written back carries it as 1.
     if (version == 3)
-        mode = message.GetUBYTE(3);
+        mRegion.Set<ULONG>(kRoutingMode, message.GetUBYTE(3));
     else
-        mode = GetRedundancyEnable() ? OXIL_INPUTS_FROM_LINK_1 : OXIL_INPUTS_SPLIT_OVER_LINKS;
-    // A record's mode outside 0-1 is refused like one from a page; the stored mode stays.
-    SetInputRoutingMode(mode);
+        mRegion.Set<ULONG>(kRoutingMode,
+                           GetRedundancyEnable() ? OXIL_INPUTS_FROM_LINK_1 : OXIL_INPUTS_SPLIT_OVER_LINKS);
+    FlushInputRoutingToDriver();
     InformAll(Method(P_INPUT_ROUTING_MODE), { static_cast<UBYTE>(GetInputRoutingMode()) });
 }
 

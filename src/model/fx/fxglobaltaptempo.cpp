@@ -103,14 +103,9 @@ UWORD cFXGlobalTapTempo::LimitPeriod(UWORD period)
 
 void cFXGlobalTapTempo::SetStatus(cVXNetMessage& message)
 {
-    // A period from a damaged scene or a peer is kept within the tap range before it reaches the
-    // mixing DSP and the tempo displays; those that pass the message on pass the kept period.
-    const UWORD period = LimitPeriod(message.GetUWORD(0));
-    if (period != message.GetUWORD(0)) {
-        VX_REPORT_ERROR("%s: recalled period %u ms out of range, %u ms kept", mObjectName, message.GetUWORD(0), period);
-        message.SetUWORD(period, 0);
-    }
-    mPeriod = period;
+    // A recalled period and flag are stored as they come (the FX managers hold the period to the
+    // delay range when they take it).
+    mPeriod = message.GetUWORD(0);
     mFlag = BoolToUBYTE(UBYTEToBool(message.GetUBYTE(2)));
     const UBYTE flag = mFlag.Get();
     InformAllUWORD(kPeriodParameter, mPeriod.Get(), nullptr);
@@ -120,15 +115,17 @@ void cFXGlobalTapTempo::SetStatus(cVXNetMessage& message)
 
 void cFXGlobalTapTempo::SetPeriod(cVXNetMessage& message)
 {
-    const UWORD received = message.GetLength() >= 2 ? message.GetUWORD(0) : 0;
-    if (!CheckParameterPayload(mObjectName, message, kPeriodRange))
+    if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(2)))
         return;
-    const UWORD period = message.GetUWORD(0);
+    // Held to the tap range without a word, as a tap tempo is.
+    const UWORD received = message.GetUWORD(0);
+    const UWORD period = LimitPeriod(received);
+    message.SetUWORD(period, 0);
     if (period != mPeriod.Get()) {
         mPeriod = period;
         WriteTempoToDSP();
     }
-    // A clamped period goes to the sender too, so that its control shows what is kept, even when
+    // A limited period goes to the sender too, so that its control shows what is kept, even when
     // what is kept is the period held already.
     InformWrittenWord(message, received);
 }

@@ -1,10 +1,11 @@
-// "FX Global Tap Tempo": the console-wide tap tempo as a period in milliseconds (5 to 2700), kept
+// "FX Global Tap Tempo": the console-wide tap tempo as a period in milliseconds, kept
 // in battery-backed memory and written, as a count of samples at 48 kHz, into two words of the
 // main mixing DSP. The FX managers follow it with their tempo-locked delays; the tap-tempo key of
 // the surface sets it.
 //
-// Parameters: 0x1000 the period (UWORD), 0x1001 a stored tempo flag (UBYTE 0/1, not used by the
-// engine). Status (scene store): UWORD period, UBYTE flag.
+// Parameters: 0x1000 the period (UWORD; a write is held to 5 to 2700 ms without a word), 0x1001 a
+// stored tempo flag (UBYTE, on for any byte but 0, not used by the engine). Status (scene store):
+// UWORD period (stored as it comes), UBYTE flag.
 #pragma once
 
 #include "model/fx/fxglobaltaptempoparameters.h"
@@ -21,9 +22,6 @@ class cFXGlobalTapTempo : public cProcessingObject, public sFXGlobalTapTempoPara
 public:
     static constexpr UWORD kDefaultPeriodMs = 500;
     static constexpr UWORD kStatusLength = 3;
-    // What the parameters accept: a period within the tap range (clamped), a flag 0 or 1.
-    static constexpr sParameterRange kPeriodRange =
-        sParameterRange::ClampedWord(cFXTapUtility::kMinDelayMs, cFXTapUtility::kMaxDelayMs);
     static constexpr UWORD kFirstMarker = 0x4261;
     static constexpr UWORD kSecondMarker = 0x6529;
     // The DSP equates of the two tempo words.

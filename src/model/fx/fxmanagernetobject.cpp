@@ -69,8 +69,6 @@ cFXManagerNetObject::cFXManagerNetObject(const char* name, cFXManagerDriver* dri
     }
     if (mStatusVersion.Get() < 1 || mStatusVersion.Get() > 3)
         mStatusVersion = kDefaultStatusVersion;
-    if (mMix.Get() > kMaxMix)
-        mMix = UWORD(kMaxMix);
     mName[kNameFieldLength - 1] = '\0';
     for (UBYTE slot = 0; slot < kFXParameterSlots; ++slot)
         ClampToRange(slot);
@@ -161,11 +159,16 @@ void cFXManagerNetObject::EntrypointMessage(cVXNetMessage& message)
     if (method >= kFirstValueParameter && method < kFirstValueParameter + kFXParameterSlots) {
         SetSlotValue(static_cast<UBYTE>(method - kFirstValueParameter), message);
     } else if (method >= kFirstParameterMethod && method <= kStatusParameter) {
-        // The program type, the ranges and the listen request are the unit's own to tell: a write
-        // to them is refused and not passed on, so no subscriber shows a program or range that is
-        // not the one loaded.
+        // The program type, the ranges and the listen request are not set by a message: a write is
+        // reported. A listen request is passed on unchanged (to "Monitor Manager" through its link).
+        // A program type or a range is not: every subscriber would show a program or a range the
+        // unit does not run.
         VX_REPORT_ERROR("FXManager control parameters setting - NYI");
         VX_REPORT_ERROR("Method 0x%X, Length 0x%X", method, message.GetLength());
+        // A listen request is {code, unit} or {0}: a longer payload is cut to its two bytes.
+        if (method == kListenParameter
+            && CheckRecordPayload(mObjectName, message, std::min<UWORD>(std::max<UWORD>(message.GetLength(), 1), 2), {}))
+            InformEvent(message);
     } else {
         cNetObject::EntrypointMessage(message);
     }
@@ -209,7 +212,9 @@ void cFXManagerNetObject::SetSlotValue(UBYTE slot, cVXNetMessage& message)
 void cFXManagerNetObject::SetMix(cVXNetMessage& message)
 {
     const UWORD sent = message.GetLength() >= 2 ? message.GetUWORD(0) : 0;
-    if (!CheckParameterPayload(mObjectName, message, kMixRange))
+    // Any mix is stored; one past the table is reported when its gains are looked up, and none
+    // are written.
+    if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(2)))
         return;
     mMix = message.GetUWORD(0);
     UpdateWetDry();
@@ -350,7 +355,7 @@ void cFXManagerNetObject::SetStatus(const cVXNetMessage& message, const cVXNetMe
         mMix = UWORD(kDefaultMix);
         mStatusVersion = kDefaultStatusVersion;
     } else {
-        mMix = LimitMix(message.GetUWORD(kFXStatusMixOffset));
+        mMix = message.GetUWORD(kFXStatusMixOffset);
     }
     UpdateWetDry();
 
@@ -465,14 +470,6 @@ void cFXManagerNetObject::InformSlotRangeAndValue(UBYTE slot)
 }
 
 // Wet and dry ------------------------------------------------------------------------------------
-
-UWORD cFXManagerNetObject::LimitMix(UWORD mix)
-{
-    if (mix <= kMaxMix)
-        return mix;
-    VX_REPORT_ERROR("Value Out of Range = %d", mix);
-    return kMaxMix;
-}
 
 bool cFXManagerNetObject::GetWetDryGains(GAIN& wet, GAIN& dry, UWORD mix) const
 {

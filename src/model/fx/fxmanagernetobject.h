@@ -10,9 +10,12 @@
 //   0x1001        program name, text (answered with 19 bytes)
 //   0x1002 + N    value of slot N (0 to 47), UWORD
 //   0x1032 + N    range of slot N: UWORD minimum, UWORD maximum, UBYTE 0 (sent on request only)
-//   0x1062        wet/dry mix, UWORD 0 (all effect) to 44 (all dry)
+//   0x1062        wet/dry mix, UWORD 0 (all effect) to 44 (all dry); any word is stored, one
+//                 past 44 is reported and writes no gains
 //   0x1063        listen request: {UBYTE code 10 to 13, UBYTE unit} or {UBYTE 0} (sent only)
 //   0x1064        status
+// A write to the program type, a range or the listen request is reported; the listen request is
+// passed on unchanged, the program type and the ranges stay the unit's own.
 // Status (0x1064 and the scene store): version (1, 2, 3), UWORD program type, 19-byte name,
 // slots 0 to 23, UWORD mix (not in version 1), slots 24 to 47 (version 3 only); 70, 72 or 120
 // bytes.
@@ -57,9 +60,6 @@ public:
     static constexpr UWORD kNameFieldLength = 19;
     static constexpr UBYTE kMaxMix = 44;
     static constexpr UBYTE kDefaultMix = 22;
-    // What the mix parameter accepts: a step of the wet/dry table (clamped; past it no gains would
-    // be written while everyone shows it).
-    static constexpr sParameterRange kMixRange = sParameterRange::ClampedWord(0, kMaxMix);
     static constexpr UBYTE kDefaultStatusVersion = 2;
     static constexpr UWORD kStatusLengthV1 = 70;
     static constexpr UWORD kStatusLengthV2 = 72;
@@ -151,8 +151,6 @@ private:
     UWORD StatusLength() const;
     void SetSlotValue(UBYTE slot, cVXNetMessage& message);
     void SetMix(cVXNetMessage& message);
-    // The mix kept within 0 to 44; one past it is reported.
-    static UWORD LimitMix(UWORD mix);
     // What a value slot accepts: the range of its parameter type in the loaded program (clamped).
     sParameterRange GetSlotRange(UBYTE slot) const;
     void SetName(cVXNetMessage& message);

@@ -22,9 +22,9 @@ void cMIDIStripMatcher::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
     if (method >= kMatchStringMethod && method < kMatchStringMethod + kNumberOfIdentifiers) {
-        // The count first (a count past 15 is refused whatever follows), then the string it counts.
-        if (message.GetLength() < 1 || message.GetUBYTE(0) > kMaximumMatchLength) {
-            CheckRecordPayload(mObjectName, message, 1, { { 0, kMatchLengthRange } });
+        // The count first, then the string it counts (any count the payload holds).
+        if (message.GetLength() < 1) {
+            CheckRecordPayload(mObjectName, message, 1, {});
             return;
         }
         if (!CheckRecordPayload(mObjectName, message, UWORD(1 + message.GetUBYTE(0)), {}))
@@ -34,7 +34,7 @@ void cMIDIStripMatcher::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     if (method >= kMatchedValueMethod && method < kMatchedValueMethod + kNumberOfIdentifiers) {
-        if (!CheckParameterPayload(mObjectName, message, kMatchedValueRange))
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(1)))
             return;
         InformEvent(message);
         return;

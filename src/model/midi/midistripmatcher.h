@@ -30,12 +30,10 @@ public:
     static constexpr cParameterMethod kMatchStringMethod = kFirstParameterMethod;
     static constexpr cParameterMethod kMatchedValueMethod = MethodOf(cParameterIndex(0x100));
     static constexpr UBYTE kWildcardByte = 0xFF;
-    // What a peer writes: a match string of up to 15 bytes (a MIDI strip definition's longest)
-    // whose count the payload holds, and a matched value that is a MIDI data byte. Anything else is
-    // refused (reported, not stored or passed on); bytes past the string or the value are cut.
-    static constexpr UBYTE kMaximumMatchLength = 15;
-    static constexpr sParameterRange kMatchLengthRange = sParameterRange::Byte(0, kMaximumMatchLength);
-    static constexpr sParameterRange kMatchedValueRange = sParameterRange::Byte(0, 0x7F);
+    // What a peer writes: a match string whose count the payload holds (the pattern's contents are
+    // not limited further), and a matched value of one byte, passed on. A payload shorter than its
+    // count is refused (reported, not stored or passed on); bytes past the string or the value are
+    // cut.
 
     explicit cMIDIStripMatcher(const char* name);
     ~cMIDIStripMatcher() override;

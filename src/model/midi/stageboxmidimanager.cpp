@@ -249,7 +249,8 @@ void cStageBoxMIDIManager::EntrypointMessage(cVXNetMessage& message)
 {
     switch (message.GetMethod()) {
     case kChannelMethod: {
-        if (!CheckParameterPayload(mObjectName, message, kChannelRange))
+        // Any byte: a channel above 15 is reported and stored as 0 (SetMIDIChannelNumber).
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(1)))
             return;
         const cVXNetMessage written(message);
         SetMIDIChannelNumber(message.GetUBYTE(0));
@@ -259,7 +260,8 @@ void cStageBoxMIDIManager::EntrypointMessage(cVXNetMessage& message)
     }
     case kSelectionMethod: {
         const UWORD bytes = message.GetLength() >= kSelectionBytes ? kSelectionBytes : kSelectionReadBytes;
-        if (!CheckRecordPayload(mObjectName, message, bytes, { { 0, kSelectionTypeRange } }))
+        // Stored as written; a strip type with no channel code transmits nothing.
+        if (!CheckRecordPayload(mObjectName, message, bytes, {}))
             return;
         const UBYTE type = message.GetUBYTE(0);
         mSelection = { static_cast<eChannelStripType>(type), message.GetUBYTE(1) };

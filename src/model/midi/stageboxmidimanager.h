@@ -21,11 +21,11 @@
 //
 // Parameters beyond the base's: 4 the selected channel (strip type, number; informed with an index
 // byte), 5 the MIDI clock tempo (UWORD beats per minute). The MIDI channel lives in battery-backed
-// memory. A written channel takes 0 to 15; a written selection is the record strip type, number,
-// index (the linked bank switcher manager's current mix writes all three; the index may be left
-// out), its type one of the strip types; others are refused (reported, not stored, not passed on),
-// bytes past the record cut. The selection is passed on with the index this manager derives from
-// its type and number. Runs on the message pump.
+// memory. A written channel above 15 is reported ("MIDI Channel Out of range") and stored as 0; a
+// written selection is the record strip type, number, index (the linked bank switcher manager's
+// current mix writes all three; the index may be left out), stored as written (a strip type with no
+// channel code transmits nothing), bytes past the record cut. The selection is passed on with the
+// index this manager derives from its type and number. Runs on the message pump.
 #pragma once
 
 #include "model/audio/mixermidireporter.h"
@@ -78,11 +78,9 @@ public:
     const sStageBoxMIDITargets& GetTargets() const { return mTargets; }
     static constexpr UWORD kStartMarker = 0xFEC2;
     static constexpr UWORD kEndMarker = 0x203A;
-    static constexpr sParameterRange kChannelRange = sParameterRange::Byte(0, 15);
     // The selection record: strip type, number (what is read), then the index.
     static constexpr UWORD kSelectionReadBytes = 2;
     static constexpr UWORD kSelectionBytes = 3;
-    static constexpr sParameterRange kSelectionTypeRange = sParameterRange::Byte(STRIP_NONE, STRIP_MIDI);
     static constexpr int kNumberOfInputs = 48;
     static constexpr int kNumberOfMixes = 20;
     static constexpr int kNumberOfDCAs = 16;
@@ -133,8 +131,8 @@ public:
     void SendFXSendLevel(UBYTE fxSend, UWORD level) override;
     void SendFXSendDCAAssign(UBYTE fxSend, UBYTE dca, bool member) override;
 
-    // Stores the channel (a channel above 15 is reported and stored as 0; a written one is refused
-    // before it gets here).
+    // Stores the channel, in the manager and in battery-backed memory: a channel above 15 is
+    // reported and stored as 0.
     void SetMIDIChannelNumber(UBYTE channel);
     UWORD GetTempo() const { return mTempo; }
     sChannelStripKey GetSelection() const { return mSelection; }

@@ -5,6 +5,8 @@
 #include "net/core/convert.h"
 #include "net/core/systembuilder.h"
 
+#include <algorithm>
+
 cDelay::cDelay(const char* name, cDelayDriver* driver, UWORD settingsFlagMethod, cBatteryBackedSRAMManager* sramManager)
     : cProcessingBlock(name, kNumberOfParameters, true)
     , mDriver(driver)
@@ -89,12 +91,17 @@ void cDelay::LoadDefaults()
     InformAllUWORD(MethodOf(P_TIME), 0);
 }
 
+UWORD cDelay::LongestDelay() const
+{
+    return mDriver ? mDriver->GetLongestDelay() : static_cast<UWORD>(cDelayDriver::kLongestLine - 1);
+}
+
 sParameterRange cDelay::GetRange(UWORD parameter) const
 {
     switch (parameter) {
     case P_TIME:
     case P_LEGACY_TIME:
-        return sParameterRange::ClampedWord(0, mDriver ? mDriver->GetLongestDelay() : cDelayDriver::kLongestLine - 1);
+        return sParameterRange::ClampedWord(0, LongestDelay());
     default:
         return sParameterRange::Bool();
     }
@@ -146,7 +153,8 @@ void cDelay::SetStatus(const cVXNetMessage& message)
     }
     if (version < kStatusVersion || !HasPayload(message, kStatusLength))
         return; // older records carry nothing this block reads
-    SetTime(message.GetUWORD(1));
+    // A recalled time is held to the lines as a written one is: a longer one would write past them.
+    SetTime(std::min(message.GetUWORD(1), LongestDelay()));
     InformAllUWORD(MethodOf(P_TIME), mTime);
     SetBypass(message.GetUBYTE(3));
     InformAllUBYTE(MethodOf(P_BYPASS), mBypass);

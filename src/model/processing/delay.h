@@ -43,6 +43,9 @@ public:
     // What a parameter accepts: times up to the longest delay of the kind's lines (clamped), flags
     // on for any byte but 0 (taken as 1).
     sParameterRange GetRange(UWORD parameter) const;
+    // The longest delay the kind's lines hold (samples): a time written, recalled or from a legacy
+    // record is held to it.
+    UWORD LongestDelay() const;
 
 protected:
     void SetStatus(const cVXNetMessage& message) override;

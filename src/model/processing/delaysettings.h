@@ -30,18 +30,17 @@ public:
     static constexpr UBYTE kStatusVersion = 1;
     static constexpr UWORD kStatusLength = 9;
     static constexpr UWORD kDefaultTemperature = 0x9400; // 20 degrees, offset binary in 1/256 degree
-    // What the parameters accept: units 0 to 3 (milliseconds, metres, feet, samples; others
-    // refused), flags on for any byte but 0, a temperature within the field's -20 to +40 degrees (clamped).
-    static constexpr UBYTE kLastUnits = 3;
-    static constexpr sParameterRange kUnitsRange = sParameterRange::Byte(0, kLastUnits);
+    // What the parameters accept: units and the temperature as they come (the pages offer
+    // milliseconds, metres, feet and samples, and -20 to +40 degrees, and convert), flags on for
+    // any byte but 0.
     static constexpr sParameterRange kRanges[kNumberOfParameters] = {
-        kUnitsRange,
+        sParameterRange::Raw(1),
         sParameterRange::Bool(),
-        kUnitsRange,
+        sParameterRange::Raw(1),
         sParameterRange::Bool(),
-        kUnitsRange,
+        sParameterRange::Raw(1),
         sParameterRange::Bool(),
-        sParameterRange::ClampedWord(0x6C00, 0xA800),
+        sParameterRange::Raw(2),
     };
 
     explicit cDelaySettings(cBatteryBackedSRAMManager* sramManager);

@@ -19,13 +19,14 @@ public:
     static constexpr UWORD kSecondMarker = 0x1122;
     static constexpr UBYTE kStatusVersion = 2;
     static constexpr UWORD kStatusLength = 5;
-    // A digital trim as a parameter (offset binary): -24 dB to +24 dB, the range of every trim
-    // control; a gain outside it is clamped to the nearest end.
+    // The range of every digital trim control (offset binary): -24 dB to +24 dB, clamped to the
+    // nearest end, as a parameter range.
     static constexpr UWORD kLowestTrimWord = 0x6800;
     static constexpr UWORD kHighestTrimWord = 0x9800;
     static constexpr sParameterRange kTrimParameter = sParameterRange::ClampedWord(kLowestTrimWord, kHighestTrimWord);
-    // Gain, polarity (any byte, non-zero inverts), mute.
-    static constexpr sParameterRange kRanges[kNumberOfParameters] = { kTrimParameter, sParameterRange::Raw(1),
+    // What the attenuator takes: any gain (the driver writes the word of whatever it is given:
+    // full scale above, 0 below its floor), polarity (any byte, non-zero inverts), mute.
+    static constexpr sParameterRange kRanges[kNumberOfParameters] = { sParameterRange::Raw(2), sParameterRange::Raw(1),
                                                                       sParameterRange::Bool() };
 
     cDigitalAttenuator(const char* name, cDigitalAttenuatorDriver* driver, cBatteryBackedSRAMManager* sramManager);

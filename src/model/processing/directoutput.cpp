@@ -149,16 +149,13 @@ void cDirectOutput::EntrypointMessage(cVXNetMessage& message)
     case MethodOf(P_FOLLOW_FADER):
         mFollowFader = message.GetUBYTE(0) != 0;
         UpdateLevel();
-        InformValue(message, &message);
         break;
     case MethodOf(P_FOLLOW_MUTE):
         mFollowMute = message.GetUBYTE(0) != 0;
         UpdateLevel();
-        InformValue(message, &message);
         break;
     case MethodOf(P_COMPENSATION):
         mCompensation = message.GetUBYTE(0) != 0;
-        InformValue(message, &message);
         break;
     case M_FADER:
         mFader = UWORDToSWORD(message.GetUWORD(0));

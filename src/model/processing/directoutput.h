@@ -5,7 +5,10 @@
 //
 // Parameters: 0 source point (eInputChannelSourcePoint), 1 level (offset binary, 1/256 dB),
 // 2 follow fader, 3 follow mute, 4 preamp gain compensation (bytes). Own methods: 0x100 the
-// channel's fader level, 0x101 its mute, 0x102 the gain of the preamp feeding it.
+// channel's fader level, 0x101 its mute, 0x102 the gain of the preamp feeding it. The source
+// point and the level are told to the subscribers; the two follow switches and the compensation,
+// which "Global Direct Outputs" sets for every channel, are stored and told nobody (a new
+// subscriber is answered with them).
 #pragma once
 
 #include "model/processing/directoutputparameters.h"
@@ -28,10 +31,11 @@ public:
     static constexpr UBYTE kDefaultSource = 2;
     static constexpr SWORD kHighestLevel = 2560;   // +10 dB
     static constexpr SWORD kLowestLevel = -25600;  // -100 dB
-    // What a parameter accepts: a source point of the channel (refused past the last), a level up
-    // to the top of its fader (+10 dB, clamped), flags on for any byte but 0.
+    // What a parameter accepts: a source point as it comes (the driver reports one past the last
+    // and taps the last), a level up to the top of its fader (+10 dB, clamped), flags on for any
+    // byte but 0.
     static constexpr sParameterRange kRanges[kNumberOfParameters] = {
-        sParameterRange::Byte(0, kNumberOfInputChannelSourcePoints - 1),
+        sParameterRange::Raw(1),
         sParameterRange::ClampedWord(0, static_cast<UWORD>(0x8000 + kHighestLevel)),
         sParameterRange::Bool(),
         sParameterRange::Bool(),

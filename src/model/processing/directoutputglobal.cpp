@@ -83,8 +83,7 @@ void cDirectOutputGlobal::EntrypointMessage(cVXNetMessage& message)
     const UWORD method = message.GetMethod();
     if (method >= kFirstParameterMethod && method < MethodOf(cParameterIndex(kNumberOfParameters))) {
         const UWORD parameter = static_cast<UWORD>(method - kFirstParameterMethod);
-        if (!CheckParameterPayload(mObjectName, message,
-                                   parameter == P_SOURCE ? kSourceRange : sParameterRange::Raw(1)))
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(1)))
             return;
         if (Change(parameter, message.GetUBYTE(0)))
             InformValue(message, &message);

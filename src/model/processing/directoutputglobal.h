@@ -1,8 +1,10 @@
 // "Global Direct Outputs": the source point, follow-fader, follow-mute and compensation settings
 // that all 48 direct outputs share, kept in battery-backed memory and linked to each
 // "Direct Output, Input Channel %02d". A parameter message is stored and informed only when it
-// changes the value. The audio core device manager sets the scene-safe and recall-filter flags;
-// method 12 is not answered.
+// changes the value; every value is taken as it comes (a source point past the last is reported
+// by each direct output's driver, which taps the last; a switch is on for any byte but 0). The
+// audio core device manager sets the scene-safe and recall-filter flags; method 12 is not
+// answered.
 #pragma once
 
 #include "model/processing/directoutputglobalparameters.h"
@@ -21,9 +23,6 @@ public:
     static constexpr UWORD kSecondMarker = 0xAB94;
     static constexpr UBYTE kStatusVersion = 3;
     static constexpr UWORD kStatusLength = 5;
-    // What a parameter accepts: a source point of the channel (refused past the last); the switches
-    // any byte, non-zero is on.
-    static constexpr sParameterRange kSourceRange = sParameterRange::Byte(0, kNumberOfInputChannelSourcePoints - 1);
     static constexpr int kDirectOutputs = 48;
 
     explicit cDirectOutputGlobal(cBatteryBackedSRAMManager* sramManager);

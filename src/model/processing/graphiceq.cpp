@@ -139,8 +139,8 @@ void cGraphicEq::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
     // What each parameter accepts: a band record, the long form, the in switch (any byte, non-zero
-    // is in; passed on as 0 or 1), a type of the table (others refused); a longer payload is cut,
-    // a shorter one refused.
+    // is in; passed on as 0 or 1), a type byte as it comes (the block only stores it, as a recall
+    // does); a longer payload is cut, a shorter one refused.
     if (method >= M_FIRST_BAND && method < M_FIRST_BAND + mBands) {
         if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(kBandRecordLength)))
             return;
@@ -200,7 +200,7 @@ void cGraphicEq::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     case M_TYPE:
-        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Byte(0, GEQ_HYBRID)))
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(1)))
             return;
         mType = message.GetUBYTE(0);
         break;

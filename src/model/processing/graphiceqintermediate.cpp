@@ -401,7 +401,9 @@ void cGraphicEqIntermediate::EntrypointMessage(cVXNetMessage& message)
         LongFormMessage(message);
         break;
     case M_TYPE:
-        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Byte(0, GEQ_HYBRID)))
+        // Any type is kept; one without a profile is reported at the next correction, which
+        // treats it as Constant-Q.
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(1)))
             return;
         if (message.GetUBYTE(0) != mType) {
             mType = message.GetUBYTE(0);

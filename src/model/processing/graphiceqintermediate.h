@@ -22,8 +22,9 @@ class cGraphicEqIntermediate : public cProcessingObject, public sGraphicEqParame
 {
 public:
     // What a user gain takes from the network: any gain, as the model does not limit gains (the
-    // band faders offer -12 dB to +12 dB). A type past the last is refused. In and narrow cuts are the page's switches: on for any byte but 0,
-    // any other byte refused.
+    // band faders offer -12 dB to +12 dB). A type is kept as it comes (one past the last is
+    // reported when the gains are corrected, as Constant-Q). In and narrow cuts are the page's
+    // switches: on for any byte but 0.
     static constexpr sParameterRange kUserGainRange = sParameterRange::Raw(2);
     static constexpr sParameterRange kInRange = sParameterRange::Bool();
     static constexpr sParameterRange kNarrowCutsRange = sParameterRange::Bool();

@@ -7,9 +7,7 @@
 
 bool sHighPassFilterState::CheckPayload(const char* objectName, cVXNetMessage& message)
 {
-    return CheckRecordPayload(
-        objectName, message, kLength,
-        { { kTypeOffset, sParameterRange::Byte(0, kLastType) }, { kBypassOffset, sParameterRange::Bool() } });
+    return CheckRecordPayload(objectName, message, kLength, {});
 }
 
 sHighPassFilterState sHighPassFilterState::FromMessage(const cVXNetMessage& message)

@@ -25,12 +25,11 @@ struct sHighPassFilterState
     UBYTE mBypass = 0;
 
     bool operator==(const sHighPassFilterState& other) const = default;
-    static constexpr UWORD kTypeOffset = 42;
-    static constexpr UWORD kBypassOffset = 43;
     static constexpr UBYTE kLastType = 3;
 
     // The payload check of a packed value from the network: a shorter one is refused, a longer one
-    // cut, a slope type past 3 refuses it (reported); a bypass byte other than 0 is on, taken as 1.
+    // cut; its fields are kept as they come, as a recalled record's are (the filter only stores
+    // them; the intermediate reports a slope type it has no sections for).
     static bool CheckPayload(const char* objectName, cVXNetMessage& message);
     // Reads a packed value (the caller checked the length) or writes one at offset 0.
     static sHighPassFilterState FromMessage(const cVXNetMessage& message);

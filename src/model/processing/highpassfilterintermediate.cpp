@@ -154,7 +154,7 @@ void cHighPassFilterIntermediate::EntrypointMessage(cVXNetMessage& message)
         }
         break;
     case P_TYPE:
-        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Byte(0, kLastType)))
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(1)))
             return;
         if (message.GetUBYTE(0) != mType) {
             mType = message.GetUBYTE(0);

@@ -11,8 +11,8 @@
 //   2  A: second order, q 0.541196100146           B: second order, q 1.306562964876
 //   3  A: first order at f / 1.32267579991         B: second order at f / 1.44761713315, q 0.691046625825
 // Bypassed, both sections are flat (a 0 dB proportional peaking section, q 0.7071, at f). From the
-// network a type outside 0 to 3 is refused, a bypass is on for any byte but 0, a frequency is
-// stored as received (any code: the sections are designed for whatever it gives).
+// network the slope type and the frequency are stored as received (a type outside 0 to 3 is
+// reported when the sections are computed, and nothing is sent), a bypass is on for any byte but 0.
 #pragma once
 
 #include "model/processing/highpassfilter.h"

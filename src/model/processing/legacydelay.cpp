@@ -15,9 +15,6 @@ namespace {
 constexpr UBYTE kLegacyInputChannels = 48;
 constexpr UBYTE kLegacyMixChannels = 20;
 constexpr UBYTE kLegacyPFLChannels = 2;
-// A record's units, temperature and mute flag: as "Delay Settings" takes them.
-constexpr sParameterRange kTemperatureRange = cDelaySettings::kRanges[cDelaySettings::M_TEMPERATURE - kFirstParameterMethod];
-constexpr sParameterRange kFlagRange = cDelaySettings::kRanges[cDelaySettings::M_INPUT_MUTE_WHILE_CHANGING - kFirstParameterMethod];
 
 } // namespace
 
@@ -105,15 +102,10 @@ void cLegacyDelay::SetStatus(cVXNetMessage& message)
     for (UBYTE j = 0; j < mChannels; ++j)
         if (message.GetUBYTE(static_cast<UWORD>(1 + j / 8)) & (1u << (j % 8)))
             ++present;
-    // Each time is clamped by the delay block it reaches, to the longest delay of its own lines.
+    // Every field is passed on as it comes: "Delay Settings" stores the units and the temperature,
+    // and each time is clamped by the delay block it reaches, to the longest delay of its own lines.
     const UWORD bytes = static_cast<UWORD>(header + 2 * present);
-    const sRecordField units { static_cast<UWORD>(2 + maskBytes), cDelaySettings::kUnitsRange };
-    const sRecordField temperature { static_cast<UWORD>(3 + maskBytes), kTemperatureRange };
-    const bool accepted = version == 2
-                              ? CheckRecordPayload(mObjectName, message, bytes,
-                                                   { units, temperature, { static_cast<UWORD>(5 + maskBytes), kFlagRange } })
-                              : CheckRecordPayload(mObjectName, message, bytes, { units, temperature });
-    if (!accepted)
+    if (!CheckRecordPayload(mObjectName, message, bytes, {}))
         return;
 
     InformAllUBYTE(M_UNITS, message.GetUBYTE(static_cast<UWORD>(2 + maskBytes)));

@@ -140,8 +140,9 @@ void cParametricEQ::InformBypassAndBands()
 
 void cParametricEQ::EntrypointMessage(cVXNetMessage& message)
 {
-    // What each parameter accepts: a band record, every band with the bypass byte, the bypass flag
-    // (any byte but 0 is on, taken as 1); a longer payload is cut, a shorter one refused.
+    // What each parameter accepts: a band record, every band with the bypass byte, the bypass byte
+    // (stored as it comes, as all bands and a recall store it; any byte but 0 bypasses); a longer
+    // payload is cut, a shorter one refused.
     switch (static_cast<int>(message.GetMethod()) - kFirstParameterMethod) {
     case P_BAND_SET: {
         if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(kBandSetLength)))
@@ -178,7 +179,7 @@ void cParametricEQ::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     case P_BYPASS:
-        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Bool()))
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(1)))
             return;
         mBypass = message.GetUBYTE(0);
         break;

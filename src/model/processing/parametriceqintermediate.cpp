@@ -268,23 +268,13 @@ void cParametricEqIntermediate::AllBandsMessage(const cVXNetMessage& message)
             InformBandValue(parameter, b, &message);
 }
 
-sParameterRange cParametricEqIntermediate::BandRange(eBandParameter parameter, UBYTE band) const
+sParameterRange cParametricEqIntermediate::BandRange(eBandParameter parameter)
 {
-    UWORD lower = 0;
-    UWORD upper = 0;
     switch (parameter) {
     case BAND_GAIN:
         return sParameterRange::ClampedWord(SWORDToUWORD(static_cast<SWORD>(-kGainLimit)), SWORDToUWORD(kGainLimit));
-    case BAND_FREQUENCY:
-        FrequencyRange(band, lower, upper);
-        return upper > 0 ? sParameterRange::ClampedWord(lower, upper) : sParameterRange::Raw(2);
-    case BAND_WIDTH:
-        if (mBandValues[band].mType > PEQ_NOTCH || !GetWidthRange(mBandValues[band].mType, mGraphicStyleBells, lower, upper))
-            return sParameterRange::Raw(2);
-        return sParameterRange::ClampedWord(lower, upper);
-    case BAND_TYPE: return sParameterRange::Byte(PEQ_BELL, PEQ_NOTCH);
-    case BAND_BELL_SHAPE:
-        return sParameterRange::Bool();
+    case BAND_TYPE:
+    case BAND_BELL_SHAPE: return sParameterRange::Raw(1);
     default: return sParameterRange::Raw(2);
     }
 }
@@ -293,23 +283,10 @@ void cParametricEqIntermediate::BandParameterMessage(cVXNetMessage& message, eBa
 {
     if (!mInitialised)
         return; // the blocks' values have not arrived yet
-    sPEQBand& values = mBandValues[band];
-    // A write of the value the band holds changes nothing and passes, whatever the range of the
-    // band's type: the model holds values outside it (the blocks' default width, a width kept
-    // from another type).
-    const UWORD held = parameter == BAND_GAIN        ? SWORDToUWORD(values.mGain)
-                       : parameter == BAND_FREQUENCY ? values.mFrequency
-                       : parameter == BAND_WIDTH     ? values.mWidth
-                       : parameter == BAND_TYPE      ? values.mType
-                                                     : values.mBellShape;
-    const bool word = parameter == BAND_GAIN || parameter == BAND_FREQUENCY || parameter == BAND_WIDTH;
-    if (message.GetLength() == (word ? 2 : 1) && (word ? message.GetUWORD(0) : message.GetUBYTE(0)) == held) {
-        InformValue(message, &message);
-        return;
-    }
-    if (!CheckParameterPayload(mObjectName, message, BandRange(parameter, band)))
+    if (!CheckParameterPayload(mObjectName, message, BandRange(parameter)))
         return;
     InformValue(message, &message);
+    sPEQBand& values = mBandValues[band];
     const sPEQBand before = values;
     switch (parameter) {
     case BAND_GAIN: values.mGain = UWORDToSWORD(message.GetUWORD(0)); break;

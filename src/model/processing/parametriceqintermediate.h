@@ -11,8 +11,8 @@
 //   0x1006 + 2N + b width code                     0x1006 + 3N + b type
 //   0x1006 + 4N + b bell shape flag                0x1006 + 5N + b frequency range (read only)
 //   0x1006 + 6N + b width range (read only)
-// From the network the bypass and full-range bytes are on for any byte but 0 (taken as 1), band values are
-// checked against their ranges (BandRange). Band values arriving before the first block's bypass (which initialises the
+// From the network the bypass and full-range bytes are on for any byte but 0 (taken as 1); a band's
+// gain is held within +-15 dB, its other values are taken as they come (BandRange). Band values arriving before the first block's bypass (which initialises the
 // intermediate) are dropped. Nothing is kept across a restart: the blocks fill the intermediate through the links.
 #pragma once
 
@@ -66,10 +66,11 @@ private:
     void BandSetMessage(const cVXNetMessage& message);
     void AllBandsMessage(const cVXNetMessage& message);
     void BandParameterMessage(cVXNetMessage& message, eBandParameter parameter, UBYTE band);
-    // What a band parameter takes from the network: the gain within +-15 dB, the frequency within
-    // the band's range and the width within its type's range (clamped), a type past the notch and
-    // a bell shape flag taken as 0 or 1.
-    sParameterRange BandRange(eBandParameter parameter, UBYTE band) const;
+    // What a band parameter takes from the network: the gain within +-15 dB (clamped); the
+    // frequency, width, type and bell shape byte as they come (the pages offer the ranges; a type
+    // or a width the filters have no section for is reported when the band is computed, and the
+    // band is not sent).
+    static sParameterRange BandRange(eBandParameter parameter);
     void FullRangeMessage(const cVXNetMessage& message);
     void SendBand(UBYTE band);
     // Tells a band value by the rule; `whole`, a band set or all bands that set it (null: a change

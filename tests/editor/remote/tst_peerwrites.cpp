@@ -85,17 +85,9 @@ private slots:
                                           << QStringLiteral("value 65535 for parameter 0x1062 outside 0 to 38932; set to 38932");
         QTest::newRow("mix crosspoint") << QByteArray("Mix Mixer") << 0x1000 + 5 << QByteArray("ffff") << QByteArray("9814")
                                         << QByteArray("8000") << QStringLiteral("outside 0 to 38932; set to 38932");
-        // Trims: -24 dB to +24 dB.
-        QTest::newRow("digital trim") << QByteArray("Digital Attenuator Input Channel 04") << 0x1000 << QByteArray("ffff")
-                                      << QByteArray("9800") << QByteArray("8200")
-                                      << QStringLiteral("value 65535 for parameter 0x1000 outside 26624 to 38912; set to 38912");
         QTest::newRow("digital trim mute 2")
             << QByteArray("Digital Attenuator Input Channel 04") << 0x1002 << QByteArray("02") << QByteArray("01")
             << QByteArray("00") << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2");
-        // Preamp gain: 0 to +60 dB.
-        QTest::newRow("preamp gain") << QByteArray("Surface Analogue Input, Number 01") << 0x1001 << QByteArray("ffff")
-                                     << QByteArray("bc00") << QByteArray("9b00")
-                                     << QStringLiteral("value 65535 for parameter 0x1001 outside 32768 to 48128; set to 48128");
         // Monitor mixer: levels to the top of the fader, PFL trim -24 to 0 dB, flags.
         const QByteArray monitor = "Monitor Mixer";
         QTest::newRow("monitor level") << monitor << 0x1000 << QByteArray("ffff") << QByteArray("8a00") << QByteArray("7800")
@@ -111,29 +103,15 @@ private slots:
         QTest::newRow("compressor ratio") << QByteArray("Compressor, Input Channel 02") << 0x1002 << QByteArray("ff00")
                                           << QByteArray() << QByteArray("1000")
                                           << QStringLiteral("value 65280 for parameter 0x1002 outside 0 to 10495; dropped");
-        QTest::newRow("PEQ bypass 2") << QByteArray("Parametric EQ, Input Channel 02") << 0x1002 << QByteArray("02")
-                                      << QByteArray("01") << QByteArray("00")
-                                      << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2");
         QTest::newRow("input delay") << QByteArray("Delay, Input Channel 02") << 0x1000 << QByteArray("ffff")
                                      << QByteArray("0ffe") << QByteArray("0030")
                                      << QStringLiteral("value 65535 for parameter 0x1000 outside 0 to 4094; set to 4094");
         QTest::newRow("insert bypass 5") << QByteArray("Insert, Input Channel 02") << 0x1001 << QByteArray("05")
                                          << QByteArray("01") << QByteArray("00")
                                          << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
-        QTest::newRow("GEQ type 9") << QByteArray("Graphic EQ, Mono Aux Channel 01 ") << 0x1003 << QByteArray("09")
-                                    << QByteArray() << QByteArray("02")
-                                    << QStringLiteral("value 9 for parameter 0x1003 outside 0 to 3; dropped");
-        QTest::newRow("delay units 9") << QByteArray("Delay Settings") << 0x1002 << QByteArray("09") << QByteArray()
-                                       << QByteArray("01") << QStringLiteral("value 9 for parameter 0x1002 outside 0 to 3; dropped");
-        QTest::newRow("delay temperature") << QByteArray("Delay Settings") << 0x1006 << QByteArray("ffff") << QByteArray("a800")
-                                           << QByteArray("9000")
-                                           << QStringLiteral("value 65535 for parameter 0x1006 outside 27648 to 43008; set to 43008");
         QTest::newRow("direct output level") << QByteArray("Direct Output, Input Channel 02") << 0x1001 << QByteArray("ffff")
                                              << QByteArray("8a00") << QByteArray("7000")
                                              << QStringLiteral("value 65535 for parameter 0x1001 outside 0 to 35328; set to 35328");
-        QTest::newRow("direct output source 9") << QByteArray("Global Direct Outputs") << 0x1000 << QByteArray("09")
-                                                << QByteArray() << QByteArray("03")
-                                                << QStringLiteral("value 9 for parameter 0x1000 outside 0 to 7; dropped");
         // Effects: the wet/dry mix the tap tempo period, the unit switches.
         const QByteArray amm = "AutoMicMixer";
         QTest::newRow("mic mixer depth") << amm << 0x1061 << QByteArray("ffff") << QByteArray("7600") << QByteArray("7000")
@@ -147,34 +125,26 @@ private slots:
                                             << QStringLiteral("AutoMicMixer: value 0 for parameter 0x106B outside 28928 to 36608; set to 28928");
         QTest::newRow("mic mixer best mic on 2") << amm << 0x10F9 << QByteArray("02") << QByteArray() << QByteArray("00")
                                                  << QStringLiteral("AutoMicMixer: value 2 for parameter 0x10F9 outside 0 to 1; dropped");
-        // The high-pass filter's packed value: ten coefficient words, frequency, slope type, bypass.
-        const QByteArray hpf = "Highpass Filter Input Channel 05";
-        const QByteArray words = QByteArray(80, '0');
-        QTest::newRow("HPF record type 9") << hpf << 0x1000 << words + "53960900" << QByteArray() << words + "53960100"
-                                           << QStringLiteral("value 9 at byte 42 of parameter 0x1000 outside 0 to 3; dropped");
-        QTest::newRow("HPF record bypass 5")
-            << hpf << 0x1000 << words + "53960005" << words + "53960001" << words + "53960201"
-            << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
         const QByteArray hpfFace = "Highpass Filter Input Channel 06 - Intermediate";
-        QTest::newRow("HPF type 9") << hpfFace << 0x1003 << QByteArray("09") << QByteArray() << QByteArray("02")
-                                    << QStringLiteral("value 9 for parameter 0x1003 outside 0 to 3; dropped");
+        // A slope type the face has no sections for is kept and reported; nothing is sent.
+        QTest::newRow("HPF type 9") << hpfFace << 0x1003 << QByteArray("09") << QByteArray("09") << QByteArray("02")
+                                    << QStringLiteral("Unknown filter type!! (9)");
         QTest::newRow("HPF bypass 5") << hpfFace << 0x1001 << QByteArray("05") << QByteArray("01") << QByteArray("00")
                                       << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
         const QByteArray peqFace = "Parametric EQ, Input Channel 03 - Intermediate";
         QTest::newRow("PEQ band gain") << peqFace << 0x1006 << QByteArray("ffff") << QByteArray("8f00") << QByteArray("8200")
                                        << QStringLiteral("value 65535 for parameter 0x1006 outside 28928 to 36608; set to 36608");
-        QTest::newRow("PEQ band type 9") << peqFace << 0x1013 << QByteArray("09") << QByteArray() << QByteArray("01")
-                                         << QStringLiteral("value 9 for parameter 0x1013 outside 0 to 5; dropped");
+        QTest::newRow("PEQ band type 9") << peqFace << 0x1013 << QByteArray("09") << QByteArray("09") << QByteArray("01")
+                                         << QStringLiteral("Unknown filter type!! (9); band not sent");
         const QByteArray geqFace = "Graphic EQ, Mix Channel 01 - Intermediate";
-        QTest::newRow("GEQ face type 9") << geqFace << 0x1003 << QByteArray("09") << QByteArray() << QByteArray("01")
-                                         << QStringLiteral("value 9 for parameter 0x1003 outside 0 to 3; dropped");
         QTest::newRow("GEQ face in 5") << geqFace << 0x1000 << QByteArray("05") << QByteArray("01") << QByteArray("00")
                                        << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
         QTest::newRow("GEQ narrow cuts 2")
             << geqFace << 0x1004 << QByteArray("02") << QByteArray("01") << QByteArray("00")
             << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2");
-        QTest::newRow("clock source 2") << QByteArray("Audio Clock Source") << 0x1000 << QByteArray("02") << QByteArray()
-                                        << QByteArray("01") << QStringLiteral("value 2 for parameter 0x1000 outside 0 to 1; dropped");
+        // A clock source the driver does not know is kept and reported; the box's own clock is used.
+        QTest::newRow("clock source 2") << QByteArray("Audio Clock Source") << 0x1000 << QByteArray("02") << QByteArray("02")
+                                        << QByteArray("01") << QStringLiteral("Invalid eClockSource");
         QTest::newRow("meter source type 48") << QByteArray("Global Metering Sources") << 0x1000 << QByteArray("30")
                                               << QByteArray() << QByteArray("04")
                                               << QStringLiteral("value 48 for parameter 0x1000 outside 1 to 11; dropped");
@@ -205,8 +175,9 @@ private slots:
         QTest::newRow("mix delay face time") << QByteArray("Delay, Mix Channel 03 - Intermediate") << 0x1000 << QByteArray("ffff")
                                              << QByteArray("1ffc") << QByteArray("0030")
                                              << QStringLiteral("value 65535 for parameter 0x1000 outside 0 to 8188; set to 8188");
-        QTest::newRow("FX mix") << QByteArray("FX Manager 01") << 0x1062 << QByteArray("ffff") << QByteArray("002c")
-                                << QByteArray("0010") << QStringLiteral("value 65535 for parameter 0x1062 outside 0 to 44; set to 44");
+        // A mix past the wet/dry table is kept and reported; no gains are written.
+        QTest::newRow("FX mix") << QByteArray("FX Manager 01") << 0x1062 << QByteArray("ffff") << QByteArray("ffff")
+                                << QByteArray("0010") << QStringLiteral("Value Out of Range = 65535");
         // A channel above 15 is reported and taken as 0.
         QTest::newRow("MMC channel 20") << QByteArray("MIDI MMC Mediator") << 0x1007 << QByteArray("14")
                                         << QByteArray("00") << QByteArray("03")
@@ -235,15 +206,15 @@ private slots:
         QTest::newRow("soft key MIDI string 16") << softKeys << 0x1015 << QByteArray("140110") + QByteArray(32, '0') + "00"
                                                  << QByteArray() << QByteArray("1401019000")
                                                  << QStringLiteral("value 16 at byte 2 of parameter 0x1015 outside 0 to 15; dropped");
-        QTest::newRow("MIDI channel 20") << QByteArray("MIDI Manager") << 0x1001 << QByteArray("14") << QByteArray()
-                                         << QByteArray("03") << QStringLiteral("value 20 for parameter 0x1001 outside 0 to 15; dropped");
+        QTest::newRow("MIDI channel 20") << QByteArray("MIDI Manager") << 0x1001 << QByteArray("14") << QByteArray("00")
+                                         << QByteArray("03") << QStringLiteral("MIDI Channel Out of range");
         const QByteArray matcher = "MIDI Strip Matcher";
         QTest::newRow("match string long") << matcher << 0x1009 << QByteArray("0290ff77") << QByteArray("0290ff")
                                            << QByteArray("0280ff")
                                            << QStringLiteral("MIDI Strip Matcher: parameter 0x1009 takes 3 bytes, got 4; cut");
-        QTest::newRow("match string of 16") << matcher << 0x1009 << QByteArray("10") + QByteArray(32, 'f') << QByteArray()
+        QTest::newRow("match string short") << matcher << 0x1009 << QByteArray("10") + QByteArray(30, 'f') << QByteArray()
                                             << QByteArray("0190")
-                                            << QStringLiteral("value 16 at byte 0 of parameter 0x1009 outside 0 to 15; dropped");
+                                            << QStringLiteral("parameter 0x1009 needs 17 bytes, got 16; dropped");
         const QByteArray banks = "Bank Switcher Manager";
         QTest::newRow("relay long") << banks << 0x1000 << QByteArray("0500") << QByteArray("05") << QByteArray("00")
                                     << QStringLiteral("Bank Switcher Manager: parameter 0x1000 takes 1 bytes, got 2; cut");
@@ -251,8 +222,6 @@ private slots:
                                         << QStringLiteral("value 3 for parameter 0x1007 outside 0 to 2; dropped");
         QTest::newRow("current mix type 40") << banks << 0x1006 << QByteArray("280000") << QByteArray() << QByteArray("080000")
                                              << QStringLiteral("value 40 at byte 0 of parameter 0x1006 outside 0 to 16; dropped");
-        QTest::newRow("tap period") << QByteArray("FX Global Tap Tempo") << 0x1000 << QByteArray("0000") << QByteArray("0005")
-                                    << QByteArray("0190") << QStringLiteral("value 0 for parameter 0x1000 outside 5 to 2700; set to 5");
         const QByteArray mapper = "Channel Mapper";
         QTest::newRow("mapper talkback assign 5")
             << mapper << 0x1036 << QByteArray("05") << QByteArray("01") << QByteArray("00")
@@ -386,6 +355,47 @@ private slots:
                                              << QByteArray("ffff") << QByteArray("ffff") << QByteArray("7000");
         QTest::newRow("HPF frequency") << QByteArray("Highpass Filter Input Channel 06 - Intermediate") << 0x1002
                                        << QByteArray("ffff") << QByteArray("ffff") << QByteArray("5396");
+        // A preamp gain is kept (the driver holds its control word to 0 ... +60 dB): a stage-box
+        // preamp that no surface gain rotary shows (a rotary holds its value to its own range).
+        QTest::newRow("preamp gain") << QByteArray("Remote Quorl Analogue Input, Number 48") << 0x1001 << QByteArray("ffff")
+                                     << QByteArray("ffff") << QByteArray("9b00");
+        // A source point past the last is kept; each direct output's driver reports it and taps the last.
+        QTest::newRow("direct output source 9") << QByteArray("Global Direct Outputs") << 0x1000 << QByteArray("09")
+                                                << QByteArray("09") << QByteArray("03");
+        QTest::newRow("PEQ band 0 at 1 kHz") << QByteArray("Parametric EQ, Input Channel 03 - Intermediate") << 0x100A
+                                             << QByteArray("8f63") << QByteArray("8f63") << QByteArray("6597");
+        // The high-pass filter's packed value (ten coefficient words, frequency, slope type, bypass) is
+        // stored as it comes, as a recalled record is.
+        const QByteArray hpf = "Highpass Filter Input Channel 05";
+        const QByteArray words = QByteArray(80, '0');
+        QTest::newRow("HPF record type 9") << hpf << 0x1000 << words + "53960900" << words + "53960900"
+                                           << words + "53960100";
+        QTest::newRow("HPF record bypass 5") << hpf << 0x1000 << words + "53960005" << words + "53960005"
+                                             << words + "53960201";
+        // "Delay Settings" stores every value (the pages convert the units and the temperature).
+        QTest::newRow("delay units 9") << QByteArray("Delay Settings") << 0x1002 << QByteArray("09") << QByteArray("09")
+                                       << QByteArray("01");
+        QTest::newRow("delay temperature") << QByteArray("Delay Settings") << 0x1006 << QByteArray("ffff")
+                                           << QByteArray("ffff") << QByteArray("9000");
+        // A digital attenuator takes any gain, beyond the trim controls' -24 ... +24 dB: the talkback
+        // path's, which no surface strip shows (a strip holds a channel's trim to its own range).
+        QTest::newRow("digital trim") << QByteArray("Talkback Digital Attenuator") << 0x1000 << QByteArray("ffff")
+                                      << QByteArray("ffff") << QByteArray("8200");
+        // A PEQ block stores its bypass byte as all bands and a recall do.
+        QTest::newRow("PEQ bypass 2") << QByteArray("Parametric EQ, Input Channel 02") << 0x1002 << QByteArray("02")
+                                      << QByteArray("02") << QByteArray("00");
+        // A match string is not limited to a strip definition's length.
+        QTest::newRow("match string of 16") << QByteArray("MIDI Strip Matcher") << 0x1009
+                                            << QByteArray("10") + QByteArray(32, 'f') << QByteArray("10") + QByteArray(32, 'f')
+                                            << QByteArray("0190");
+        // The tap tempo's period is held to 5 ... 2700 ms without a word.
+        QTest::newRow("tap period") << QByteArray("FX Global Tap Tempo") << 0x1000 << QByteArray("0000") << QByteArray("0005")
+                                    << QByteArray("0190");
+        // A GEQ type is kept; the intermediate corrects an unknown one as Constant-Q, with a report.
+        QTest::newRow("GEQ type 9") << QByteArray("Graphic EQ, Mono Aux Channel 01 ") << 0x1003 << QByteArray("09")
+                                    << QByteArray("09") << QByteArray("02");
+        QTest::newRow("GEQ face type 9") << QByteArray("Graphic EQ, Mix Channel 01 - Intermediate") << 0x1003
+                                         << QByteArray("09") << QByteArray("09") << QByteArray("01");
         QTest::newRow("GEQ band gain") << QByteArray("Graphic EQ, Mix Channel 01 - Intermediate") << 0x100A
                                        << QByteArray("ffff") << QByteArray("ffff") << QByteArray("8300");
         QTest::newRow("generator level") << QByteArray("Signal Generator Manager") << 0x1002 << QByteArray("ffff")

@@ -613,8 +613,9 @@ std::vector<std::pair<unsigned, QString>> MovedTellFaults(const sMovedByThePass&
 
 // Values whose write their class takes without telling anybody (neither the writer nor the other
 // subscribers: they learn it when linked again): the channel mapper's entries of the shown
-// patch-bay block, the LED brightnesses and the bank switcher manager's rotary function. By class,
-// first parameter index and count.
+// patch-bay block, the LED brightnesses, the bank switcher manager's rotary function and a direct
+// output's follow switches and preamp gain compensation (which "Global Direct Outputs" sets). By
+// class, first parameter index and count.
 struct sNotTold
 {
     const char* mClass;
@@ -626,6 +627,8 @@ constexpr sNotTold kNotTold[] = {
       UWORD(sChannelMapperParameters::P_INPUT_CHANNELS - sChannelMapperParameters::P_SHOWN_SOURCE_BLOCKS) },
     { "cLEDBrightnessNetObject", 0, 4 },
     { "cBankSwitcherManager", sBankSwitcherManagerParameters::P_ROTARY_FUNCTION, 1 },
+    { "cDirectOutput", sDirectOutputParameters::P_FOLLOW_FADER,
+      UWORD(sDirectOutputParameters::P_COMPENSATION - sDirectOutputParameters::P_FOLLOW_FADER + 1) },
 };
 
 bool NotTold(const sModelParameter& parameter)

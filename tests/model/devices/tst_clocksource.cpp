@@ -36,7 +36,7 @@ private slots:
         QTest::addColumn<int>("cardType");
         QTest::addColumn<int>("source");
         QTest::addColumn<int>("code");
-        QTest::addColumn<bool>("refused");
+        QTest::addColumn<bool>("invalid");
         QTest::newRow("card 3, its clock") << 3 << 1 << 3 << false;
         QTest::newRow("card 2, its clock") << 2 << 1 << 2 << false;
         QTest::newRow("card 5, its clock") << 5 << 1 << 0 << false;
@@ -50,7 +50,7 @@ private slots:
         QFETCH(int, cardType);
         QFETCH(int, source);
         QFETCH(int, code);
-        QFETCH(bool, refused);
+        QFETCH(bool, invalid);
         vxtest::cTestRuntime runtime;
         cUSBManager manager("/dev/vx_usb_dsp");
         cClockSourceSelectorDriver driver(&manager, nullptr, static_cast<UBYTE>(cardType));
@@ -63,17 +63,61 @@ private slots:
         runtime.Post(vxtest::MakeMessage(driver.GetClockSourceSelector()->GetHandle(), 0x1000,
                                          { static_cast<UBYTE>(source) }, page.GetHandle()));
         runtime.Drain();
-        if (refused) {
-            // Refused on the network: the driver keeps its code. Its own guard still holds.
-            QVERIFY(reports.HasError(QStringLiteral("outside 0 to 1; dropped")));
-            QVERIFY(!driver.USBSetup());
-            driver.SetClockSource(static_cast<ULONG>(source));
-            QVERIFY(reports.HasError(QStringLiteral("Invalid eClockSource")));
-        } else {
-            QVERIFY(!reports.HasError(QStringLiteral("Invalid eClockSource")));
-        }
+        // Stored as it comes; a source the driver does not know is reported and gets the code of
+        // the box's own clock.
+        QCOMPARE(int(driver.GetClockSourceSelector()->GetClockSource()), source);
+        QCOMPARE(reports.HasError(QStringLiteral("Invalid eClockSource")), invalid);
         QCOMPARE(int(driver.GetHardwareClockCode()), code);
         QVERIFY(driver.USBSetup());
+    }
+
+    // A source from a peer's write or a recalled record is stored and told as it comes; the
+    // record's version is checked first, with its own text.
+    void aSourceIsTakenAsItComes_data()
+    {
+        QTest::addColumn<QByteArray>("method"); // "write" or "recall"
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("written 2") << QByteArray("write") << QByteArray::fromHex("02") << 2
+                                   << QStringLiteral("Invalid eClockSource");
+        QTest::newRow("recalled 5") << QByteArray("recall") << QByteArray::fromHex("0105") << 5
+                                    << QStringLiteral("Invalid eClockSource");
+        QTest::newRow("recalled 1") << QByteArray("recall") << QByteArray::fromHex("0101") << 1 << QString();
+        QTest::newRow("version 3 with source 7") << QByteArray("recall") << QByteArray::fromHex("0307") << 0
+                                                 << QStringLiteral("PEQ - Mismatch version numbers");
+    }
+    void aSourceIsTakenAsItComes()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(QByteArray, payload);
+        QFETCH(int, stored);
+        QFETCH(QString, report);
+        vxtest::cTestRuntime runtime;
+        cUSBManager manager("/dev/vx_usb_dsp");
+        cClockSourceSelectorDriver driver(&manager, nullptr, 3);
+        cClockSourceSelector& selector = *driver.GetClockSourceSelector();
+        cRecordingProbe page("Page");
+        cRecordingProbe writer("Writer");
+        runtime.Subscribe(selector, 0x1000, page, 0x1000);
+        runtime.Subscribe(selector, 0x1000, writer, 0x1000);
+        cReportCapture reports;
+        const bool write = method == "write";
+        runtime.Post(vxtest::MakeMessage(selector.GetHandle(), write ? UWORD(0x1000) : UWORD(M_ALL_SET_CURRENT_STORE),
+                                         std::vector<UBYTE>(payload.begin(), payload.end()), writer.GetHandle()));
+        runtime.Drain();
+        QCOMPARE(int(selector.GetClockSource()), stored);
+        const QByteArray told = stored ? QByteArray(1, char(stored)) : QByteArray();
+        QCOMPARE(page.Count(0x1000), stored ? 1 : 0);
+        if (stored)
+            QCOMPARE(Payload(page.ReceivedWithMethod(0x1000)[0]), told);
+        // The writer of a value is not told it back; the writer of a record is a subscriber too.
+        QCOMPARE(writer.Count(0x1000), stored && !write ? 1 : 0);
+        if (report.isEmpty())
+            QCOMPARE(reports.Errors(), QStringList());
+        else
+            QVERIFY(reports.HasError(report));
+        QCOMPARE(reports.Errors().size(), report.isEmpty() ? 0 : 1);
     }
 
     void theSourceIsStoredRecalledAndKept()
@@ -96,12 +140,10 @@ private slots:
             // The same source again informs nobody; another version changes nothing.
             runtime.Post(vxtest::MakeMessage(selector.GetHandle(), M_ALL_SET_CURRENT_STORE, { 1, 0 }));
             runtime.Post(vxtest::MakeMessage(selector.GetHandle(), M_ALL_SET_CURRENT_STORE, { 2, 1 }));
-            runtime.Post(vxtest::MakeMessage(selector.GetHandle(), M_ALL_SET_CURRENT_STORE, { 1, 5 }));
             runtime.Drain();
             QCOMPARE(page.Count(0x1000), 0);
             QCOMPARE(selector.GetClockSource(), ULONG(0));
             QVERIFY(reports.HasError(QStringLiteral("PEQ - Mismatch version numbers")));
-            QVERIFY(reports.HasError(QStringLiteral("value 5 at byte 1 of parameter 0xA outside 0 to 1; dropped")));
             // A new source is stored, reaches the driver and is informed.
             runtime.Post(vxtest::MakeMessage(selector.GetHandle(), M_ALL_SET_CURRENT_STORE, { 1, 1 }));
             runtime.Post(vxtest::MakeMessage(selector.GetHandle(), M_ALL_GET_CURRENT_STORE, {}, requester.GetHandle()));

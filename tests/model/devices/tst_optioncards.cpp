@@ -277,12 +277,17 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("routingByte");
         QTest::addColumn<int>("informs");
-        QTest::newRow("version 2, redundancy off") << Hex("020100") << false << 1 << 0xF0 << 3;
-        QTest::newRow("version 2, redundancy on") << Hex("020101") << true << 0 << 0x00 << 3;
-        QTest::newRow("version 3, split") << Hex("03010001") << false << 1 << 0xF0 << 3;
-        QTest::newRow("version 1, flag only") << Hex("0101") << true << 0 << 0x00 << 1;
-        QTest::newRow("version 4") << Hex("04010001") << true << 0 << 0x00 << 0;
-        QTest::newRow("version 3, no such mode") << Hex("03010007") << false << 0 << 0x00 << 3;
+        QTest::addColumn<QString>("report");
+        QTest::newRow("version 2, redundancy off") << Hex("020100") << false << 1 << 0xF0 << 3 << QString();
+        QTest::newRow("version 2, redundancy on") << Hex("020101") << true << 0 << 0x00 << 3 << QString();
+        QTest::newRow("version 3, split") << Hex("03010001") << false << 1 << 0xF0 << 3 << QString();
+        QTest::newRow("version 1, flag only") << Hex("0101") << true << 0 << 0x00 << 1 << QString();
+        QTest::newRow("version 4") << Hex("04010001") << true << 0 << 0x00 << 0
+                                   << QStringLiteral("Mismatched version numbers");
+        // A recalled mode is stored as it comes; one past the last reaches no driver (reported), and
+        // the record written back carries it as 1.
+        QTest::newRow("version 3, no such mode") << Hex("03010007") << false << 7 << 0x00 << 3
+                                                 << QStringLiteral("Invalid Input Routing Mode: 7");
     }
 
     void theNetworkAudioCardsRecordsAndStatus()
@@ -292,6 +297,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(int, routingByte);
         QFETCH(int, informs);
+        QFETCH(QString, report);
         vxtest::cTestRuntime runtime;
         auto sram = SRAM(QTest::currentDataTag());
         cOXILOptionCardDriver driver(nullptr);
@@ -302,6 +308,7 @@ private slots:
         for (UWORD method = 0x1000; method <= 0x1004; ++method)
             runtime.Subscribe(status, method, page, method);
 
+        cReportCapture reports;
         const std::vector<UBYTE> bytes(record.begin(), record.end());
         runtime.Post(vxtest::MakeMessage(status.GetHandle(), M_ALL_SET_CURRENT_STORE, bytes));
         runtime.Post(vxtest::MakeMessage(status.GetHandle(), M_ALL_GET_CURRENT_STORE, {}, requester.GetHandle()));
@@ -318,7 +325,13 @@ private slots:
         QCOMPARE(bool(driver.GetConfiguration() & 0x10), flag);
         QCOMPARE(bool(driver.GetConfiguration() & 0x80), redundancy);
         QCOMPARE(Payload(requester.ReceivedWithMethod(M_REPLY_OK).at(0)),
-                 Bytes({ 3, int(flag), int(redundancy), mode }));
+                 Bytes({ 3, int(flag), int(redundancy), mode != 0 ? 1 : 0 }));
+        if (informs == 3)
+            QCOMPARE(Payload(page.ReceivedWithMethod(0x1004).at(0)), Bytes({ mode }));
+        if (report.isEmpty())
+            QCOMPARE(reports.Errors(), QStringList());
+        else
+            QVERIFY(reports.HasError(report));
 
         // While scene-safe a recall changes nothing.
         driver.SetSceneSafe(true);
@@ -336,7 +349,6 @@ private slots:
         QTest::addColumn<int>("method");
         QTest::addColumn<QByteArray>("written");
         QTest::addColumn<QByteArray>("passedOn"); // empty: refused, nothing stored or passed on
-        QTest::newRow("routing mode 7") << 0x1004 << Hex("07") << QByteArray();
         QTest::newRow("routing mode long") << 0x1004 << Hex("01ff") << Hex("01");
         QTest::newRow("MAC address long") << 0x1002 << Hex("0a0b0c0d0e0f99") << Hex("0a0b0c0d0e0f");
     }
@@ -360,6 +372,43 @@ private slots:
             QCOMPARE(status.GetRedundancyEnable(), redundancy);
             QCOMPARE(status.GetInputRoutingMode(), mode);
         }
+    }
+
+    // A routing mode past the last written by a page or a peer is reported with its own text and
+    // the mode stays: the writer is told the mode kept, the others nothing (it did not change), and
+    // the driver keeps its routing.
+    void aRoutingModePastTheLastIsReportedAndTheModeStays_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("mode 2") << 2;
+        QTest::newRow("mode 255") << 255;
+    }
+    void aRoutingModePastTheLastIsReportedAndTheModeStays()
+    {
+        QFETCH(int, mode);
+        vxtest::cTestRuntime runtime;
+        auto sram = SRAM(QTest::currentDataTag());
+        cOXILOptionCardDriver driver(nullptr);
+        driver.CreateNetObjects(*sram, "");
+        cOXILOptionCardStatus& status = *driver.GetStatusObject();
+        cRecordingProbe page("Page", 5);
+        cRecordingProbe writer("Writer", 5);
+        runtime.Subscribe(status, 0x1004, page, 0x1004);
+        runtime.Subscribe(status, 0x1004, writer, 0x1004);
+        runtime.Post(vxtest::MakeMessage(status.GetHandle(), 0x1004, { 1 }));
+        runtime.Drain();
+        page.Clear();
+        writer.Clear();
+        cReportCapture reports;
+        runtime.Post(vxtest::MakeMessage(status.GetHandle(), 0x1004, { UBYTE(mode) }, writer.GetHandle()));
+        runtime.Drain();
+        QCOMPARE(int(status.GetInputRoutingMode()), 1);
+        QCOMPARE(int(driver.GetInputRouting()), 0xF0);
+        QCOMPARE(reports.Errors().size(), 1);
+        QVERIFY(reports.HasError(QStringLiteral("Invalid Input Routing Mode: %1").arg(mode)));
+        QCOMPARE(page.Count(0x1004), 0);
+        QCOMPARE(writer.ReceivedWithMethod(0x1004).size(), std::size_t(1));
+        QCOMPARE(Payload(writer.ReceivedWithMethod(0x1004).at(0)), Hex("01"));
     }
 
     void theMADIAndMiniMultiOutCardsCutLongWrites_data()
@@ -402,8 +451,6 @@ private slots:
         QTest::newRow("card status version 2") << 0x1000 << Hex("02000000") << QByteArray();
         QTest::newRow("card status short") << 0x1000 << Hex("0100") << QByteArray();
         QTest::newRow("card status long") << 0x1000 << Hex("01020304ff") << Hex("01020304");
-        QTest::newRow("field A 4") << 0x1001 << Hex("04") << QByteArray();
-        QTest::newRow("aux BNC mode 7") << 0x1003 << Hex("07") << QByteArray();
     }
 
     void theMADICardPassesOnOnlyWhatItAccepts()
@@ -433,6 +480,10 @@ private slots:
         QTest::newRow("card flag 5") << false << 0x1000 << Hex("05") << Hex("01");
         QTest::newRow("redundancy 2") << false << 0x1003 << Hex("02") << Hex("01");
         QTest::newRow("field D 3") << true << 0x1004 << Hex("03") << Hex("03");
+        // The MADI card stores field A and the aux BNC mode as they come (2 as 3); its driver packs
+        // their two bits each.
+        QTest::newRow("field A 6") << true << 0x1001 << Hex("06") << Hex("06");
+        QTest::newRow("aux BNC mode 7") << true << 0x1003 << Hex("07") << Hex("07");
     }
 
     void settingsAreTakenAsTheCardsReadThem()
@@ -474,7 +525,10 @@ private slots:
         QCOMPARE(reports.Errors().size(), 0);
         QVERIFY(peer.ReceivedWithMethod(UWORD(method)).empty());
         if (madi) {
-            QCOMPARE(madiDriver.GetPackedConfiguration() & 0x20, 0x20);
+            const int packed = madiDriver.GetPackedConfiguration();
+            const int bits = method == 0x1004 ? (packed & 0x20) : method == 0x1001 ? (packed & 0x03) : (packed & 0x18);
+            QCOMPARE(bits, method == 0x1004 ? 0x20 : method == 0x1001 ? 0x02 : 0x18);
+            QCOMPARE(int(madiDriver.GetStatusObject()->GetSetting(UWORD(method - 0x1000))), int(UBYTE(written.at(0))));
         } else {
             auto& status = *oxil.GetStatusObject();
             QVERIFY(method == 0x1000 ? status.GetCardFlag() : status.GetRedundancyEnable());

@@ -110,6 +110,46 @@ private slots:
         driver.SetGain(4, 0); // ignored
     }
 
+    // A preamp gain is stored as it comes, from a peer's write and from a recalled record alike, and
+    // told the other subscribers (not the writer); only the control word is held to 0 ... +60 dB.
+    void aGainIsStoredAsItComes_data()
+    {
+        QTest::addColumn<bool>("recall");
+        QTest::addColumn<int>("gain");
+        QTest::addColumn<int>("bits");
+        QTest::newRow("written -3 dB") << false << -0x0300 << 0x0000;
+        QTest::newRow("written +70 dB") << false << 0x4600 << 0x82A8;
+        QTest::newRow("recalled -3 dB") << true << -0x0300 << 0x0000;
+        QTest::newRow("recalled +70 dB") << true << 0x4600 << 0x82A8;
+    }
+    void aGainIsStoredAsItComes()
+    {
+        QFETCH(bool, recall);
+        QFETCH(int, gain);
+        QFETCH(int, bits);
+        sRig rig;
+        cKivSurfaceMicPreDriver driver(nullptr, nullptr);
+        cAnalogueInput& input = *driver.GetAnalogueInput(1);
+        const UWORD method = MethodOf(cParameterIndex(cAnalogueInput::P_GAIN));
+        rig.Watch(input, method);
+        rig.runtime.Subscribe(input, method, rig.sender, method);
+        rig.sender.Clear();
+        cReportCapture reports;
+        const auto word = static_cast<UWORD>(gain + 0x8000);
+        if (recall)
+            rig.Send(input, M_ALL_SET_CURRENT_STORE,
+                     { 1, static_cast<UBYTE>(UWORD(gain) >> 8), static_cast<UBYTE>(gain), 0, 0 });
+        else
+            rig.Send(input, method, Word(word));
+        QCOMPARE(int(input.GetGain()), gain);
+        const auto told = rig.watcher.ReceivedWithMethod(method);
+        QCOMPARE(told.size(), std::size_t(1));
+        QCOMPARE(int(told[0].GetUWORD(0)), int(word));
+        QCOMPARE(rig.sender.ReceivedWithMethod(method).size(), recall ? std::size_t(1) : std::size_t(0));
+        QCOMPARE(int(driver.GetControlWord(1)), bits);
+        QCOMPARE(reports.Errors(), QStringList());
+    }
+
     void statusesInformOnlyWhatChanged()
     {
         sRig rig;

@@ -429,68 +429,103 @@ private slots:
         QCOMPARE(other.Count(tManager::kNameParameter), 1);
     }
 
-    // The program type, the ranges and the listen request are refused from a peer and not passed
-    // on: subscribers keep the program and the ranges that are loaded.
-    void readOnlyParametersRefused()
+    // The program type, the ranges and the listen request are not set by a message: a write is
+    // reported. The listen request is passed on unchanged (not back to its writer), to "Monitor
+    // Manager" too; a program type or a range is not (nobody is shown a program the unit does not
+    // run). The program stays.
+    void controlParametersAreReportedAndTheListenRequestPassedOn_data()
     {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<std::vector<UBYTE>>("payload");
+        QTest::addColumn<std::vector<UBYTE>>("passedOn"); // the listen request's
+        QTest::newRow("program type") << int(tManager::kProgramTypeParameter) << std::vector<UBYTE> { 0, 7 }
+                                      << std::vector<UBYTE> {};
+        QTest::newRow("range of slot 0") << int(tManager::kFirstRangeParameter) << std::vector<UBYTE> { 0, 1, 0, 2, 0 }
+                                         << std::vector<UBYTE> {};
+        QTest::newRow("range of slot 47") << int(tManager::kFirstRangeParameter + 47)
+                                          << std::vector<UBYTE> { 0x80, 0, 0x90, 0, 0 } << std::vector<UBYTE> {};
+        QTest::newRow("listen request") << int(tManager::kListenParameter) << std::vector<UBYTE> { 10, 0 }
+                                        << std::vector<UBYTE> { 10, 0 };
+        QTest::newRow("listen request off") << int(tManager::kListenParameter) << std::vector<UBYTE> { 0 }
+                                            << std::vector<UBYTE> { 0 };
+        // A longer one is cut to its two bytes.
+        QTest::newRow("listen request long") << int(tManager::kListenParameter) << std::vector<UBYTE> { 11, 2, 0xFF, 0xFF }
+                                             << std::vector<UBYTE> { 11, 2 };
+    }
+    void controlParametersAreReportedAndTheListenRequestPassedOn()
+    {
+        QFETCH(int, method);
+        QFETCH(std::vector<UBYTE>, payload);
+        QFETCH(std::vector<UBYTE>, passedOn);
         cFXRig fx;
         fx.Load(0, 35);
+        const auto parameter = static_cast<UWORD>(method);
         cRecordingProbe probe("Probe", 1);
-        const UWORD methods[] = { tManager::kProgramTypeParameter, tManager::kFirstRangeParameter,
-                                  tManager::kListenParameter };
-        for (UWORD method : methods)
-            fx.mRig.Subscribe(fx.Manager(0), method, probe, method);
-        probe.Clear();
         cRecordingProbe peer("Peer", 1);
+        fx.mRig.Subscribe(fx.Manager(0), parameter, probe, parameter);
+        fx.mRig.Subscribe(fx.Manager(0), parameter, peer, parameter);
+        probe.Clear();
+        peer.Clear();
+        fx.Monitor().Clear();
         vxtest::cReportCapture reports;
-        fx.Send(0, tManager::kProgramTypeParameter, Word(7), peer.GetHandle());
-        fx.Send(0, tManager::kFirstRangeParameter, { 0, 1, 0, 2, 0 }, peer.GetHandle());
-        fx.Send(0, tManager::kListenParameter, { 10, 0 }, peer.GetHandle());
+        fx.Send(0, parameter, payload, peer.GetHandle());
         QVERIFY(reports.HasError(QStringLiteral("FXManager control parameters setting - NYI")));
-        for (UWORD method : methods)
-            QCOMPARE(probe.Count(method), 0);
+        QVERIFY(reports.HasError(QString::asprintf("Method 0x%X, Length 0x%X", unsigned(parameter),
+                                                   unsigned(payload.size()))));
+        const bool listen = parameter == tManager::kListenParameter;
+        const auto told = probe.ReceivedWithMethod(parameter);
+        QCOMPARE(told.size(), listen ? std::size_t(1) : std::size_t(0));
+        if (listen)
+            QCOMPARE(std::vector<UBYTE>(told[0].GetPayloadPointer(0), told[0].GetPayloadPointer(0) + told[0].GetLength()),
+                     passedOn);
+        QCOMPARE(fx.Monitor().Count(0x1000), listen ? 1 : 0);
+        QCOMPARE(peer.Count(parameter), 0);
         QCOMPARE(fx.Manager(0).GetStoredProgramType(), 35u);
         cRecordingProbe asker("Asker", 1);
         QCOMPARE(StoredStatus(fx, 0, asker).GetUWORD(1), UWORD(35));
     }
 
-    // A mix past the table (from a peer or a scene) is reported and kept at all dry, the gains of
-    // all dry are written and the correction goes back to the sender too.
-    void mixPastTheTableKeptAllDry()
+    // A mix past the table, from a peer or a scene, is stored as it comes and reported with "Value
+    // Out of Range = %d"; no gains are written (the unit keeps the last). It is told as stored: to
+    // the others, and not back to the writer of a value.
+    void aMixPastTheTableIsStoredAndWritesNoGains_data()
     {
+        QTest::addColumn<bool>("recall");
+        QTest::addColumn<int>("mix");
+        QTest::newRow("written 50") << false << 50;
+        QTest::newRow("written 0xFFFF") << false << 0xFFFF;
+        QTest::newRow("recalled 300") << true << 300;
+        QTest::newRow("written 30") << false << 30;
+        QTest::newRow("recalled 44") << true << 44;
+    }
+    void aMixPastTheTableIsStoredAndWritesNoGains()
+    {
+        QFETCH(bool, recall);
+        QFETCH(int, mix);
+        const bool past = mix > tManager::kMaxMix;
         cFXRig fx;
         fx.Load(0, 35);
         fx.Driver(0).SetBypassed(false);
-        cRecordingProbe sender("Sender", 1);
-        fx.mRig.Subscribe(fx.Manager(0), tManager::kMixParameter, sender, 0x1000);
-        fx.mRig.Subscribe(fx.Manager(0), tManager::kStatusParameter, sender, 0x1001);
-        sender.Clear();
+        cRecordingProbe page("Page", 1);
+        cRecordingProbe writer("Writer", 1);
+        fx.mRig.Subscribe(fx.Manager(0), tManager::kMixParameter, page, 0x1000);
+        fx.mRig.Subscribe(fx.Manager(0), tManager::kMixParameter, writer, 0x1000);
+        page.Clear();
+        writer.Clear();
         fx.mRig.mRecorder.ClearLog();
         vxtest::cReportCapture reports;
-        fx.Send(0, tManager::kMixParameter, Word(45), sender.GetHandle());
-        QVERIFY(reports.HasError(QStringLiteral("value 45 for parameter 0x1062 outside 0 to 44; set to 44")));
-        QCOMPARE(fx.Manager(0).GetMix(), UWORD(44));
-        QCOMPARE(Words(sender, 0x1000), std::vector<UWORD> { 44 });
-        QCOMPARE(fx.mRig.mRecorder.Writes().size(), std::size_t(2)); // wet and dry
-        // The same write again: its sender is told the kept mix once more, another subscriber,
-        // who holds it, nothing.
-        cRecordingProbe other("Other", 1);
-        fx.mRig.Subscribe(fx.Manager(0), tManager::kMixParameter, other, 0x1000);
-        fx.Send(0, tManager::kMixParameter, Word(45), sender.GetHandle());
-        sender.Clear();
-        other.Clear();
-        fx.Send(0, tManager::kMixParameter, Word(45), sender.GetHandle());
-        QCOMPARE(Words(sender, 0x1000), std::vector<UWORD> { 44 });
-        QCOMPARE(other.Count(0x1000), 0);
-
-        fx.Send(0, tManager::kMixParameter, Word(10));
-        sender.Clear();
-        fx.Send(0, M_ALL_SET_CURRENT_STORE, StatusPayload(2, 35, "Delay", {}, 300));
-        QCOMPARE(fx.Manager(0).GetMix(), UWORD(44));
-        QCOMPARE(Words(sender, 0x1000), std::vector<UWORD> { 44 });
-        QCOMPARE(sender.ReceivedWithMethod(0x1001).at(0).GetUWORD(70), UWORD(44));
-        cRecordingProbe probe("Probe", 1);
-        QCOMPARE(StoredStatus(fx, 0, probe).GetUWORD(70), UWORD(44));
+        if (recall)
+            fx.Send(0, M_ALL_SET_CURRENT_STORE, StatusPayload(2, 35, "Delay", {}, UWORD(mix)));
+        else
+            fx.Send(0, tManager::kMixParameter, Word(UWORD(mix)), writer.GetHandle());
+        QCOMPARE(int(fx.Manager(0).GetMix()), mix);
+        QCOMPARE(Words(page, 0x1000), std::vector<UWORD> { UWORD(mix) });
+        QCOMPARE(writer.Count(0x1000), recall ? 1 : 0);
+        QCOMPARE(reports.HasError(QStringLiteral("Value Out of Range = %1").arg(mix)), past);
+        QCOMPARE(reports.Errors().size(), past ? 1 : 0);
+        QCOMPARE(fx.mRig.mRecorder.Writes().size(), past ? std::size_t(0) : std::size_t(2)); // wet and dry
+        cRecordingProbe asker("Asker", 1);
+        QCOMPARE(int(StoredStatus(fx, 0, asker).GetUWORD(70)), mix);
     }
 
     // Any payload on any method, with ticks between: nothing breaks, and every stored value stays

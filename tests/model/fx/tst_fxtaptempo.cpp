@@ -52,7 +52,10 @@ private slots:
         fx.mRig.Subscribe(tempo, cFXGlobalTapTempo::kPeriodParameter, sender, 0x1000);
         fx.mRig.Subscribe(tempo, cFXGlobalTapTempo::kPeriodParameter, other, 0x1000);
 
+        // Held to the tap range without a word.
+        vxtest::cReportCapture reports;
         fx.mRig.Post(tempo.GetHandle(), 0x1000, Word(3000), sender.GetHandle());
+        QCOMPARE(reports.Errors(), QStringList());
         QCOMPARE(tempo.GetPeriod(), UWORD(2700));
         QCOMPARE(Words(sender, 0x1000), std::vector<UWORD> { 2700 });
         QCOMPARE(Words(other, 0x1000), std::vector<UWORD> { 2700 });
@@ -68,11 +71,15 @@ private slots:
         QCOMPARE(Words(sender, 0x1000), (std::vector<UWORD> { 2700, 2700 }));
         QCOMPARE(other.Count(0x1000), 1);
         QVERIFY(fx.mRig.mRecorder.Writes().empty());
+        fx.mRig.Post(tempo.GetHandle(), 0x1000, Word(0), sender.GetHandle());
+        QCOMPARE(tempo.GetPeriod(), UWORD(5));
+        QCOMPARE(Words(sender, 0x1000), (std::vector<UWORD> { 2700, 2700, 5 }));
+        QCOMPARE(reports.Errors(), QStringList());
 
         // A value in range goes to the others only.
         fx.mRig.Post(tempo.GetHandle(), 0x1000, Word(1000), sender.GetHandle());
-        QCOMPARE(sender.Count(0x1000), 2);
-        QCOMPARE(Words(other, 0x1000), (std::vector<UWORD> { 2700, 1000 }));
+        QCOMPARE(sender.Count(0x1000), 3);
+        QCOMPARE(Words(other, 0x1000), (std::vector<UWORD> { 2700, 5, 1000 }));
         QCOMPARE(fx.mRig.mRecorder.Y(kMixingDSP, 4609), 48000u);
     }
 
@@ -117,35 +124,35 @@ private slots:
         QCOMPARE(reports.CountErrors(QStringLiteral("needs")), 3);
     }
 
-    // A recalled period outside the tap range is kept within it: in the DSP, in the stored status
-    // and in what the subscribers are told.
-    void recalledPeriodLimited_data()
+    // A recalled period is stored as it comes, without a word: in the DSP, in the stored status and
+    // in what the subscribers are told.
+    void aRecalledPeriodIsStoredAsItComes_data()
     {
         QTest::addColumn<int>("received");
-        QTest::addColumn<int>("kept");
-        QTest::newRow("zero") << 0 << 5;
-        QTest::newRow("below") << 4 << 5;
-        QTest::newRow("above") << 2701 << 2700;
-        QTest::newRow("largest") << 0xFFFF << 2700;
-        QTest::newRow("in range") << 1000 << 1000;
+        QTest::newRow("zero") << 0;
+        QTest::newRow("below") << 4;
+        QTest::newRow("above") << 2701;
+        QTest::newRow("largest") << 0xFFFF;
+        QTest::newRow("in range") << 1000;
     }
 
-    void recalledPeriodLimited()
+    void aRecalledPeriodIsStoredAsItComes()
     {
         QFETCH(int, received);
-        QFETCH(int, kept);
         cFXRig fx;
         cFXGlobalTapTempo& tempo = fx.TapTempo();
         cRecordingProbe probe("Probe", 1);
         fx.mRig.Subscribe(tempo, cFXGlobalTapTempo::kPeriodParameter, probe, 0x1000);
         probe.Clear();
+        vxtest::cReportCapture reports;
         const UWORD word = static_cast<UWORD>(received);
         fx.mRig.Post(tempo.GetHandle(), M_ALL_SET_CURRENT_STORE, { UBYTE(word >> 8), UBYTE(word & 0xFF), 0 });
-        QCOMPARE(int(tempo.GetPeriod()), kept);
-        QCOMPARE(Words(probe, 0x1000), std::vector<UWORD> { UWORD(kept) });
-        QCOMPARE(fx.mRig.mRecorder.Y(kMixingDSP, 4608), cFXTapUtility::MsToSamples(UWORD(kept)));
+        QCOMPARE(int(tempo.GetPeriod()), received);
+        QCOMPARE(Words(probe, 0x1000), std::vector<UWORD> { word });
+        QCOMPARE(fx.mRig.mRecorder.Y(kMixingDSP, 4608), cFXTapUtility::MsToSamples(word));
         cRecordingProbe asker("Asker", 1);
-        QCOMPARE(int(RequestStatus(fx.mRig, tempo, asker).GetUWORD(0)), kept);
+        QCOMPARE(int(RequestStatus(fx.mRig, tempo, asker).GetUWORD(0)), received);
+        QCOMPARE(reports.Errors(), QStringList());
     }
 
     // A delay locked to the global tempo takes the period into both taps and tells everyone.

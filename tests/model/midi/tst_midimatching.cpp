@@ -241,18 +241,42 @@ private slots:
         // Running status: 07 41 after B0 07 2B is the same control change.
         for (char byte : QByteArray::fromHex("b0072b0741"))
             matcher.ProcessMIDIByte(static_cast<UBYTE>(byte));
-        // A value message from the network is only passed on: a MIDI data byte, one byte of it.
+        // A value message from the network is only passed on, one byte of it, whatever it holds.
         runtime.Post(vxtest::MakeMessage(matcher.GetHandle(), 0x1105, { 0x22 }));
         runtime.Post(vxtest::MakeMessage(matcher.GetHandle(), 0x1105, { 0x80 }));
         runtime.Post(vxtest::MakeMessage(matcher.GetHandle(), 0x1105, { 0x23, 0xFF }));
         runtime.Drain();
         QCOMPARE(vxmiditest::Payloads(strip, 0x1001),
                  (QList<QByteArray> { QByteArray::fromHex("2a"), QByteArray::fromHex("2b"), QByteArray::fromHex("41"),
-                                     QByteArray::fromHex("22"), QByteArray::fromHex("23") }));
-        QVERIFY(reports.HasError("Test Strip Matcher: value 128 for parameter 0x1105 outside 0 to 127; dropped"));
+                                     QByteArray::fromHex("22"), QByteArray::fromHex("80"), QByteArray::fromHex("23") }));
+        QCOMPARE(reports.Errors().size(), 1);
         QVERIFY(reports.HasError("Test Strip Matcher: parameter 0x1105 takes 1 bytes, got 2; cut"));
         matcher.MIDIMatchTriggered(77, { 0xB0 });
         QVERIFY(reports.HasError("Unknown Identifier 77"));
+    }
+
+    // A match string longer than a strip's definitions is a pattern like any other: stored, passed
+    // on, and matched.
+    void aLongMatchStringIsTakenAndMatched()
+    {
+        vxtest::cTestRuntime runtime;
+        cMasterMIDIStripMatcher matcher;
+        cRecordingProbe strip("Strip", 2);
+        cRecordingProbe page("Page", 2);
+        runtime.Subscribe(matcher, 0x1100 + 9, strip, 0x1001);
+        runtime.Subscribe(matcher, 0x1009, page, 0x1000);
+        cReportCapture reports;
+        // A SysEx of twenty bytes whose last data byte is the value.
+        const QByteArray pattern = "f0" + QByteArray(34, '1') + "fff7";
+        runtime.Post(MatchString(matcher.GetHandle(), 9, pattern));
+        runtime.Drain();
+        QCOMPARE(reports.Errors(), QStringList());
+        QCOMPARE(vxmiditest::Payloads(page, 0x1000), QList<QByteArray> { QByteArray::fromHex("14" + pattern) });
+        QCOMPARE(int(matcher.GetMatchString(9).size()), 20);
+        for (char byte : QByteArray::fromHex("f0" + QByteArray(34, '1') + "42f7"))
+            matcher.ProcessMIDIByte(static_cast<UBYTE>(byte));
+        runtime.Drain();
+        QCOMPARE(vxmiditest::Payloads(strip, 0x1001), QList<QByteArray> { QByteArray::fromHex("42") });
     }
 
     void aCountBeyondThePayloadIsRefusedAndAStringReplacesTheOldOne()
@@ -264,17 +288,17 @@ private slots:
         runtime.Subscribe(matcher, 0x1100 + 9, strip, 0x1001);
         runtime.Post(MatchString(matcher.GetHandle(), 9, "90ff"));
         runtime.Drain();
-        // A count past the payload, or past the longest string (15), is refused; the old pattern
-        // stays and nothing is passed on. Bytes past the string are cut before it is passed on.
+        // A count past the payload is refused; the old pattern stays and nothing is passed on.
+        // Bytes past the string are cut before it is passed on.
         cRecordingProbe page("Page", 2);
         runtime.Subscribe(matcher, 0x1009, page, 0x1000);
         {
             cReportCapture reports;
             runtime.Post(MatchString(matcher.GetHandle(), 9, "b0ff", 3));
-            runtime.Post(MatchString(matcher.GetHandle(), 9, "b0ff" + QByteArray(28, 'f'), 16));
+            runtime.Post(vxtest::MakeMessage(matcher.GetHandle(), 0x1009, {}));
             runtime.Drain();
             QVERIFY(reports.HasError("MIDI Strip Matcher: parameter 0x1009 needs 4 bytes, got 3; dropped"));
-            QVERIFY(reports.HasError("MIDI Strip Matcher: value 16 at byte 0 of parameter 0x1009 outside 0 to 15; dropped"));
+            QVERIFY(reports.HasError("MIDI Strip Matcher: parameter 0x1009 needs 1 bytes, got 0; dropped"));
             QCOMPARE(page.Count(0x1000), 0);
         }
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(matcher.GetMatchString(9).data()), 2),

@@ -70,6 +70,23 @@ struct sStageBoxRig
     explicit sStageBoxRig(bool withMixMixer = true)
     {
         configuration = vxaudiotest::TestConfiguration();
+        Build(withMixMixer);
+    }
+    ~sStageBoxRig()
+    {
+        manager.reset();
+        core.reset();
+    }
+    // The engine built again on the same battery-backed file, as at the next start.
+    void Restart()
+    {
+        manager.reset();
+        core.reset();
+        sram.reset();
+        Build(true);
+    }
+    void Build(bool withMixMixer)
+    {
         sram = std::make_unique<cBatteryBackedSRAMManager>(GetAudioCoreSRAMFile(), 0x80000, false);
         {
             cRegistryLocker locker;
@@ -91,11 +108,6 @@ struct sStageBoxRig
         runtime.Subscribe(*manager, cMIDIManager::kMIDIDataMethod, probe, 0x1002);
         runtime.Subscribe(*manager, cStageBoxMIDIManager::kSelectionMethod, probe, 0x1004);
         runtime.Subscribe(*manager, cStageBoxMIDIManager::kTempoMethod, probe, 0x1005);
-    }
-    ~sStageBoxRig()
-    {
-        manager.reset();
-        core.reset();
     }
 
     // The bytes arrive at the port; one tick reads and applies them.
@@ -304,16 +316,16 @@ private slots:
         QCOMPARE(Payloads(rig.probe, 0x1004).back(), Hex("090000"));
         QCOMPARE(reports.Errors(), QStringList());
 
-        // A strip type outside the strip types is refused: not stored, sent or passed on; bytes past
-        // the record are cut and a written index gives way to the derived one.
+        // A strip type outside the strip types is stored and passed on (its index is its number);
+        // with no channel code it transmits nothing. Bytes past the record are cut and a written
+        // index gives way to the derived one.
         const QByteArray sent = rig.transport.mSent;
-        const qsizetype informed = Payloads(rig.probe, 0x1004).size();
-        rig.runtime.Post(vxtest::MakeMessage(rig.manager->GetHandle(), cStageBoxMIDIManager::kSelectionMethod, { 40, 0 }));
+        rig.runtime.Post(vxtest::MakeMessage(rig.manager->GetHandle(), cStageBoxMIDIManager::kSelectionMethod, { 40, 7 }));
         rig.runtime.Drain();
         QCOMPARE(rig.transport.mSent, sent);
-        QCOMPARE(rig.manager->GetSelection().mStripType, STRIP_MAIN_LR);
-        QCOMPARE(Payloads(rig.probe, 0x1004).size(), informed);
-        QVERIFY(reports.HasError(QStringLiteral("MIDI Manager: value 40 at byte 0 of parameter 0x1004 outside 0 to 16; dropped")));
+        QCOMPARE(int(rig.manager->GetSelection().mStripType), 40);
+        QCOMPARE(Payloads(rig.probe, 0x1004).back(), Hex("280707"));
+        QCOMPARE(reports.Errors(), QStringList());
         rig.runtime.Post(vxtest::MakeMessage(rig.manager->GetHandle(), cStageBoxMIDIManager::kSelectionMethod,
                                              { STRIP_DCA, 3, 0x77, 0xFF }));
         rig.runtime.Drain();
@@ -395,19 +407,46 @@ private slots:
         QCOMPARE(QByteArray(rig.core->GetChannelName(STRIP_INPUT, 1)), QByteArray("2")); // unchanged
     }
 
+    // A MIDI channel above 15, written by a page or a peer, is reported with "MIDI Channel Out of
+    // range" and stored as 0, also across a restart; 0 is told to the writer and the others. A
+    // channel within 0 to 15 is kept as written and told the others only.
+    void aChannelPastFifteenIsStoredAsZero_data()
+    {
+        QTest::addColumn<int>("written");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("16") << 16 << 0;
+        QTest::newRow("255") << 255 << 0;
+        QTest::newRow("15") << 15 << 15;
+    }
+    void aChannelPastFifteenIsStoredAsZero()
+    {
+        QFETCH(int, written);
+        QFETCH(int, stored);
+        sStageBoxRig rig;
+        rig.runtime.Post(vxtest::MakeMessage(rig.manager->GetHandle(), cMIDIManager::kChannelMethod, { 5 }));
+        rig.runtime.Drain();
+        cRecordingProbe page("MIDI Page");
+        cRecordingProbe writer("MIDI Writer");
+        rig.runtime.Subscribe(*rig.manager, cMIDIManager::kChannelMethod, page, 0x1001);
+        rig.runtime.Subscribe(*rig.manager, cMIDIManager::kChannelMethod, writer, 0x1001);
+        cReportCapture reports;
+        rig.runtime.Post(vxtest::MakeMessage(rig.manager->GetHandle(), cMIDIManager::kChannelMethod,
+                                             { UBYTE(written) }, writer.GetHandle()));
+        rig.runtime.Drain();
+        QCOMPARE(int(rig.manager->GetMIDIChannel()), stored);
+        const QByteArray told(1, char(stored));
+        QCOMPARE(Payloads(page, 0x1001), QList<QByteArray> { told });
+        QCOMPARE(Payloads(writer, 0x1001), written == stored ? QList<QByteArray> {} : QList<QByteArray> { told });
+        QCOMPARE(reports.Errors().size(), written == stored ? 0 : 1);
+        QCOMPARE(reports.HasError(QStringLiteral("MIDI Channel Out of range")), written != stored);
+        rig.Restart();
+        QCOMPARE(int(rig.manager->GetMIDIChannel()), stored);
+    }
+
     void theChannelIsKeptAndCheckedAndTheMatcherSeesEveryByte()
     {
         sStageBoxRig rig;
         cReportCapture reports;
-        // A written channel above 15 is refused and the channel kept; set directly, it becomes 0.
-        rig.runtime.Post(vxtest::MakeMessage(rig.manager->GetHandle(), cMIDIManager::kChannelMethod, { 5 }));
-        rig.runtime.Post(vxtest::MakeMessage(rig.manager->GetHandle(), cMIDIManager::kChannelMethod, { 16 }));
-        rig.runtime.Drain();
-        QVERIFY(reports.HasError(QStringLiteral("MIDI Manager: value 16 for parameter 0x1001 outside 0 to 15; dropped")));
-        QCOMPARE(rig.manager->GetMIDIChannel(), UBYTE(5));
-        rig.manager->SetMIDIChannelNumber(16);
-        QVERIFY(reports.HasError(QStringLiteral("MIDI Channel Out of range")));
-        QCOMPARE(rig.manager->GetMIDIChannel(), UBYTE(0));
         rig.runtime.Post(vxtest::MakeMessage(rig.manager->GetHandle(), cMIDIManager::kChannelMethod, { 3 }));
         rig.runtime.Drain();
         QCOMPARE(rig.manager->GetMIDIChannel(), UBYTE(3));

@@ -183,6 +183,57 @@ private slots:
         QVERIFY(reports.HasError(QStringLiteral("Invalid version number")));
     }
 
+    // A delay time longer than the kind's lines is held to them, whichever way it comes: a longer
+    // one would write past the line (an input's one line, a mix's two in series).
+    void aTimeIsHeldToTheLines_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("mix");
+        QTest::addColumn<int>("written");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<std::vector<int>>("lines");
+        QTest::newRow("input, written") << QStringLiteral("write") << false << 9000 << 4094 << std::vector<int> { 4095 };
+        QTest::newRow("input, recalled") << QStringLiteral("recall") << false << 9000 << 4094
+                                         << std::vector<int> { 4095 };
+        QTest::newRow("input, legacy") << QStringLiteral("legacy") << false << 9000 << 4094 << std::vector<int> { 4095 };
+        QTest::newRow("mix, recalled") << QStringLiteral("recall") << true << 0xFFFF << 8188
+                                       << std::vector<int> { 4095, 4095 };
+        QTest::newRow("mix, recalled within") << QStringLiteral("recall") << true << 8000 << 8000
+                                              << std::vector<int> { 4095, 3907 };
+    }
+    void aTimeIsHeldToTheLines()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, mix);
+        QFETCH(int, written);
+        QFETCH(int, stored);
+        QFETCH(std::vector<int>, lines);
+        cProcessingRig rig;
+        sDelayFixture delays(rig);
+        cDelay& delay = mix ? delays.Mix() : *delays.mInput->GetDelay();
+        cRecordingProbe page("Delay Page", 5);
+        rig.Subscribe(delay, kTime, page, kTime);
+        const auto time = static_cast<UWORD>(written);
+        if (path == QLatin1String("write"))
+            rig.Post(delay.GetHandle(), kTime, Word(time));
+        else if (path == QLatin1String("legacy"))
+            rig.Post(delay.GetHandle(), MethodOf(cParameterIndex(cDelay::P_LEGACY_TIME)), Word(time));
+        else
+            rig.Post(delay.GetHandle(), M_ALL_SET_CURRENT_STORE,
+                     { 3, static_cast<UBYTE>(time >> 8), static_cast<UBYTE>(time), 0 });
+        rig.Tick();
+        rig.Tick();
+        QCOMPARE(int(delay.GetTime()), stored);
+        QCOMPARE(Words(page, kTime), std::vector<UWORD> { static_cast<UWORD>(stored) });
+        std::vector<int> words;
+        if (mix) {
+            words = { int(delays.Line(kMixSlot)), int(delays.Line(kMixSlot + 4)) };
+        } else {
+            words = { int(rig.X(0, kLineBase)) };
+        }
+        QCOMPARE(words, lines);
+    }
+
     void intermediateForwardsToTheSecondBlock()
     {
         cProcessingRig rig;
@@ -245,37 +296,35 @@ private slots:
     }
 
     // A legacy record's units, temperature and flag (bytes 8, 9-10 and 11 of a 48-channel record)
-    // take the ranges of "Delay Settings": a refused value refuses the record, a temperature past
-    // the field is clamped, a flag is taken as 0 or 1; one report, and what reaches the settings is
-    // the checked value.
-    void legacyRecordValuesAreChecked_data()
+    // reach "Delay Settings" as they come (the flag inverted), and the record's times reach the
+    // delays whatever the other fields hold.
+    void legacyRecordValuesArePassedOnAsTheyCome_data()
     {
         QTest::addColumn<int>("offset");
         QTest::addColumn<UWORD>("value");
         QTest::addColumn<int>("settingsParameter");
         QTest::addColumn<UWORD>("expected");
-        QTest::addColumn<QString>("report");
-        QTest::newRow("units 9") << 8 << UWORD(9) << 0 << UWORD(1)
-                                 << QStringLiteral("Input Delay: value 9 at byte 8 of parameter 0xA outside 0 to 3; dropped");
-        // A flag is on for any byte but 0 (the record's flag is set when changes are not muted).
-        QTest::newRow("flag 5") << 11 << UWORD(5) << 1 << UWORD(0)
-                                << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
-        QTest::newRow("temperature") << 9 << UWORD(0xFFFF) << 6 << UWORD(0xA800)
-                                     << QStringLiteral("Input Delay: value 65535 at byte 9 of parameter 0xA outside 27648 to 43008; set to 43008");
+        QTest::newRow("units 9") << 8 << UWORD(9) << 0 << UWORD(9);
+        // The record's flag is set when changes are not muted: any byte but 0.
+        QTest::newRow("flag 5") << 11 << UWORD(5) << 1 << UWORD(0);
+        QTest::newRow("temperature 0xFFFF") << 9 << UWORD(0xFFFF) << 6 << UWORD(0xFFFF);
     }
-    void legacyRecordValuesAreChecked()
+    void legacyRecordValuesArePassedOnAsTheyCome()
     {
         QFETCH(int, offset);
         QFETCH(UWORD, value);
         QFETCH(int, settingsParameter);
         QFETCH(UWORD, expected);
-        QFETCH(QString, report);
         cProcessingRig rig;
         sDelayFixture delays(rig);
         cInputLegacyDelay legacy(sInputConfigurationSettings {});
         legacy.LinkDelays(false);
         rig.Post(delays.mSettings->GetHandle(), cDelaySettings::M_INPUT_UNITS, { 1 });
+        rig.Post(delays.mSettings->GetHandle(), cDelaySettings::M_INPUT_MUTE_WHILE_CHANGING, { 1 });
         rig.Drain();
+        const UWORD method = MethodOf(cParameterIndex(UWORD(settingsParameter)));
+        cRecordingProbe page("Delay Page", 8);
+        rig.Subscribe(*delays.mSettings, method, page, method);
         cReportCapture reports;
         auto record = LegacyRecord(2, 48, 1, { { 0, 100 } });
         if (value > 0xFF) {
@@ -286,39 +335,73 @@ private slots:
         }
         rig.Post(legacy.GetHandle(), M_ALL_SET_CURRENT_STORE, record);
         QCOMPARE(delays.mSettings->GetValue(UWORD(settingsParameter)), expected);
-        QCOMPARE(reports.Errors().size(), 1);
-        QVERIFY2(reports.Errors().first().contains(report), qPrintable(reports.Errors().first()));
+        QCOMPARE(Words(page, method), std::vector<UWORD> { expected });
+        QCOMPARE(delays.mInput->GetDelay()->GetTime(), UWORD(100));
+        QCOMPARE(reports.Errors(), QStringList());
     }
 
-    // A page that writes delay units the settings refuse (outside 0 to 3, or no byte) is told the
-    // units kept, once; another page is told nothing.
-    void refusedUnitsAreToldBackToTheirWriterAlone_data()
+    // "Delay Settings" stores every value a page or a peer writes and tells it the others, never
+    // its writer; a flag is on for any byte but 0. Only a payload without a byte is refused, and its
+    // writer is told the value kept, alone.
+    void settingsAreStoredAsWritten_data()
     {
+        QTest::addColumn<int>("method");
         QTest::addColumn<QByteArray>("written");
-        QTest::newRow("units 9") << QByteArray(1, 9);
-        QTest::newRow("no byte") << QByteArray();
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("units 9") << int(cDelaySettings::M_MIX_UNITS) << QByteArray::fromHex("09") << 9 << false
+                                 << QString();
+        QTest::newRow("PFL units 200") << int(cDelaySettings::M_PFL_UNITS) << QByteArray::fromHex("c8") << 200 << false
+                                       << QString();
+        QTest::newRow("temperature -40 degrees") << int(cDelaySettings::M_TEMPERATURE) << QByteArray::fromHex("5800")
+                                                 << 0x5800 << false << QString();
+        QTest::newRow("temperature 0xFFFF") << int(cDelaySettings::M_TEMPERATURE) << QByteArray::fromHex("ffff")
+                                            << 0xFFFF << false << QString();
+        QTest::newRow("mute flag 5") << int(cDelaySettings::M_INPUT_MUTE_WHILE_CHANGING) << QByteArray::fromHex("05")
+                                     << 1 << false << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
+        QTest::newRow("units, no byte") << int(cDelaySettings::M_MIX_UNITS) << QByteArray() << 2 << true
+                                        << QStringLiteral("needs 1 bytes, got 0");
     }
-    void refusedUnitsAreToldBackToTheirWriterAlone()
+    void settingsAreStoredAsWritten()
     {
+        QFETCH(int, method);
         QFETCH(QByteArray, written);
+        QFETCH(int, stored);
+        QFETCH(bool, refused);
+        QFETCH(QString, report);
         cProcessingRig rig;
         sDelayFixture delays(rig);
-        rig.Post(delays.mSettings->GetHandle(), cDelaySettings::M_INPUT_UNITS, { 2 });
+        const auto parameterMethod = static_cast<UWORD>(method);
+        const UWORD parameter = static_cast<UWORD>(parameterMethod - kFirstParameterMethod);
+        const bool word = parameterMethod == cDelaySettings::M_TEMPERATURE;
+        if (refused)
+            rig.Post(delays.mSettings->GetHandle(), parameterMethod, { 2 });
         cRecordingProbe page("Delay Page"), other("Other Delay Page");
-        rig.Subscribe(*delays.mSettings, cDelaySettings::M_INPUT_UNITS, page, kFirstParameterMethod, 1);
-        rig.Subscribe(*delays.mSettings, cDelaySettings::M_INPUT_UNITS, other, kFirstParameterMethod, 1);
+        rig.Subscribe(*delays.mSettings, parameterMethod, page, kFirstParameterMethod, 1);
+        rig.Subscribe(*delays.mSettings, parameterMethod, other, kFirstParameterMethod, 1);
         page.Clear();
         other.Clear();
         cReportCapture reports;
-        rig.Post(delays.mSettings->GetHandle(), cDelaySettings::M_INPUT_UNITS,
-                 std::vector<UBYTE>(written.begin(), written.end()), page.GetHandle());
-        QCOMPARE(reports.Errors().size(), 1);
-        QCOMPARE(delays.mSettings->GetValue(0), UWORD(2));
-        const auto told = page.ReceivedWithMethod(kFirstParameterMethod);
-        QCOMPARE(told.size(), std::size_t(1));
-        QCOMPARE(told.front().GetLength(), UWORD(1));
-        QCOMPARE(told.front().GetUBYTE(0), UBYTE(2));
-        QVERIFY(other.Received().empty());
+        rig.Post(delays.mSettings->GetHandle(), parameterMethod, std::vector<UBYTE>(written.begin(), written.end()),
+                 page.GetHandle());
+        QCOMPARE(int(delays.mSettings->GetValue(parameter)), stored);
+        const auto value = [&](const cVXNetMessage& told) { return word ? int(told.GetUWORD(0)) : int(told.GetUBYTE(0)); };
+        const auto toldWriter = page.ReceivedWithMethod(kFirstParameterMethod);
+        const auto toldOther = other.ReceivedWithMethod(kFirstParameterMethod);
+        QCOMPARE(toldWriter.size(), refused ? std::size_t(1) : std::size_t(0));
+        QCOMPARE(toldOther.size(), refused ? std::size_t(0) : std::size_t(1));
+        for (const auto& told : { toldWriter, toldOther })
+            for (const cVXNetMessage& message : told) {
+                QCOMPARE(int(message.GetLength()), word ? 2 : 1);
+                QCOMPARE(value(message), stored);
+            }
+        if (report.isEmpty()) {
+            QCOMPARE(reports.Errors(), QStringList());
+        } else {
+            QCOMPARE(reports.Errors().size(), 1);
+            QVERIFY2(reports.Errors().first().contains(report), qPrintable(reports.Errors().first()));
+        }
     }
 
     void mixLegacyLinksTheFirstBlockOfEachMix()

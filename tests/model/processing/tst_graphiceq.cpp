@@ -473,6 +473,55 @@ private slots:
         QCOMPARE(Payloads(writer, method), recall ? fresh : std::vector<std::vector<UBYTE>> {});
     }
 
+    // A GEQ type is stored as it comes: written to the intermediate (a page), to the first block (a
+    // peer) or recalled into it, it reaches both blocks and the intermediate and is told the others,
+    // never its writer. The intermediate has no profile for a type above 3: it reports
+    // "Unhandled GEQType(%d)" and corrects as Constant-Q does.
+    void anUnknownTypeIsKeptAndCorrectsAsConstantQ_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("written to the intermediate") << QStringLiteral("intermediate");
+        QTest::newRow("written to the first block") << QStringLiteral("block");
+        QTest::newRow("recalled into the first block") << QStringLiteral("record");
+    }
+    void anUnknownTypeIsKeptAndCorrectsAsConstantQ()
+    {
+        QFETCH(QString, path);
+        constexpr UBYTE kType = 7;
+        cProcessingRig rig;
+        sGEQFixture geq(rig);
+        geq.Send(kUserGain + 10, Word(GainCode(6.0)));
+        for (int tick = 0; tick < 6; ++tick)
+            rig.Tick();
+        const float constantQ = geq.mIntermediate->GetCorrectedGain(9);
+        cNetObject& target = path == QLatin1String("intermediate") ? static_cast<cNetObject&>(*geq.mIntermediate)
+                                                                   : static_cast<cNetObject&>(geq.Left());
+        const UWORD type = cGraphicEqIntermediate::M_TYPE;
+        cRecordingProbe page("GEQ Page", 200);
+        cRecordingProbe writer("GEQ Writer", 200);
+        rig.Subscribe(*geq.mIntermediate, type, page, type);
+        rig.Subscribe(target, type, writer, type);
+        cReportCapture reports;
+        if (path == QLatin1String("record")) {
+            cRecordingProbe reader("GEQ Reader", 1);
+            cVXNetMessage record = RequestStatus(rig, geq.Left(), reader);
+            record.SetUBYTE(kType, static_cast<UWORD>(1 + 17 * kBands + 1));
+            rig.Post(geq.Left().GetHandle(), M_ALL_SET_CURRENT_STORE,
+                     std::vector<UBYTE>(record.GetPayloadPointer(0), record.GetPayloadPointer(0) + record.GetLength()));
+        } else {
+            rig.Post(target.GetHandle(), type, { kType }, writer.GetHandle());
+        }
+        for (int tick = 0; tick < 6; ++tick)
+            rig.Tick();
+        QCOMPARE(int(geq.mIntermediate->GetType()), int(kType));
+        QCOMPARE(int(geq.Left().GetType()), int(kType));
+        QCOMPARE(int(geq.Right().GetType()), int(kType));
+        QCOMPARE(Words(page, type), std::vector<UWORD> { kType });
+        QCOMPARE(writer.Count(type), path == QLatin1String("record") ? 1 : 0);
+        QVERIFY(reports.HasError(QStringLiteral("Unhandled GEQType(7)")));
+        QCOMPARE(geq.mIntermediate->GetCorrectedGain(9), constantQ);
+    }
+
     void storeRecordsAndFlags()
     {
         cProcessingRig rig;

@@ -129,22 +129,66 @@ private slots:
         QCOMPARE(filter.Filter().GetState().mFrequency, frequency);
     }
 
-    // An unknown slope type computes nothing: reported, nothing sent, the block keeps its words.
-    void anUnknownTypeIsRefused()
+    // A slope type is stored as it comes, on the intermediate (a page's or a peer's write), in the
+    // block's packed value (a peer's write) and in a recalled record, and told the intermediate's
+    // other subscribers, never its writer. The intermediate has no sections for a type above 3:
+    // it reports "Unknown filter type!!" and sends nothing, so the block keeps its words.
+    void anUnknownTypeIsKeptAndReported_data()
     {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("type");
+        QTest::newRow("written to the intermediate") << QStringLiteral("intermediate") << 4;
+        QTest::newRow("in the block's packed value") << QStringLiteral("packed") << 5;
+        QTest::newRow("in a recalled record") << QStringLiteral("record") << 255;
+    }
+    void anUnknownTypeIsKeptAndReported()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, type);
         cProcessingRig rig;
         sFilterFixture filter(rig);
         cHighPassFilterIntermediate intermediate("Highpass Filter Input Channel 13 - Intermediate",
                                                  "Highpass Filter Input Channel 13", nullptr);
         rig.Drain();
+        const UWORD typeMethod = MethodOf(cParameterIndex(cHighPassFilterIntermediate::P_TYPE));
+        cRecordingProbe page("Filter Page", 4);
+        cRecordingProbe writer("Filter Writer", 4);
+        rig.Subscribe(intermediate, typeMethod, page, typeMethod);
+        rig.Subscribe(intermediate, typeMethod, writer, typeMethod);
         cReportCapture reports;
         rig.mRecorder.ClearLog();
-        rig.Post(intermediate.GetHandle(), MethodOf(cParameterIndex(cHighPassFilterIntermediate::P_TYPE)), { 4 });
-        QVERIFY(reports.HasError(QStringLiteral("value 4 for parameter 0x1003 outside 0 to 3; dropped")));
-        QCOMPARE(reports.Errors().size(), 1);
-        QVERIFY(rig.mRecorder.Writes().empty());
-        QCOMPARE(filter.Filter().GetState().mType, UBYTE(0));
-        QCOMPARE(intermediate.GetType(), ULONG(0));
+        const bool onIntermediate = path == QLatin1String("intermediate");
+        if (onIntermediate) {
+            rig.Post(intermediate.GetHandle(), typeMethod, { static_cast<UBYTE>(type) }, writer.GetHandle());
+        } else if (path == QLatin1String("packed")) {
+            sHighPassFilterState state = filter.Filter().GetState();
+            state.mType = static_cast<UBYTE>(type);
+            cVXNetMessage packed;
+            packed.SetLength(sHighPassFilterState::kLength);
+            state.ToMessage(packed);
+            rig.Post(filter.Filter().GetHandle(), kFirstParameterMethod,
+                     std::vector<UBYTE>(packed.GetPayloadPointer(0), packed.GetPayloadPointer(0) + packed.GetLength()),
+                     writer.GetHandle());
+        } else {
+            cRecordingProbe reader("Record Reader", 1);
+            cVXNetMessage record = RequestStatus(rig, filter.Filter(), reader);
+            record.SetUBYTE(static_cast<UBYTE>(type), 33);
+            rig.Post(filter.Filter().GetHandle(), M_ALL_SET_CURRENT_STORE,
+                     std::vector<UBYTE>(record.GetPayloadPointer(0), record.GetPayloadPointer(0) + record.GetLength()));
+        }
+        QCOMPARE(intermediate.GetType(), ULONG(type));
+        QCOMPARE(int(filter.Filter().GetState().mType), onIntermediate ? 0 : type);
+        QCOMPARE(Words(page, typeMethod), std::vector<UWORD> { static_cast<UWORD>(type) });
+        // The writer of the intermediate is not told back; a writer of the block hears the
+        // intermediate as any other subscriber does.
+        QCOMPARE(writer.Count(typeMethod), onIntermediate ? 0 : 1);
+        if (onIntermediate) {
+            QVERIFY(reports.HasError(QStringLiteral("Unknown filter type!!")));
+            QCOMPARE(reports.Errors().size(), 1);
+            QVERIFY(rig.mRecorder.Writes().empty());
+        } else {
+            QCOMPARE(reports.Errors(), QStringList());
+        }
     }
 
     void packedValueInformsOnlyChangedFields()

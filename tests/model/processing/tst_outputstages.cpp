@@ -105,14 +105,51 @@ private slots:
         QCOMPARE(rig.Y(0, kInputAttenuator), SLONG(0));
         rig.Post(handle, MethodOf(cParameterIndex(cDigitalAttenuator::P_MUTE)), { 0 });
         QCOMPARE(rig.Y(0, kInputAttenuator), -cCoeffLookup::Shared().GetCoefficient(-1536 - 6164));
-        // A gain outside the trim range is clamped to its nearest end (-24 dB).
-        rig.Post(handle, MethodOf(cParameterIndex(cDigitalAttenuator::P_GAIN)), Word(SWORDToUWORD(3082 - 29686)));
-        QCOMPARE(attenuators.mInput->GetAttenuator()->GetGain(), SWORD(-6144));
-        QCOMPARE(rig.Y(0, kInputAttenuator), -cCoeffLookup::Shared().GetCoefficient(-6144 - 6164));
         attenuators.mMix->SetTemporaryGain(-0x4000);
         QCOMPARE(rig.Y(6, kMixAttenuator), cCoeffLookup::Shared().GetCoefficient(-0x4000 - 9246));
         attenuators.mMix->GetAttenuator()->UpdateDriver();
         QCOMPARE(rig.Y(6, kMixAttenuator), SLONG(131463));
+    }
+
+    // An attenuator's gain is stored as it comes, written by a page or a peer or recalled, beyond
+    // the trim controls' -24 ... +24 dB: told the others as stored (not back to its writer), and
+    // the word the driver makes of it written (0 below its floor, full scale at the top).
+    void attenuatorGainIsStoredAsItComes_data()
+    {
+        QTest::addColumn<bool>("recall");
+        QTest::addColumn<int>("gain");
+        QTest::addColumn<int>("word");
+        QTest::newRow("written below the floor") << false << 3082 - 29686 << 0;
+        QTest::newRow("written -30 dB") << false << -7680 << int(cCoeffLookup::Shared().GetCoefficient(-7680 - 6164));
+        QTest::newRow("written +30 dB") << false << 7680 << int(cCoeffLookup::Shared().GetCoefficient(7680 - 6164));
+        QTest::newRow("written +127 dB") << false << 32512 << 0x7FFFFF;
+        QTest::newRow("recalled -30 dB") << true << -7680 << int(cCoeffLookup::Shared().GetCoefficient(-7680 - 6164));
+    }
+    void attenuatorGainIsStoredAsItComes()
+    {
+        QFETCH(bool, recall);
+        QFETCH(int, gain);
+        QFETCH(int, word);
+        cProcessingRig rig;
+        sAttenuators attenuators(rig);
+        cDigitalAttenuator& attenuator = *attenuators.mInput->GetAttenuator();
+        const UWORD method = MethodOf(cParameterIndex(cDigitalAttenuator::P_GAIN));
+        cRecordingProbe page("Trim Page", 3);
+        cRecordingProbe writer("Trim Writer", 3);
+        rig.Subscribe(attenuator, method, page, method);
+        rig.Subscribe(attenuator, method, writer, method);
+        cReportCapture reports;
+        const auto stored = static_cast<SWORD>(gain);
+        if (recall)
+            rig.Post(attenuator.GetHandle(), M_ALL_SET_CURRENT_STORE,
+                     { 2, static_cast<UBYTE>(UWORD(stored) >> 8), static_cast<UBYTE>(stored), 0, 0 });
+        else
+            rig.Post(attenuator.GetHandle(), method, Word(SWORDToUWORD(stored)), writer.GetHandle());
+        QCOMPARE(attenuator.GetGain(), stored);
+        QCOMPARE(Words(page, method), std::vector<UWORD> { SWORDToUWORD(stored) });
+        QCOMPARE(writer.Count(method), recall ? 1 : 0);
+        QCOMPARE(int(rig.Y(0, kInputAttenuator)), word);
+        QCOMPARE(reports.Errors(), QStringList());
     }
 
     void attenuatorRecords()
@@ -159,13 +196,6 @@ private slots:
         QCOMPARE(rig.Y(1, kDirectOutputLevel + 1), cCoeffLookup::Shared().GetCoefficient(-2560 - 3072));
         rig.Post(block.GetHandle(), MethodOf(cParameterIndex(cDirectOutput::P_FOLLOW_FADER)), { 0 });
         QCOMPARE(block.GetOutputLevel(), SWORD(0));
-        // A source point past the last is refused by the block; the driver, told one, takes the last.
-        cReportCapture reports;
-        rig.Post(block.GetHandle(), MethodOf(cParameterIndex(cDirectOutput::P_SOURCE)), { 9 });
-        QCOMPARE(rig.X(1, kDirectOutputSource + 1), SLONG(0xE0 + 1));
-        QVERIFY(reports.HasError(QStringLiteral("value 9 for parameter 0x1000 outside 0 to 7; dropped")));
-        output->SetSource(9);
-        QCOMPARE(rig.X(1, kDirectOutputSource + 1), SLONG(0xB0 + 1)); // unknown: the last point
     }
 
     void preampCompensation()
@@ -193,36 +223,88 @@ private slots:
                  std::vector<UWORD> { SWORDToUWORD(2560 - 3072) });
     }
 
-    // The follow switches and the compensation are values: a change is told to the other
-    // subscribers once, never back to its writer, and a write that leaves one as it was tells nobody.
-    void directOutputSwitchesAreTold_data()
+    // A direct output stores what a peer or "Global Direct Outputs" writes. The source point is told
+    // the others (not its writer); one past the last is kept, reported by the driver, which taps the
+    // last point (equate 62, 0xB0). The follow switches and the compensation are stored and told
+    // nobody; a new subscriber is answered with what is stored.
+    void directOutputParametersAreStoredAndToldAsTheirOwn_data()
     {
         QTest::addColumn<int>("parameter");
-        QTest::newRow("follow fader") << int(cDirectOutput::P_FOLLOW_FADER);
-        QTest::newRow("follow mute") << int(cDirectOutput::P_FOLLOW_MUTE);
-        QTest::newRow("compensation") << int(cDirectOutput::P_COMPENSATION);
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("told");
+        QTest::addColumn<int>("tap"); // the source word written, -1: none
+        QTest::addColumn<QString>("report");
+        QTest::newRow("source 3") << int(cDirectOutput::P_SOURCE) << 3 << true << 0xD8 << QString();
+        QTest::newRow("source 9") << int(cDirectOutput::P_SOURCE) << 9 << true << 0xB0
+                                  << QStringLiteral("Unknown Direct Output Source");
+        QTest::newRow("follow fader off") << int(cDirectOutput::P_FOLLOW_FADER) << 0 << false << -1 << QString();
+        QTest::newRow("follow mute off") << int(cDirectOutput::P_FOLLOW_MUTE) << 0 << false << -1 << QString();
+        QTest::newRow("compensation on") << int(cDirectOutput::P_COMPENSATION) << 1 << false << -1 << QString();
     }
-    void directOutputSwitchesAreTold()
+    void directOutputParametersAreStoredAndToldAsTheirOwn()
     {
         QFETCH(int, parameter);
+        QFETCH(int, value);
+        QFETCH(bool, told);
+        QFETCH(int, tap);
+        QFETCH(QString, report);
         const cParameterMethod method = MethodOf(cParameterIndex(static_cast<UWORD>(parameter)));
         sDirectOutputFixture fixture;
         cProcessingRig& rig = fixture.mRig;
         cDirectOutput& block = fixture.mBlock;
         cRecordingProbe& page = fixture.mPage;
         cRecordingProbe writer("Direct Output Writer", 5);
-        rig.Subscribe(block, method, page, method, 1);
-        rig.Subscribe(block, method, writer, method, 1);
-        rig.Drain();
-        const std::vector<UWORD> current = Words(page, method);
-        QCOMPARE(current.size(), std::size_t(1));
-        const UBYTE other = current.front() ? 0 : 1;
-        page.Clear();
-        writer.Clear();
-        for (const UBYTE value : { other, other, UBYTE(current.front()), UBYTE(current.front()) })
-            rig.Post(block.GetHandle(), method, { value }, writer.GetHandle());
-        QCOMPARE(Words(page, method), (std::vector<UWORD> { other, current.front() }));
+        rig.Subscribe(block, method, page, method);
+        rig.Subscribe(block, method, writer, method);
+        rig.mRecorder.ClearLog();
+        cReportCapture reports;
+        rig.Post(block.GetHandle(), method, { static_cast<UBYTE>(value) }, writer.GetHandle());
+        QCOMPARE(Words(page, method), told ? std::vector<UWORD> { static_cast<UWORD>(value) } : std::vector<UWORD> {});
         QCOMPARE(writer.Count(method), 0);
+        if (tap >= 0)
+            QCOMPARE(rig.X(0, kDirectOutputSource), SLONG(tap));
+        else
+            QVERIFY(rig.mRecorder.WritesTo(0, vxtest::eDSPMemory::X, kDirectOutputSource).empty());
+        if (report.isEmpty())
+            QCOMPARE(reports.Errors(), QStringList());
+        else
+            QVERIFY(reports.HasError(report));
+        cRecordingProbe reader("Direct Output Reader", 5);
+        rig.Subscribe(block, method, reader, method, 1);
+        QCOMPARE(Words(reader, method), std::vector<UWORD> { static_cast<UWORD>(value) });
+    }
+
+    // "Global Direct Outputs" takes a source point as it comes, from a peer and from a recall, and
+    // hands it to every direct output.
+    void globalSourcePointIsTakenAsItComes_data()
+    {
+        QTest::addColumn<bool>("recall");
+        QTest::newRow("a peer's write") << false;
+        QTest::newRow("a recall") << true;
+    }
+    void globalSourcePointIsTakenAsItComes()
+    {
+        QFETCH(bool, recall);
+        cProcessingRig rig;
+        cRecordingProbe inputMixer(sInputMixerParameters::kObjectName, kInputMixerParameters, true);
+        cDirectOutputGlobal global(rig.SRAM());
+        auto output = MakeDirectOutput(rig, 0);
+        rig.Drain();
+        const UWORD source = MethodOf(cParameterIndex(cDirectOutputGlobal::P_SOURCE));
+        cRecordingProbe page("Direct Output Page", 4);
+        cRecordingProbe writer("Direct Output Writer", 4);
+        rig.Subscribe(global, source, page, source);
+        rig.Subscribe(global, source, writer, source);
+        cReportCapture reports;
+        if (recall)
+            rig.Post(global.GetHandle(), M_ALL_SET_CURRENT_STORE, { 3, 9, 0, 0, 0 });
+        else
+            rig.Post(global.GetHandle(), source, { 9 }, writer.GetHandle());
+        QCOMPARE(int(global.GetValue(cDirectOutputGlobal::P_SOURCE)), 9);
+        QCOMPARE(Words(page, source), std::vector<UWORD> { 9 });
+        QCOMPARE(writer.Count(source), recall ? 1 : 0);
+        QCOMPARE(rig.X(0, kDirectOutputSource), SLONG(0xB0));
+        QVERIFY(reports.HasError(QStringLiteral("Unknown Direct Output Source")));
     }
 
     void stereoPairFollowsItsFirstChannel()

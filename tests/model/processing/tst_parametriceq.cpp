@@ -187,33 +187,80 @@ private slots:
         QCOMPARE(writer.Received().size(), std::size_t(0));
     }
 
-    // The blocks' default width lies outside the range of a high-pass band: written back as it is
-    // held, it passes and changes nothing; another width outside the range is clamped into it.
-    void aHeldWidthPassesItsTypesRange_data()
+    // A band value a peer or a page writes is stored as written and used, whatever range the pages
+    // offer: told the others once and not back to its writer. Only the gain is held within +-15 dB,
+    // and the writer is told the gain kept. A type the filters have no section for is kept and
+    // reported when the band is computed; nothing is sent, so the block keeps its words.
+    void bandValuesAreTakenAsWritten_data()
     {
+        QTest::addColumn<int>("parameter");
+        QTest::addColumn<int>("band");
         QTest::addColumn<int>("written");
         QTest::addColumn<int>("stored");
-        QTest::addColumn<int>("bandSets");
-        QTest::newRow("the held width") << 2688 << 2688 << 0;
-        QTest::newRow("one above it") << 2689 << 1536 << 1;
+        QTest::addColumn<bool>("writerTold");
+        QTest::addColumn<bool>("sent");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("band 0 at 1 kHz, full range off")
+            << int(tBand::BAND_FREQUENCY) << 0 << int(k1kHz) << int(k1kHz) << false << true << QString();
+        QTest::newRow("band 3 at 20 Hz") << int(tBand::BAND_FREQUENCY) << 3 << 10699 << 10699 << false << true
+                                         << QString();
+        QTest::newRow("a bell wider than the page offers")
+            << int(tBand::BAND_WIDTH) << 1 << 4000 << 4000 << false << true << QString();
+        QTest::newRow("bell shape byte 2") << int(tBand::BAND_BELL_SHAPE) << 2 << 2 << 2 << false << true
+                                           << QString();
+        QTest::newRow("type 9") << int(tBand::BAND_TYPE) << 1 << 9 << 9 << false << false
+                                << QStringLiteral("Unknown filter type!!");
+        QTest::newRow("gain +20 dB") << int(tBand::BAND_GAIN) << 1 << int(SWORDToUWORD(5120))
+                                     << int(SWORDToUWORD(3840)) << true << true
+                                     << QStringLiteral("outside 28928 to 36608; set to 36608");
     }
-
-    void aHeldWidthPassesItsTypesRange()
+    void bandValuesAreTakenAsWritten()
     {
+        QFETCH(int, parameter);
+        QFETCH(int, band);
         QFETCH(int, written);
         QFETCH(int, stored);
-        QFETCH(int, bandSets);
+        QFETCH(bool, writerTold);
+        QFETCH(bool, sent);
+        QFETCH(QString, report);
         cProcessingRig rig;
-        sEQFixture eq(rig, 1);
-        QCOMPARE(int(eq.mIntermediate->GetBand(0).mType), int(PEQ_HIGH_PASS));
-        QCOMPARE(int(eq.mIntermediate->GetBand(0).mWidth), 2688);
-        cRecordingProbe page("PEQ Page", 1);
-        rig.Subscribe(*eq.mIntermediate, cParametricEqIntermediate::M_BAND_SET, page, 0x1000);
+        sEQFixture eq(rig, 4);
+        QVERIFY(!eq.mIntermediate->GetAllowFullRange());
+        const auto kind = static_cast<tBand>(parameter);
+        const auto b = static_cast<UBYTE>(band);
+        const UWORD method = eq.mIntermediate->BandMethod(kind, b);
+        cRecordingProbe page("PEQ Page", 60);
+        cRecordingProbe writer("PEQ Peer", 60);
+        rig.Subscribe(*eq.mIntermediate, method, page, method);
+        rig.Subscribe(*eq.mIntermediate, method, writer, method);
+        auto held = [&](const sPEQBand& values) {
+            switch (kind) {
+            case tBand::BAND_GAIN: return int(SWORDToUWORD(values.mGain));
+            case tBand::BAND_FREQUENCY: return int(values.mFrequency);
+            case tBand::BAND_WIDTH: return int(values.mWidth);
+            case tBand::BAND_TYPE: return int(values.mType);
+            default: return int(values.mBellShape);
+            }
+        };
+        const std::vector<SLONG> before = eq.DSPBand(band);
+        const int blockBefore = held(eq.EQ().GetBand(b));
+        const bool byte = kind == tBand::BAND_TYPE || kind == tBand::BAND_BELL_SHAPE;
         cReportCapture reports;
-        eq.SetBand(tBand::BAND_WIDTH, 0, Word(static_cast<UWORD>(written)));
-        QCOMPARE(int(eq.mIntermediate->GetBand(0).mWidth), stored);
-        QCOMPARE(reports.HasError(QStringLiteral("outside 128 to 1536")), stored != written);
-        QCOMPARE(page.Count(0x1000), bandSets);
+        rig.Post(eq.mIntermediate->GetHandle(), method,
+                 byte ? std::vector<UBYTE> { static_cast<UBYTE>(written) } : Word(static_cast<UWORD>(written)),
+                 writer.GetHandle());
+        QCOMPARE(held(eq.mIntermediate->GetBand(b)), stored);
+        QCOMPARE(Words(page, method), std::vector<UWORD> { static_cast<UWORD>(stored) });
+        QCOMPARE(Words(writer, method),
+                 writerTold ? std::vector<UWORD> { static_cast<UWORD>(stored) } : std::vector<UWORD> {});
+        // The block holds what was sent and the DSP its section; a band not sent leaves both.
+        QCOMPARE(held(eq.EQ().GetBand(b)), sent ? stored : blockBefore);
+        if (!sent)
+            QCOMPARE(eq.DSPBand(band), before);
+        if (report.isEmpty())
+            QVERIFY2(reports.Errors().isEmpty(), qPrintable(reports.Errors().join(QLatin1Char('\n'))));
+        else
+            QVERIFY(reports.HasError(report));
     }
 
     // All bands and a recall set the bypass with the bands, and tell it when they change it: a
@@ -317,6 +364,52 @@ private slots:
         QCOMPARE(Words(page, gain), gainMoved ? std::vector<UWORD> { SWORDToUWORD(768) } : std::vector<UWORD> {});
         QCOMPARE(Words(page, width), std::vector<UWORD> {});
         QCOMPARE(writer.Received().size(), std::size_t(0));
+    }
+
+    // The block's bypass byte is stored as it comes, whichever way: the bypass parameter, all bands
+    // and a recalled record alike, and told the others as stored (not back to its writer); any byte
+    // but 0 bypasses.
+    void aBypassByteIsStoredAsItComes_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("the bypass") << QStringLiteral("bypass");
+        QTest::newRow("all bands") << QStringLiteral("all");
+        QTest::newRow("a recall") << QStringLiteral("recall");
+    }
+    void aBypassByteIsStoredAsItComes()
+    {
+        QFETCH(QString, path);
+        constexpr UBYTE kByte = 2;
+        cProcessingRig rig;
+        sEQFixture eq(rig, 4, false);
+        const UWORD bypass = Method(cParametricEQ::P_BYPASS);
+        cRecordingProbe page("PEQ Page", 3);
+        cRecordingProbe writer("PEQ Writer", 3);
+        rig.Subscribe(eq.EQ(), bypass, page, bypass);
+        rig.Subscribe(eq.EQ(), bypass, writer, bypass);
+        cReportCapture reports;
+        if (path == QLatin1String("bypass")) {
+            rig.Post(eq.EQ().GetHandle(), bypass, { kByte }, writer.GetHandle());
+        } else if (path == QLatin1String("all")) {
+            cVXNetMessage all;
+            all.SetLength(eq.EQ().AllBandsLength());
+            for (UBYTE b = 0; b < 4; ++b)
+                eq.EQ().GetBand(b).Write(all, static_cast<UWORD>(sPEQBand::kLength * b));
+            all.SetUBYTE(kByte, static_cast<UWORD>(sPEQBand::kLength * 4));
+            rig.Post(eq.EQ().GetHandle(), Method(cParametricEQ::P_ALL_BANDS),
+                     std::vector<UBYTE>(all.GetPayloadPointer(0), all.GetPayloadPointer(0) + all.GetLength()),
+                     writer.GetHandle());
+        } else {
+            cRecordingProbe reader("PEQ Reader", 3);
+            cVXNetMessage record = RequestStatus(rig, eq.EQ(), reader);
+            record.SetUBYTE(kByte, static_cast<UWORD>(record.GetLength() - 1));
+            rig.Post(eq.EQ().GetHandle(), M_ALL_SET_CURRENT_STORE,
+                     std::vector<UBYTE>(record.GetPayloadPointer(0), record.GetPayloadPointer(0) + record.GetLength()));
+        }
+        QCOMPARE(int(eq.EQ().GetBypass()), int(kByte));
+        QCOMPARE(Words(page, bypass), std::vector<UWORD> { kByte });
+        QCOMPARE(writer.Count(bypass), path == QLatin1String("recall") ? 1 : 0);
+        QCOMPARE(reports.Errors(), QStringList());
     }
 
     void statusRecord()
@@ -453,16 +546,14 @@ private slots:
         QVERIFY(reports.HasError(QStringLiteral("notch")));
         QCOMPARE(eq.DSPBand(1), before);
         QCOMPARE(int(eq.EQ().GetBand(1).mType), int(PEQ_BELL));
-        eq.SetBand(tBand::BAND_TYPE, 1, { 9 });
-        QVERIFY(reports.HasError(QStringLiteral("value 9 for parameter 0x1013 outside 0 to 5; dropped")));
-        QCOMPARE(eq.DSPBand(1), before);
-        // A width of 0 with a proportional bell would divide by zero: it is raised to the lowest
-        // width of the type.
+        // A width of 0 with a proportional bell has no section (it would divide by zero): it is
+        // kept, reported and not sent.
         cParametricEqIntermediate plain("Plain EQ - Intermediate", 4, kBlockName, nullptr, 8.0, false, false, nullptr);
         rig.Drain();
         rig.Post(plain.GetHandle(), plain.BandMethod(tBand::BAND_WIDTH, 0), Word(0));
-        QVERIFY(reports.HasError(QStringLiteral("value 0 for parameter 0x100E outside 128 to 1536; set to 128")));
-        QVERIFY(!reports.HasError(QStringLiteral("cannot be computed")));
+        QCOMPARE(int(plain.GetBand(0).mWidth), 0);
+        QVERIFY(reports.HasError(QStringLiteral("cannot be computed")));
+        QCOMPARE(int(eq.EQ().GetBand(0).mWidth), 2688);
     }
 
     void bandValuesBeforeInitialisationAreDropped()

@@ -119,7 +119,6 @@ private slots:
         QTest::newRow("compressor in") << "C" << int(MethodOf(cParameterIndex(cCompressor::P_IN))) << true;
         QTest::newRow("compressor parallel") << "C" << int(MethodOf(cParameterIndex(cCompressor::P_PARALLEL))) << true;
         QTest::newRow("gate in") << "G" << int(MethodOf(cParameterIndex(cGate::P_IN))) << true;
-        QTest::newRow("PEQ bypass") << "P" << 0x1002 << true;
         QTest::newRow("PEQ attributes full range") << "Input Type PEQ Attributes" << 0x1000 << false;
         QTest::newRow("output polarity") << "Output Socket Polarity" << 0x1003 << false;
     }
