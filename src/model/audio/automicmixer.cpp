@@ -502,7 +502,7 @@ sParameterRange cAutoMicMixer::ParameterRange(UWORD index)
     if (index == P_LEVELS)
         return R::Raw(4 * kInputs);
     if (index < P_ON)
-        return R::ClampedWord(0, kHighestLevelWord); // off up to the top of the gain bar
+        return kLevelParameter; // the gains, as last reported
     if (index < P_DEPTH)
         return R::Bool(); // the inputs' on flags, read as bools
     switch (index) {

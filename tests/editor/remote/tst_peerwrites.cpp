@@ -52,11 +52,6 @@ private slots:
         QTest::addColumn<QString>("report");
         const QByteArray mixer = cInputMixer::kObjectName;
         const int fader = cInputMixer::kFaderBase + 3;
-        QTest::newRow("fader at +128 dB") << mixer << fader << QByteArray("ffff") << QByteArray("8a00") << QByteArray("8000")
-                                          << QStringLiteral("value 65535 for parameter 0x1603 outside 0 to 35328; set to 35328");
-        QTest::newRow("send level at +128 dB") << mixer << int(cInputMixer::kSendLevelBase + 30 * 2 + 5) << QByteArray("ffff")
-                                               << QByteArray("8a00") << QByteArray("7000")
-                                               << QStringLiteral("outside 0 to 35328; set to 35328");
         QTest::newRow("fader with a long payload") << mixer << fader << QByteArray("70000000ffff") << QByteArray("7000")
                                                    << QByteArray("8000") << QStringLiteral("takes 2 bytes, got 6; cut");
         // The input mixer reads its flags as bools: any byte but 0 is on, reported when not 1.
@@ -69,16 +64,9 @@ private slots:
         QTest::newRow("colour 0xFF") << QByteArray("Input Channel Name Colour Manager") << int(MethodOf(cParameterIndex(48)) + 2)
                                      << QByteArray("ff") << QByteArray() << QByteArray("03")
                                      << QStringLiteral("value 255 for parameter 0x1032 outside 0 to 7; dropped");
-        // A long payload that is out of range as well: cut and clamped, one report.
-        QTest::newRow("fader long and at +128 dB") << mixer << fader << QByteArray("ffff0000") << QByteArray("8a00")
-                                                   << QByteArray("7000")
-                                                   << QStringLiteral("set to 35328 (long payload cut)");
-        // Crosspoints: past full scale of their DSP word (+24.08 dB) clamped to it.
-        QTest::newRow("input crosspoint") << mixer << int(cInputMixer::kCrosspointBase + 32 * 3 + 2) << QByteArray("ffff")
-                                          << QByteArray("9814") << QByteArray("8000")
-                                          << QStringLiteral("value 65535 for parameter 0x1062 outside 0 to 38932; set to 38932");
-        QTest::newRow("mix crosspoint") << QByteArray("Mix Mixer") << 0x1000 + 5 << QByteArray("ffff") << QByteArray("9814")
-                                        << QByteArray("8000") << QStringLiteral("outside 0 to 38932; set to 38932");
+        // A long payload: cut to the level, one report.
+        QTest::newRow("fader long and at +128 dB") << mixer << fader << QByteArray("ffff0000") << QByteArray("ffff")
+                                                   << QByteArray("7000") << QStringLiteral("takes 2 bytes, got 4; cut");
         // Trims: -24 dB to +24 dB.
         QTest::newRow("digital trim") << QByteArray("Digital Attenuator Input Channel 04") << 0x1000 << QByteArray("ffff")
                                       << QByteArray("9800") << QByteArray("8200")
@@ -92,8 +80,6 @@ private slots:
                                      << QStringLiteral("value 65535 for parameter 0x1001 outside 32768 to 48128; set to 48128");
         // Monitor mixer: levels to the top of the fader, PFL trim -24 to 0 dB, flags.
         const QByteArray monitor = "Monitor Mixer";
-        QTest::newRow("monitor level") << monitor << 0x1000 << QByteArray("ffff") << QByteArray("8a00") << QByteArray("7800")
-                                       << QStringLiteral("value 65535 for parameter 0x1000 outside 0 to 35328; set to 35328");
         QTest::newRow("monitor PFL trim") << monitor << 0x1004 << QByteArray("9000") << QByteArray("8000") << QByteArray("7000")
                                           << QStringLiteral("value 36864 for parameter 0x1004 outside 26624 to 32768; set to 32768");
         QTest::newRow("monitor mute 5") << monitor << 0x1003 << QByteArray("05") << QByteArray() << QByteArray("01")
@@ -122,9 +108,6 @@ private slots:
         QTest::newRow("delay temperature") << QByteArray("Delay Settings") << 0x1006 << QByteArray("ffff") << QByteArray("a800")
                                            << QByteArray("9000")
                                            << QStringLiteral("value 65535 for parameter 0x1006 outside 27648 to 43008; set to 43008");
-        QTest::newRow("direct output level") << QByteArray("Direct Output, Input Channel 02") << 0x1001 << QByteArray("ffff")
-                                             << QByteArray("8a00") << QByteArray("7000")
-                                             << QStringLiteral("value 65535 for parameter 0x1001 outside 0 to 35328; set to 35328");
         QTest::newRow("direct output source 9") << QByteArray("Global Direct Outputs") << 0x1000 << QByteArray("09")
                                                 << QByteArray() << QByteArray("03")
                                                 << QStringLiteral("value 9 for parameter 0x1000 outside 0 to 7; dropped");
@@ -389,6 +372,20 @@ private slots:
         // A switch read as a bool: on, passed on as 1.
         QTest::newRow("FX unit switch 2") << QByteArray("FX Channels Types Name") << 0x1000 << QByteArray("02")
                                           << QByteArray("01") << QByteArray("00");
+        // Levels, gains, trims and crosspoints as they come, above the top of a fader too.
+        const QByteArray mixer = cInputMixer::kObjectName;
+        const int fader = cInputMixer::kFaderBase + 3;
+        QTest::newRow("fader at +128 dB") << mixer << fader << QByteArray("ffff") << QByteArray("ffff") << QByteArray("8000");
+        QTest::newRow("send level at +128 dB") << mixer << int(cInputMixer::kSendLevelBase + 30 * 2 + 5) << QByteArray("ffff")
+                                               << QByteArray("ffff") << QByteArray("7000");
+        QTest::newRow("input crosspoint") << mixer << int(cInputMixer::kCrosspointBase + 32 * 3 + 2) << QByteArray("ffff")
+                                          << QByteArray("ffff") << QByteArray("8000");
+        QTest::newRow("mix crosspoint") << QByteArray("Mix Mixer") << 0x1000 + 5 << QByteArray("ffff") << QByteArray("ffff")
+                                        << QByteArray("8000");
+        const QByteArray monitor = "Monitor Mixer";
+        QTest::newRow("monitor level") << monitor << 0x1000 << QByteArray("ffff") << QByteArray("ffff") << QByteArray("7800");
+        QTest::newRow("direct output level") << QByteArray("Direct Output, Input Channel 02") << 0x1001 << QByteArray("ffff")
+                                             << QByteArray("ffff") << QByteArray("7000");
     }
 
     void valuesAConsoleSendsAreTaken()

@@ -184,10 +184,11 @@ private slots:
         cReportCapture reports;
         Deliver(M_ALL_SET_CURRENT_STORE, paste);
         cChannelStripControl& fxReturn = Strip(STRIP_FX_RETURN, 3);
-        QCOMPARE(mAccess.GetMixSend(fxReturn, 2).mLevel, kHighestLevelWord);
-        QCOMPARE(mAccess.GetMixSend(fxReturn, 3).mPan, UWORD(74));
+        // The mixers take any level, and a position up to 255 (kept x 256 in a word).
+        QCOMPARE(mAccess.GetMixSend(fxReturn, 2).mLevel, UWORD(0xFFFF));
+        QCOMPARE(mAccess.GetMixSend(fxReturn, 3).mPan, UWORD(75));
         QCOMPARE(reports.Errors().size(), 1);
-        QVERIFY(reports.HasError(QStringLiteral("3 send levels or pans")));
+        QVERIFY(reports.HasError(QStringLiteral("1 send levels or pans")));
     }
 
     void refusedCopiesAndPastes_data()
