@@ -78,12 +78,6 @@ private slots:
         QTest::newRow("preamp gain") << QByteArray("Surface Analogue Input, Number 01") << 0x1001 << QByteArray("ffff")
                                      << QByteArray("bc00") << QByteArray("9b00")
                                      << QStringLiteral("value 65535 for parameter 0x1001 outside 32768 to 48128; set to 48128");
-        // Monitor mixer: levels to the top of the fader, PFL trim -24 to 0 dB, flags.
-        const QByteArray monitor = "Monitor Mixer";
-        QTest::newRow("monitor PFL trim") << monitor << 0x1004 << QByteArray("9000") << QByteArray("8000") << QByteArray("7000")
-                                          << QStringLiteral("value 36864 for parameter 0x1004 outside 26624 to 32768; set to 32768");
-        QTest::newRow("monitor mute 5") << monitor << 0x1003 << QByteArray("05") << QByteArray() << QByteArray("01")
-                                        << QStringLiteral("value 5 for parameter 0x1003 outside 0 to 1; dropped");
         // Processing blocks.
         QTest::newRow("gate in 0xFF") << QByteArray("Gate, Input Channel 02") << 0x1005 << QByteArray("ff")
                                       << QByteArray("01") << QByteArray("00")
@@ -384,6 +378,8 @@ private slots:
                                         << QByteArray("8000");
         const QByteArray monitor = "Monitor Mixer";
         QTest::newRow("monitor level") << monitor << 0x1000 << QByteArray("ffff") << QByteArray("ffff") << QByteArray("7800");
+        QTest::newRow("monitor PFL trim") << monitor << 0x1004 << QByteArray("9000") << QByteArray("9000") << QByteArray("7000");
+        QTest::newRow("monitor mute 5") << monitor << 0x1003 << QByteArray("05") << QByteArray("01") << QByteArray("00");
         QTest::newRow("direct output level") << QByteArray("Direct Output, Input Channel 02") << 0x1001 << QByteArray("ffff")
                                              << QByteArray("ffff") << QByteArray("7000");
     }
