@@ -106,18 +106,6 @@ private slots:
                                                 << QByteArray() << QByteArray("03")
                                                 << QStringLiteral("value 9 for parameter 0x1000 outside 0 to 7; dropped");
         // Effects: the wet/dry mix the tap tempo period, the unit switches.
-        const QByteArray amm = "AutoMicMixer";
-        QTest::newRow("mic mixer depth") << amm << 0x1061 << QByteArray("ffff") << QByteArray("7600") << QByteArray("7000")
-                                         << QStringLiteral("AutoMicMixer: value 65535 for parameter 0x1061 outside 9728 to 30208; set to 30208");
-        QTest::newRow("mic mixer hold 0") << amm << 0x1062 << QByteArray("0000") << QByteArray("0064") << QByteArray("00c8")
-                                          << QStringLiteral("AutoMicMixer: value 0 for parameter 0x1062 outside 100 to 500; set to 100");
-        QTest::newRow("mic mixer NOM attenuation 5") << amm << 0x1063 << QByteArray("05") << QByteArray() << QByteArray("01")
-                                                     << QStringLiteral("AutoMicMixer: value 5 for parameter 0x1063 outside 0 to 2; dropped");
-        QTest::newRow("mic mixer priority") << amm << 0x1064 + 7 << QByteArray("0000") << QByteArray("7100")
-                                            << QByteArray("8300")
-                                            << QStringLiteral("AutoMicMixer: value 0 for parameter 0x106B outside 28928 to 36608; set to 28928");
-        QTest::newRow("mic mixer best mic on 2") << amm << 0x10F9 << QByteArray("02") << QByteArray() << QByteArray("00")
-                                                 << QStringLiteral("AutoMicMixer: value 2 for parameter 0x10F9 outside 0 to 1; dropped");
         // The high-pass filter's packed value: ten coefficient words, frequency, slope type, bypass.
         const QByteArray hpf = "Highpass Filter Input Channel 05";
         const QByteArray words = QByteArray(80, '0');
@@ -382,6 +370,15 @@ private slots:
         QTest::newRow("monitor mute 5") << monitor << 0x1003 << QByteArray("05") << QByteArray("01") << QByteArray("00");
         QTest::newRow("direct output level") << QByteArray("Direct Output, Input Channel 02") << 0x1001 << QByteArray("ffff")
                                              << QByteArray("ffff") << QByteArray("7000");
+        // The automatic mic mixer's settings as they come; its flags on for any byte but 0.
+        const QByteArray amm = "AutoMicMixer";
+        QTest::newRow("mic mixer depth") << amm << 0x1061 << QByteArray("ffff") << QByteArray("ffff") << QByteArray("7000");
+        QTest::newRow("mic mixer hold 0") << amm << 0x1062 << QByteArray("0000") << QByteArray("0000") << QByteArray("00c8");
+        QTest::newRow("mic mixer NOM attenuation 5") << amm << 0x1063 << QByteArray("05") << QByteArray("05")
+                                                     << QByteArray("01");
+        QTest::newRow("mic mixer priority") << amm << 0x1064 + 7 << QByteArray("0000") << QByteArray("0000")
+                                            << QByteArray("8300");
+        QTest::newRow("mic mixer best mic on 2") << amm << 0x10F9 << QByteArray("02") << QByteArray("01") << QByteArray("00");
     }
 
     void valuesAConsoleSendsAreTaken()
