@@ -241,22 +241,15 @@ private slots:
             << QByteArray("00") << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2");
         const QByteArray gangs = "Channel Ganging";
         const QByteArray noMembers = QByteArray("00") + QByteArray(16, 'f'); // unused type, 8 empty slots
+        // The following record differs from the one the row before left: a record written unchanged
+        // is told to nobody.
         const QByteArray faderAndMute = noMembers + "0101" + QByteArray(22, '0');
-        // Each row's following record differs from the one the row before left: a record written
-        // unchanged is told to nobody.
-        const QByteArray faderOnly = noMembers + "01" + QByteArray(24, '0');
         // The attribute flags are read as bools.
         QTest::newRow("gang attribute 5")
             << gangs << 0x1002 << noMembers + "05" + QByteArray(24, '0') << noMembers + "01" + QByteArray(24, '0')
             << faderAndMute << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
-        QTest::newRow("gang type 40") << gangs << 0x1002 << "28" + noMembers.mid(2) + QByteArray(26, '0') << QByteArray()
-                                      << faderOnly
-                                      << QStringLiteral("value 40 at byte 0 of parameter 0x1002 outside 0 to 11; dropped");
         QTest::newRow("gang long") << gangs << 0x1002 << noMembers + QByteArray(26, '0') + "07" << noMembers + QByteArray(26, '0')
                                    << faderAndMute << QStringLiteral("Channel Ganging: parameter 0x1002 takes 22 bytes, got 23; cut");
-        QTest::newRow("gang member 60") << gangs << 0x1002 << "013c" + QByteArray(14, 'f') + "0101" + QByteArray(22, '0')
-                                        << QByteArray() << faderOnly
-                                        << QStringLiteral("value 60 at byte 1 of parameter 0x1002 outside 0 to 47 (255 empty); dropped");
         // A bank's strip assignments: (type, number) for every layer and strip of the left bank.
         const QByteArray leftBank = "Channel Left Bank Switcher";
         auto assignments = [](int type, int first) {
@@ -379,6 +372,15 @@ private slots:
         QTest::newRow("mic mixer priority") << amm << 0x1064 + 7 << QByteArray("0000") << QByteArray("0000")
                                             << QByteArray("8300");
         QTest::newRow("mic mixer best mic on 2") << amm << 0x10F9 << QByteArray("02") << QByteArray("01") << QByteArray("00");
+        // A gang of any strip type (one that cannot be ganged is reported when it has members to
+        // link), and an input member past 47 (taken modulo 48).
+        const QByteArray gangs = "Channel Ganging";
+        const QByteArray noMembers = QByteArray("00") + QByteArray(16, 'f');
+        const QByteArray faderOnly = noMembers + "01" + QByteArray(24, '0');
+        const QByteArray type40 = "28" + noMembers.mid(2) + QByteArray(26, '0');
+        QTest::newRow("gang type 40") << gangs << 0x1003 << type40 << type40 << faderOnly;
+        const QByteArray member60 = "013c" + QByteArray(14, 'f') + "0101" + QByteArray(22, '0');
+        QTest::newRow("gang member 60") << gangs << 0x1004 << member60 << member60 << faderOnly;
     }
 
     void valuesAConsoleSendsAreTaken()
