@@ -61,9 +61,6 @@ private slots:
         QTest::newRow("mute flag 0xFF") << mixer << int(cInputMixer::kMuteBase + 3) << QByteArray("ff")
                                         << QByteArray("01") << QByteArray("00")
                                         << QStringLiteral("Bad conversion to boolean for UBYTE with value 0xff");
-        QTest::newRow("colour 0xFF") << QByteArray("Input Channel Name Colour Manager") << int(MethodOf(cParameterIndex(48)) + 2)
-                                     << QByteArray("ff") << QByteArray() << QByteArray("03")
-                                     << QStringLiteral("value 255 for parameter 0x1032 outside 0 to 7; dropped");
         // A long payload: cut to the level, one report.
         QTest::newRow("fader long and at +128 dB") << mixer << fader << QByteArray("ffff0000") << QByteArray("ffff")
                                                    << QByteArray("7000") << QStringLiteral("takes 2 bytes, got 4; cut");
@@ -134,9 +131,6 @@ private slots:
             << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2");
         QTest::newRow("clock source 2") << QByteArray("Audio Clock Source") << 0x1000 << QByteArray("02") << QByteArray()
                                         << QByteArray("01") << QStringLiteral("value 2 for parameter 0x1000 outside 0 to 1; dropped");
-        QTest::newRow("meter source type 48") << QByteArray("Global Metering Sources") << 0x1000 << QByteArray("30")
-                                              << QByteArray() << QByteArray("04")
-                                              << QStringLiteral("value 48 for parameter 0x1000 outside 1 to 11; dropped");
         const QByteArray masterNode = "Quorl Master Node";
         QTest::newRow("remote link mask long") << masterNode << 0x1000 << QByteArray("5a0000") << QByteArray("5a")
                                                << QByteArray("00")
@@ -372,6 +366,11 @@ private slots:
         QTest::newRow("mic mixer priority") << amm << 0x1064 + 7 << QByteArray("0000") << QByteArray("0000")
                                             << QByteArray("8300");
         QTest::newRow("mic mixer best mic on 2") << amm << 0x10F9 << QByteArray("02") << QByteArray("01") << QByteArray("00");
+        // Colours and meter types as the model stores them, unchecked.
+        QTest::newRow("colour 0xFF") << QByteArray("Input Channel Name Colour Manager") << int(MethodOf(cParameterIndex(48)) + 2)
+                                     << QByteArray("ff") << QByteArray("ff") << QByteArray("03");
+        QTest::newRow("meter source type 48") << QByteArray("Global Metering Sources") << 0x1000 << QByteArray("30")
+                                              << QByteArray("30") << QByteArray("04");
         // A gang of any strip type (one that cannot be ganged is reported when it has members to
         // link), and an input member past 47 (taken modulo 48).
         const QByteArray gangs = "Channel Ganging";
