@@ -314,7 +314,7 @@ private slots:
     // Levels (the trim too: the automatic mic mixer's gain) and positions are taken as they come,
     // from a peer's write and from a recalled status: stored, told the other subscribers as
     // written, the writer nothing. A position past 74 is reported by the pan law, which leaves the
-    // gains; the trim is no part of a status.
+    // gains; a status carries no trim.
     void valuesAreTakenAsTheyCome_data()
     {
         QTest::addColumn<bool>("recall");
