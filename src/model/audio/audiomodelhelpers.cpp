@@ -17,11 +17,9 @@ void InformStoredValue(cNetObject& object, cParameterMethod method, const UBYTE*
 
 bool IsLevelParameter(const sParameterRange& range)
 {
-    const auto same = [&range](const sParameterRange& level) {
-        return range.mKind == level.mKind && range.mBytes == level.mBytes && range.mLowest == level.mLowest
-               && range.mHighest == level.mHighest && range.mClamp == level.mClamp;
-    };
-    return same(kLevelParameter) || same(kCrosspointParameter);
+    return range.mKind == kLevelParameter.mKind && range.mBytes == kLevelParameter.mBytes
+           && range.mLowest == kLevelParameter.mLowest && range.mHighest == kLevelParameter.mHighest
+           && range.mClamp == kLevelParameter.mClamp;
 }
 
 bool HeldAsOff(const cVXNetMessage& message, const sParameterRange& range)

@@ -14,12 +14,13 @@
 
 class cNetObject;
 
-// A fader or send level as a parameter (offset binary, 0x8000 = 0 dB): up to the top of the fader,
-// +10 dB; a higher one is clamped to it, as the level controls would set it.
-inline constexpr UWORD kHighestLevelWord = 0x8A00;
-inline constexpr sParameterRange kLevelParameter = sParameterRange::ClampedWord(0, kHighestLevelWord);
-// A pan position as a parameter: 0 to 74; another is refused.
-inline constexpr sParameterRange kPanParameter = sParameterRange::Word(0, cPanLookup::kMaxPosition);
+// A fader, send, trim or crosspoint level as a parameter (offset binary, 0x8000 = 0 dB): taken as
+// it comes, above the top of a fader too; the mixers add levels in a wider integer and saturate.
+inline constexpr sParameterRange kLevelParameter = sParameterRange::Level();
+// A pan or balance position as a parameter: kept x 256 in a word, so a position above 255 would
+// wrap and is refused; 75 to 255 are taken, and the pan laws report them and leave their gains.
+inline constexpr UWORD kHighestPanWord = 255;
+inline constexpr sParameterRange kPanParameter = sParameterRange::Word(0, kHighestPanWord);
 
 // The battery-backed record of an object: `sizeof(tState)` bytes from the store, or (without a
 // store) a zeroed record of the object's own in `own`. The record type must be packed (any address).
@@ -41,8 +42,8 @@ tState* AllocateModelState(cBatteryBackedSRAMManager* sram, std::unique_ptr<tSta
 void InformStoredValue(cNetObject& object, cParameterMethod method, const UBYTE* bytes, UWORD length,
                        const cVXNetMessage* cause = nullptr);
 
-// A level parameter (kLevelParameter, kCrosspointParameter): its word 1 reads as off, as 0 does, and
-// is held, answered and told as 0.
+// A level parameter (kLevelParameter): its word 1 reads as off, as 0 does, and is held, answered and
+// told as 0.
 bool IsLevelParameter(const sParameterRange& range);
 // True when the write `message`, checked against `range`, is a level held as off (0) but written as 1.
 bool HeldAsOff(const cVXNetMessage& message, const sParameterRange& range);
@@ -110,10 +111,6 @@ SWORD SumLevels(int a, int b);
 // -24.08 dB and +24.08 dB reaches full scale); below -103.9 dB (off included) 0 without a look-up.
 inline constexpr SWORD kMixHeadroom = 6164;
 inline constexpr SWORD kMixCoefficientFloor = -26603;
-// A crosspoint gain as a parameter (offset binary): up to +24.08 dB, where its DSP word reaches full
-// scale; a higher one writes the same word and is clamped to it.
-inline constexpr sParameterRange kCrosspointParameter =
-    sParameterRange::ClampedWord(0, static_cast<UWORD>(0x8000 + kMixHeadroom));
 ULONG HeadroomCoefficient(SWORD gain, bool invert);
 
 // The L C R split of a mono pan: a position left of the centre shares the signal between left and

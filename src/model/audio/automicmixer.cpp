@@ -39,7 +39,9 @@ constexpr std::size_t kAmmRecordBytes = 357;
 constexpr UWORD kAmmSideChainFilterEquate = 180;
 constexpr UWORD kAmmDetectorGainEquate = 252;
 constexpr UWORD kAmmDetectorConstantEquate = 251;
+// The fader set points always read 0 dB: a fader linked to one takes 0 dB.
 constexpr UWORD kAmmSetPointZero = 0x8000;
+constexpr int kAmmAttenuationChoices = 3;
 constexpr SWORD kAmmMutedDetector = -24576;
 constexpr SWORD kAmmFaderOff = static_cast<SWORD>(0xA000);
 constexpr double kAmmLowPassFloor = 40.0;
@@ -61,6 +63,15 @@ SWORD cAutoMicMixer::ChairThresholdLevel(int index)
     return index >= 0 && index < kChairThresholds ? kAmmChairThresholdTable[index] : kAmmChairThresholdTable[0];
 }
 
+namespace {
+
+void AmmReportUnknownChoice(int choice)
+{
+    VX_REPORT_ERROR("Unhandled mAttenPerOpenMic: %d", choice);
+}
+
+} // namespace
+
 SWORD cAutoMicMixer::NOMAttenuation(int openInputs, int choice)
 {
     if (openInputs <= 1)
@@ -70,7 +81,7 @@ SWORD cAutoMicMixer::NOMAttenuation(int openInputs, int choice)
     case 0: factor = -768.0; break;
     case 1: factor = -1152.0; break;
     case 2: factor = -1536.0; break;
-    default: VX_REPORT_ERROR("Unhandled mAttenPerOpenMic: %d", choice); break;
+    default: AmmReportUnknownChoice(choice); break;
     }
     return static_cast<SWORD>(std::trunc(factor * std::log10(static_cast<double>(openInputs)) * 10.0 / 3.0));
 }
@@ -84,9 +95,10 @@ cAutoMicMixer::cAutoMicMixer(cBatteryBackedSRAMManager* sram, ULONG transferAddr
     , mDetectorGainBase(cOstraneDSPs::GetEquateValue(kAmmDetectorGainEquate))
     , mDetectorConstantBase(cOstraneDSPs::GetEquateValue(kAmmDetectorConstantEquate))
 {
-    // The one event: the stream of input levels the gains are computed from.
-    MarkParameterKinds({ { P_LEVELS } });
-    mSetPoints.fill(kAmmSetPointZero);
+    // Events: the stream of input levels the gains are computed from, and the fader set points,
+    // which hold no value (each reads 0 dB, what a fader linked to it takes) and pass a write on to
+    // the fader linked to them.
+    MarkParameterKinds({ { P_LEVELS }, { P_FADER_SET_POINTS, kInputs } });
     bool fresh = false;
     mRecords = AllocateMarkedRecords(sram, kAmmRecordBytes, kStartMarker, kEndMarker, mOwnRecords, fresh);
     if (fresh) {
@@ -166,7 +178,6 @@ void cAutoMicMixer::LinkFader(int input)
     const cParameterMethod setPoint = MethodOf(P_FADER_SET_POINTS) + input;
     const cParameterMethod fader = sInputMixerParameters::kFaderBase + input;
     // The fader takes 0 dB at once, then follows the set point both ways.
-    mSetPoints[static_cast<std::size_t>(input)] = kAmmSetPointZero;
     AddModelParameterLinkingCommand(kObjectName, setPoint, kInputMixerName, fader, false, 0, 1);
     AddModelParameterLinkingCommand(kObjectName, setPoint, kInputMixerName, fader, true, 0, 1);
 }
@@ -181,6 +192,23 @@ bool cAutoMicMixer::StoreChairThreshold(int index)
     SetWord(kAmmChairThreshold, static_cast<SWORD>(index));
     mChairThreshold = ChairThresholdLevel(index);
     return true;
+}
+
+void cAutoMicMixer::StoreNOMAttenuation(UBYTE choice)
+{
+    SetByte(kAmmNOMAttenuation, choice);
+    mUnknownAttenuationReported = false;
+}
+
+int cAutoMicMixer::NOMAttenuationChoice()
+{
+    const int choice = Byte(kAmmNOMAttenuation);
+    if (choice < kAmmAttenuationChoices)
+        return choice;
+    if (!mUnknownAttenuationReported)
+        AmmReportUnknownChoice(choice);
+    mUnknownAttenuationReported = true;
+    return 0;
 }
 
 // --- DSP -------------------------------------------------------------------------------------
@@ -392,7 +420,7 @@ int cAutoMicMixer::GateUpdate()
 void cAutoMicMixer::NOMCalc()
 {
     const int open = GateUpdate();
-    const SWORD nom = NOMAttenuation(open, Byte(kAmmNOMAttenuation));
+    const SWORD nom = NOMAttenuation(open, NOMAttenuationChoice());
     const SWORD override = mOpenChairs > 0 ? Word(kAmmChairOverride) : 0;
     const SWORD solo = Word(kAmmSolo);
     if (solo >= 0 && solo < kInputs) {
@@ -502,32 +530,32 @@ sParameterRange cAutoMicMixer::ParameterRange(UWORD index)
     if (index == P_LEVELS)
         return R::Raw(4 * kInputs);
     if (index < P_ON)
-        return R::ClampedWord(0, kHighestLevelWord); // off up to the top of the gain bar
+        return kLevelParameter; // the gains, as last reported
     if (index < P_DEPTH)
         return R::Bool(); // the inputs' on flags, read as bools
     switch (index) {
-    case P_DEPTH: return R::ClampedWord(0x2600, 0x7600);   // -90 to -10 dB
-    case P_HOLD: return R::ClampedWord(100, 500);          // 1 to 5 s
-    case P_NOM_ATTENUATION: return R::Byte(0, 2);          // 3, 4.5 or 6 dB
-    case P_NOM_MODE: return R::Flag();
-    case P_HIGH_PASS: return R::ClampedWord(10699, 47406); // 20 Hz to 5 kHz
-    case P_LOW_PASS: return R::ClampedWord(22611, 56622);  // 120 Hz to 20 kHz
-    case P_CHAIR_OVERRIDE: return R::ClampedWord(0x5800, 0x7D00); // -40 to -3 dB
+    case P_DEPTH: return kLevelParameter;
+    case P_HOLD: return R::Raw(2);
+    case P_NOM_ATTENUATION: return R::Raw(1); // an unknown choice is reported where it is used
+    case P_NOM_MODE: return R::AnyFlag();
+    case P_HIGH_PASS: return R::Raw(2);
+    case P_LOW_PASS: return R::Raw(2);
+    case P_CHAIR_OVERRIDE: return kLevelParameter;
     case P_ON_COUNT: return R::Raw(1);
-    case P_BEST_MIC_ON: return R::Flag();
-    case P_CHAIR_THRESHOLD: return R::Word(0x8000, 0x80AF); // indexes 0 to 10 of the table
-    case P_GLOBAL_BYPASS: return R::Flag();
-    case P_FOLLOW_FADER: return R::Flag();
+    case P_BEST_MIC_ON: return R::AnyFlag();
+    case P_CHAIR_THRESHOLD: return R::Raw(2); // a step outside the table is reported and kept
+    case P_GLOBAL_BYPASS: return R::AnyFlag();
+    case P_FOLLOW_FADER: return R::AnyFlag();
     default: break;
     }
     if (index < P_NOM_MODE)
-        return R::ClampedWord(0x7100, 0x8F00); // priorities, -15 to +15 dB
+        return kLevelParameter; // priorities
     if (index < P_CHAIR_OVERRIDE)
         return R::Bool(); // solo and chair, read as bools
     if (index >= P_FADER_SET_POINTS && index < P_CHAIR_THRESHOLD)
         return R::Raw(2);
     if (index < P_FADER_LEVELS)
-        return R::Flag(); // mutes
+        return R::AnyFlag(); // mutes
     return kLevelParameter;
 }
 
@@ -586,11 +614,11 @@ void cAutoMicMixer::Parameter(cParameterIndex index, cVXNetMessage& message)
         mInformer.Word(cParameterMethod(message.GetMethod()), static_cast<UWORD>(Word(kAmmHold) * 4), &message);
         return;
     } else if (index == P_NOM_ATTENUATION) {
-        SetByte(kAmmNOMAttenuation, byte);
+        StoreNOMAttenuation(byte);
     } else if (index < P_NOM_MODE) {
         SetWord(kAmmPriorities + 2u * (index - P_PRIORITIES), UWORDToSWORD(word));
     } else if (index == P_NOM_MODE) {
-        SetByte(kAmmNOMMode, BoolToUBYTE(UBYTEToBool(byte)));
+        SetByte(kAmmNOMMode, byte);
         WriteDetectorConstants();
     } else if (index == P_HIGH_PASS || index == P_LOW_PASS) {
         SetWord(index == P_HIGH_PASS ? kAmmHighPass : kAmmLowPass, static_cast<SWORD>(word));
@@ -610,7 +638,7 @@ void cAutoMicMixer::Parameter(cParameterIndex index, cVXNetMessage& message)
     } else if (index == P_CHAIR_OVERRIDE) {
         SetWord(kAmmChairOverride, UWORDToSWORD(word));
     } else if (index == P_BEST_MIC_ON) {
-        SetByte(kAmmBestMicOn, BoolToUBYTE(UBYTEToBool(byte)));
+        SetByte(kAmmBestMicOn, byte);
     } else if (index == P_CHAIR_THRESHOLD) {
         // Kept as a step of the table: the step kept is told, to its writer too when it wrote another.
         StoreChairThreshold((static_cast<int>(word) - 0x8000) / 16);
@@ -618,29 +646,27 @@ void cAutoMicMixer::Parameter(cParameterIndex index, cVXNetMessage& message)
                        static_cast<UWORD>(0x8000 + 16 * GetChairThresholdIndex()), &message);
         return;
     } else if (index == P_GLOBAL_BYPASS) {
-        SetByte(kAmmGlobalBypass, BoolToUBYTE(UBYTEToBool(byte)));
+        SetByte(kAmmGlobalBypass, byte);
         GlobalBypassRule();
     } else if (index == P_FOLLOW_FADER) {
-        SetByte(kAmmFollowFader, BoolToUBYTE(UBYTEToBool(byte)));
+        SetByte(kAmmFollowFader, byte);
         for (int i = 0; i < kInputs; ++i)
             WriteDetectorGain(i);
     } else if (index >= P_MUTES && index < P_FADER_LEVELS) {
-        SetByte(kAmmMutes + static_cast<std::size_t>(index - P_MUTES), BoolToUBYTE(UBYTEToBool(byte)));
+        SetByte(kAmmMutes + static_cast<std::size_t>(index - P_MUTES), byte);
         WriteDetectorGain(index - P_MUTES);
     } else if (index >= P_FADER_LEVELS) {
         const SWORD level = UWORDToSWORD(word);
         SetWord(kAmmFaderLevels + 2u * (index - P_FADER_LEVELS), level == cCoeffLookup::kLevelOff ? kAmmFaderOff : level);
         WriteDetectorGain(index - P_FADER_LEVELS);
-    } else if (index >= P_FADER_SET_POINTS && index < P_CHAIR_THRESHOLD) {
-        mSetPoints[static_cast<std::size_t>(index - P_FADER_SET_POINTS)] = word;
     } else if (index == P_ON_COUNT) {
-        // Read only, counted from the inputs on (which travel themselves): a write changes nothing
-        // and is told nobody, neither passed on as a count this object does not hold nor answered,
-        // so two linked counts that differ for a moment do not argue.
+        // Read only, counted from the inputs on (which travel themselves): a write leaves the count
+        // as it is and is told nobody, neither passed on as a count this object does not hold nor
+        // answered, so two linked counts that differ for a moment do not argue.
         return;
     }
-    // 250-297 (the set points) take no part here: kept and passed on (the fader they are linked
-    // to checks the level itself).
+    // The fader set points (0 dB) ignore a write and pass it on, as an event, to the other
+    // subscribers: the fader linked to one follows a write from elsewhere.
     InformWrite(*this, message, ParameterRange(index));
 }
 
@@ -658,26 +684,28 @@ void cAutoMicMixer::SetStatus(const cVXNetMessage& message)
         const bool on = UBYTEToBool(message.GetUBYTE(static_cast<UWORD>(kAmmOn + i))) && !IsInputLinked(i);
         SetByte(kAmmOn + static_cast<std::size_t>(i), BoolToUBYTE(on));
     }
+    // Flags are on for any byte but 0 and kept as 1, as a write keeps them.
+    auto flagAt = [&message](std::size_t offset) { return BoolToUBYTE(message.GetUBYTE(static_cast<UWORD>(offset)) != 0); };
     SetWord(kAmmSolo, message.GetSWORD(kAmmSolo));
-    SetByte(kAmmNOMMode, message.GetUBYTE(kAmmNOMMode));
+    SetByte(kAmmNOMMode, flagAt(kAmmNOMMode));
     SetWord(kAmmHighPass, message.GetSWORD(kAmmHighPass));
     SetWord(kAmmLowPass, message.GetSWORD(kAmmLowPass));
     SetWord(kAmmDepth, UWORDToSWORD(message.GetUWORD(kAmmDepth)));
     SetWord(kAmmHold, static_cast<SWORD>(message.GetUWORD(kAmmHold) / 4));
-    SetByte(kAmmNOMAttenuation, message.GetUBYTE(kAmmNOMAttenuation));
+    StoreNOMAttenuation(message.GetUBYTE(kAmmNOMAttenuation));
     for (std::size_t i = 0; i < kInputs; ++i) {
         SetWord(kAmmPriorities + 2 * i, UWORDToSWORD(message.GetUWORD(static_cast<UWORD>(kAmmPriorities + 2 * i))));
-        SetByte(kAmmChairs + i, message.GetUBYTE(static_cast<UWORD>(kAmmChairs + i)));
+        SetByte(kAmmChairs + i, flagAt(kAmmChairs + i));
     }
     SetWord(kAmmChairOverride, UWORDToSWORD(message.GetUWORD(kAmmChairOverride)));
     SetWord(kAmmChairCount, message.GetSWORD(kAmmChairCount));
-    SetByte(kAmmBestMicOn, message.GetUBYTE(kAmmBestMicOn));
+    SetByte(kAmmBestMicOn, flagAt(kAmmBestMicOn));
     StoreChairThreshold((static_cast<int>(message.GetUWORD(kAmmChairThreshold)) - 0x8000) / 16);
     if (full) {
-        SetByte(kAmmGlobalBypass, message.GetUBYTE(kAmmGlobalBypass));
-        SetByte(kAmmFollowFader, message.GetUBYTE(kAmmFollowFader));
+        SetByte(kAmmGlobalBypass, flagAt(kAmmGlobalBypass));
+        SetByte(kAmmFollowFader, flagAt(kAmmFollowFader));
         for (std::size_t i = 0; i < kInputs; ++i) {
-            SetByte(kAmmMutes + i, message.GetUBYTE(static_cast<UWORD>(kAmmMutes + i)));
+            SetByte(kAmmMutes + i, flagAt(kAmmMutes + i));
             SetWord(kAmmFaderLevels + 2 * i,
                     UWORDToSWORD(message.GetUWORD(static_cast<UWORD>(kAmmFaderLevels + 2 * i))));
         }
@@ -710,9 +738,6 @@ void cAutoMicMixer::SetStatus(const cVXNetMessage& message)
         }
         WriteDetectorGain(i);
     }
-    const SWORD solo = Word(kAmmSolo);
-    if (solo < -1 || solo >= kInputs)
-        SetWord(kAmmSolo, -1);
     // The gains of the inputs on are reported by the next levels message (or the bypass rule):
     // until then the input mixer keeps the gains it has.
     GlobalBypassRule();
@@ -816,7 +841,7 @@ void cAutoMicMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD info
     else if (index == P_BEST_MIC_ON)
         sendByte(Byte(kAmmBestMicOn));
     else if (index < P_CHAIR_THRESHOLD)
-        sendWord(mSetPoints[static_cast<std::size_t>(index - P_FADER_SET_POINTS)]);
+        sendWord(kAmmSetPointZero);
     else if (index == P_CHAIR_THRESHOLD)
         sendWord(static_cast<UWORD>(0x8000 + 16 * GetChairThresholdIndex()));
     else if (index == P_GLOBAL_BYPASS)

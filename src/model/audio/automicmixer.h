@@ -74,9 +74,9 @@ public:
     // The NOM attenuation of x open inputs for a choice 0-2 (another choice is reported, as 0).
     static SWORD NOMAttenuation(int openInputs, int choice);
 
-    // What parameter `index` takes from the network: the ranges of its page's controls (the
-    // fader levels those of the input faders); out of range values are clamped, choices and flags
-    // outside their values refused.
+    // What parameter `index` takes from the network: settings, levels and gains as they come (the
+    // setup page's ranges are its own), flags on for any byte but 0 and kept as 1, the chair
+    // threshold any word (a step outside the table is reported and the kept one told).
     static sParameterRange ParameterRange(UWORD index);
 
     bool IsOn(int input) const;
@@ -111,6 +111,9 @@ private:
     void LinkMuteAndFader(int input, bool bothWays);
     bool IsInputLinked(int input) const;
     bool StoreChairThreshold(int index);
+    void StoreNOMAttenuation(UBYTE choice);
+    // The choice NOMCalc uses: 0 for an unknown one.
+    int NOMAttenuationChoice();
 
     // Fields of the battery-backed record.
     UBYTE Byte(std::size_t offset) const { return mRecords[offset]; }
@@ -138,10 +141,11 @@ private:
     std::array<bool, kInputs> mOpen {};
     std::array<SWORD, kInputs> mGains {};
     std::array<SWORD, kInputs> mReportedGains {};
-    // The fader set points as last passed on (0 dB when a fader is linked to its set point).
-    std::array<UWORD, kInputs> mSetPoints {};
     int mOpenChairs = 0;
     bool mSharingPhase = false;
+    // An unknown NOM attenuation choice is reported once while it is kept, not at every levels
+    // message (which come many times a second).
+    bool mUnknownAttenuationReported = false;
     std::array<SLONG, 10> mSideChainWords {};
     cParameterInformer mInformer { *this };
 };

@@ -504,28 +504,18 @@ void cChannelGangingBase::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    // A member is a channel (0-47) or a mix number within its type, or an empty slot.
-    if (message.GetLength() >= kGangRecordSize) {
-        for (UWORD slot = 1; slot <= sChannelGang::kNumberOfMembers; ++slot) {
-            const UBYTE member = message.GetUBYTE(slot);
-            if (member >= kNumberOfInputs && member != sChannelGang::kEmptySlot) {
-                VX_REPORT_ERROR("%s: value %u at byte %u of parameter 0x%X outside 0 to %d (%u empty); dropped", mObjectName,
-                                unsigned(member), unsigned(slot), unsigned(method), kNumberOfInputs - 1,
-                                unsigned(sChannelGang::kEmptySlot));
-                return;
-            }
-        }
-    }
-    // The strip type (at most the last mix type) and the attribute flags (0 or 1) are checked; a
-    // short record is refused and a long one cut before it is stored and passed on.
+    // Strip type and members are taken as they come: an input gang takes its members modulo 48, a
+    // mix gang skips members whose mix does not exist, and a type that cannot be ganged is reported
+    // when the gang is linked. The attribute flags are read as bools (kept as 0 or 1); a short
+    // record is refused and a long one cut before it is stored and passed on.
     constexpr UWORD kFlags = 1 + sChannelGang::kNumberOfMembers;
-    constexpr sParameterRange kFlag = sParameterRange::Bool(); // the attribute flags, read as bools
+    constexpr sParameterRange kFlag = sParameterRange::Bool();
     if (!CheckRecordPayload(mObjectName, message, kGangRecordSize,
-                            { { 0, sParameterRange::Byte(0, UWORD(STRIP_STEREO_MATRIX)) }, { kFlags + 0, kFlag },
-                              { kFlags + 1, kFlag }, { kFlags + 2, kFlag }, { kFlags + 3, kFlag },
-                              { kFlags + 4, kFlag }, { kFlags + 5, kFlag }, { kFlags + 6, kFlag },
-                              { kFlags + 7, kFlag }, { kFlags + 8, kFlag }, { kFlags + 9, kFlag },
-                              { kFlags + 10, kFlag }, { kFlags + 11, kFlag }, { kFlags + 12, kFlag } }))
+                            { { kFlags + 0, kFlag }, { kFlags + 1, kFlag }, { kFlags + 2, kFlag },
+                              { kFlags + 3, kFlag }, { kFlags + 4, kFlag }, { kFlags + 5, kFlag },
+                              { kFlags + 6, kFlag }, { kFlags + 7, kFlag }, { kFlags + 8, kFlag },
+                              { kFlags + 9, kFlag }, { kFlags + 10, kFlag }, { kFlags + 11, kFlag },
+                              { kFlags + 12, kFlag } }))
         return;
     // A record that lost members was informed as stored; the received one would show them again.
     if (!SetGang(static_cast<UBYTE>(method - kFirstParameterMethod), ReadGang(message, 0), &message))
@@ -563,16 +553,11 @@ void cChannelGangingBase::SetStatus(const cVXNetMessage& message)
                         message.GetLength(), kStatusSize);
         return;
     }
+    // Each record is taken as a single write takes it (flags read as bools).
     sChannelGang records[kNumberOfGangs];
     bool changed[kNumberOfGangs] = {};
-    int refused = 0;
     for (UBYTE gang = 0; gang < kNumberOfGangs; ++gang) {
         const UWORD offset = static_cast<UWORD>(1 + gang * kGangRecordSize);
-        // Each record is checked as a single write is; one that fails leaves its gang as it is.
-        if (!GangRecordInRange(message, offset)) {
-            ++refused;
-            continue;
-        }
         records[gang] = ReadGang(message, offset);
         DropLinkedRightChannels(records[gang]);
         if (SameGang(records[gang], mGangs[gang]))
@@ -587,22 +572,4 @@ void cChannelGangingBase::SetStatus(const cVXNetMessage& message)
         LinkGang(gang, kLink);
         InformGang(gang);
     }
-    if (refused > 0)
-        VX_REPORT_ERROR("%s: %d gang records of a status with a type, member or flag out of range; those gangs kept",
-                        mObjectName, refused);
-}
-
-bool cChannelGangingBase::GangRecordInRange(const cVXNetMessage& message, UWORD offset)
-{
-    if (message.GetUBYTE(offset) > STRIP_STEREO_MATRIX)
-        return false;
-    for (int i = 0; i < sChannelGang::kNumberOfMembers; ++i) {
-        const UBYTE member = message.GetUBYTE(static_cast<UWORD>(offset + 1 + i));
-        if (member >= kNumberOfInputs && member != sChannelGang::kEmptySlot)
-            return false;
-    }
-    for (int i = 0; i < sChannelGang::kNumberOfAttributes; ++i)
-        if (message.GetUBYTE(static_cast<UWORD>(offset + 1 + sChannelGang::kNumberOfMembers + i)) > 1)
-            return false;
-    return true;
 }

@@ -6,8 +6,9 @@
 // of a fader, mute, pan or routing change together.
 //
 // Parameters 0-7 (methods 0x1000-0x1007): gang 0-7 as 22 bytes: strip type (0 unused, 1 input,
-// 2-5, 10, 11 the mix types), the 8 members (0-based channel, or mix number within the type;
-// 255 empty), the 13 attribute flags (0/1). Methods: 11 answers the status (version 1, then the
+// 2-5, 10, 11 the mix types; another is stored and reported when the gang is linked), the 8
+// members (0-based channel, taken modulo 48 in an input gang, or mix number within the type; 255
+// empty), the 13 attribute flags (0/1, any other byte read as on). Methods: 11 answers the status (version 1, then the
 // 8 gangs, 177 bytes), 10 applies a status, 14 applies it unless the ganging's scene-safe or
 // recall-filter flag is set.
 //
@@ -99,9 +100,6 @@ private:
     bool DropLinkedRightChannels(sChannelGang& gang) const;
     bool IsRightOfLinkedPair(UBYTE member) const;
     static sChannelGang ReadGang(const cVXNetMessage& message, UWORD offset);
-    // The record at `offset` has a strip type up to the last mix type, members 0-47 or empty, and
-    // flags 0 or 1.
-    static bool GangRecordInRange(const cVXNetMessage& message, UWORD offset);
     static void WriteGang(const sChannelGang& gang, UBYTE* bytes);
     static bool SameGang(const sChannelGang& a, const sChannelGang& b);
     // Tells the gang as stored by the bus's rule (cNetObject::InformValue).

@@ -46,7 +46,7 @@ void cMeteringSourcesGlobal::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     const UBYTE location = static_cast<UBYTE>(method - kFirstParameterMethod);
-    if (!CheckParameterPayload(mObjectName, message, kTypeRanges[location]))
+    if (!CheckParameterPayload(mObjectName, message, kTypeRange))
         return;
     mState->mTypes[location] = message.GetUBYTE(0);
     InformValue(message, &message);
@@ -70,7 +70,7 @@ void cMeteringSourcesGlobal::SetStatus(cVXNetMessage& message)
         VX_REPORT_ERROR("Metering sources global version mismatch");
         return;
     }
-    if (!CheckRecordPayload(mObjectName, message, kStatusSize, { { 1, kTypeRanges[0] }, { 2, kTypeRanges[1] } }))
+    if (!CheckRecordPayload(mObjectName, message, kStatusSize, {}))
         return;
     for (UBYTE location = 0; location < kNumberOfLocations; ++location) {
         const UBYTE type = message.GetUBYTE(static_cast<UWORD>(1 + location));

@@ -1,6 +1,6 @@
 // "Global Metering Sources": which kind of metering point (an eMeterType number) the console's
 // meters show at each of two meter locations. Parameter P_INPUT_TYPE is location 0, P_MIX_TYPE location 1,
-// one byte each, within the metering tables of its location (see kTypeRanges). Methods 10 and 14 apply a store record
+// one byte each, taken as it comes (see kTypeRange). Methods 10 and 14 apply a store record
 // (there are no safes), 11 answers it: version 1, then the two types (3 bytes). A record whose
 // types equal the stored ones informs nothing; each changed type is informed to every subscriber.
 //
@@ -27,11 +27,9 @@ public:
     static constexpr UBYTE kStatusVersion = 1;
     static constexpr UWORD kStatusSize = 1 + kNumberOfLocations;
     static constexpr ULONG kFirstUseTypes[kNumberOfLocations] = { METER_TYPE_INPUT_POST_DELAY, METER_TYPE_MIX_POST_FADER };
-    // The types each location takes (written or in a store record), as the metering tables have
-    // them: input channel points (1-11) for location 0, mix channel points (12-23) for location 1.
-    // Any other byte is refused.
-    static constexpr sParameterRange kTypeRanges[kNumberOfLocations] = { sParameterRange::Byte(1, 11),
-                                                                         sParameterRange::Byte(12, 23) };
+    // A location takes any type byte, written or in a store record: the model does not check the
+    // types (the meters that follow a location look a type up and report one they do not know).
+    static constexpr sParameterRange kTypeRange = sParameterRange::Raw(1);
 
     struct __attribute__((packed)) sState
     {

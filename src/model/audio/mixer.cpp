@@ -1150,11 +1150,8 @@ void cMixer::ApplyInputStatus(UBYTE input, const cVXNetMessage& message, int& of
         }
         InformLevel(rowMethod(sendLevelBase, row), level);
     };
+    // A position past 74 is kept; the pan law reports it and leaves the gains.
     auto setSendPan = [&](int row, UBYTE position) {
-        if (position > cPanLookup::kMaxPosition) {
-            VX_REPORT_ERROR("%s: send pan position %d of input %d out of range", mObjectName, position, input);
-            return;
-        }
         const UWORD position256 = static_cast<UWORD>(position << 8);
         if (r.mSendPan[row].mTarget == position256)
             return;
@@ -1271,9 +1268,7 @@ void cMixer::ApplyInputStatus(UBYTE input, const cVXNetMessage& message, int& of
     }
     const UBYTE mainPan = readByte();
     if (apply && flags.mPan == 0) {
-        if (mainPan > cPanLookup::kMaxPosition) {
-            VX_REPORT_ERROR("%s: main pan position %d of input %d out of range", mObjectName, mainPan, input);
-        } else if (r.mMainPan.mTarget != static_cast<UWORD>(mainPan << 8)) {
+        if (r.mMainPan.mTarget != static_cast<UWORD>(mainPan << 8)) {
             const UWORD position256 = static_cast<UWORD>(mainPan << 8);
             SetMainPan(input, position256, fade == 0);
             if (fade == 0)

@@ -204,17 +204,14 @@ public:
     void SetChannelPAFL(UBYTE input, bool on);
     void SetChannelDCAAssignment(UBYTE dca, UBYTE input, bool member);
 
-    // What the parameters of a block accept: levels up to the top of the fader (+10 dB, clamped),
-    // crosspoint gains up to where their DSP word reaches full scale (clamped), the trim (the gain
-    // the automatic mic mixer sets: off, its depth down to -90 dB, up to 0 dB) like a level, pan
-    // positions 0 to 74 (others refused), flags 0 or 1 (or, where the derived mixer reads them so,
-    // on for any byte but 0: through UBYTEToBool, or without a word), other words and bytes as
-    // they come.
+    // What the parameters of a block accept: levels, crosspoint gains and the trim (the gain the
+    // automatic mic mixer sets) as they come, pan positions up to 255 (kept x 256; the pan laws
+    // report a position past 74), flags on for any byte but 0 (through UBYTEToBool, or without a
+    // word), other words and bytes as they come.
     static constexpr sParameterRange kLevel = kLevelParameter;
-    static constexpr sParameterRange kCrosspoint = kCrosspointParameter;
+    static constexpr sParameterRange kCrosspoint = kLevelParameter;
     static constexpr sParameterRange kPan = kPanParameter;
     static constexpr sParameterRange kTrim = kLevelParameter;
-    static constexpr sParameterRange kFlag = sParameterRange::Flag();
     static constexpr sParameterRange kBool = sParameterRange::Bool();
     static constexpr sParameterRange kAnyFlag = sParameterRange::AnyFlag();
     static constexpr sParameterRange kWord = sParameterRange::Raw(2);

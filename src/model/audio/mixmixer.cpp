@@ -597,14 +597,14 @@ bool cMixMixer::GetMixBussNumberFromMixOutputNumberAndStereo(UBYTE mix, UBYTE& b
 
 // --- Recomputation -------------------------------------------------------------------------------
 
-void cMixMixer::SetCrosspointGain(UBYTE row, UBYTE column, SWORD gain)
+void cMixMixer::SetCrosspointGain(UBYTE row, UBYTE column, SWORD gain, const cVXNetMessage* cause)
 {
     if (row >= kNumberOfRows || !IsValidMix(column) || mMatrix[row][column] == gain)
         return;
     mMatrix[row][column] = gain;
     if (mDriver)
         mDriver->SetCrosspointGain(row, column, gain, false);
-    mInformer.Level(kCrosspointBase + kNumberOfRows * column + row, gain);
+    mInformer.Level(kCrosspointBase + kNumberOfRows * column + row, gain, cause);
 }
 
 void cMixMixer::UpdatePairCell(UBYTE source, UBYTE row, UBYTE destination, bool pair, bool stereoDestination)
@@ -813,10 +813,7 @@ void cMixMixer::SetMixBalance(UBYTE mix, UBYTE position)
 {
     if (!IsValidMix(mix))
         return;
-    if (position > cPanLookup::kMaxPosition) {
-        VX_REPORT_ERROR("%s: balance position %d of mix %d out of range; dropped", mObjectName, position, mix);
-        return;
-    }
+    // A position past 74 is kept; the balance law reports it and leaves the gains.
     ForRecordAndPartner(mix, [position](sMixAttributes& r) { r.mBalance = position; });
     if (IsLeftOfPair(mix)) {
         GAIN left = mRecords[mix].mBalanceLeftGain;

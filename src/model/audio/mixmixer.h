@@ -322,7 +322,8 @@ private:
     void InitialiseRecords();
 
     // --- Recomputation ---------------------------------------------------------------------------
-    void SetCrosspointGain(UBYTE row, UBYTE column, SWORD gain);
+    // Stores, writes and tells a changed cell; `cause` is the write of that cell, if one set it.
+    void SetCrosspointGain(UBYTE row, UBYTE column, SWORD gain, const cVXNetMessage* cause = nullptr);
     void UpdateChannelCrosspoints(UBYTE mix);
     // One cell (and its stereo neighbours) of a source on a destination.
     void UpdatePairCell(UBYTE source, UBYTE row, UBYTE destination, bool pair, bool stereoDestination);

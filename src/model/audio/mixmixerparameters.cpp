@@ -10,7 +10,8 @@
 // monitor-follow flags take any nonzero byte as on, and the four every-source blocks (group send
 // on, matrix send on, group pre-fade, matrix pre-fade to d) are write only.
 // Every write is informed to the other subscribers as the payload check left it. A payload shorter than its
-// parameter needs, or a position above 74, is reported and changes nothing.
+// parameter needs, or a position above 255 (kept x 256), is reported and changes nothing; a position
+// past 74 is kept, and the pan laws report it and leave their gains.
 //
 // Status (version 4, big-endian words): version; mono groups, stereo groups, mono auxes, stereo
 // auxes, mono matrices, stereo matrices; mains (0 none, 1 LR, 3 the other modes); then the mixes in
@@ -48,11 +49,11 @@ struct sMixMixerBlock
     UWORD mPerFirst; // entries per first index (1: one-dimensional)
 };
 
-// Levels (clamped at the top of the fader); crosspoints (clamped where their DSP word reaches full
-// scale); pan positions and balances 0 to 74 (others refused); the main listen gains as "Main PAFL
-// Gains" takes them (any word, as received); flags 0 or 1.
+// Levels and crosspoints as they come; pan positions and balances up to 255 (kept x 256 and as a
+// byte; the pan laws report a position past 74); the main listen gains as "Main PAFL Gains" takes
+// them (any word, as received); flags 0 or 1.
 constexpr sParameterRange kListenGain = cMainPAFLGains::kGainRange;
-constexpr sParameterRange kCrosspoint = kCrosspointParameter;
+constexpr sParameterRange kCrosspoint = kLevelParameter;
 constexpr sParameterRange kPan = kPanParameter;
 constexpr sParameterRange kLevel = kLevelParameter;
 // Flags are read as bools; the monitor-follow flags are on for any byte but 0. The phase is not
@@ -288,7 +289,7 @@ bool cMixMixer::HandleParameter(cVXNetMessage& message)
 
     switch (base) {
     case kCrosspointBase:
-        SetCrosspointGain(second, first, UWORDToSWORD(word));
+        SetCrosspointGain(second, first, UWORDToSWORD(word), &message);
         return true;
     case kFaderBase: {
         const SWORD level = UWORDToSWORD(word);
@@ -876,7 +877,7 @@ void cMixMixer::SetStatus(const cVXNetMessage& message, bool unconditional)
                             level, (matrix ? kMatrixSendLevelBase : kGroupSendLevelBase) + row);
                     }
                 }
-                if (flagsOf(d).mPan != 0 || position > cPanLookup::kMaxPosition)
+                if (flagsOf(d).mPan != 0)
                     continue;
                 const UWORD position256 = static_cast<UWORD>(position << 8);
                 const sPanRamp& pan = matrix ? mRecords[mix].mMatrixSendPan[d] : mRecords[mix].mGroupSendPan[d];
@@ -935,12 +936,12 @@ void cMixMixer::SetStatus(const cVXNetMessage& message, bool unconditional)
                 r.mFader, [](sMixAttributes& record) -> sLevelRamp& { return record.mFader; }, fader, kFaderBase + mix);
         if (flags.mPan == 0) {
             const UWORD position256 = static_cast<UWORD>(mainPan << 8);
-            if (mainPan <= cPanLookup::kMaxPosition && r.mMainPan.mTarget != position256) {
+            if (r.mMainPan.mTarget != position256) {
                 SetMixMainPan(mix, position256, fade == 0);
                 if (fade == 0)
                     mInformer.Position(kMainPanBase + mix, position256);
             }
-            if (balance <= cPanLookup::kMaxPosition && r.mBalance != balance) {
+            if (r.mBalance != balance) {
                 SetMixBalance(mix, balance);
                 mInformer.Word(kBalanceBase + mix, balance);
             }

@@ -139,7 +139,7 @@ bool cMonitorManager::IsAcceptable(cVXNetMessage& message) const
     // is cut to that length.
     const UBYTE type = message.GetLength() < 1 ? kNoSource : message.GetUBYTE(0);
     if (type == kNoSource || type > kLastFXPoint)
-        return CheckRecordPayload(mObjectName, message, 1, { { 0, kSelectTypeRange } });
+        return CheckRecordPayload(mObjectName, message, 1, {});
     if (type >= kFirstFXPoint)
         return CheckRecordPayload(mObjectName, message, 2, { { 1, kFXNumberRange } });
     const UBYTE channelType = message.GetLength() < 2 ? kInputChannel : message.GetUBYTE(1);
@@ -181,7 +181,7 @@ void cMonitorManager::NewSelection(const cVXNetMessage& message)
         mSelection.mSecondChannel = message.GetUBYTE(3);
         mSelection.mFXNumber = 0;
         SetTapGains(mSelection.mChannelType, mSelection.mFirstChannel, kLevelOff);
-    } else if (type >= kFirstFXPoint) {
+    } else if (type >= kFirstFXPoint && type <= kLastFXPoint) {
         mSelection.mFXNumber = message.GetUBYTE(1);
         mSelection.mChannelType = kFXChannel;
         mSelection.mFirstChannel = 1;

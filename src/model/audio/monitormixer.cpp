@@ -11,8 +11,8 @@
 #include "net/core/systembuilder.h"
 
 const sParameterRange cMonitorMixer::kRanges[kNumberOfParameters] = {
-    kLevelParameter, sParameterRange::Flag(), kLevelParameter, sParameterRange::Flag(),
-    sParameterRange::ClampedWord(kLowestPFLTrim, kHighestPFLTrim), sParameterRange::Flag(), sParameterRange::Flag(),
+    kLevelParameter, sParameterRange::AnyFlag(), kLevelParameter, sParameterRange::AnyFlag(),
+    kLevelParameter, sParameterRange::AnyFlag(), sParameterRange::AnyFlag(),
 };
 
 // --- Driver --------------------------------------------------------------------------------------

@@ -79,10 +79,8 @@ public:
     static constexpr const char* kTalkbackSource = sChannelMapperParameters::kObjectName;
     static constexpr cParameterMethod kTalkbackSourceMethod = MethodOf(sChannelMapperParameters::P_TALKBACK_STATUS);
 
-    // What each parameter accepts: the monitor levels up to the top of their faders (+10 dB,
-    // clamped), the PFL trim within its control's -24 dB to 0 dB (clamped), flags 0 or 1.
-    static constexpr UWORD kLowestPFLTrim = 0x6800;
-    static constexpr UWORD kHighestPFLTrim = 0x8000;
+    // What each parameter accepts: the monitor levels and the PFL trim as they come, flags on for
+    // any byte but 0 (kept and passed on as 1).
     static const sParameterRange kRanges[kNumberOfParameters];
 
     struct __attribute__((packed)) sState

@@ -3,7 +3,6 @@
 #include "model/audio/audiomodelhelpers.h"
 #include "net/core/errorreport.h"
 #include "net/core/parametercheck.h"
-#include "net/records/lcdbacklightcolours.h"
 #include "net/files/batterybackedsrammanager.h"
 
 #include <algorithm>
@@ -149,9 +148,9 @@ void cNameColourManager::EntrypointMessage(cVXNetMessage& message)
         // other bytes after its NUL is the same name).
         std::memcpy(message.GetPayloadPointer(0), NameBuffer(channel), kNameSize);
     } else {
-        // A colour is one of the backlight colours, as the colour pages offer them.
-        static constexpr sParameterRange kColour = sParameterRange::Byte(0, kNumberOfLCDBacklightColours - 1);
-        if (!CheckParameterPayload(mObjectName, message, kColour))
+        // A colour is stored as it comes: the pages and the surface show a number they have no
+        // colour for as off.
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(1)))
             return;
         mColours[index - mChannels] = message.GetUBYTE(0);
     }
@@ -206,17 +205,9 @@ void cNameColourManager::SetStatus(const cVXNetMessage& message, bool honourFlag
         VX_REPORT_ERROR("%s: store record with %d names holding a control character; those channels keep theirs",
                         mObjectName, badNames);
     const UWORD colours = static_cast<UWORD>(1 + mChannels * kNameSize);
-    int badColours = 0;
-    for (UBYTE channel = 0; channel < mChannels; ++channel) {
-        const UBYTE colour = message.GetUBYTE(static_cast<UWORD>(colours + channel));
-        if (colour >= kNumberOfLCDBacklightColours)
-            ++badColours; // the channel keeps its colour
-        else if (!guarded(channel))
-            SetColour(channel, colour);
-    }
-    if (badColours > 0)
-        VX_REPORT_ERROR("%s: store record with %d colours outside 0 to %d; those channels keep theirs", mObjectName,
-                        badColours, kNumberOfLCDBacklightColours - 1);
+    for (UBYTE channel = 0; channel < mChannels; ++channel)
+        if (!guarded(channel))
+            SetColour(channel, message.GetUBYTE(static_cast<UWORD>(colours + channel)));
 }
 
 void cNameColourManager::GetStatus(const cVXNetMessage& request)

@@ -365,10 +365,9 @@ sParameterRange cChannelMapper::ParameterRange(UWORD index)
 {
     if (index == P_SHOWN_BLOCK)
         return sParameterRange::Byte(0, kNumberOfBlocks - 1);
-    if (index >= P_SHOWN_SOURCE_BLOCKS && index < P_SHOWN_SOURCE_CHANNELS)
-        return sParameterRange::Byte(0, kUnpatchedBlock);
-    if (index >= P_SHOWN_SOURCE_CHANNELS && index < P_INPUT_CHANNELS)
-        return sParameterRange::Byte(0, kOutputsPerBlock - 1);
+    // The source block and channel of a shown output are bytes for the driver, as they come.
+    if (index >= P_SHOWN_SOURCE_BLOCKS && index < P_INPUT_CHANNELS)
+        return sParameterRange::Raw(1);
     const eMapperTable table = ParameterTable(index);
     if (table != kNumberOfMapperTables) {
         for (const sMapperTableInfo& info : kMapperTableBlocks)

@@ -137,8 +137,9 @@ public:
     eBusState GetBusState(UBYTE bus) const { return bus < kNumberOfMixBuses ? mBusStates[bus] : BUS_IDLE; }
     bool IsRepatchPending() const { return mRepatchPending; }
 
-    // What parameter `index` takes from a writer: the shown block 0-31, a patch-bay source block
-    // 0-36 (36: unpatched) and channel 0-15, assignment, talkback and monitor flags on for any byte but 0 (taken as 1),
+    // What parameter `index` takes from a writer: the shown block 0-31 (it picks a block of the
+    // patch bay), a patch-bay source block and channel as they come, assignment, talkback and
+    // monitor flags on for any byte but 0 (taken as 1),
     // a table its (type, number) pairs, each stored as it came. The clears take any payload.
     static sParameterRange ParameterRange(UWORD index);
 

@@ -42,8 +42,9 @@ public:
     static constexpr UWORD kSecondMarker = 0x3210;
     static constexpr UBYTE kStatusVersion = 1;
     static constexpr UWORD kStatusLength = 2;
-    // What its parameter accepts: a source point of the channel (refused past the last).
-    static constexpr sParameterRange kSourceRange = sParameterRange::Byte(0, kNumberOfSourcePoints - 1);
+    // What its parameter accepts: any byte; a point past the last is reported ("Unknown Aux Send
+    // Source") and taken as "Post Delay", as a recalled one is.
+    static constexpr sParameterRange kSourceRange = sParameterRange::Raw(1);
 
     // `suppressWrites`: nothing reaches the DSPs (the audio core never sets it).
     cSendSourceSelect(const char* name, cSendSourceSelectDriver* driver, cBatteryBackedSRAMManager* sramManager,

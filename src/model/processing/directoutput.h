@@ -32,11 +32,11 @@ public:
     static constexpr SWORD kHighestLevel = 2560;   // +10 dB
     static constexpr SWORD kLowestLevel = -25600;  // -100 dB
     // What a parameter accepts: a source point as it comes (the driver reports one past the last
-    // and taps the last), a level up to the top of its fader (+10 dB, clamped), flags on for any
+    // and taps the last), a level as it comes (above the top of its fader too), flags on for any
     // byte but 0.
     static constexpr sParameterRange kRanges[kNumberOfParameters] = {
         sParameterRange::Raw(1),
-        sParameterRange::ClampedWord(0, static_cast<UWORD>(0x8000 + kHighestLevel)),
+        sParameterRange::Level(),
         sParameterRange::Bool(),
         sParameterRange::Bool(),
         sParameterRange::Bool(),

@@ -338,9 +338,9 @@ void cSendBusStrip::EntrypointMessage(cVXNetMessage& message)
         VX_REPORT_ERROR("%s: parameter %u too short (%u bytes)", mObjectName, index, message.GetLength());
         return;
     }
-    // A send level is held as the mixer it is linked to holds it (above the top clamped to it, 1
-    // held as off): one the mixer would not take as written is not passed on, and its writer
-    // alone is told the level kept, so that the mixer's answer tells nobody a level again.
+    // A send level is held as the mixer it is linked to holds it (any word, 1 held as off): one
+    // the mixer would not take as written is not passed on, and its writer alone is told the
+    // level kept, so that the mixer's answer tells nobody a level again.
     const bool sendLevel = index >= P_SEND_LEVEL_FIRST && index < P_SEND_PAN_FIRST;
     if (sendLevel && !CheckParameterPayload(mObjectName, message, kLevelParameter))
         return;

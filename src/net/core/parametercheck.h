@@ -41,6 +41,9 @@ struct sParameterRange
     static constexpr sParameterRange Bool() { return { BOOL, 1, 0, 1, false }; }
     // A flag whose object takes any non-zero byte as on, without a word.
     static constexpr sParameterRange AnyFlag() { return { ANY_FLAG, 1, 0, 1, false }; }
+    // A level or gain as an offset-binary word (0x8000 = 0 dB, 0 and 1 off): any word is a level,
+    // taken as it comes; the sums it enters saturate in a wider integer.
+    static constexpr sParameterRange Level() { return { WORD, 2, 0, 0xFFFF, false }; }
     static constexpr sParameterRange ClampedWord(UWORD lowest, UWORD highest) { return { WORD, 2, lowest, highest, true }; }
     static constexpr sParameterRange Word(UWORD lowest, UWORD highest) { return { WORD, 2, lowest, highest, false }; }
     static constexpr sParameterRange Byte(UWORD lowest, UWORD highest) { return { BYTE, 1, lowest, highest, false }; }

@@ -58,11 +58,6 @@ private slots:
         QTest::addColumn<QString>("report");
         const QByteArray mixer = cInputMixer::kObjectName;
         const int fader = cInputMixer::kFaderBase + 3;
-        QTest::newRow("fader at +128 dB") << mixer << fader << QByteArray("ffff") << QByteArray("8a00") << QByteArray("8000")
-                                          << QStringLiteral("value 65535 for parameter 0x1603 outside 0 to 35328; set to 35328");
-        QTest::newRow("send level at +128 dB") << mixer << int(cInputMixer::kSendLevelBase + 30 * 2 + 5) << QByteArray("ffff")
-                                               << QByteArray("8a00") << QByteArray("7000")
-                                               << QStringLiteral("outside 0 to 35328; set to 35328");
         QTest::newRow("fader with a long payload") << mixer << fader << QByteArray("70000000ffff") << QByteArray("7000")
                                                    << QByteArray("8000") << QStringLiteral("takes 2 bytes, got 6; cut");
         // The input mixer reads its flags as bools: any byte but 0 is on, reported when not 1.
@@ -72,30 +67,12 @@ private slots:
         QTest::newRow("mute flag 0xFF") << mixer << int(cInputMixer::kMuteBase + 3) << QByteArray("ff")
                                         << QByteArray("01") << QByteArray("00")
                                         << QStringLiteral("Bad conversion to boolean for UBYTE with value 0xff");
-        QTest::newRow("colour 0xFF") << QByteArray("Input Channel Name Colour Manager") << int(MethodOf(cParameterIndex(48)) + 2)
-                                     << QByteArray("ff") << QByteArray() << QByteArray("03")
-                                     << QStringLiteral("value 255 for parameter 0x1032 outside 0 to 7; dropped");
-        // A long payload that is out of range as well: cut and clamped, one report.
-        QTest::newRow("fader long and at +128 dB") << mixer << fader << QByteArray("ffff0000") << QByteArray("8a00")
-                                                   << QByteArray("7000")
-                                                   << QStringLiteral("set to 35328 (long payload cut)");
-        // Crosspoints: past full scale of their DSP word (+24.08 dB) clamped to it.
-        QTest::newRow("input crosspoint") << mixer << int(cInputMixer::kCrosspointBase + 32 * 3 + 2) << QByteArray("ffff")
-                                          << QByteArray("9814") << QByteArray("8000")
-                                          << QStringLiteral("value 65535 for parameter 0x1062 outside 0 to 38932; set to 38932");
-        QTest::newRow("mix crosspoint") << QByteArray("Mix Mixer") << 0x1000 + 5 << QByteArray("ffff") << QByteArray("9814")
-                                        << QByteArray("8000") << QStringLiteral("outside 0 to 38932; set to 38932");
+        // A long payload: cut to the level, one report.
+        QTest::newRow("fader long and at +128 dB") << mixer << fader << QByteArray("ffff0000") << QByteArray("ffff")
+                                                   << QByteArray("7000") << QStringLiteral("takes 2 bytes, got 4; cut");
         QTest::newRow("digital trim mute 2")
             << QByteArray("Digital Attenuator Input Channel 04") << 0x1002 << QByteArray("02") << QByteArray("01")
             << QByteArray("00") << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2");
-        // Monitor mixer: levels to the top of the fader, PFL trim -24 to 0 dB, flags.
-        const QByteArray monitor = "Monitor Mixer";
-        QTest::newRow("monitor level") << monitor << 0x1000 << QByteArray("ffff") << QByteArray("8a00") << QByteArray("7800")
-                                       << QStringLiteral("value 65535 for parameter 0x1000 outside 0 to 35328; set to 35328");
-        QTest::newRow("monitor PFL trim") << monitor << 0x1004 << QByteArray("9000") << QByteArray("8000") << QByteArray("7000")
-                                          << QStringLiteral("value 36864 for parameter 0x1004 outside 26624 to 32768; set to 32768");
-        QTest::newRow("monitor mute 5") << monitor << 0x1003 << QByteArray("05") << QByteArray() << QByteArray("01")
-                                        << QStringLiteral("value 5 for parameter 0x1003 outside 0 to 1; dropped");
         // Processing blocks.
         QTest::newRow("gate in 0xFF") << QByteArray("Gate, Input Channel 02") << 0x1005 << QByteArray("ff")
                                       << QByteArray("01") << QByteArray("00")
@@ -109,22 +86,6 @@ private slots:
         QTest::newRow("insert bypass 5") << QByteArray("Insert, Input Channel 02") << 0x1001 << QByteArray("05")
                                          << QByteArray("01") << QByteArray("00")
                                          << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
-        QTest::newRow("direct output level") << QByteArray("Direct Output, Input Channel 02") << 0x1001 << QByteArray("ffff")
-                                             << QByteArray("8a00") << QByteArray("7000")
-                                             << QStringLiteral("value 65535 for parameter 0x1001 outside 0 to 35328; set to 35328");
-        // Effects: the wet/dry mix the tap tempo period, the unit switches.
-        const QByteArray amm = "AutoMicMixer";
-        QTest::newRow("mic mixer depth") << amm << 0x1061 << QByteArray("ffff") << QByteArray("7600") << QByteArray("7000")
-                                         << QStringLiteral("AutoMicMixer: value 65535 for parameter 0x1061 outside 9728 to 30208; set to 30208");
-        QTest::newRow("mic mixer hold 0") << amm << 0x1062 << QByteArray("0000") << QByteArray("0064") << QByteArray("00c8")
-                                          << QStringLiteral("AutoMicMixer: value 0 for parameter 0x1062 outside 100 to 500; set to 100");
-        QTest::newRow("mic mixer NOM attenuation 5") << amm << 0x1063 << QByteArray("05") << QByteArray() << QByteArray("01")
-                                                     << QStringLiteral("AutoMicMixer: value 5 for parameter 0x1063 outside 0 to 2; dropped");
-        QTest::newRow("mic mixer priority") << amm << 0x1064 + 7 << QByteArray("0000") << QByteArray("7100")
-                                            << QByteArray("8300")
-                                            << QStringLiteral("AutoMicMixer: value 0 for parameter 0x106B outside 28928 to 36608; set to 28928");
-        QTest::newRow("mic mixer best mic on 2") << amm << 0x10F9 << QByteArray("02") << QByteArray() << QByteArray("00")
-                                                 << QStringLiteral("AutoMicMixer: value 2 for parameter 0x10F9 outside 0 to 1; dropped");
         const QByteArray hpfFace = "Highpass Filter Input Channel 06 - Intermediate";
         // A slope type the face has no sections for is kept and reported; nothing is sent.
         QTest::newRow("HPF type 9") << hpfFace << 0x1003 << QByteArray("09") << QByteArray("09") << QByteArray("02")
@@ -251,22 +212,15 @@ private slots:
             << QByteArray("00") << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2");
         const QByteArray gangs = "Channel Ganging";
         const QByteArray noMembers = QByteArray("00") + QByteArray(16, 'f'); // unused type, 8 empty slots
+        // The following record differs from the one the row before left: a record written unchanged
+        // is told to nobody.
         const QByteArray faderAndMute = noMembers + "0101" + QByteArray(22, '0');
-        // Each row's following record differs from the one the row before left: a record written
-        // unchanged is told to nobody.
-        const QByteArray faderOnly = noMembers + "01" + QByteArray(24, '0');
         // The attribute flags are read as bools.
         QTest::newRow("gang attribute 5")
             << gangs << 0x1002 << noMembers + "05" + QByteArray(24, '0') << noMembers + "01" + QByteArray(24, '0')
             << faderAndMute << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
-        QTest::newRow("gang type 40") << gangs << 0x1002 << "28" + noMembers.mid(2) + QByteArray(26, '0') << QByteArray()
-                                      << faderOnly
-                                      << QStringLiteral("value 40 at byte 0 of parameter 0x1002 outside 0 to 11; dropped");
         QTest::newRow("gang long") << gangs << 0x1002 << noMembers + QByteArray(26, '0') + "07" << noMembers + QByteArray(26, '0')
                                    << faderAndMute << QStringLiteral("Channel Ganging: parameter 0x1002 takes 22 bytes, got 23; cut");
-        QTest::newRow("gang member 60") << gangs << 0x1002 << "013c" + QByteArray(14, 'f') + "0101" + QByteArray(22, '0')
-                                        << QByteArray() << faderOnly
-                                        << QStringLiteral("value 60 at byte 1 of parameter 0x1002 outside 0 to 47 (255 empty); dropped");
         // A bank's strip assignments: (type, number) for every layer and strip of the left bank.
         const QByteArray leftBank = "Channel Left Bank Switcher";
         auto assignments = [](int type, int first) {
@@ -405,6 +359,45 @@ private slots:
         // A switch read as a bool: on, passed on as 1.
         QTest::newRow("FX unit switch 2") << QByteArray("FX Channels Types Name") << 0x1000 << QByteArray("02")
                                           << QByteArray("01") << QByteArray("00");
+        // Levels, gains, trims and crosspoints as they come, above the top of a fader too.
+        const QByteArray mixer = cInputMixer::kObjectName;
+        const int fader = cInputMixer::kFaderBase + 3;
+        QTest::newRow("fader at +128 dB") << mixer << fader << QByteArray("ffff") << QByteArray("ffff") << QByteArray("8000");
+        QTest::newRow("send level at +128 dB") << mixer << int(cInputMixer::kSendLevelBase + 30 * 2 + 5) << QByteArray("ffff")
+                                               << QByteArray("ffff") << QByteArray("7000");
+        QTest::newRow("input crosspoint") << mixer << int(cInputMixer::kCrosspointBase + 32 * 3 + 2) << QByteArray("ffff")
+                                          << QByteArray("ffff") << QByteArray("8000");
+        QTest::newRow("mix crosspoint") << QByteArray("Mix Mixer") << 0x1000 + 5 << QByteArray("ffff") << QByteArray("ffff")
+                                        << QByteArray("8000");
+        const QByteArray monitor = "Monitor Mixer";
+        QTest::newRow("monitor level") << monitor << 0x1000 << QByteArray("ffff") << QByteArray("ffff") << QByteArray("7800");
+        QTest::newRow("monitor PFL trim") << monitor << 0x1004 << QByteArray("9000") << QByteArray("9000") << QByteArray("7000");
+        QTest::newRow("monitor mute 5") << monitor << 0x1003 << QByteArray("05") << QByteArray("01") << QByteArray("00");
+        QTest::newRow("direct output level") << QByteArray("Direct Output, Input Channel 02") << 0x1001 << QByteArray("ffff")
+                                             << QByteArray("ffff") << QByteArray("7000");
+        // The automatic mic mixer's settings as they come; its flags on for any byte but 0.
+        const QByteArray amm = "AutoMicMixer";
+        QTest::newRow("mic mixer depth") << amm << 0x1061 << QByteArray("ffff") << QByteArray("ffff") << QByteArray("7000");
+        QTest::newRow("mic mixer hold 0") << amm << 0x1062 << QByteArray("0000") << QByteArray("0000") << QByteArray("00c8");
+        QTest::newRow("mic mixer NOM attenuation 5") << amm << 0x1063 << QByteArray("05") << QByteArray("05")
+                                                     << QByteArray("01");
+        QTest::newRow("mic mixer priority") << amm << 0x1064 + 7 << QByteArray("0000") << QByteArray("0000")
+                                            << QByteArray("8300");
+        QTest::newRow("mic mixer best mic on 2") << amm << 0x10F9 << QByteArray("02") << QByteArray("01") << QByteArray("00");
+        // Colours and meter types as the model stores them, unchecked.
+        QTest::newRow("colour 0xFF") << QByteArray("Input Channel Name Colour Manager") << int(MethodOf(cParameterIndex(48)) + 2)
+                                     << QByteArray("ff") << QByteArray("ff") << QByteArray("03");
+        QTest::newRow("meter source type 48") << QByteArray("Global Metering Sources") << 0x1000 << QByteArray("30")
+                                              << QByteArray("30") << QByteArray("04");
+        // A gang of any strip type (one that cannot be ganged is reported when it has members to
+        // link), and an input member past 47 (taken modulo 48).
+        const QByteArray gangs = "Channel Ganging";
+        const QByteArray noMembers = QByteArray("00") + QByteArray(16, 'f');
+        const QByteArray faderOnly = noMembers + "01" + QByteArray(24, '0');
+        const QByteArray type40 = "28" + noMembers.mid(2) + QByteArray(26, '0');
+        QTest::newRow("gang type 40") << gangs << 0x1003 << type40 << type40 << faderOnly;
+        const QByteArray member60 = "013c" + QByteArray(14, 'f') + "0101" + QByteArray(22, '0');
+        QTest::newRow("gang member 60") << gangs << 0x1004 << member60 << member60 << faderOnly;
     }
 
     void valuesAConsoleSendsAreTaken()

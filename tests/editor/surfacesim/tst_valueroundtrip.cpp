@@ -310,6 +310,7 @@ struct sAnsweredEvent
 {
     const char* mClass;
     UWORD mMethod;
+    UWORD mCount = 1; // methods from mMethod on
 };
 constexpr sAnsweredEvent kAnsweredEvents[] = {
     // The graphic EQ block's long form and the parametric EQ block's all bands: commands that write
@@ -324,12 +325,17 @@ constexpr sAnsweredEvent kAnsweredEvents[] = {
     // The scene memory's recall: a recall of the current scene recalls it again, and the pages and
     // the surface learn the current scene from the answer.
     { "cKivPatchManager", 0x1000 },
+    // The automatic mic mixer's fader set points: each holds no value and passes a write on to the
+    // fader linked to it; a new subscriber is answered 0 dB, what a fader linked to it takes.
+    { "cAutoMicMixer", UWORD(MethodOf(cParameterIndex(sAutoMicMixerParameters::P_FADER_SET_POINTS))),
+      sAutoMicMixerParameters::kNumberOfInputs },
 };
 
 bool IsAnsweredEvent(const sModelParameter& parameter)
 {
     return std::any_of(std::begin(kAnsweredEvents), std::end(kAnsweredEvents), [&](const sAnsweredEvent& event) {
-        return parameter.mClass == event.mClass && parameter.mMethod == event.mMethod;
+        return parameter.mClass == event.mClass && parameter.mMethod >= event.mMethod
+               && parameter.mMethod - event.mMethod < event.mCount;
     });
 }
 
@@ -558,9 +564,6 @@ constexpr sMovedByThePass kMovedByThePass[] = {
       cGraphicEqIntermediate::kBands, 1, true },
     // The solos: one switched on clears the one before.
     { "cAutoMicMixer", sAutoMicMixerParameters::P_SOLO, sAutoMicMixerParameters::kNumberOfInputs, 1 },
-    // The fader set points: they follow their input's fader, linked to them when the pass assigns
-    // the input.
-    { "cAutoMicMixer", sAutoMicMixerParameters::P_FADER_SET_POINTS, sAutoMicMixerParameters::kNumberOfInputs, 1 },
     // A bank's select and mix keys: the next strip's key, written on after it, takes the selected
     // channel or the mix from the strip before, whose key goes dark again.
     { "cBankSwitcher", cBankSwitcher::P_SELECT, cBankSwitcher::kMaxStrips, 1 },

@@ -82,6 +82,16 @@ inline UWORD FirstWord(const cVXNetMessage& message)
     return message.GetUWORD(0);
 }
 
+// No error was reported when `report` is empty, else `report` was among the errors.
+inline void ExpectReport(const vxtest::cReportCapture& reports, const QString& report)
+{
+    const QByteArray all = reports.Errors().join(QLatin1Char('\n')).toLocal8Bit();
+    if (report.isEmpty())
+        QVERIFY2(reports.Errors().empty(), all.constData());
+    else
+        QVERIFY2(reports.HasError(report), all.constData());
+}
+
 // 4 mono groups (rows 0-3), 1 stereo group (4, 5), 2 mono FX sends (6, 7), 1 stereo FX send
 // (10, 11), 2 mono auxes (8, 9), 1 stereo aux (12, 13), main LR (14, 15), 2 mono matrices.
 inline sMixerConfigurationSettings TestConfiguration(UBYTE mainMixMode = MAIN_MIX_LR)
@@ -156,6 +166,28 @@ inline void ExpectFlagByteTwoIsOn(sRouterRig& rig, const cNetObject& object, UWO
         whileOn();
     rig.Send(object, method, { 0 });
     QCOMPARE(rig.Informed(method, false), (std::vector<UWORD> { 1, 0 }));
+}
+
+// The status a mixer of the mixer base answers a store request with, as the sender receives it.
+inline std::vector<UBYTE> MixerStatus(sRouterRig& rig, const cMixer& mixer)
+{
+    rig.sender.Clear();
+    rig.Send(mixer, M_ALL_GET_CURRENT_STORE, {});
+    const std::vector<cVXNetMessage> replies = rig.sender.ReceivedWithMethod(M_REPLY_OK);
+    rig.sender.Clear();
+    if (replies.empty())
+        return {};
+    return std::vector<UBYTE>(replies.back().GetPayloadPointer(0),
+                              replies.back().GetPayloadPointer(0) + replies.back().GetLength());
+}
+
+// Where input `input`'s last 24 bytes start in such a status: main assignment, main mono
+// assignment, mute, fader (a word), main pan, the two follow flags, the 16 DCA memberships.
+inline std::size_t StatusTrailer(const std::vector<UBYTE>& status, UBYTE input)
+{
+    const UBYTE counts[6] = { status[1], status[2], status[3], status[4], status[5], status[6] };
+    const int size = cMixer::StatusInputSize(counts);
+    return std::size_t(7 + input * size + size - 24);
 }
 
 // The input mixer and its DCA object (no battery-backed file: fresh records) on the router.

@@ -105,8 +105,8 @@ private slots:
         QCOMPARE(read.size(), std::size_t(1));
         QCOMPARE(int(read[0].GetUWORD(0)), 0x8050);
 
-        // An index outside 0-10 is refused and not passed on: the writer hears the kept one; the
-        // other subscribers never hear the refused one.
+        // A step outside 0-10 (it would read past the table) is reported and the kept one told to
+        // its writer; the other subscribers never hear the step written.
         rig.runtime.Subscribe(rig.Mixer(), Method(cAutoMicMixer::P_CHAIR_THRESHOLD), rig.sender,
                               Method(cAutoMicMixer::P_CHAIR_THRESHOLD), 1);
         rig.runtime.Drain();
@@ -116,8 +116,8 @@ private slots:
             rig.sender.Clear();
             rig.Send(rig.Mixer(), Method(cAutoMicMixer::P_CHAIR_THRESHOLD),
                      vxaudiotest::Word(static_cast<UWORD>(0x8000 + 16 * index)));
-            QVERIFY(reports.HasError(QStringLiteral("AutoMicMixer: value %1 for parameter 0x112A outside 32768 to 32943; dropped")
-                                         .arg(0x8000 + 16 * index)));
+            QVERIFY(reports.HasError(QStringLiteral("AutoMicMixer: chair threshold index %1 is outside 0-10; index 5 kept")
+                                         .arg(index)));
             QCOMPARE(rig.Mixer().GetChairThresholdIndex(), 5);
             const auto answer = rig.sender.ReceivedWithMethod(Method(cAutoMicMixer::P_CHAIR_THRESHOLD));
             QCOMPARE(answer.size(), std::size_t(1));
@@ -127,6 +127,9 @@ private slots:
         }
         // Told once, the kept value is not told the reader again.
         QCOMPARE(reader.ReceivedWithMethod(Method(cAutoMicMixer::P_CHAIR_THRESHOLD)).size(), std::size_t(0));
+        // A step is truncated toward zero: 15 below 0x8000 is step 0.
+        rig.Send(rig.Mixer(), Method(cAutoMicMixer::P_CHAIR_THRESHOLD), vxaudiotest::Word(0x7FF1));
+        QCOMPARE(rig.Mixer().GetChairThresholdIndex(), 0);
     }
 
     // A recall leaves the gains of the assigned inputs as they are until the next levels message
@@ -161,6 +164,237 @@ private slots:
             QCOMPARE(gain.size(), std::size_t(1));
             QCOMPARE(int(gain[0].GetUWORD(0)), 0x8000 - 770);
         }
+    }
+
+    // The settings, levels and gains are stored as they come, from a peer's write and from a
+    // recalled status alike (the setup page's ranges are its own): a new link is answered the value
+    // stored, the others are told it, the writer only what differs from its write (a hold kept in
+    // steps of 4); a flag byte 2 is on, told the others as 1. A fader level, which no link is
+    // answered, is read from the status.
+    void settingsAreStoredAsTheyCome_data()
+    {
+        QTest::addColumn<bool>("recall");
+        QTest::addColumn<int>("parameter");
+        QTest::addColumn<QByteArray>("written"); // the payload, or the bytes put into the status
+        QTest::addColumn<int>("statusOffset");
+        QTest::addColumn<int>("stored");         // as a new link is answered
+        QTest::addColumn<int>("writerTold");     // -1: not told
+        using P = cAutoMicMixer;
+        const QByteArray minus96 = QByteArray::fromHex("2000");
+        QTest::newRow("write depth -96 dB") << false << int(P::P_DEPTH) << minus96 << 0 << 0x2000 << -1;
+        QTest::newRow("write hold 40") << false << int(P::P_HOLD) << QByteArray::fromHex("0028") << 0 << 40 << -1;
+        QTest::newRow("write hold 41") << false << int(P::P_HOLD) << QByteArray::fromHex("0029") << 0 << 40 << 40;
+        QTest::newRow("write priority +20 dB") << false << int(P::P_PRIORITIES + 3) << QByteArray::fromHex("9400") << 0
+                                               << 0x9400 << -1;
+        QTest::newRow("write high-pass code 50000") << false << int(P::P_HIGH_PASS) << QByteArray::fromHex("c350") << 0
+                                                    << 50000 << -1;
+        QTest::newRow("write low-pass code 1000") << false << int(P::P_LOW_PASS) << QByteArray::fromHex("03e8") << 0
+                                                  << 1000 << -1;
+        QTest::newRow("write chair override -1 dB") << false << int(P::P_CHAIR_OVERRIDE) << QByteArray::fromHex("7f00")
+                                                    << 0 << 0x7F00 << -1;
+        QTest::newRow("write NOM attenuation 3") << false << int(P::P_NOM_ATTENUATION) << QByteArray(1, 3) << 0 << 3
+                                                 << -1;
+        QTest::newRow("write gain +16 dB") << false << int(P::P_GAINS + 4) << QByteArray::fromHex("9000") << 0
+                                           << 0x9000 << -1;
+        QTest::newRow("write fader level +16 dB") << false << int(P::P_FADER_LEVELS + 4) << QByteArray::fromHex("9000")
+                                                  << 0 << 0x9000 << -1;
+        QTest::newRow("write NOM mode 2") << false << int(P::P_NOM_MODE) << QByteArray(1, 2) << 0 << 1 << -1;
+        QTest::newRow("write best mic 2") << false << int(P::P_BEST_MIC_ON) << QByteArray(1, 2) << 0 << 1 << -1;
+        QTest::newRow("recall depth -96 dB") << true << int(P::P_DEPTH) << minus96 << 55 << 0x2000 << 0x2000;
+        QTest::newRow("recall hold 40") << true << int(P::P_HOLD) << QByteArray::fromHex("0028") << 57 << 40 << 40;
+        QTest::newRow("recall priority +20 dB") << true << int(P::P_PRIORITIES + 3) << QByteArray::fromHex("9400")
+                                                << 60 + 2 * 3 << 0x9400 << 0x9400;
+        QTest::newRow("recall NOM attenuation 3") << true << int(P::P_NOM_ATTENUATION) << QByteArray(1, 3) << 59 << 3 << 3;
+        QTest::newRow("recall best mic 2") << true << int(P::P_BEST_MIC_ON) << QByteArray(1, 0) << 208 << 0 << 0;
+    }
+    void settingsAreStoredAsTheyCome()
+    {
+        QFETCH(bool, recall);
+        QFETCH(int, parameter);
+        QFETCH(QByteArray, written);
+        QFETCH(int, statusOffset);
+        QFETCH(int, stored);
+        QFETCH(int, writerTold);
+        sMicRig rig;
+        const UWORD method = Method(UWORD(parameter));
+        const bool word = parameter != cAutoMicMixer::P_NOM_ATTENUATION && parameter != cAutoMicMixer::P_NOM_MODE
+                          && parameter != cAutoMicMixer::P_BEST_MIC_ON;
+        rig.Watch(rig.Mixer(), method);
+        rig.runtime.Subscribe(rig.Mixer(), method, rig.sender, method);
+        rig.sender.Clear();
+        cReportCapture reports;
+        if (recall) {
+            rig.Send(rig.Mixer(), M_ALL_GET_CURRENT_STORE, {});
+            const cVXNetMessage reply = rig.sender.ReceivedWithMethod(M_REPLY_OK).at(0);
+            std::vector<UBYTE> status(reply.GetPayloadPointer(0), reply.GetPayloadPointer(0) + reply.GetLength());
+            std::copy(written.begin(), written.end(), status.begin() + statusOffset);
+            rig.sender.Clear();
+            rig.Send(rig.Mixer(), M_ALL_SET_CURRENT_STORE, status);
+        } else {
+            rig.Send(rig.Mixer(), method, std::vector<UBYTE>(written.begin(), written.end()));
+        }
+        QVERIFY2(reports.Errors().empty(), qPrintable(reports.Errors().join(QLatin1Char('\n'))));
+        const auto back = rig.sender.ReceivedWithMethod(method);
+        if (parameter >= cAutoMicMixer::P_FADER_LEVELS) {
+            rig.sender.Clear();
+            rig.Send(rig.Mixer(), M_ALL_GET_CURRENT_STORE, {});
+            const cVXNetMessage reply = rig.sender.ReceivedWithMethod(M_REPLY_OK).at(0);
+            QCOMPARE(int(reply.GetUWORD(UWORD(261 + 2 * (parameter - cAutoMicMixer::P_FADER_LEVELS)))), stored);
+            rig.sender.Clear();
+        } else {
+            vxtest::cRecordingProbe link("New Link");
+            rig.runtime.Subscribe(rig.Mixer(), method, link, method, 1);
+            const auto answer = link.ReceivedWithMethod(method);
+            QCOMPARE(answer.size(), std::size_t(1));
+            QCOMPARE(word ? int(answer[0].GetUWORD(0)) : int(answer[0].GetUBYTE(0)), stored);
+        }
+        const auto told = rig.watcher.ReceivedWithMethod(method);
+        QCOMPARE(told.size(), std::size_t(1));
+        QCOMPARE(word ? int(told[0].GetUWORD(0)) : int(told[0].GetUBYTE(0)), stored);
+        QCOMPARE(back.size(), std::size_t(writerTold < 0 ? 0 : 1));
+        if (writerTold >= 0)
+            QCOMPARE(word ? int(back[0].GetUWORD(0)) : int(back[0].GetUBYTE(0)), writerTold);
+    }
+
+    // The on count and the fader set points hold what the mixer sets: a write changes neither (a
+    // new link still gets the count, and 0 dB for a set point). A set point passes the write on to
+    // the others (the fader linked to it follows); the count, a value the write leaves as it is, is
+    // told nobody. The writer is never told back.
+    void aReadOnlyWriteChangesNothing_data()
+    {
+        QTest::addColumn<int>("parameter");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<int>("held");
+        QTest::addColumn<bool>("passedOn");
+        QTest::newRow("on count 7") << int(cAutoMicMixer::P_ON_COUNT) << QByteArray(1, 7) << 1 << false;
+        QTest::newRow("set point -16 dB") << int(cAutoMicMixer::P_FADER_SET_POINTS + 3) << QByteArray::fromHex("7000")
+                                          << 0x8000 << true;
+        QTest::newRow("set point +16 dB") << int(cAutoMicMixer::P_FADER_SET_POINTS + 3) << QByteArray::fromHex("9000")
+                                          << 0x8000 << true;
+    }
+    void aReadOnlyWriteChangesNothing()
+    {
+        QFETCH(int, parameter);
+        QFETCH(QByteArray, written);
+        QFETCH(int, held);
+        QFETCH(bool, passedOn);
+        sMicRig rig;
+        rig.Assign({ 3 });
+        const UWORD method = Method(UWORD(parameter));
+        const bool word = written.size() == 2;
+        rig.runtime.Subscribe(rig.Mixer(), method, rig.watcher, method, 1);
+        rig.runtime.Subscribe(rig.Mixer(), method, rig.sender, method, 1);
+        rig.runtime.Drain();
+        rig.watcher.Clear();
+        rig.sender.Clear();
+        rig.Send(rig.Mixer(), method, std::vector<UBYTE>(written.begin(), written.end()));
+        const auto told = rig.watcher.ReceivedWithMethod(method);
+        QCOMPARE(told.size(), std::size_t(passedOn ? 1 : 0));
+        if (passedOn)
+            QCOMPARE(vxtest::PayloadOf(told[0]), std::vector<UBYTE>(written.begin(), written.end()));
+        QVERIFY(rig.sender.ReceivedWithMethod(method).empty());
+        QCOMPARE(rig.Mixer().GetOnCount(), 1);
+        vxtest::cRecordingProbe link("New Link");
+        rig.runtime.Subscribe(rig.Mixer(), method, link, method, 1);
+        const auto answer = link.ReceivedWithMethod(method);
+        QCOMPARE(answer.size(), std::size_t(1));
+        QCOMPARE(word ? int(answer[0].GetUWORD(0)) : int(answer[0].GetUBYTE(0)), held);
+    }
+
+    // The gating rules, each from levels (A and B alike) sent after the set-up: the chair override,
+    // the best-mic bias of 2 dB, the last microphone held at 0 dB, the solo, gain sharing (every
+    // second message), and an unknown NOM attenuation choice taken as 0 with one report.
+    void gatingRules_data()
+    {
+        QTest::addColumn<QList<int>>("assigned");
+        QTest::addColumn<QList<int>>("chairs");
+        QTest::addColumn<int>("solo");        // -1: none
+        QTest::addColumn<bool>("bestMic");
+        QTest::addColumn<bool>("nom");
+        QTest::addColumn<int>("priority1");   // input 1, 1/256 dB
+        QTest::addColumn<int>("attenuation");
+        QTest::addColumn<QList<int>>("first");  // (input, level) pairs, sent once
+        QTest::addColumn<QList<int>>("second"); // then these, `repeat` times
+        QTest::addColumn<int>("repeat");
+        QTest::addColumn<QList<int>>("gains");  // (input, gain) pairs after the last message
+        QTest::addColumn<QString>("report");
+        constexpr int kDepth = -10240;
+        constexpr int kOff = -32767;
+        const QList<int> none;
+        QTest::newRow("an open chair adds the override to the others")
+            << QList<int> { 0, 1, 2 } << QList<int> { 2 } << -1 << false << true << 0 << 0 << none
+            << QList<int> { 0, -5120, 1, -5120, 2, -5120 } << 1 << QList<int> { 0, -1221 - 2560, 1, -1221 - 2560, 2, -1221 }
+            << QString();
+        QTest::newRow("best mic: 1.6 dB louder does not take over")
+            << QList<int> { 0, 1 } << none << -1 << true << true << 0 << 0 << QList<int> { 0, -5120, 1, -5120 }
+            << QList<int> { 0, -5120, 1, -4720 } << 1 << QList<int> { 0, 0, 1, kDepth } << QString();
+        QTest::newRow("best mic: 2.3 dB louder takes over")
+            << QList<int> { 0, 1 } << none << -1 << true << true << 0 << 0 << QList<int> { 0, -5120, 1, -5120 }
+            << QList<int> { 0, -5120, 1, -4520 } << 1 << QList<int> { 0, kDepth, 1, 0 } << QString();
+        QTest::newRow("the last mic to close stays at 0 dB")
+            << QList<int> { 0, 1, 2 } << none << -1 << false << true << 0 << 0 << QList<int> { 0, -5120 }
+            << QList<int> {} << 1 << QList<int> { 0, 0, 1, kDepth, 2, kDepth } << QString();
+        QTest::newRow("a solo is the only one heard")
+            << QList<int> { 0, 1 } << none << 1 << false << true << 0 << 0 << none << QList<int> { 0, -5120 } << 1
+            << QList<int> { 0, kOff, 1, 0 } << QString();
+        QTest::newRow("gain sharing of two equal inputs")
+            << QList<int> { 0, 1 } << none << -1 << false << false << 0 << 0 << none
+            << QList<int> { 0, -5120, 1, -5120 } << 2 << QList<int> { 0, -770, 1, -770 } << QString();
+        QTest::newRow("gain sharing: the first message computes nothing")
+            << QList<int> { 0, 1 } << none << -1 << false << false << 0 << 0 << none
+            << QList<int> { 0, -5120, 1, -5120 } << 1 << QList<int> { 0, kOff, 1, kOff } << QString();
+        QTest::newRow("gain sharing with a priority of -6 dB")
+            << QList<int> { 0, 1 } << none << -1 << false << false << -1536 << 0 << none
+            << QList<int> { 0, -5120, 1, -5120 } << 2 << QList<int> { 0, -249, 1, -1785 } << QString();
+        QTest::newRow("an unknown attenuation choice is taken as 0")
+            << QList<int> { 0, 1 } << none << -1 << false << true << 0 << 3 << none
+            << QList<int> { 0, -5120, 1, -5120 } << 3 << QList<int> { 0, -770, 1, -770 }
+            << QStringLiteral("Unhandled mAttenPerOpenMic: 3");
+    }
+    void gatingRules()
+    {
+        QFETCH(QList<int>, assigned);
+        QFETCH(QList<int>, chairs);
+        QFETCH(int, solo);
+        QFETCH(bool, bestMic);
+        QFETCH(bool, nom);
+        QFETCH(int, priority1);
+        QFETCH(int, attenuation);
+        QFETCH(QList<int>, first);
+        QFETCH(QList<int>, second);
+        QFETCH(int, repeat);
+        QFETCH(QList<int>, gains);
+        QFETCH(QString, report);
+        using P = cAutoMicMixer;
+        sMicRig rig;
+        rig.Send(rig.Mixer(), Method(P::P_BEST_MIC_ON), { UBYTE(bestMic ? 1 : 0) });
+        rig.Send(rig.Mixer(), Method(P::P_NOM_MODE), { UBYTE(nom ? 1 : 0) });
+        rig.Send(rig.Mixer(), Method(P::P_HOLD), vxaudiotest::Word(0)); // an input closes when it stops qualifying
+        rig.Send(rig.Mixer(), Method(P::P_PRIORITIES + 1), vxaudiotest::Level(SWORD(priority1)));
+        rig.Send(rig.Mixer(), Method(P::P_NOM_ATTENUATION), { UBYTE(attenuation) });
+        for (int input : assigned)
+            rig.Send(rig.Mixer(), Method(UWORD(P::P_ON + input)), { 1 });
+        for (int input : chairs)
+            rig.Send(rig.Mixer(), Method(UWORD(P::P_CHAIR + input)), { 1 });
+        if (solo >= 0)
+            rig.Send(rig.Mixer(), Method(UWORD(P::P_SOLO + solo)), { 1 });
+        const auto levels = [](const QList<int>& pairs) {
+            std::vector<std::pair<int, SWORD>> list;
+            for (int i = 0; i + 1 < pairs.size(); i += 2)
+                list.push_back({ pairs[i], SWORD(pairs[i + 1]) });
+            return Levels(list);
+        };
+        cReportCapture reports;
+        if (!first.isEmpty())
+            rig.Send(rig.Mixer(), Method(P::P_LEVELS), levels(first));
+        for (int i = 0; i < repeat; ++i)
+            rig.Send(rig.Mixer(), Method(P::P_LEVELS), levels(second));
+        for (int i = 0; i + 1 < gains.size(); i += 2)
+            QCOMPARE(int(rig.Mixer().GetGain(gains[i])), gains[i + 1]);
+        if (report.isEmpty())
+            QVERIFY2(reports.Errors().empty(), qPrintable(reports.Errors().join(QLatin1Char('\n'))));
+        else
+            QCOMPARE(reports.CountErrors(report), 1);
     }
 
     void theSideChainFilterGoesThroughTheMailboxOfEveryInputDSP()

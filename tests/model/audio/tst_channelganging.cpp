@@ -342,34 +342,75 @@ private slots:
         QCOMPARE(int(rig.gangs->GetGang(1)->mChannelStripType), int(STRIP_INPUT));
     }
 
-    void aStatusGangOutOfRangeIsKeptWithOneReport_data()
+    // A gang is taken as it comes, from a peer's write and from a recalled status: an input gang
+    // takes its members modulo 48 (60 is input 12), a strip type that cannot be ganged is stored and
+    // reported when the gang is linked, and a flag byte other than 0 or 1 is on (reported as the
+    // conversion to bool reports it). The gang is stored, and told as stored to the others (a recall
+    // tells everybody); the writer of a gang taken whole is told nothing.
+    void gangsAreTakenAsTheyCome_data()
     {
-        QTest::addColumn<int>("offset");
-        QTest::addColumn<int>("value");
-        QTest::newRow("type 20") << 0 << 20;
-        QTest::newRow("member 60") << 2 << 60;
-        QTest::newRow("flag 5") << 1 + sChannelGang::kNumberOfMembers + int(sChannelGang::GANG_PANS) << 5;
+        QTest::addColumn<bool>("recall");
+        QTest::addColumn<std::vector<UBYTE>>("record");
+        QTest::addColumn<int>("gangedInput"); // -1: none
+        QTest::addColumn<QString>("report");
+        std::vector<UBYTE> flag5 = GangRecord(STRIP_INPUT, { 6, 7 }, { sChannelGang::GANG_DELAY });
+        flag5[1 + sChannelGang::kNumberOfMembers + sChannelGang::GANG_PANS] = 5;
+        const std::vector<UBYTE> member60 = GangRecord(STRIP_INPUT, { 60, 5 }, { sChannelGang::GANG_DELAY });
+        const std::vector<UBYTE> type12 = GangRecord(STRIP_FX_RETURN, { 0, 1 }, { sChannelGang::GANG_DELAY });
+        const std::vector<UBYTE> type20 = GangRecord(20, { 0, 1 }, { sChannelGang::GANG_DELAY });
+        const QString bad5 = QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
+        for (const bool recall : { false, true }) {
+            const char* path = recall ? "recall" : "write";
+            QTest::addRow("%s member 60", path) << recall << member60 << 12 << QString();
+            QTest::addRow("%s type 12", path) << recall << type12 << -1
+                                              << QStringLiteral("Channel type cannot be ganged mChannelStripType = 12");
+            QTest::addRow("%s type 20", path) << recall << type20 << -1
+                                              << QStringLiteral("Unknown mChannelStripType = 20");
+            QTest::addRow("%s flag 5", path) << recall << flag5 << 6 << bad5;
+        }
     }
-
-    void aStatusGangOutOfRangeIsKeptWithOneReport()
+    void gangsAreTakenAsTheyCome()
     {
-        QFETCH(int, offset);
-        QFETCH(int, value);
+        QFETCH(bool, recall);
+        QFETCH(std::vector<UBYTE>, record);
+        QFETCH(int, gangedInput);
+        QFETCH(QString, report);
         sGangRig rig;
-        rig.Send(M_ALL_GET_CURRENT_STORE, {});
-        const cVXNetMessage status = rig.sender.ReceivedWithMethod(M_REPLY_OK).at(0);
-        std::vector<UBYTE> payload(status.GetPayloadPointer(0), status.GetPayloadPointer(0) + status.GetLength());
-        const std::vector<UBYTE> good = GangRecord(STRIP_INPUT, { 4, 5 }, { sChannelGang::GANG_DELAY });
-        std::vector<UBYTE> bad = GangRecord(STRIP_INPUT, { 6, 7 }, { sChannelGang::GANG_DELAY });
-        bad[std::size_t(offset)] = UBYTE(value);
-        std::copy(good.begin(), good.end(), payload.begin() + 1);
-        std::copy(bad.begin(), bad.end(), payload.begin() + 1 + 22);
+        cRecordingProbe delay13("Delay, Input Channel 13", 4), delay06("Delay, Input Channel 06", 4);
+        cRecordingProbe watcher("Watcher", 16);
+        const UWORD method = MethodOf(cParameterIndex(1));
+        rig.runtime.Subscribe(*rig.gangs, method, watcher, method);
+        rig.runtime.Subscribe(*rig.gangs, method, rig.sender, method);
+        rig.sender.Clear();
         cReportCapture reports;
-        rig.Send(M_ALL_SET_CURRENT_STORE, payload);
-        QCOMPARE(int(rig.gangs->GetGang(0)->mMembers[0]), 4);
-        QCOMPARE(int(rig.gangs->GetGang(1)->mMembers[0]), int(sChannelGang::kEmptySlot));
-        QCOMPARE(int(rig.gangs->GetGang(1)->mAttributes[sChannelGang::GANG_PANS]), 0);
-        QCOMPARE(reports.Errors().size(), 1);
+        if (recall) {
+            rig.Send(M_ALL_GET_CURRENT_STORE, {});
+            const cVXNetMessage status = rig.sender.ReceivedWithMethod(M_REPLY_OK).at(0);
+            std::vector<UBYTE> payload(status.GetPayloadPointer(0), status.GetPayloadPointer(0) + status.GetLength());
+            std::copy(record.begin(), record.end(), payload.begin() + 1 + 22);
+            rig.sender.Clear();
+            rig.Send(M_ALL_SET_CURRENT_STORE, payload);
+        } else {
+            rig.Send(method, record);
+        }
+        const sChannelGang& gang = *rig.gangs->GetGang(1);
+        QCOMPARE(int(gang.mChannelStripType), int(record[0]));
+        for (int i = 0; i < sChannelGang::kNumberOfMembers; ++i)
+            QCOMPARE(int(gang.mMembers[i]), int(record[std::size_t(1 + i)]));
+        std::vector<UBYTE> stored = record;
+        for (int i = 0; i < sChannelGang::kNumberOfAttributes; ++i)
+            stored[std::size_t(1 + sChannelGang::kNumberOfMembers + i)] =
+                record[std::size_t(1 + sChannelGang::kNumberOfMembers + i)] != 0 ? 1 : 0;
+        QCOMPARE(vxtest::PayloadOf(watcher.ReceivedWithMethod(method).at(0)), stored);
+        QCOMPARE(rig.sender.ReceivedWithMethod(method).size(), std::size_t(recall ? 1 : 0));
+        vxaudiotest::ExpectReport(reports, report);
+        if (gangedInput >= 0)
+            QVERIFY(rig.gangs->IsInputChannelGanged(UBYTE(gangedInput)));
+        // Input 12 (the member 60) leads input 5.
+        if (record[1] == 60)
+            QCOMPARE(LinkRequests(delay13), Expected(delay06, { 0, 1 }));
+        else
+            QVERIFY(LinkRequests(delay13).isEmpty());
     }
 
     void theGangTableSurvivesARestart()

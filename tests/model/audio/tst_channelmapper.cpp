@@ -347,16 +347,38 @@ private slots:
         rig.Send(mapper, MethodOf(cParameterIndex(cChannelMapper::P_SHOWN_BLOCK)), { 32 });
         QVERIFY(reports.HasError("value 32 for parameter 0x1000 outside 0 to 31; dropped"));
         QCOMPARE(int(mapper.GetShownBlock()), 20);
+    }
 
-        // The shown block's entries take source blocks 0-36 and channels 0-15 only.
-        rig.Send(mapper, MethodOf(cParameterIndex(cChannelMapper::P_SHOWN_SOURCE_BLOCKS)) + 3, { 36 });
-        rig.Send(mapper, MethodOf(cParameterIndex(cChannelMapper::P_SHOWN_SOURCE_CHANNELS)) + 3, { 15 });
-        rig.Send(mapper, MethodOf(cParameterIndex(cChannelMapper::P_SHOWN_SOURCE_BLOCKS)) + 3, { 37 });
-        rig.Send(mapper, MethodOf(cParameterIndex(cChannelMapper::P_SHOWN_SOURCE_CHANNELS)) + 3, { 16, 0 });
-        QCOMPARE(int(mapper.GetPatchBayEntry(20, 3).mBlock), 36);
-        QCOMPARE(int(mapper.GetPatchBayEntry(20, 3).mChannel), 15);
-        QCOMPARE(reports.CountErrors("value 37 for parameter 0x1004 outside 0 to 36; dropped"), 1);
-        QCOMPARE(reports.CountErrors("value 16 for parameter 0x1014 outside 0 to 15; dropped"), 1);
+    // The shown block's entries are bytes for the driver: a peer's source block or channel is
+    // written into the entry as it comes (a long payload cut), marked pending, and told to nobody.
+    void shownEntriesTakeAnyByte_data()
+    {
+        QTest::addColumn<bool>("channel");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("block 36") << false << QByteArray(1, 36) << 36;
+        QTest::newRow("block 37") << false << QByteArray(1, 37) << 37;
+        QTest::newRow("block 255") << false << QByteArray(1, char(255)) << 255;
+        QTest::newRow("channel 15") << true << QByteArray(1, 15) << 15;
+        QTest::newRow("channel 16, long") << true << QByteArray::fromHex("1000") << 16;
+        QTest::newRow("channel 200") << true << QByteArray(1, char(200)) << 200;
+    }
+    void shownEntriesTakeAnyByte()
+    {
+        QFETCH(bool, channel);
+        QFETCH(QByteArray, payload);
+        QFETCH(int, stored);
+        sCoreRig rig;
+        cChannelMapper& mapper = *rig.core->GetChannelMapper();
+        rig.Send(mapper, MethodOf(cParameterIndex(cChannelMapper::P_SHOWN_BLOCK)), { 20 });
+        const UWORD method = MethodOf(cParameterIndex(
+            UWORD((channel ? cChannelMapper::P_SHOWN_SOURCE_CHANNELS : cChannelMapper::P_SHOWN_SOURCE_BLOCKS) + 3)));
+        rig.Watch(mapper, method);
+        rig.Send(mapper, method, std::vector<UBYTE>(payload.begin(), payload.end()));
+        const auto entry = mapper.GetPatchBayEntry(20, 3);
+        QCOMPARE(int(channel ? entry.mChannel : entry.mBlock), stored);
+        QVERIFY(rig.watcher.ReceivedWithMethod(method).empty());
+        QVERIFY(rig.sender.ReceivedWithMethod(method).empty());
     }
 
     // A write of a shown output's source block or channel (parameters 1 to 32) goes into the

@@ -135,15 +135,53 @@ private slots:
         rig.Send(*select->GetBlock(), kFirstParameterMethod, { 1 }); // "Post HPF"
         for (UBYTE dsp = 0; dsp < 6; ++dsp)
             QCOMPARE(int(rig.rack.Recorder().X(dsp, 0x1058 + 3)), 0xD0);
-        // A point past the last is refused when written; in a recalled record it is reported and
-        // taken as "Post Delay".
+    }
+
+    // A send source point past the last, written by a peer or in a recalled record, is reported
+    // and taken as "Post Delay": stored, written to every input DSP and told as 7 to everybody (to
+    // the writer too, whose point was not taken); a known point is taken as it comes.
+    void aSourcePointPastTheLastIsTakenAsPostDelay_data()
+    {
+        QTest::addColumn<bool>("recall");
+        QTest::addColumn<int>("point");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("tap");
+        QTest::addColumn<bool>("writerTold");
+        QTest::newRow("write 9") << false << 9 << 7 << 0xB0 << true;
+        QTest::newRow("write 255") << false << 255 << 7 << 0xB0 << true;
+        QTest::newRow("write 1") << false << 1 << 1 << 0xD0 << false;
+        QTest::newRow("recall 9") << true << 9 << 7 << 0xB0 << true;
+    }
+    void aSourcePointPastTheLastIsTakenAsPostDelay()
+    {
+        QFETCH(bool, recall);
+        QFETCH(int, point);
+        QFETCH(int, stored);
+        QFETCH(int, tap);
+        QFETCH(bool, writerTold);
+        sCoreRig rig;
+        cSendSourceSelect& select = *rig.core->GetSendSourceSelect(3)->GetSelect();
+        rig.Send(select, kFirstParameterMethod, { 4 }); // "Post PEQ", so that every case changes it
+        rig.Watch(select, kFirstParameterMethod);
+        rig.runtime.Subscribe(select, kFirstParameterMethod, rig.sender, kFirstParameterMethod);
+        rig.sender.Clear();
         cReportCapture reports;
-        rig.Send(*select->GetBlock(), kFirstParameterMethod, { 9 });
-        QVERIFY(reports.HasError("value 9 for parameter 0x1000 outside 0 to 7; dropped"));
-        QCOMPARE(int(rig.rack.Recorder().X(5, 0x1058 + 3)), 0xD0);
-        rig.Send(*select->GetBlock(), M_ALL_SET_CURRENT_STORE, { cSendSourceSelect::kStatusVersion, 9 });
-        QVERIFY(reports.HasError("Unknown Aux Send Source"));
-        QCOMPARE(int(rig.rack.Recorder().X(5, 0x1058 + 3)), 0xB0);
+        if (recall)
+            rig.Send(select, M_ALL_SET_CURRENT_STORE, { cSendSourceSelect::kStatusVersion, UBYTE(point) });
+        else
+            rig.Send(select, kFirstParameterMethod, { UBYTE(point) });
+        QCOMPARE(int(select.GetSource()), stored);
+        for (UBYTE dsp = 0; dsp < 6; ++dsp)
+            QCOMPARE(int(rig.rack.Recorder().X(dsp, 0x1058 + 3)), tap);
+        const std::vector<cVXNetMessage> told = rig.watcher.ReceivedWithMethod(kFirstParameterMethod);
+        QCOMPARE(told.size(), std::size_t(1));
+        QCOMPARE(int(told[0].GetUBYTE(0)), stored);
+        const std::vector<cVXNetMessage> answer = rig.sender.ReceivedWithMethod(kFirstParameterMethod);
+        QCOMPARE(answer.size(), std::size_t(writerTold ? 1 : 0));
+        if (writerTold)
+            QCOMPARE(int(answer[0].GetUBYTE(0)), stored);
+        QCOMPARE(reports.HasError("Unknown Aux Send Source"), stored != point);
+        QCOMPARE(int(reports.Errors().size()), stored != point ? 1 : 0);
     }
 
     void keysFollowTheLeftChannelOfALinkedPair()

@@ -196,17 +196,37 @@ private slots:
         QVERIFY(rig.watcher.Received().empty() && rig.sender.Received().empty());
     }
 
-    // A level above the top of the fader is stored and informed as the top (+10 dB), with a
-    // report.
-    void levelsAreClamped()
+    // A DCA level is taken as it comes, above the top of the fader too, from a write and from a
+    // recalled status alike: stored, told the other subscribers as the word, its writer nothing.
+    void levelsAreTakenAsTheyCome_data()
     {
+        QTest::addColumn<bool>("recall");
+        QTest::addColumn<int>("level"); // 1/256 dB
+        QTest::addColumn<int>("told");
+        QTest::newRow("write +16 dB") << false << 0x1000 << 0x9000;
+        QTest::newRow("write the top word") << false << 0x7FFF << 0xFFFF;
+        QTest::newRow("write +10 dB") << false << 0x0A00 << 0x8A00;
+        QTest::newRow("recall +16 dB") << true << 0x1000 << 0x9000;
+    }
+    void levelsAreTakenAsTheyCome()
+    {
+        QFETCH(bool, recall);
+        QFETCH(int, level);
+        QFETCH(int, told);
         sMixerRig rig;
-        rig.Watch(*rig.dcas, MethodOf(cParameterIndex(5)), true);
+        const UWORD method = MethodOf(cParameterIndex(4));
+        rig.Watch(*rig.dcas, method, true);
         vxtest::cReportCapture reports;
-        rig.SendDCA(5, Word(0xFFFF));
-        QCOMPARE(rig.dcas->GetLevel(5), SWORD(2560));
-        QCOMPARE(rig.Informed(MethodOf(cParameterIndex(5))).back(), UWORD(0x8A00));
-        QCOMPARE(reports.CountErrors(QStringLiteral("value 65535 for parameter 0x1005 outside 0 to 35328; set to 35328")), 1);
+        if (recall)
+            rig.Send(*rig.dcas, M_ALL_SET_CURRENT_STORE, DCAStatus(2, 0, SWORD(level)));
+        else
+            rig.SendDCA(4, Word(UWORD(told)));
+        QCOMPARE(int(rig.dcas->GetLevel(4)), level);
+        QCOMPARE(rig.Informed(method), std::vector<UWORD> { UWORD(told) });
+        QCOMPARE(rig.sender.ReceivedWithMethod(method).size(), std::size_t(recall ? 1 : 0));
+        QVERIFY(reports.Errors().empty());
+        // The mixers take the level too.
+        QCOMPARE(int(rig.Mixer().GetDCALevel(4)), level);
     }
 
     // A flag byte 2 is on, informed to the others as 1 (a mute and the listen settings without a

@@ -154,10 +154,11 @@ private slots:
 
         cReportCapture reports;
         rig.Send(mixer, cFXMixer::kFaderBase, { 0x80 });
-        rig.Send(mixer, cFXMixer::kMainPanBase, Word(200));
+        rig.Send(mixer, cFXMixer::kMainPanBase, Word(256));
         rig.Send(mixer, cFXMixer::kDCAMutedBase, { 1 });
         QCOMPARE(reports.CountErrors(QStringLiteral("needs 2 bytes")), 1);
-        QCOMPARE(reports.CountErrors(QStringLiteral("value 200 for parameter 0x1090 outside 0 to 74; dropped")), 1);
+        // A position is kept x 256 in a word: 256 would wrap.
+        QCOMPARE(reports.CountErrors(QStringLiteral("value 256 for parameter 0x1090 outside 0 to 255; dropped")), 1);
         QCOMPARE(SWORDToUWORD(mixer.GetInputAttributes(0).mFader.mCurrent), fader);
     }
 
@@ -180,7 +181,7 @@ private slots:
     }
 
     // A return's mute is on for any byte but 0: a 2 mutes without a word and is told as 1, and a
-    // following 0 is a change. Its other flags stay 0 or 1.
+    // following 0 is a change. Its other flags are read as bools.
     void returnMuteIsOnForAnyByteButZero()
     {
         sFXRig rig;
@@ -194,8 +195,105 @@ private slots:
         rig.Send(mixer, cFXMixer::kMuteBase + 1, { 0 });
         QVERIFY(!mixer.IsChannelMuted(1));
         QCOMPARE(rig.Informed(cFXMixer::kMuteBase + 1, false), (std::vector<UWORD> { 1, 0 }));
-        rig.Send(mixer, cFXMixer::kListenBase + 1, { 2 });
-        QCOMPARE(reports.CountErrors(QStringLiteral("outside 0 to 1; dropped")), 1);
+        vxaudiotest::ExpectFlagByteTwoIsOn(rig, mixer, cFXMixer::kListenBase + 1, true,
+                                           [&] { QVERIFY(mixer.IsChannelListened(1)); });
+    }
+
+    // Levels, crosspoints and positions of a return are taken as they come, from a peer's write
+    // and from a recalled status: stored, told the other subscribers as written, the writer
+    // nothing (a position past 74 is reported by the pan law); a flag byte 2 is on, told as 1. A
+    // crosspoint above full scale writes full scale.
+    void returnValuesAreTakenAsTheyCome_data()
+    {
+        QTest::addColumn<bool>("recall");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("written"); // the payload word (a byte for a flag), or the status's level
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("told");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("write fader +16 dB") << false << int(cFXMixer::kFaderBase + 2) << 0x9000 << 0x1000 << 0x9000
+                                            << QString();
+        QTest::newRow("write send level +16 dB") << false << int(cFXMixer::kSendLevelBase + 30 * 2 + 6) << 0x9000
+                                                 << 0x1000 << 0x9000 << QString();
+        QTest::newRow("write crosspoint +30 dB") << false << int(cFXMixer::kCrosspointBase + 32 * 2 + 5) << 0x9E00
+                                                 << 0x1E00 << 0x9E00 << QString();
+        QTest::newRow("write main pan 200") << false << int(cFXMixer::kMainPanBase + 2) << 200 << 200 * 256 << 200
+                                            << QStringLiteral("Value Out of Range = 200");
+        QTest::newRow("write flag A 2") << false << int(cFXMixer::kFlagABase + 2) << 2 << 1 << 1
+                                        << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2");
+        QTest::newRow("recall fader +16 dB") << true << int(cFXMixer::kFaderBase + 2) << 0x1000 << 0x1000 << 0x9000
+                                             << QString();
+    }
+    void returnValuesAreTakenAsTheyCome()
+    {
+        QFETCH(bool, recall);
+        QFETCH(int, method);
+        QFETCH(int, written);
+        QFETCH(int, stored);
+        QFETCH(int, told);
+        QFETCH(QString, report);
+        sFXRig rig;
+        cFXMixer& mixer = rig.Return();
+        const bool flag = method == cFXMixer::kFlagABase + 2;
+        rig.Watch(mixer, UWORD(method), true);
+        cReportCapture reports;
+        if (recall) {
+            std::vector<UBYTE> status = MixerStatus(rig, mixer);
+            // Input 2's fader, after its sends and three flags.
+            const std::size_t fader = StatusTrailer(status, 2) + 3;
+            status[fader] = UBYTE(UWORD(written) >> 8);
+            status[fader + 1] = UBYTE(written);
+            rig.Send(mixer, M_ALL_SET_CURRENT_STORE, status);
+        } else if (flag) {
+            rig.Send(mixer, UWORD(method), { UBYTE(written) });
+        } else {
+            rig.Send(mixer, UWORD(method), Word(UWORD(written)));
+        }
+        const cMixer::sInputAttributes& r = mixer.GetInputAttributes(2);
+        int held = r.mFader.mCurrent;
+        if (method == cFXMixer::kSendLevelBase + 30 * 2 + 6)
+            held = r.mSendLevel[6].mCurrent;
+        else if (method == cFXMixer::kCrosspointBase + 32 * 2 + 5)
+            held = mixer.GetCrosspoint(2, 5);
+        else if (method == cFXMixer::kMainPanBase + 2)
+            held = r.mMainPan.mCurrent;
+        else if (flag)
+            held = r.mMonitorFollow1;
+        QCOMPARE(held, stored);
+        QCOMPARE(rig.Informed(UWORD(method), !flag), std::vector<UWORD> { UWORD(told) });
+        QCOMPARE(rig.sender.ReceivedWithMethod(UWORD(method)).size(), std::size_t(recall ? 1 : 0));
+        vxaudiotest::ExpectReport(reports, report);
+        if (method == cFXMixer::kCrosspointBase + 32 * 2 + 5)
+            QCOMPARE(rig.ReturnWord(2, 5), ULONG(0x7FFFFF));
+    }
+
+    // A send's level is taken as it comes, from a write and from a recalled status: stored, told
+    // the others as written, the writer nothing.
+    void sendLevelsAreTakenAsTheyCome_data()
+    {
+        QTest::addColumn<bool>("recall");
+        QTest::addColumn<int>("level");
+        QTest::newRow("write +16 dB") << false << 0x1000;
+        QTest::newRow("write the top word") << false << 0x7FFF;
+        QTest::newRow("recall +16 dB") << true << 0x1000;
+    }
+    void sendLevelsAreTakenAsTheyCome()
+    {
+        QFETCH(bool, recall);
+        QFETCH(int, level);
+        sFXRig rig;
+        cFXSendMixer& mixer = rig.SendMixer();
+        rig.Watch(mixer, cFXSendMixer::kLevelParam, true);
+        cReportCapture reports;
+        if (recall)
+            rig.Send(mixer, M_ALL_SET_CURRENT_STORE, SendStatus(SWORD(level), false, -1, kLevelOff, false));
+        else
+            rig.Send(mixer, cFXSendMixer::kLevelParam, Level(SWORD(level)));
+        QCOMPARE(int(mixer.GetLevel(0)), level);
+        QCOMPARE(rig.Informed(cFXSendMixer::kLevelParam), std::vector<UWORD> { SWORDToUWORD(SWORD(level)) });
+        QCOMPARE(rig.sender.ReceivedWithMethod(cFXSendMixer::kLevelParam).size(), std::size_t(recall ? 1 : 0));
+        QVERIFY(reports.Errors().empty());
+        QCOMPARE(rig.SendWord(0), HeadroomCoefficient(SWORD(level), false));
     }
 
     // A send's mute is read as a bool (2 mutes, reported as the conversion to bool reports it) and

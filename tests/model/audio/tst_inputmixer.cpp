@@ -18,6 +18,9 @@ using vxtest::cReportCapture;
 constexpr ULONG kZeroDBCrosspoint = 529284; // the coefficient of -24.08 dB
 constexpr UWORD kZeroDB = 0x8000;
 
+// The values of an input the tables below write and read.
+enum eInputField { TRIM, FADER, SEND_LEVEL, MAIN_PAN, SEND_PAN };
+
 // One gang of inputs, as the ganging master would answer for it.
 class cFakeGanging : public cChannelGangingInterface
 {
@@ -106,8 +109,8 @@ private slots:
         QTest::newRow("-26,603: the look-up of off") << -26603 << ULONG(0) << -26603;
         QTest::newRow("0 dB") << 0 << kZeroDBCrosspoint << 0;
         QTest::newRow("+24.08 dB: full scale") << 6164 << ULONG(0x7FFFFF) << 6164;
-        // Above full scale the same word: the gain is clamped to it.
-        QTest::newRow("above: full scale") << 7000 << ULONG(0x7FFFFF) << 6164;
+        // Above full scale the same word; the gain is stored as written.
+        QTest::newRow("above: full scale") << 7000 << ULONG(0x7FFFFF) << 7000;
     }
     void aWrittenCrosspointGoesStraightToTheDSP()
     {
@@ -284,8 +287,9 @@ private slots:
         QTest::addColumn<QString>("report");
         QTest::newRow("short fader") << 0x1602 << QByteArray(1, 0x40) << "needs 2 bytes, got 1";
         QTest::newRow("empty mute") << int(cInputMixer::kMuteBase + 2) << QByteArray() << "needs 1 bytes, got 0";
-        QTest::newRow("pan past the table") << int(cInputMixer::kMainPanBase + 2) << QByteArray::fromHex("004b")
-                                            << "value 75 for parameter 0x16C2 outside 0 to 74; dropped";
+        // A position is kept x 256 in a word: 256 would wrap.
+        QTest::newRow("pan past a byte") << int(cInputMixer::kMainPanBase + 2) << QByteArray::fromHex("0100")
+                                         << "value 256 for parameter 0x16C2 outside 0 to 255; dropped";
         QTest::newRow("muted by a DCA is read only") << int(cInputMixer::kDCAMutedBase + 2) << QByteArray(1, 1)
                                                      << "Unknown Method: 3642";
         QTest::newRow("past the parameters") << 0x375A << QByteArray(2, 0) << "Unknown Method: 375A";
@@ -307,22 +311,69 @@ private slots:
         QCOMPARE(int(record.mMainPan.mCurrent), 0x2500);
     }
 
-    // A trim outside the trim controls' -24 dB to +24 dB is clamped to the nearest end, one report.
-    // The trim is the gain of the automatic mic mixer: its depth and off are taken as they come,
-    // a value above the top of the fader is clamped there.
-    void theTrimTakesTheMicMixerGains()
+    // Levels (the trim too: the automatic mic mixer's gain) and positions are taken as they come,
+    // from a peer's write and from a recalled status: stored, told the other subscribers as
+    // written, the writer nothing. A position past 74 is reported by the pan law, which leaves the
+    // gains; a status carries no trim.
+    void valuesAreTakenAsTheyCome_data()
     {
+        QTest::addColumn<bool>("recall");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("written"); // the word written, or the status's level or position
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("told");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("write trim +127.99 dB") << false << int(TRIM) << 0xFFFF << 0x7FFF << 0xFFFF << QString();
+        QTest::newRow("write trim +16 dB") << false << int(TRIM) << 0x9000 << 0x1000 << 0x9000 << QString();
+        QTest::newRow("write trim at the depth") << false << int(TRIM) << 0x2600 << -0x5A00 << 0x2600 << QString();
+        QTest::newRow("write fader +16 dB") << false << int(FADER) << 0x9000 << 0x1000 << 0x9000 << QString();
+        QTest::newRow("write send level +16 dB") << false << int(SEND_LEVEL) << 0x9000 << 0x1000 << 0x9000 << QString();
+        QTest::newRow("write main pan 200") << false << int(MAIN_PAN) << 200 << 200 * 256 << 200
+                                            << QStringLiteral("Value Out of Range = 200");
+        QTest::newRow("write send pan 75") << false << int(SEND_PAN) << 75 << 75 * 256 << 75
+                                           << QStringLiteral("Value Out of Range = 75");
+        QTest::newRow("recall fader +16 dB") << true << int(FADER) << 0x1000 << 0x1000 << 0x9000 << QString();
+        QTest::newRow("recall main pan 200") << true << int(MAIN_PAN) << 200 << 200 * 256 << 200
+                                             << QStringLiteral("Value Out of Range = 200");
+    }
+    void valuesAreTakenAsTheyCome()
+    {
+        QFETCH(bool, recall);
+        QFETCH(int, field);
+        QFETCH(int, written);
+        QFETCH(int, stored);
+        QFETCH(int, told);
+        QFETCH(QString, report);
+        constexpr UBYTE kInput = 2;
+        constexpr UBYTE kRow = 6; // a mono send
         sMixerRig rig;
+        const UWORD methods[] = { UWORD(cInputMixer::kTrimBase + kInput), UWORD(cInputMixer::kFaderBase + kInput),
+                                  RowMethod(cInputMixer::kSendLevelBase, kInput, kRow),
+                                  UWORD(cInputMixer::kMainPanBase + kInput),
+                                  RowMethod(cInputMixer::kSendPanBase, kInput, kRow) };
+        const UWORD method = methods[field];
+        rig.Watch(rig.Mixer(), method, true);
         cReportCapture reports;
-        for (UWORD word : { UWORD(0x5800), UWORD(0x2600), UWORD(0x0001), UWORD(0x8000) }) {
-            rig.SendMixer(UWORD(cInputMixer::kTrimBase + 2), Word(word));
-            QCOMPARE(rig.Mixer().GetInputAttributes(2).mTrim, UWORDToSWORD(word));
+        if (recall) {
+            std::vector<UBYTE> status = vxaudiotest::MixerStatus(rig, rig.Mixer());
+            const std::size_t trailer = vxaudiotest::StatusTrailer(status, kInput);
+            if (field == FADER) {
+                status[trailer + 3] = UBYTE(UWORD(written) >> 8);
+                status[trailer + 4] = UBYTE(written);
+            } else {
+                status[trailer + 5] = UBYTE(written);
+            }
+            rig.Send(rig.Mixer(), M_ALL_SET_CURRENT_STORE, status);
+        } else {
+            rig.SendMixer(method, Word(UWORD(written)));
         }
-        QCOMPARE(reports.Errors().size(), 0);
-        rig.SendMixer(UWORD(cInputMixer::kTrimBase + 2), Word(0xFFFF));
-        QCOMPARE(rig.Mixer().GetInputAttributes(2).mTrim, SWORD(10 * 256));
-        QCOMPARE(reports.Errors().size(), 1);
-        QVERIFY(reports.HasError(QStringLiteral("value 65535 for parameter 0x372C outside 0 to 35328; set to 35328")));
+        const cMixer::sInputAttributes& r = rig.Mixer().GetInputAttributes(kInput);
+        const int held[] = { r.mTrim, r.mFader.mCurrent, r.mSendLevel[kRow].mCurrent, r.mMainPan.mCurrent,
+                             r.mSendPan[kRow].mCurrent };
+        QCOMPARE(held[field], stored);
+        QCOMPARE(rig.Informed(method), std::vector<UWORD> { UWORD(told) });
+        QCOMPARE(rig.sender.ReceivedWithMethod(method).size(), std::size_t(recall ? 1 : 0));
+        vxaudiotest::ExpectReport(reports, report);
     }
 
     void aNewLinkGetsThePresentValue_data()

@@ -275,11 +275,12 @@ private slots:
         rig.runtime.Subscribe(rig.Mix(), MixMethod(M::kPhaseBase, 3), rig.watcher, MixMethod(M::kPhaseBase, 3), 1);
         rig.watcher.Clear();
         rig.SendMix(MixMethod(M::kFaderBase, 0), { 0x80 });
-        rig.SendMix(MixMethod(M::kMainPanBase, 0), Word(75));
+        rig.SendMix(MixMethod(M::kMainPanBase, 0), Word(256));
         rig.SendMix(MixMethod(M::kPhaseBase, 3), { 1 });
         rig.SendMix(MixMethod(M::kDCAMutedBase, 3), { 1 });
         QVERIFY(reports.HasError(QStringLiteral("parameter 0x1280 needs 2 bytes, got 1")));
-        QVERIFY(reports.HasError(QStringLiteral("value 75 for parameter 0x12E4 outside 0 to 74; dropped")));
+        // A position is kept x 256 in a word: 256 would wrap.
+        QVERIFY(reports.HasError(QStringLiteral("value 256 for parameter 0x12E4 outside 0 to 255; dropped")));
         QVERIFY(reports.HasError(QStringLiteral("Mix Phase - NYI")));
         QVERIFY(reports.HasError(QStringLiteral("Unknown Method")));
         QCOMPARE(rig.Mix().GetMixAttributes(0).mFader.mCurrent, SWORD(kLevelOff));
@@ -287,6 +288,84 @@ private slots:
         QCOMPARE(int(rig.Mix().GetMixAttributes(3).mPhase), 0);
         // The phase is not taken and the one kept is unchanged: another subscriber is told nothing.
         QCOMPARE(rig.Informed(MixMethod(M::kPhaseBase, 3), false), std::vector<UWORD> {});
+    }
+
+    // Levels, crosspoints, positions and balances are taken as they come, from a peer's write and
+    // from a recalled status alike: stored, told the other subscribers as written, the writer
+    // nothing. A position past 74 is reported by the pan or balance law, which leaves the gains.
+    void valuesAreTakenAsTheyCome_data()
+    {
+        QTest::addColumn<bool>("recall");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("written"); // the word, or the status byte(s) at the mix's trailer
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("told");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("write fader +16 dB") << false << int(MixMethod(M::kFaderBase, 0)) << 0x9000 << 0x1000
+                                            << 0x9000 << QString();
+        QTest::newRow("write group send level +16 dB") << false << int(SendMethod(M::kGroupSendLevelBase, 0, 4))
+                                                       << 0x9000 << 0x1000 << 0x9000 << QString();
+        QTest::newRow("write matrix send level +16 dB") << false << int(SendMethod(M::kMatrixSendLevelBase, 0, 10))
+                                                        << 0x9000 << 0x1000 << 0x9000 << QString();
+        QTest::newRow("write crosspoint +30 dB") << false << int(M::kCrosspointBase + 32 * 8 + 2) << 0x9E00 << 0x1E00
+                                                 << 0x9E00 << QString();
+        QTest::newRow("write main pan 200") << false << int(MixMethod(M::kMainPanBase, 0)) << 200 << 200 * 256 << 200
+                                            << QStringLiteral("Value Out of Range = 200");
+        QTest::newRow("write balance 200") << false << int(MixMethod(M::kBalanceBase, 6)) << 200 << 200 << 200
+                                           << QStringLiteral("Value Out of Range = 200");
+        QTest::newRow("recall fader +16 dB") << true << int(MixMethod(M::kFaderBase, 0)) << 0x1000 << 0x1000 << 0x9000
+                                             << QString();
+        QTest::newRow("recall main pan 200") << true << int(MixMethod(M::kMainPanBase, 0)) << 200 << 200 * 256
+                                             << 200 << QStringLiteral("Value Out of Range = 200");
+        QTest::newRow("recall balance 200") << true << int(MixMethod(M::kBalanceBase, 0)) << 200 << 200 << 200
+                                            << QString();
+    }
+    void valuesAreTakenAsTheyCome()
+    {
+        QFETCH(bool, recall);
+        QFETCH(int, method);
+        QFETCH(int, written);
+        QFETCH(int, stored);
+        QFETCH(int, told);
+        QFETCH(QString, report);
+        sMixSideRig rig;
+        rig.Watch(rig.Mix(), UWORD(method), true);
+        const bool fader = method == MixMethod(M::kFaderBase, 0);
+        const bool pan = method == MixMethod(M::kMainPanBase, 0);
+        cReportCapture reports;
+        if (recall) {
+            const cVXNetMessage reply = rig.MixStatus();
+            std::vector<UBYTE> status = Payload(reply);
+            // The first mono group's trailer, after its three group-send and three matrix-send
+            // records: main, main mono, mute, fader, main pan, balance.
+            constexpr std::size_t kTrailer = 8 + 5 * 3 + 5 * 3;
+            if (fader) {
+                status[kTrailer + 3] = UBYTE(UWORD(written) >> 8);
+                status[kTrailer + 4] = UBYTE(written);
+            } else {
+                status[kTrailer + (pan ? 5 : 6)] = UBYTE(written);
+            }
+            rig.sender.Clear();
+            rig.SendMix(M_ALL_SET_CURRENT_STORE, status);
+        } else {
+            rig.SendMix(UWORD(method), Word(UWORD(written)));
+        }
+        int held = 0;
+        if (method >= M::kCrosspointBase && method < M::kFaderBase) {
+            held = rig.Mix().GetCrosspoint(2, 8);
+        } else {
+            const UBYTE mix = method == MixMethod(M::kBalanceBase, 6) ? 6 : 0;
+            const cMixMixer::sMixAttributes& r = rig.Mix().GetMixAttributes(mix);
+            held = fader                                                 ? r.mFader.mCurrent
+                   : pan                                                 ? r.mMainPan.mCurrent
+                   : method >= MixMethod(M::kBalanceBase, 0)            ? r.mBalance
+                   : method == SendMethod(M::kGroupSendLevelBase, 0, 4) ? r.mGroupSendLevel[4].mCurrent
+                                                                         : r.mMatrixSendLevel[10].mCurrent;
+        }
+        QCOMPARE(held, stored);
+        QCOMPARE(rig.Informed(UWORD(method)), std::vector<UWORD> { UWORD(told) });
+        QCOMPARE(rig.sender.ReceivedWithMethod(UWORD(method)).size(), std::size_t(recall ? 1 : 0));
+        vxaudiotest::ExpectReport(reports, report);
     }
 
     void aNewLinkGetsTheCurrentValue_data()

@@ -199,7 +199,6 @@ private slots:
         QTest::newRow("second input 48") << QList<int> { 1, 0, 3, 48 } << "value 48 at byte 3 of parameter 0x1000 outside 0 to 47";
         QTest::newRow("mix 20") << QList<int> { 2, 2, 20, 20 } << "value 20 at byte 2 of parameter 0x1000 outside 0 to 19";
         QTest::newRow("FX 8") << QList<int> { 10, 8 } << "value 8 at byte 1 of parameter 0x1000 outside 0 to 7";
-        QTest::newRow("type 14") << QList<int> { 14, 0, 0, 0 } << "value 14 at byte 0 of parameter 0x1000 outside 0 to 13";
         QTest::newRow("a channel selection of 3 bytes") << QList<int> { 1, 0, 5 } << "needs 4 bytes, got 3; dropped";
         QTest::newRow("nothing") << QList<int> {} << "needs 1 bytes, got 0; dropped";
     }
@@ -220,6 +219,117 @@ private slots:
         QVERIFY(rig.watcher.Received().empty());
         QCOMPARE(int(rig.manager->GetMonitorManager()->GetSelection().mSelectType), 0);
         QVERIFY(!rig.Input().AreListenBusesDisabled());
+    }
+
+    // A select type above 13, from a peer, undoes the previous selection as any new one does (the
+    // old tap muted, an FX point switched off), holds every mixer's listen feed off, is stored and
+    // told the others, and on the fourth tick is reported and routes nothing.
+    void anUnknownSelectTypeUndoesThePreviousOne_data()
+    {
+        QTest::addColumn<QList<int>>("previous");
+        QTest::addColumn<int>("type");
+        QTest::newRow("14 after tap 2 of mix 5") << QList<int> { 2, 2, 5, 5 } << 14;
+        QTest::newRow("200 after tap 2 of mix 5") << QList<int> { 2, 2, 5, 5 } << 200;
+        QTest::newRow("14 after FX point 11 of FX 3") << QList<int> { 11, 3 } << 14;
+    }
+    void anUnknownSelectTypeUndoesThePreviousOne()
+    {
+        QFETCH(QList<int>, previous);
+        QFETCH(int, type);
+        sMonitorRig rig;
+        std::vector<UBYTE> first;
+        for (int byte : previous)
+            first.push_back(UBYTE(byte));
+        rig.Select(first);
+        rig.Ticks(4);
+        const bool fx = previous.front() >= 10;
+        QCOMPARE(fx ? rig.rack.Recorder().Y(13, 0x891) : rig.rack.Recorder().Y(7, kMixTapLeft),
+                 fx ? ULONG(0x7FFFFF) : Coefficient(-3082));
+        rig.Watch(*rig.manager->GetMonitorManager(), kFirstParameterMethod, true);
+        rig.ClearLogs();
+        cReportCapture reports;
+        rig.Select({ UBYTE(type) });
+        // Undone at once.
+        if (fx)
+            QCOMPARE(rig.rack.Recorder().WritesTo(13, eDSPMemory::Y, 0x891), std::vector<ULONG> { 0 });
+        else
+            QCOMPARE(rig.rack.Recorder().Y(7, kMixTapLeft), ULONG(0));
+        QVERIFY(rig.Input().AreListenBusesDisabled());
+        QVERIFY(rig.Mix().AreListenBusesDisabled());
+        QCOMPARE(int(rig.manager->GetMonitorManager()->GetSelection().mSelectType), type);
+        QCOMPARE(rig.Informed(kFirstParameterMethod, false), std::vector<UWORD> { UWORD(type) });
+        QVERIFY(rig.sender.Received().empty());
+        QVERIFY(reports.Errors().empty());
+        rig.ClearLogs();
+        rig.Ticks(4);
+        QCOMPARE(reports.CountErrors(QStringLiteral("Unknown Monitor Select Type")), 1);
+        QCOMPARE(int(reports.Errors().size()), 1);
+        QVERIFY(rig.rack.Recorder().Writes().empty());
+        // The next selection finds nothing to undo: no tap and no FX point is written.
+        rig.Select({ 0 });
+        QVERIFY(rig.rack.Recorder().WritesTo(7, eDSPMemory::Y, kMixTapLeft).empty());
+        QVERIFY(rig.rack.Recorder().WritesTo(13, eDSPMemory::Y, 0x891).empty());
+        QVERIFY(!rig.Input().AreListenBusesDisabled());
+    }
+
+    // The monitor levels and the PFL trim are taken as they come from a peer (above the top of a
+    // fader, below the trim control's -24 dB): stored, written, told the others as written, the
+    // writer nothing; a mute byte 2 is on, told as 1.
+    void monitorValuesAreTakenAsTheyCome_data()
+    {
+        QTest::addColumn<int>("parameter");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("told");
+        QTest::newRow("monitor 1 at +16 dB") << int(cMonitorMixer::MONITOR_1_LEVEL) << QByteArray::fromHex("9000")
+                                             << 0x1000 << 0x9000;
+        QTest::newRow("monitor 2 at the top word") << int(cMonitorMixer::MONITOR_2_LEVEL) << QByteArray::fromHex("ffff")
+                                                   << 0x7FFF << 0xFFFF;
+        QTest::newRow("PFL trim -32 dB") << int(cMonitorMixer::PFL_TRIM) << QByteArray::fromHex("6000") << -0x2000
+                                         << 0x6000;
+        QTest::newRow("PFL trim +6 dB") << int(cMonitorMixer::PFL_TRIM) << QByteArray::fromHex("8600") << 0x0600
+                                        << 0x8600;
+        QTest::newRow("monitor 1 mute 2") << int(cMonitorMixer::MONITOR_1_MUTE) << QByteArray(1, 2) << 1 << 1;
+        QTest::newRow("dim 2") << int(cMonitorMixer::DIM_ON_TALKBACK) << QByteArray(1, 2) << 1 << 1;
+    }
+    void monitorValuesAreTakenAsTheyCome()
+    {
+        QFETCH(int, parameter);
+        QFETCH(QByteArray, written);
+        QFETCH(int, stored);
+        QFETCH(int, told);
+        sMonitorRig rig;
+        cMonitorMixer& monitors = *rig.monitorMixer->GetMonitorMixer();
+        const UWORD method = UWORD(MethodOf(cParameterIndex(UWORD(parameter))));
+        rig.Watch(monitors, method, true);
+        // An input listened with input AFL off: the PFL trim is in force.
+        rig.Send(rig.Input(), cInputMixer::kListenBase + 3, { 1 });
+        rig.ClearLogs();
+        cReportCapture reports;
+        rig.SendMonitor(UWORD(parameter), std::vector<UBYTE>(written.begin(), written.end()));
+        const bool word = written.size() == 2;
+        QCOMPARE(rig.Informed(method, word), std::vector<UWORD> { UWORD(told) });
+        QVERIFY(rig.sender.Received().empty());
+        QVERIFY(reports.Errors().empty());
+        switch (parameter) {
+        case cMonitorMixer::MONITOR_1_LEVEL:
+            QCOMPARE(int(monitors.GetMonitorLevel(0)), stored);
+            QCOMPARE(rig.rack.Recorder().Y(11, kMonitor1), MixCoefficient(SWORD(stored)));
+            break;
+        case cMonitorMixer::MONITOR_2_LEVEL:
+            QCOMPARE(int(monitors.GetMonitorLevel(1)), stored);
+            QCOMPARE(rig.rack.Recorder().Y(11, kMonitor2), MixCoefficient(SWORD(stored)));
+            break;
+        case cMonitorMixer::PFL_TRIM:
+            QCOMPARE(rig.rack.Recorder().Y(11, kListenTrim), Coefficient(SWORD(stored)));
+            break;
+        case cMonitorMixer::MONITOR_1_MUTE:
+            QVERIFY(monitors.IsMonitorMuted(0));
+            QCOMPARE(rig.rack.Recorder().Y(11, kMonitor1), ULONG(0));
+            break;
+        default:
+            break;
+        }
     }
 
     void aLongSelectionIsCutToItsType()

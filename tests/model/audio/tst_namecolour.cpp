@@ -93,22 +93,41 @@ private slots:
         QCOMPARE(int(dcas.GetColour(4)), 5);
     }
 
-    // A colour outside the palette, from a peer or in a store record, is refused with one report
-    // and never informed; the channel keeps its colour.
-    void aColourOutsideThePaletteIsRefused()
+    // A colour is stored as it comes, from a peer or in a store record, also a number the palette
+    // has no colour for: told the other subscribers (a recall tells everybody), the writer nothing.
+    void aColourIsStoredAsItComes_data()
     {
+        QTest::addColumn<bool>("recall");
+        QTest::addColumn<int>("colour");
+        QTest::newRow("write 9") << false << 9;
+        QTest::newRow("write 255") << false << 255;
+        QTest::newRow("write 3") << false << 3;
+        QTest::newRow("recall 9") << true << 9;
+        QTest::newRow("recall 255") << true << 255;
+    }
+    void aColourIsStoredAsItComes()
+    {
+        QFETCH(bool, recall);
+        QFETCH(int, colour);
         sObjectRig rig;
         cNameColourManager dcas("DCA Channel Name Colour Manager", 16, 1, "", nullptr, 1);
-        rig.Watch(dcas, MethodOf(cParameterIndex(16)) + 2);
+        const UWORD method = MethodOf(cParameterIndex(16)) + 2;
+        rig.Watch(dcas, method);
+        rig.runtime.Subscribe(dcas, method, rig.sender, method);
         cReportCapture reports;
-        for (const UBYTE colour : { UBYTE(8), UBYTE(0xFF) })
-            rig.Send(dcas, MethodOf(cParameterIndex(16)) + 2, { colour });
-        QCOMPARE(reports.CountErrors(QStringLiteral("outside 0 to 7; dropped")), 2);
-        rig.Send(dcas, M_ALL_SET_CURRENT_STORE, sObjectRig::Record(16, "Scene", 0xFF));
-        QCOMPARE(reports.CountErrors(QStringLiteral("store record with 16 colours outside 0 to 7")), 1);
-        QCOMPARE(int(dcas.GetColour(2)), 1);
-        QCOMPARE(rig.watcher.Count(MethodOf(cParameterIndex(16)) + 2), 0);
-        QCOMPARE(QByteArray(dcas.GetName(2)), QByteArray("Scene"));
+        if (recall)
+            rig.Send(dcas, M_ALL_SET_CURRENT_STORE, sObjectRig::Record(16, "Scene", UBYTE(colour)));
+        else
+            rig.Send(dcas, method, { UBYTE(colour) });
+        QCOMPARE(int(dcas.GetColour(2)), colour);
+        QCOMPARE(Payload(rig.watcher.ReceivedWithMethod(method).at(0)), QByteArray(1, char(colour)));
+        QCOMPARE(rig.watcher.Count(method), 1);
+        QCOMPARE(rig.sender.Count(method), recall ? 1 : 0);
+        QVERIFY(reports.Errors().empty());
+        // A new link is answered the stored number.
+        cRecordingProbe link("Link", 0x200);
+        rig.runtime.Subscribe(dcas, method, link, method, 1);
+        QCOMPARE(Payload(link.ReceivedWithMethod(method).at(0)), QByteArray(1, char(colour)));
     }
 
     // A name with a control character (from a peer, a page or a store record) is refused with a
@@ -264,10 +283,7 @@ private slots:
             cReportCapture reports;
             rig.Send(sources, M_ALL_SET_CURRENT_STORE, { 2, 1, 1 });
             QVERIFY(reports.HasError(QStringLiteral("Metering sources global version mismatch")));
-            rig.Send(sources, M_ALL_SET_CURRENT_STORE, { 1, 12, 20 });
-            rig.Send(sources, MethodOf(cParameterIndex(1)), { 9 });
-            QVERIFY(reports.HasError(QStringLiteral("value 12 at byte 1 of parameter 0xA outside 1 to 11; dropped")));
-            QVERIFY(reports.HasError(QStringLiteral("value 9 for parameter 0x1001 outside 12 to 23; dropped")));
+            QCOMPARE(int(sources.GetMeterType(0)), 5);
             rig.Send(sources, MethodOf(cParameterIndex(0)), { 2 });
         }
         // The types survive a restart.
@@ -275,6 +291,55 @@ private slots:
         cMeteringSourcesGlobal restarted(&again);
         QCOMPARE(int(restarted.GetMeterType(0)), 2);
         QCOMPARE(int(restarted.GetMeterType(1)), 20);
+    }
+
+    // The model does not check the meter types: a type of either location, from a peer or in a
+    // store record, is stored as it comes (one of the other location's or none of the tables'),
+    // the two of a record each on its own; each changed type is told the others (a recall tells
+    // everybody), the writer nothing.
+    void meterTypesAreStoredAsTheyCome_data()
+    {
+        QTest::addColumn<bool>("recall");
+        QTest::addColumn<QList<int>>("bytes"); // the payload of the write (location 0, then 1) or the record
+        QTest::addColumn<int>("type0");
+        QTest::addColumn<int>("type1");
+        QTest::newRow("write location 0 type 24") << false << QList<int> { 0, 24 } << 24 << 18;
+        QTest::newRow("write location 1 type 9") << false << QList<int> { 1, 9 } << 5 << 9;
+        QTest::newRow("write location 0 type 255") << false << QList<int> { 0, 255 } << 255 << 18;
+        QTest::newRow("recall 24 and 20") << true << QList<int> { 1, 24, 20 } << 24 << 20;
+        QTest::newRow("recall 12 and 3") << true << QList<int> { 1, 12, 3 } << 12 << 3;
+    }
+    void meterTypesAreStoredAsTheyCome()
+    {
+        QFETCH(bool, recall);
+        QFETCH(QList<int>, bytes);
+        QFETCH(int, type0);
+        QFETCH(int, type1);
+        sObjectRig rig;
+        cMeteringSourcesGlobal sources(nullptr);
+        const UWORD methods[2] = { MethodOf(cParameterIndex(0)), MethodOf(cParameterIndex(1)) };
+        for (UWORD method : methods) {
+            rig.Watch(sources, method);
+            rig.runtime.Subscribe(sources, method, rig.sender, method);
+        }
+        cReportCapture reports;
+        if (recall)
+            rig.Send(sources, M_ALL_SET_CURRENT_STORE, { UBYTE(bytes[0]), UBYTE(bytes[1]), UBYTE(bytes[2]) });
+        else
+            rig.Send(sources, methods[bytes[0]], { UBYTE(bytes[1]) });
+        QCOMPARE(int(sources.GetMeterType(0)), type0);
+        QCOMPARE(int(sources.GetMeterType(1)), type1);
+        const int expected[2] = { type0, type1 };
+        const int firstUse[2] = { 5, 18 };
+        for (int location = 0; location < 2; ++location) {
+            const bool changed = expected[location] != firstUse[location];
+            QCOMPARE(rig.watcher.Count(methods[location]), changed ? 1 : 0);
+            if (changed)
+                QCOMPARE(Payload(rig.watcher.ReceivedWithMethod(methods[location]).at(0)),
+                         QByteArray(1, char(expected[location])));
+            QCOMPARE(rig.sender.Count(methods[location]), recall && changed ? 1 : 0);
+        }
+        QVERIFY(reports.Errors().empty());
     }
 };
 

@@ -223,6 +223,48 @@ private slots:
                  std::vector<UWORD> { SWORDToUWORD(2560 - 3072) });
     }
 
+    // A direct output's level is taken as it comes, above the top of its fader too, from a peer's
+    // write and from a recalled status: stored, told the other subscribers as the word, the writer
+    // nothing, and written (here without the fader and the mute: the level 12 dB down).
+    void directOutputLevelIsTakenAsItComes_data()
+    {
+        QTest::addColumn<bool>("recall");
+        QTest::addColumn<int>("level");
+        QTest::newRow("write +16 dB") << false << 0x1000;
+        QTest::newRow("write the top word") << false << 0x7FFF;
+        QTest::newRow("write +10 dB") << false << 0x0A00;
+        QTest::newRow("recall +16 dB") << true << 0x1000;
+    }
+    void directOutputLevelIsTakenAsItComes()
+    {
+        QFETCH(bool, recall);
+        QFETCH(int, level);
+        sDirectOutputFixture fixture;
+        cProcessingRig& rig = fixture.mRig;
+        cDirectOutput& block = fixture.mBlock;
+        cRecordingProbe& page = fixture.mPage;
+        const cParameterMethod method = MethodOf(cParameterIndex(cDirectOutput::P_LEVEL));
+        cRecordingProbe writer("Direct Output Writer", 5);
+        rig.Post(block.GetHandle(), MethodOf(cParameterIndex(cDirectOutput::P_FOLLOW_FADER)), { 0 });
+        rig.Post(block.GetHandle(), MethodOf(cParameterIndex(cDirectOutput::P_FOLLOW_MUTE)), { 0 });
+        rig.Subscribe(block, method, page, method, 1);
+        rig.Subscribe(block, method, writer, method, 1);
+        rig.Drain();
+        page.Clear();
+        writer.Clear();
+        const UWORD word = SWORDToUWORD(SWORD(level));
+        if (recall)
+            rig.Post(block.GetHandle(), M_ALL_SET_CURRENT_STORE,
+                     { cDirectOutput::kStatusVersion, UBYTE(UWORD(level) >> 8), UBYTE(level) }, writer.GetHandle());
+        else
+            rig.Post(block.GetHandle(), method, Word(word), writer.GetHandle());
+        rig.Drain();
+        QCOMPARE(int(block.GetLevel()), level);
+        QCOMPARE(Words(page, method), std::vector<UWORD> { word });
+        QCOMPARE(writer.Count(method), recall ? 1 : 0);
+        QCOMPARE(rig.Y(0, kDirectOutputLevel), cCoeffLookup::Shared().GetCoefficient(SWORD(level - 3072)));
+    }
+
     // A direct output stores what a peer or "Global Direct Outputs" writes. The source point is told
     // the others (not its writer); one past the last is kept, reported by the driver, which taps the
     // last point (equate 62, 0xB0). The follow switches and the compensation are stored and told

@@ -286,8 +286,8 @@ private slots:
     }
 
     // A send level is held as the input mixer holds it: as written it is passed on and told the
-    // other subscribers once; 1 is held as off and above the top as the top, its writer alone
-    // told the level kept (and the mixer and the others the top, a change).
+    // other subscribers once, above the top of the fader too; 1 is held as off, its writer alone
+    // told the level kept.
     void stripSendLevelsAreHeldAsTheMixerHoldsThem_data()
     {
         QTest::addColumn<std::vector<UBYTE>>("written");
@@ -296,7 +296,7 @@ private slots:
         QTest::addColumn<bool>("passedOn");
         QTest::newRow("as written") << std::vector<UBYTE> { 0x70, 0x00 } << 0x7000 << false << true;
         QTest::newRow("1 is off") << std::vector<UBYTE> { 0x00, 0x01 } << 0 << true << false;
-        QTest::newRow("above the top") << std::vector<UBYTE> { 0x90, 0x00 } << 0x8A00 << true << true;
+        QTest::newRow("above the top") << std::vector<UBYTE> { 0x90, 0x00 } << 0x9000 << false << true;
     }
     void stripSendLevelsAreHeldAsTheMixerHoldsThem()
     {
