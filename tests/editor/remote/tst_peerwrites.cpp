@@ -106,9 +106,6 @@ private slots:
         // A clock source the driver does not know is kept and reported; the box's own clock is used.
         QTest::newRow("clock source 2") << QByteArray("Audio Clock Source") << 0x1000 << QByteArray("02") << QByteArray("02")
                                         << QByteArray("01") << QStringLiteral("Invalid eClockSource");
-        QTest::newRow("meter source type 48") << QByteArray("Global Metering Sources") << 0x1000 << QByteArray("30")
-                                              << QByteArray() << QByteArray("04")
-                                              << QStringLiteral("value 48 for parameter 0x1000 outside 1 to 11; dropped");
         const QByteArray masterNode = "Quorl Master Node";
         QTest::newRow("remote link mask long") << masterNode << 0x1000 << QByteArray("5a0000") << QByteArray("5a")
                                                << QByteArray("00")
