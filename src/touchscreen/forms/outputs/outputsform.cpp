@@ -1009,17 +1009,27 @@ bool cOutputsForm::IsListIdStereo(int id) const
     return id >= 0 && id < kNumberOfListIds && kListIds[id].mStereo;
 }
 
+void cOutputsForm::FillTypeSelect()
+{
+    cListSelectionWidget* select = mUi->mSourceTypeSelect;
+    // Emptying and refilling the list is no choice of a row: the socket's own row is taken after.
+    disconnect(select, &cListSelectionWidget::CurrentIndexChanged, this, &cOutputsForm::SourceTypeSelectChanged);
+    select->RemoveAllItems();
+    if (mCurrentTypeList != nullptr) {
+        // All at once and announced, so that the popup lays itself out for the rows it now holds.
+        select->GetListbox()->AddItems(QList<cAbstractListItem*>(mCurrentTypeList->cbegin(), mCurrentTypeList->cend()));
+    }
+    connect(select, &cListSelectionWidget::CurrentIndexChanged, this, &cOutputsForm::SourceTypeSelectChanged);
+}
+
 void cOutputsForm::UpdateSourceTypeAndIndexValuesForSelectedSocket()
 {
     cListSelectionWidget* select = mUi->mSourceTypeSelect;
     const cSocket* socket = mSelectedSocket != nullptr ? mSelectedSocket->GetSocket() : nullptr;
     if (socket == nullptr) {
-        // Emptying the list is no choice of a source type: nothing is selected to apply it to.
-        disconnect(select, &cListSelectionWidget::CurrentIndexChanged, this, &cOutputsForm::SourceTypeSelectChanged);
-        select->RemoveAllItems();
-        connect(select, &cListSelectionWidget::CurrentIndexChanged, this, &cOutputsForm::SourceTypeSelectChanged);
-        select->setEnabled(false);
         mCurrentTypeList = nullptr;
+        FillTypeSelect();
+        select->setEnabled(false);
         mSelectedSourceTypeListItem = nullptr;
         mAppliedRow = nullptr;
         const sDataList* mono = cKivUIUtility::GetMonoNumberList();
@@ -1039,9 +1049,7 @@ void cOutputsForm::UpdateSourceTypeAndIndexValuesForSelectedSocket()
     }
 
     mCurrentTypeList = socket->IsInput() ? &mTargetTypeList : &mSourceTypeList;
-    select->RemoveAllItems();
-    for (cIOListItem* row : *mCurrentTypeList)
-        select->AddItem(row, true);
+    FillTypeSelect();
     select->setEnabled(true);
     mUi->mSourceStartIndexValue->setEnabled(true);
     mUi->mSourceStopIndexValue->setEnabled(true);

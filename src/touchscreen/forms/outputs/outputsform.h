@@ -149,6 +149,8 @@ private:
     void HandleDeviceDisconnection(int device);
 
     // Source assignment.
+    // The type list shows the rows of the current type list (none without one).
+    void FillTypeSelect();
     void UpdateSourceTypeAndIndexValuesForSelectedSocket();
     void UpdateSourceTypeForSelectedListItem(bool reset);
     void UpdateSourceIndexDataRepresentersForSourceType(bool reset);
