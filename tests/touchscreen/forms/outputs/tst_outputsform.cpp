@@ -34,6 +34,7 @@
 #include "ui/tabs/tabgroup.h"
 #include "ui/tabs/tabwidget.h"
 #include "ui_outputsform.h"
+#include "ui_outputsformpopup.h"
 
 #include <QTest>
 #include <memory>
@@ -121,6 +122,7 @@ struct sPage
     int HighlightedCount() const { return int(mForm->GetHighlightedSockets().size()); }
     bool ApplyEnabled() const { return Ui().mApplyButton->isEnabled(); }
     QString Warning() const { return Ui().mStereoWarningTextField->GetText(); }
+    QString GetInfoText() const { return mForm->GetInfoLayout()->mTextDisplay->GetText(); }
     cAudioSendRecievePointManager* Points() const { return mRun.mHolder->GetAudioSendRecievePointManager(); }
     void Patch(cSocket* socket, cAudioRecievePoint* target)
     {
@@ -471,6 +473,47 @@ private slots:
         QCOMPARE(page.Ui().mSourceStartIndexValue->GetText().trimmed(), startText);
         QVERIFY(!page.ApplyEnabled());
         QVERIFY(!page.Ui().mCancelButton->isEnabled());
+    }
+
+    // An output fed by a source of a row's type beyond that row's range (the talkback and the
+    // signal generator are utility outputs, as PAFL L and R): no row shows it, nothing can be
+    // applied, and the INFO text names the source. PAFL R itself reads back as usual.
+    void ASourceBeyondItsRowsRangeOffersNoApply_data()
+    {
+        QTest::addColumn<int>("number"); // of the utility outputs
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("shown"); // by the "PAFL" row
+        QTest::newRow("PAFL R") << 1 << "PAFL - Right" << true;
+        QTest::newRow("talkback") << 8 << "Talkback" << false;
+        QTest::newRow("signal generator") << 9 << "SigGen" << false;
+    }
+    void ASourceBeyondItsRowsRangeOffersNoApply()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, source);
+        QFETCH(bool, shown);
+        sPage page;
+        cSocketWidget* cell = page.Output(cOutputsForm::TAB_QUORL, 3);
+        cAudioSendPoint* point = page.Points()->GetSendPoint(SOURCE_UTILITY_OUTPUTS, UBYTE(number));
+        page.Feed(cell->GetSocket(), point);
+        page.Touch(page.Output(cOutputsForm::TAB_QUORL, 2));
+        page.SelectRow(19); // PAFL, as a row of the socket before
+        page.Touch(cell);
+        QCOMPARE(page.mForm->GetSelectedSocket(), cell);
+        QCOMPARE(page.GetInfoText(), source);
+        if (shown) {
+            QVERIFY(page.mForm->GetSelectedRow() != nullptr);
+            QCOMPARE(page.mForm->GetSelectedRow()->mItemId, 19);
+            QCOMPARE(page.Ui().mSourceStartIndexValue->GetText().trimmed(), QStringLiteral("1 R"));
+        } else {
+            QCOMPARE(page.mForm->GetSelectedRow(), nullptr);
+            QCOMPARE(page.Ui().mSourceTypeSelect->GetSelectedItem(), nullptr);
+        }
+        QVERIFY(!page.ApplyEnabled());
+        QVERIFY(!page.Ui().mCancelButton->isEnabled());
+        page.mForm->ApplyPressed();
+        page.Deliver();
+        QCOMPARE(cell->GetSocket()->GetRecievePoint()->GetSendPoint(), point);
     }
 
     void StereoChecks_data()
