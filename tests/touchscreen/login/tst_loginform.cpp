@@ -81,6 +81,10 @@ struct sLoginFixture
     }
     ~sLoginFixture()
     {
+        // The page goes while its holder is whole: what a check that failed midway left open (the
+        // keyboard, a popup) is taken off the holder's layers by the page's own teardown.
+        delete mPage;
+        mPage = nullptr;
         mHolder.reset();
         cKivUIManagerHolder::DestroyInstance();
         cImageManager::DestroyInstance();

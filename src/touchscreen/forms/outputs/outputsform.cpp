@@ -1009,17 +1009,27 @@ bool cOutputsForm::IsListIdStereo(int id) const
     return id >= 0 && id < kNumberOfListIds && kListIds[id].mStereo;
 }
 
+void cOutputsForm::FillTypeSelect()
+{
+    cListSelectionWidget* select = mUi->mSourceTypeSelect;
+    // Emptying and refilling the list is no choice of a row: the socket's own row is taken after.
+    disconnect(select, &cListSelectionWidget::CurrentIndexChanged, this, &cOutputsForm::SourceTypeSelectChanged);
+    select->RemoveAllItems();
+    if (mCurrentTypeList != nullptr) {
+        // All at once and announced, so that the popup lays itself out for the rows it now holds.
+        select->GetListbox()->AddItems(QList<cAbstractListItem*>(mCurrentTypeList->cbegin(), mCurrentTypeList->cend()));
+    }
+    connect(select, &cListSelectionWidget::CurrentIndexChanged, this, &cOutputsForm::SourceTypeSelectChanged);
+}
+
 void cOutputsForm::UpdateSourceTypeAndIndexValuesForSelectedSocket()
 {
     cListSelectionWidget* select = mUi->mSourceTypeSelect;
     const cSocket* socket = mSelectedSocket != nullptr ? mSelectedSocket->GetSocket() : nullptr;
     if (socket == nullptr) {
-        // Emptying the list is no choice of a source type: nothing is selected to apply it to.
-        disconnect(select, &cListSelectionWidget::CurrentIndexChanged, this, &cOutputsForm::SourceTypeSelectChanged);
-        select->RemoveAllItems();
-        connect(select, &cListSelectionWidget::CurrentIndexChanged, this, &cOutputsForm::SourceTypeSelectChanged);
-        select->setEnabled(false);
         mCurrentTypeList = nullptr;
+        FillTypeSelect();
+        select->setEnabled(false);
         mSelectedSourceTypeListItem = nullptr;
         mAppliedRow = nullptr;
         const sDataList* mono = cKivUIUtility::GetMonoNumberList();
@@ -1039,9 +1049,7 @@ void cOutputsForm::UpdateSourceTypeAndIndexValuesForSelectedSocket()
     }
 
     mCurrentTypeList = socket->IsInput() ? &mTargetTypeList : &mSourceTypeList;
-    select->RemoveAllItems();
-    for (cIOListItem* row : *mCurrentTypeList)
-        select->AddItem(row, true);
+    FillTypeSelect();
     select->setEnabled(true);
     mUi->mSourceStartIndexValue->setEnabled(true);
     mUi->mSourceStopIndexValue->setEnabled(true);
@@ -1120,6 +1128,15 @@ void cOutputsForm::UpdateSourceTypeAndIndexValuesForSelectedSocket()
                 row = i;
         }
     }
+    if (row >= 0 && (*mCurrentTypeList)[row]->mItemId == ID_MAIN_LR && index == 2
+        && row + 1 < mCurrentTypeList->size()) {
+        ++row;
+        index = 0;
+    }
+    // A source of a row's type that lies beyond the row's range cannot be shown by it either: the
+    // talkback and the signal generator are utility outputs, as PAFL L and R are.
+    if (row >= 0 && bySource && index >= IndexRangeForRow((*mCurrentTypeList)[row]).mCount)
+        row = -1;
     if (row < 0) {
         // A patch the list cannot show (an FX return, an insert return, ...): no row is taken, so
         // nothing of the socket selected before (its row, its indices) can be applied to this one.
@@ -1133,10 +1150,6 @@ void cOutputsForm::UpdateSourceTypeAndIndexValuesForSelectedSocket()
         mStartIndexDriver->SetDataListAndSelection(mono, 0);
         mStopIndexDriver->SetDataListAndSelection(mono, 0);
         return;
-    }
-    if ((*mCurrentTypeList)[row]->mItemId == ID_MAIN_LR && index == 2 && row + 1 < mCurrentTypeList->size()) {
-        ++row;
-        index = 0;
     }
     mSelectedSourceTypeListItem = (*mCurrentTypeList)[row];
     mAppliedRow = mSelectedSourceTypeListItem;
@@ -1173,6 +1186,57 @@ void cOutputsForm::UpdateSourceTypeForSelectedListItem(bool reset)
     UpdateSelectedSocketRange();
 }
 
+bool cOutputsForm::IsSelectedSocketInput() const
+{
+    return mSelectedSocket != nullptr && mSelectedSocket->GetSocket() != nullptr
+        && mSelectedSocket->GetSocket()->IsInput();
+}
+
+bool cOutputsForm::IsRowHalved(const cIOListItem* row) const
+{
+    const int id = row->mItemId;
+    return id >= 0 && id < kNumberOfListIds && kListIds[id].mHalvedForInput && IsSelectedSocketInput();
+}
+
+cOutputsForm::sIndexRange cOutputsForm::IndexRangeForRow(const cIOListItem* row) const
+{
+    const int id = row->mItemId;
+    const bool input = IsSelectedSocketInput();
+    const bool known = id >= 0 && id < kNumberOfListIds;
+    const bool halve = IsRowHalved(row);
+    const bool stereo = IsListIdStereo(id);
+    const sDataList* mono = cKivUIUtility::GetMonoNumberList();
+    sIndexRange range { mono, kMonoCount, true };
+    if (known && kListIds[id].mFixedCount != 0) {
+        const int fixed = kListIds[id].mFixedCount;
+        if (stereo) {
+            range.mList = halve ? mono : cKivUIUtility::GetLeftRightNumberList();
+            range.mCount = halve ? fixed / 2 : fixed;
+        } else {
+            range.mCount = fixed;
+        }
+    } else if (id == ID_UNASSIGNED) {
+        range.mCount = kMonoCount;
+    } else if (id == ID_RACK_FX || id == ID_INPUT_SOCKETS || id == ID_OUTPUT_SOCKETS || (id == ID_INPUT && input)) {
+        range.mList = id == ID_RACK_FX        ? cKivUIUtility::GetFXUnitOutputList()
+                    : id == ID_INPUT_SOCKETS  ? cKivUIUtility::GetStageBoxInputSocketList()
+                    : id == ID_OUTPUT_SOCKETS ? cKivUIUtility::GetStageBoxOutputSocketList()
+                                              : GetInputChannelList();
+        range.mCount = range.mList != nullptr ? range.mList->mCount : 0;
+        range.mLimited = false;
+    } else {
+        range.mList = stereo && !halve ? cKivUIUtility::GetLeftRightNumberList() : mono;
+        range.mCount = 0;
+        if (const cAudioSendRecievePointManager* points = Points())
+            range.mCount = input ? points->GetNumberOfRecievePoints(row->mTargetType)
+                                 : points->GetNumberOfSendPoints(row->mSourceType);
+    }
+    if (range.mList == nullptr)
+        range.mList = mono;
+    range.mCount = std::max(1, std::min<int>(range.mCount, range.mList->mCount));
+    return range;
+}
+
 void cOutputsForm::UpdateSourceIndexDataRepresentersForSourceType(bool reset)
 {
     const cIOListItem* row = mSelectedSourceTypeListItem;
@@ -1181,58 +1245,21 @@ void cOutputsForm::UpdateSourceIndexDataRepresentersForSourceType(bool reset)
             "Cannot UpdateSourceIndexDataRepresentersForSourceType() where mSelectedSourceTypeListItem is NULL");
         return;
     }
-    const int id = row->mItemId;
-    const bool input = mSelectedSocket != nullptr && mSelectedSocket->GetSocket() != nullptr
-                    && mSelectedSocket->GetSocket()->IsInput();
-    const bool known = id >= 0 && id < kNumberOfListIds;
-    mHalveStereoIndices = known && kListIds[id].mHalvedForInput && input;
-    const bool stereo = IsListIdStereo(id);
-    const sDataList* mono = cKivUIUtility::GetMonoNumberList();
-    const sDataList* list = mono;
-    int count = kMonoCount;
-    bool limited = true;
-    const cSocketManager* sockets = Sockets();
-    const cAudioSendRecievePointManager* points = Points();
-    if (known && kListIds[id].mFixedCount != 0) {
-        const int fixed = kListIds[id].mFixedCount;
-        if (stereo) {
-            list = mHalveStereoIndices ? mono : cKivUIUtility::GetLeftRightNumberList();
-            count = mHalveStereoIndices ? fixed / 2 : fixed;
-        } else {
-            count = fixed;
-        }
-    } else if (id == ID_UNASSIGNED) {
-        count = kMonoCount;
-    } else if (id == ID_RACK_FX || id == ID_INPUT_SOCKETS || id == ID_OUTPUT_SOCKETS || (id == ID_INPUT && input)) {
-        list = id == ID_RACK_FX          ? cKivUIUtility::GetFXUnitOutputList()
-             : id == ID_INPUT_SOCKETS    ? cKivUIUtility::GetStageBoxInputSocketList()
-             : id == ID_OUTPUT_SOCKETS   ? cKivUIUtility::GetStageBoxOutputSocketList()
-                                         : GetInputChannelList();
-        count = list != nullptr ? list->mCount : 0;
-        limited = false;
-        Q_UNUSED(sockets);
-    } else {
-        list = stereo && !mHalveStereoIndices ? cKivUIUtility::GetLeftRightNumberList() : mono;
-        count = 0;
-        if (points != nullptr)
-            count = input ? points->GetNumberOfRecievePoints(mSelectedTargetType)
-                          : points->GetNumberOfSendPoints(mSelectedSourceType);
-    }
-    if (list == nullptr)
-        list = mono;
-    count = std::max(1, std::min<int>(count, list->mCount));
+    mHalveStereoIndices = IsRowHalved(row);
+    const sIndexRange range = IndexRangeForRow(row);
+    const int count = range.mCount;
     if (reset) {
         const int width = mStopIndex - mStartIndex;
         mStartIndex = 0;
         mStopIndex = width;
     }
     mStopIndex = std::min(mStopIndex, count - 1);
-    if (limited) {
-        mStartIndexDriver->SetDataListRangeAndSelection(list, 0, UWORD(count - 1), UWORD(mStartIndex));
-        mStopIndexDriver->SetDataListRangeAndSelection(list, 0, UWORD(count - 1), UWORD(mStopIndex));
+    if (range.mLimited) {
+        mStartIndexDriver->SetDataListRangeAndSelection(range.mList, 0, UWORD(count - 1), UWORD(mStartIndex));
+        mStopIndexDriver->SetDataListRangeAndSelection(range.mList, 0, UWORD(count - 1), UWORD(mStopIndex));
     } else {
-        mStartIndexDriver->SetDataListAndSelection(list, UWORD(mStartIndex));
-        mStopIndexDriver->SetDataListAndSelection(list, UWORD(mStopIndex));
+        mStartIndexDriver->SetDataListAndSelection(range.mList, UWORD(mStartIndex));
+        mStopIndexDriver->SetDataListAndSelection(range.mList, UWORD(mStopIndex));
     }
 }
 

@@ -149,12 +149,26 @@ private:
     void HandleDeviceDisconnection(int device);
 
     // Source assignment.
+    // The type list shows the rows of the current type list (none without one).
+    void FillTypeSelect();
     void UpdateSourceTypeAndIndexValuesForSelectedSocket();
     void UpdateSourceTypeForSelectedListItem(bool reset);
     void UpdateSourceIndexDataRepresentersForSourceType(bool reset);
     void UpdateSelectedSocketRange();
     void UpdateSourceIndexDescriptions();
     void UpdateAssignmentState();
+    // The index list a row offers for the selected socket and how many of its entries can be
+    // chosen; limited: the drivers' range is cut to those entries (else the whole list is offered).
+    struct sIndexRange
+    {
+        const sDataList* mList;
+        int mCount;
+        bool mLimited;
+    };
+    sIndexRange IndexRangeForRow(const cIOListItem* row) const;
+    bool IsSelectedSocketInput() const;
+    // One index stands for a pair of sockets with this row.
+    bool IsRowHalved(const cIOListItem* row) const;
     bool IsSourceIndexStereo(int index) const;
     bool IsStereoAssignmentInvalid() const;
     bool IsListIdStereo(int id) const;

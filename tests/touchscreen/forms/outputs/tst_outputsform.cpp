@@ -2,7 +2,8 @@
 // "Quorl Master Node" and "Output Socket Polarity": tabs, help topics, screen states and monitor
 // mode; selecting and deselecting sockets, the polarity and stereo link switches; stage boxes by
 // model and position; the source assignment (reading a patch back, stereo checks, range
-// corrections, Apply as one recorded batch and the refused batch); the I/O list row.
+// corrections, Apply as one recorded batch and the refused batch); the type popup worked with the
+// mouse on the page in a holder; the I/O list row.
 #include "console/channels/channeltesthelpers.h"
 #include "console/routing/audiorecievepoint.h"
 #include "console/routing/audiosendpoint.h"
@@ -16,9 +17,13 @@
 #include "touchscreen/forms/outputs/outputsform.h"
 #include "touchscreen/forms/outputs/outputstesthelpers.h"
 #include "touchscreen/processing/processingtesthelpers.h"
+#include "touchscreen/setup/setuptesthelpers.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/controls/usercontroldatarepresenter.h"
+#include "ui/framework/formholder.h"
+#include "ui/framework/listselectionpopup.h"
 #include "ui/lists/iolistitem.h"
+#include "ui/lists/listboxwidget.h"
 #include "ui/lists/listselectionwidget.h"
 #include "ui/routing/socketgroupwidget.h"
 #include "ui/routing/socketwidget.h"
@@ -29,6 +34,7 @@
 #include "ui/tabs/tabgroup.h"
 #include "ui/tabs/tabwidget.h"
 #include "ui_outputsform.h"
+#include "ui_outputsformpopup.h"
 
 #include <QTest>
 #include <memory>
@@ -44,7 +50,34 @@ struct sPage
         mForm = std::make_unique<cOutputsForm>(nullptr);
         Deliver();
     }
-    ~sPage() { mForm.reset(); }
+    // The page goes first, while a holder it is shown in is whole.
+    ~sPage()
+    {
+        mForm.reset();
+        mHolder.reset();
+    }
+    // The page active in a holder on screen, as the shell shows it: its popups go on the holder's
+    // layers.
+    void ShowInHolder()
+    {
+        mHolder = std::make_unique<cFormHolder>(&mHost, mForm.get());
+        mHolder->resize(800, 600);
+        mHolder->ActivateForm();
+        mHolder->show();
+        Deliver();
+    }
+    // A left click at a point of a widget shown in the holder, given to whatever is on top there,
+    // as the user's click would be. False when nothing of the holder is there.
+    bool ClickOn(const QWidget* widget, QPoint point)
+    {
+        const QPoint at = widget->mapTo(mHolder.get(), point);
+        QWidget* top = mHolder->childAt(at);
+        if (top == nullptr)
+            return false;
+        QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, top->mapFrom(mHolder.get(), at));
+        Deliver();
+        return true;
+    }
     const Ui_cOutputsForm& Ui() const { return *mForm->GetLayout(); }
     void Deliver()
     {
@@ -89,6 +122,7 @@ struct sPage
     int HighlightedCount() const { return int(mForm->GetHighlightedSockets().size()); }
     bool ApplyEnabled() const { return Ui().mApplyButton->isEnabled(); }
     QString Warning() const { return Ui().mStereoWarningTextField->GetText(); }
+    QString GetInfoText() const { return mForm->GetInfoLayout()->mTextDisplay->GetText(); }
     cAudioSendRecievePointManager* Points() const { return mRun.mHolder->GetAudioSendRecievePointManager(); }
     void Patch(cSocket* socket, cAudioRecievePoint* target)
     {
@@ -123,6 +157,8 @@ struct sPage
     std::vector<std::unique_ptr<vxtest::cFakeModelObject>> mPreamps =
         outputstest::MakePreamps(*mRun.mHolder->GetSocketManager());
     std::unique_ptr<cOutputsForm> mForm;
+    setuptest::cQuietHost mHost;
+    std::unique_ptr<cFormHolder> mHolder;
 };
 
 class tst_OutputsForm : public QObject
@@ -312,6 +348,50 @@ private slots:
         QVERIFY(page.ApplyEnabled());
     }
 
+    // The type popup worked with the mouse as a user does: touch a socket, choose a row in the
+    // popup, touch another socket (and then one of the other direction) and open the popup again:
+    // it shows its rows where they can be tapped, and a tap on one chooses it.
+    void TypePopupKeepsWorkingAfterAChoice()
+    {
+        sPage page;
+        page.ShowInHolder();
+        page.ShowTab(cOutputsForm::TAB_SURFACE);
+        cListSelectionWidget* select = page.Ui().mSourceTypeSelect;
+        cListboxWidget* list = select->GetListbox();
+        struct sStep
+        {
+            cSocketWidget* mCell;
+            int mRows;
+            int mRow; // the row tapped
+            int mId;  // its list id
+        };
+        const QList<sStep> steps {
+            { page.Output(cOutputsForm::TAB_SURFACE, 0), 17, 4, 4 }, // mono aux
+            { page.Output(cOutputsForm::TAB_SURFACE, 1), 17, 2, 2 }, // mono group
+            { page.Input(cOutputsForm::TAB_SURFACE, 0), 15, 4, 4 },  // mono aux
+            { page.Output(cOutputsForm::TAB_SURFACE, 2), 17, 3, 3 }, // stereo group
+        };
+        for (const sStep& step : steps) {
+            QVERIFY(page.ClickOn(step.mCell, step.mCell->rect().center()));
+            QCOMPARE(page.mForm->GetSelectedSocket(), step.mCell);
+            QVERIFY(page.ClickOn(select, select->rect().center()));
+            QVERIFY(select->GetPopup()->IsDisplayed());
+            QCOMPARE(list->GetItemCount(), step.mRows);
+            // The popup is laid out for its rows: it shows more than a handful of them.
+            const int pitch = list->GetRowPitch();
+            QVERIFY2(list->height() > 5 * pitch, qPrintable(QStringLiteral("list %1 high").arg(list->height())));
+            const QPoint row(list->width() / 2, 4 + step.mRow * pitch + pitch / 2 - list->GetPixelsOffset());
+            QVERIFY(list->rect().contains(row));
+            QVERIFY(page.ClickOn(list, row));
+            QVERIFY(!select->GetPopup()->IsDisplayed());
+            QVERIFY(page.mForm->GetSelectedRow() != nullptr);
+            QCOMPARE(page.mForm->GetSelectedRow()->mItemId, step.mId);
+            QCOMPARE(select->GetDescriptionDisplay()->GetText(), page.mForm->GetSelectedRow()->GetDescription());
+            QVERIFY(page.ApplyEnabled());
+        }
+        QCOMPARE(page.mReports.CountErrors(QStringLiteral("No abstract item found in list.")), 0);
+    }
+
     void ReadsThePatchBack()
     {
         sPage page;
@@ -393,6 +473,47 @@ private slots:
         QCOMPARE(page.Ui().mSourceStartIndexValue->GetText().trimmed(), startText);
         QVERIFY(!page.ApplyEnabled());
         QVERIFY(!page.Ui().mCancelButton->isEnabled());
+    }
+
+    // An output fed by a source of a row's type beyond that row's range (the talkback and the
+    // signal generator are utility outputs, as PAFL L and R): no row shows it, nothing can be
+    // applied, and the INFO text names the source. PAFL R itself reads back as usual.
+    void ASourceBeyondItsRowsRangeOffersNoApply_data()
+    {
+        QTest::addColumn<int>("number"); // of the utility outputs
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("shown"); // by the "PAFL" row
+        QTest::newRow("PAFL R") << 1 << "PAFL - Right" << true;
+        QTest::newRow("talkback") << 8 << "Talkback" << false;
+        QTest::newRow("signal generator") << 9 << "SigGen" << false;
+    }
+    void ASourceBeyondItsRowsRangeOffersNoApply()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, source);
+        QFETCH(bool, shown);
+        sPage page;
+        cSocketWidget* cell = page.Output(cOutputsForm::TAB_QUORL, 3);
+        cAudioSendPoint* point = page.Points()->GetSendPoint(SOURCE_UTILITY_OUTPUTS, UBYTE(number));
+        page.Feed(cell->GetSocket(), point);
+        page.Touch(page.Output(cOutputsForm::TAB_QUORL, 2));
+        page.SelectRow(19); // PAFL, as a row of the socket before
+        page.Touch(cell);
+        QCOMPARE(page.mForm->GetSelectedSocket(), cell);
+        QCOMPARE(page.GetInfoText(), source);
+        if (shown) {
+            QVERIFY(page.mForm->GetSelectedRow() != nullptr);
+            QCOMPARE(page.mForm->GetSelectedRow()->mItemId, 19);
+            QCOMPARE(page.Ui().mSourceStartIndexValue->GetText().trimmed(), QStringLiteral("1 R"));
+        } else {
+            QCOMPARE(page.mForm->GetSelectedRow(), nullptr);
+            QCOMPARE(page.Ui().mSourceTypeSelect->GetSelectedItem(), nullptr);
+        }
+        QVERIFY(!page.ApplyEnabled());
+        QVERIFY(!page.Ui().mCancelButton->isEnabled());
+        page.mForm->ApplyPressed();
+        page.Deliver();
+        QCOMPARE(cell->GetSocket()->GetRecievePoint()->GetSendPoint(), point);
     }
 
     void StereoChecks_data()
