@@ -268,6 +268,13 @@ void cRemoteConnectionManager::ConnectToUnit(const std::string& unitName, const 
         cConnectionRights::Instance().SetUnitHost(hostAddress);
     }
     mMaster = master;
+    // Only the reconnect after a restart, to the unit and address it names, goes without the
+    // login and the unit's acceptance; any other connection asks for both.
+    const bool restartReconnect = mRestartReconnect.mPending && mRestartReconnect.mUnitName == unitName
+                                  && mRestartReconnect.mHostAddress == hostAddress;
+    mRestartReconnect = {};
+    mReconnecting = restartReconnect;
+    mSkipPasswordCheck = restartReconnect;
     ++mAttempt;
     ProcessEvent(SUCCESS_EVENT);
 }
@@ -275,9 +282,11 @@ void cRemoteConnectionManager::ConnectToUnit(const std::string& unitName, const 
 void cRemoteConnectionManager::ReconnectAfterRestart(const std::string& unitName, const std::string& hostAddress,
                                                      bool master)
 {
-    mReconnecting = true;
-    mSkipPasswordCheck = true;
+    mRestartReconnect = { true, unitName, hostAddress };
     emit StartupConnectToUnit(unitName, hostAddress, master);
+    // The connect dialog starts the connection while it answers; a reconnect it did not start
+    // (another connection ran, the address is refused) is over.
+    mRestartReconnect = {};
 }
 
 void cRemoteConnectionManager::UserCancel()
@@ -312,6 +321,12 @@ void cRemoteConnectionManager::ProcessEvent(cRemoteConnectionManager::eEvent eve
         mProgressLimitTimer.start(mProgressLimitMs);
     else
         mProgressLimitTimer.stop();
+    if (transition.mNextState == IDLE_STATE) {
+        // The attempt is over, whichever step it ended in: a reconnect after a restart that failed
+        // or was cancelled leaves nothing for the next connection.
+        mReconnecting = false;
+        mSkipPasswordCheck = false;
+    }
     if (transition.mNextState == IDLE_STATE && previous != IDLE_STATE)
         ShowConnectedUnitName(false);
     emit ConnectionStateChanged(transition.mNextState);

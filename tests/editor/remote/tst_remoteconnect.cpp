@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 
 namespace tst_remoteconnect {
 
@@ -54,6 +55,8 @@ private slots:
     void loginWrongThenRightPassword();
     void loginCancelledReturnsToIdleWithoutABox();
     void loginOverlongPasswordIsWrong();
+    void loginAskedAfterAFailedRestartReconnect_data();
+    void loginAskedAfterAFailedRestartReconnect();
     void slaveTakesTheUnitsConfiguration();
     void changesWhileConnectedAskForARestart_data();
     void changesWhileConnectedAskForARestart();
@@ -276,6 +279,74 @@ void tst_RemoteConnect::loginOverlongPasswordIsWrong()
     QVERIFY(!cRemoteUserLoginManager::HashTypedPassword(password + QStringLiteral("q"), hash));
     QCOMPARE(hash, ULONG(0));
     QVERIFY(cRemoteUserLoginManager::HashTypedPassword(password, hash));
+}
+
+void tst_RemoteConnect::loginAskedAfterAFailedRestartReconnect_data()
+{
+    QTest::addColumn<QString>("reconnectAddress");
+    // Options of a unit at the reconnect's address (none: nothing listens there).
+    QTest::addColumn<QStringList>("otherUnit");
+    QTest::addColumn<bool>("cancel");
+
+    QTest::newRow("unit gone") << "127.0.0.2" << QStringList() << false;
+    QTest::newRow("other version") << "127.0.0.2" << QStringList({ "--version-text", "V2.3" }) << false;
+    QTest::newRow("cancelled to connect elsewhere") << "127.0.0.2" << QStringList({ "--admin-password", "other" })
+                                                    << true;
+    QTest::newRow("cancelled, the same unit again") << "127.0.0.1" << QStringList() << true;
+}
+
+// The reconnect after a restart skips the login and the unit's acceptance for itself only: once it
+// has failed early or was cancelled, the next connection of the run, to that unit or another one,
+// asks for the password and asks the unit to accept the editor.
+void tst_RemoteConnect::loginAskedAfterAFailedRestartReconnect()
+{
+    QFETCH(QString, reconnectAddress);
+    QFETCH(QStringList, otherUnit);
+    QFETCH(bool, cancel);
+
+    auto unit = StartRemoteTestUnit({ "--admin-password", "secret" });
+    QVERIFY(unit);
+    std::unique_ptr<vxunittest::cUnitProcess> other;
+    if (!otherUnit.isEmpty()) {
+        other = StartRemoteTestUnit(otherUnit + QStringList({ "--listen", reconnectAddress, "--port",
+                                                              QString::number(unit->Port()) }));
+        QVERIFY(other);
+    }
+    cEditorSide editor(unit->Port());
+    int logins = 0;
+    editor.Watcher().SetHandler([&logins](QDialog* dialog) {
+        if (dialog->windowTitle() != QStringLiteral("Login"))
+            return false;
+        ++logins;
+        dialog->findChild<QLineEdit*>(QStringLiteral("mPasswordEdit"))->setText(QStringLiteral("secret"));
+        dialog->accept();
+        return true;
+    });
+    if (cancel) {
+        // The user's Cancel, pressed once the unit is asked who it is.
+        QObject::connect(&editor.Manager(), &tManager::ConnectionStateChanged, &editor.Dialog(),
+                         [&editor](tManager::eState state) {
+                             if (state != tManager::GETTING_HARDWARE_ID_STATE)
+                                 return;
+                             QTimer::singleShot(0, &editor.Dialog(), [&editor] {
+                                 QTest::mouseClick(editor.Dialog().findChild<QPushButton*>(QStringLiteral("mCancelButton")),
+                                                   Qt::LeftButton);
+                             });
+                         });
+    }
+    editor.Manager().ReconnectAfterRestart("Custom", reconnectAddress.toStdString(), false);
+    QVERIFY(editor.WaitForIdleAfterAttempt());
+    QVERIFY(!editor.mStates.contains(tManager::REQUESTING_CONNECTION_STATE));
+    // The attempt's connection is closed again.
+    const std::string attempted = reconnectAddress.toStdString();
+    QVERIFY(editor.WaitFor([&] { return editor.Pool().GetConnectionIdForHost(attempted) == kNoConnection; }));
+    QObject::disconnect(&editor.Manager(), &tManager::ConnectionStateChanged, &editor.Dialog(), nullptr);
+
+    editor.Connect(false);
+    QVERIFY2(editor.WaitForState(tManager::CONNECTED_STATE), qPrintable(unit->Lines().join(QLatin1Char('\n'))));
+    QCOMPARE(logins, 1);
+    QVERIFY(unit->WaitForLine(QStringLiteral("accepted"), 5000));
+    QCOMPARE(unit->LinesWith(QStringLiteral("Editor Connection Manager: request 0x100")).size(), 1);
 }
 
 void tst_RemoteConnect::slaveTakesTheUnitsConfiguration()
