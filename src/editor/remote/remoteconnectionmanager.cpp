@@ -760,8 +760,13 @@ void cRemoteConnectionManager::DestroyUIDialog()
 void cRemoteConnectionManager::ShowConnectedUnitName(bool connected)
 {
     const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
-    if (cUIUnitNameManager* names = holder ? holder->GetUIUnitNameManager() : nullptr)
-        names->SetConnectedUnitName(connected ? QString::fromLatin1(GetUnitName().c_str()) : QString());
+    if (cUIUnitNameManager* names = holder ? holder->GetUIUnitNameManager() : nullptr) {
+        const std::string host = GetHostAddress();
+        if (connected && !host.empty())
+            names->SetConnectedUnit(QString::fromLatin1(GetUnitName().c_str()), host + "/");
+        else
+            names->SetConnectedUnit({}, {});
+    }
 }
 
 void cRemoteConnectionManager::CreateUIDialog()
