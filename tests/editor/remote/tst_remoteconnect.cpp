@@ -40,6 +40,19 @@ int RemoteTestLineIndex(const QStringList& lines, const QString& text)
     return -1;
 }
 
+// Answers every login dialog with the password, counting them.
+void AnswerLogins(cEditorSide& editor, const QString& password, int& logins)
+{
+    editor.Watcher().SetHandler([&logins, password](QDialog* dialog) {
+        if (dialog->windowTitle() != QStringLiteral("Login"))
+            return false;
+        ++logins;
+        dialog->findChild<QLineEdit*>(QStringLiteral("mPasswordEdit"))->setText(password);
+        dialog->accept();
+        return true;
+    });
+}
+
 class tst_RemoteConnect : public QObject
 {
     Q_OBJECT
@@ -57,6 +70,7 @@ private slots:
     void loginOverlongPasswordIsWrong();
     void loginAskedAfterAFailedRestartReconnect_data();
     void loginAskedAfterAFailedRestartReconnect();
+    void restartReconnectAnsweredElsewhereAsksForTheLogin();
     void slaveTakesTheUnitsConfiguration();
     void changesWhileConnectedAskForARestart_data();
     void changesWhileConnectedAskForARestart();
@@ -314,14 +328,7 @@ void tst_RemoteConnect::loginAskedAfterAFailedRestartReconnect()
     }
     cEditorSide editor(unit->Port());
     int logins = 0;
-    editor.Watcher().SetHandler([&logins](QDialog* dialog) {
-        if (dialog->windowTitle() != QStringLiteral("Login"))
-            return false;
-        ++logins;
-        dialog->findChild<QLineEdit*>(QStringLiteral("mPasswordEdit"))->setText(QStringLiteral("secret"));
-        dialog->accept();
-        return true;
-    });
+    AnswerLogins(editor, QStringLiteral("secret"), logins);
     if (cancel) {
         // The user's Cancel, pressed once the unit is asked who it is.
         QObject::connect(&editor.Manager(), &tManager::ConnectionStateChanged, &editor.Dialog(),
@@ -343,6 +350,27 @@ void tst_RemoteConnect::loginAskedAfterAFailedRestartReconnect()
     QObject::disconnect(&editor.Manager(), &tManager::ConnectionStateChanged, &editor.Dialog(), nullptr);
 
     editor.Connect(false);
+    QVERIFY2(editor.WaitForState(tManager::CONNECTED_STATE), qPrintable(unit->Lines().join(QLatin1Char('\n'))));
+    QCOMPARE(logins, 1);
+    QVERIFY(unit->WaitForLine(QStringLiteral("accepted"), 5000));
+    QCOMPARE(unit->LinesWith(QStringLiteral("Editor Connection Manager: request 0x100")).size(), 1);
+}
+
+// The reconnect request answered by a connection to another address (the unit's name found there,
+// say) is not the reconnect: it asks for the password and for the unit's acceptance.
+void tst_RemoteConnect::restartReconnectAnsweredElsewhereAsksForTheLogin()
+{
+    auto unit = StartRemoteTestUnit({ "--admin-password", "secret" });
+    QVERIFY(unit);
+    cEditorSide editor(unit->Port());
+    int logins = 0;
+    AnswerLogins(editor, QStringLiteral("secret"), logins);
+    QObject::disconnect(&editor.Manager(), &tManager::StartupConnectToUnit, &editor.Dialog(), nullptr);
+    QObject::connect(&editor.Manager(), &tManager::StartupConnectToUnit, &editor.Dialog(),
+                     [&editor](std::string unitName, std::string, bool master) {
+                         editor.Manager().ConnectToUnit(unitName, cEditorSide::kUnitAddress, master);
+                     });
+    editor.Manager().ReconnectAfterRestart("Custom", "127.0.0.2", false);
     QVERIFY2(editor.WaitForState(tManager::CONNECTED_STATE), qPrintable(unit->Lines().join(QLatin1Char('\n'))));
     QCOMPARE(logins, 1);
     QVERIFY(unit->WaitForLine(QStringLiteral("accepted"), 5000));
