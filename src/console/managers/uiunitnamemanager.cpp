@@ -1,6 +1,5 @@
 #include "console/managers/uiunitnamemanager.h"
 
-#include "model/engine/torvboxidentificationbase.h"
 #include "net/core/connectionrights.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
@@ -15,9 +14,6 @@
 #include <cstring>
 
 namespace {
-
-static_assert(cUIUnitNameManager::kMaxUnitNameLength == cTorvBoxIdentificationBase::kNameLength,
-              "the unit's box keeps the name the manager shows");
 
 // A name of the unit's box: up to 16 bytes, ended by the first zero byte.
 QString UIUnitNameFromBytes(const UBYTE* bytes, UWORD length)
@@ -74,7 +70,7 @@ void cUIUnitNameManager::SetConnectedUnit(const QString& name, const std::string
     if (link) {
         // The unit's name is the source: its present name arrives once the link is made.
         const std::string box = hostPath + sTorvIdentificationParameters::kObjectName;
-        AddParameterLinkingCommand(box.c_str(), cTorvBoxIdentificationBase::M_NAME, mObjectName,
+        AddParameterLinkingCommand(box.c_str(), kUnitBoxNameMethod, mObjectName,
                                    kConnectedUnitNameMethod, true, 0, 1);
     }
     const QString shown = GetUnitName();

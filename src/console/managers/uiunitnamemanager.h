@@ -28,6 +28,8 @@ public:
     static constexpr cParameterMethod kUnitNameChangedMethod = MethodOf(cParameterIndex(0));
     // The connected unit's name, 16 bytes padded with zeros (linked with the unit's box).
     static constexpr cParameterMethod kConnectedUnitNameMethod = MethodOf(cParameterIndex(1));
+    // Where the unit's "Torv Box Identification" keeps its name: its parameter 2, the same 16 bytes.
+    static constexpr cParameterMethod kUnitBoxNameMethod = MethodOf(cParameterIndex(2));
 
     explicit cUIUnitNameManager(QObject* parent = nullptr);
     ~cUIUnitNameManager() override;

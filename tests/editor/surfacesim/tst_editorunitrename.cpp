@@ -8,6 +8,7 @@
 #include "editor/remote/greetedpeer.h"
 #include "editor/remote/remoteendtoend.h"
 #include "editor/surfacesim/editorruntesthelpers.h"
+#include "model/engine/torvboxidentificationbase.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 #include "support/testregistry.h"
@@ -32,6 +33,10 @@ namespace tst_editorunitrename {
 
 using namespace vxremotetest;
 using tManager = cRemoteConnectionManager;
+
+static_assert(cUIUnitNameManager::kUnitBoxNameMethod == cTorvBoxIdentificationBase::M_NAME
+                  && cUIUnitNameManager::kMaxUnitNameLength == cTorvBoxIdentificationBase::kNameLength,
+              "the manager is linked with the box's name");
 
 // The unit name file below a data folder, empty when there is none.
 QByteArray UnitNameFileIn(const QString& folder)
