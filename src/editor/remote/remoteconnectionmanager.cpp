@@ -475,7 +475,17 @@ void cRemoteConnectionManager::PerformAction(eAction action)
 
 void cRemoteConnectionManager::PostEvent(eEvent event)
 {
-    QMetaObject::invokeMethod(this, [this, event] { ProcessEvent(event); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, event] {
+            // Only ConnectToUnit starts a connection from idle. A step's success that arrives
+            // after its attempt ended (an answer overtaken by Cancel, a second end of a
+            // disconnection) would start one to the last address on its own.
+            if (event == SUCCESS_EVENT && mState.load() == IDLE_STATE)
+                return;
+            ProcessEvent(event);
+        },
+        Qt::QueuedConnection);
 }
 
 void cRemoteConnectionManager::PostSlot(void (cRemoteConnectionManager::*slot)())
@@ -1003,8 +1013,15 @@ void cRemoteConnectionManager::DisconnectFromHost()
     // host text and is not closed here.
     const UWORD connectionId = mConnectionId.load();
     cNetworkConnection* pool = cNetworkConnection::ExistingInstance();
-    if (pool && connectionId != kNoConnection && pool->DisconnectConnection(connectionId))
+    if (pool && connectionId != kNoConnection && pool->DisconnectConnection(connectionId)) {
+        // A user's disconnect ends when the pool reports the closed connection. An attempt that
+        // ends here (a failure, Cancel) is over now: the connection it leaves closing is no longer
+        // the unit's link, and its close, reported later, must not end the next attempt to the
+        // same unit.
+        if (mState.load() != DISCONNECTING_STATE)
+            ForgetClosedHost(connectionId, GetHostAddress());
         return;
+    }
     mConnectionId.store(kNoConnection);
     // Nothing left to close: a user's disconnect ends here instead of waiting for the pool.
     if (mState.load() == DISCONNECTING_STATE) {

@@ -40,6 +40,19 @@ int RemoteTestLineIndex(const QStringList& lines, const QString& text)
     return -1;
 }
 
+// The states and errors of the attempts so far and the boxes seen, for a failure's message.
+QString AttemptReport(cEditorSide& editor)
+{
+    QStringList states;
+    for (tManager::eState state : editor.mStates)
+        states << QString::number(state);
+    QStringList errors;
+    for (tManager::eError error : editor.mErrors)
+        errors << QString::number(error);
+    return QStringLiteral("states %1; errors %2; boxes %3")
+        .arg(states.join(QLatin1Char(',')), errors.join(QLatin1Char(',')), editor.Watcher().Titles().join(QLatin1Char(',')));
+}
+
 // Answers every login dialog with the password, counting them.
 void AnswerLogins(cEditorSide& editor, const QString& password, int& logins)
 {
@@ -71,6 +84,7 @@ private slots:
     void loginAskedAfterAFailedRestartReconnect_data();
     void loginAskedAfterAFailedRestartReconnect();
     void restartReconnectAnsweredElsewhereAsksForTheLogin();
+    void cancelledThenConnectedAgainAtOnce();
     void slaveTakesTheUnitsConfiguration();
     void changesWhileConnectedAskForARestart_data();
     void changesWhileConnectedAskForARestart();
@@ -346,11 +360,15 @@ void tst_RemoteConnect::loginAskedAfterAFailedRestartReconnect()
     QVERIFY(!editor.mStates.contains(tManager::REQUESTING_CONNECTION_STATE));
     // The attempt's connection is closed again.
     const std::string attempted = reconnectAddress.toStdString();
-    QVERIFY(editor.WaitFor([&] { return editor.Pool().GetConnectionIdForHost(attempted) == kNoConnection; }));
+    QVERIFY2(editor.WaitFor([&] { return editor.Pool().GetConnectionIdForHost(attempted) == kNoConnection; }),
+             qPrintable(AttemptReport(editor)));
     QObject::disconnect(&editor.Manager(), &tManager::ConnectionStateChanged, &editor.Dialog(), nullptr);
 
+    editor.mStates.clear();
+    editor.mErrors.clear();
     editor.Connect(false);
-    QVERIFY2(editor.WaitForState(tManager::CONNECTED_STATE), qPrintable(unit->Lines().join(QLatin1Char('\n'))));
+    QVERIFY2(editor.WaitForState(tManager::CONNECTED_STATE),
+             qPrintable(AttemptReport(editor) + QLatin1Char('\n') + unit->Lines().join(QLatin1Char('\n'))));
     QCOMPARE(logins, 1);
     QVERIFY(unit->WaitForLine(QStringLiteral("accepted"), 5000));
     QCOMPARE(unit->LinesWith(QStringLiteral("Editor Connection Manager: request 0x100")).size(), 1);
@@ -375,6 +393,43 @@ void tst_RemoteConnect::restartReconnectAnsweredElsewhereAsksForTheLogin()
     QCOMPARE(logins, 1);
     QVERIFY(unit->WaitForLine(QStringLiteral("accepted"), 5000));
     QCOMPARE(unit->LinesWith(QStringLiteral("Editor Connection Manager: request 0x100")).size(), 1);
+}
+
+// Cancel, then connect to the same unit again as the cancelled attempt's connection closes: the
+// pool's report of that close reaches the manager while the new attempt runs, and ends nothing.
+void tst_RemoteConnect::cancelledThenConnectedAgainAtOnce()
+{
+    auto unit = StartRemoteTestUnit({});
+    QVERIFY(unit);
+    cEditorSide editor(unit->Port());
+    UWORD cancelled = kNoConnection;
+    QObject::connect(&editor.Manager(), &tManager::ConnectionStateChanged, &editor.Dialog(),
+                     [&editor, &cancelled](tManager::eState state) {
+                         if (state != tManager::GETTING_HARDWARE_ID_STATE || cancelled != kNoConnection)
+                             return;
+                         cancelled = editor.Manager().GetConnectionId();
+                         QTimer::singleShot(0, &editor.Dialog(), [&editor] {
+                             QTest::mouseClick(editor.Dialog().findChild<QPushButton*>(QStringLiteral("mCancelButton")),
+                                               Qt::LeftButton);
+                         });
+                     });
+    // The user connects again just as the pool closes the connection; the pool's report of it is
+    // on its way to the manager.
+    bool again = false;
+    QObject::connect(&editor.Pool(), &cNetworkConnection::ConnectionDisconnected, &editor.Dialog(),
+                     [&](UWORD connectionId, const std::string&, bool, QAbstractSocket::SocketError) {
+                         if (cancelled == kNoConnection || connectionId != cancelled || again)
+                             return;
+                         again = true;
+                         editor.mStates.clear();
+                         editor.Manager().ConnectToUnit("Custom", cEditorSide::kUnitAddress, false);
+                     },
+                     Qt::DirectConnection);
+    editor.Connect(false);
+    QVERIFY2(editor.WaitFor([&] { return again; }), qPrintable(AttemptReport(editor)));
+    QVERIFY2(editor.WaitForState(tManager::CONNECTED_STATE), qPrintable(AttemptReport(editor)));
+    QVERIFY2(editor.mErrors.isEmpty(), qPrintable(AttemptReport(editor)));
+    QVERIFY(!editor.mStates.contains(tManager::IDLE_STATE));
 }
 
 void tst_RemoteConnect::slaveTakesTheUnitsConfiguration()
