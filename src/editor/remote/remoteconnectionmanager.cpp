@@ -592,6 +592,8 @@ void cRemoteConnectionManager::HardwareIDReceived(const std::string& text)
 
 void cRemoteConnectionManager::CheckTorvBoxID(const std::string& text)
 {
+    if (mState.load() != GETTING_HARDWARE_ID_STATE)
+        return;
     const std::string expected = std::string(kStageboxTypeText) + " " + GetExpectedVersionText();
     if (text.rfind(kStageboxTypeText, 0) != 0 && text.rfind(kUnitFamilyText, 0) != 0) {
         PostFailure(CONSOLE_TYPE_MISMATCH_ERROR);
@@ -635,6 +637,9 @@ void cRemoteConnectionManager::CompareVersions(const std::string& text, const st
 
 void cRemoteConnectionManager::IdentificationFailed()
 {
+    // An answer after the attempt ended (Cancel, a loss) is no failure of the attempt now running.
+    if (mState.load() != GETTING_HARDWARE_ID_STATE)
+        return;
     PostFailure(IDENTIFICATION_NOT_FOUND_ERROR);
 }
 

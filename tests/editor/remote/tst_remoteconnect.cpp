@@ -361,7 +361,11 @@ void tst_RemoteConnect::loginAskedAfterAFailedRestartReconnect()
     // The attempt's connection is closed again.
     const std::string attempted = reconnectAddress.toStdString();
     QVERIFY2(editor.WaitFor([&] { return editor.Pool().GetConnectionIdForHost(attempted) == kNoConnection; }),
-             qPrintable(AttemptReport(editor)));
+             qPrintable(AttemptReport(editor)
+                       + QStringLiteral("; the pool's connection to the host %1 (outgoing %2), the manager's %3")
+                             .arg(editor.Pool().GetConnectionIdForHost(attempted))
+                             .arg(editor.Pool().GetOutgoingConnectionIdForHost(attempted))
+                             .arg(editor.Manager().GetConnectionId())));
     QObject::disconnect(&editor.Manager(), &tManager::ConnectionStateChanged, &editor.Dialog(), nullptr);
 
     editor.mStates.clear();
