@@ -210,6 +210,13 @@ void cUIUserProfileManager::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
     if (method == kCurrentUserMethod) {
+        // Choosing the current user logs that user in, with its permissions, and the surface's
+        // user identification follows: only this program's own objects, its link to its unit or
+        // the administrator's login may choose it. A refused writer is told the user kept.
+        if (!cConnectionRights::Instance().MayChange(message, mObjectName, cConnectionRights::kAdministratorOnly)) {
+            message.SetRefused();
+            return;
+        }
         NewUserIDMessage(message);
         return;
     }

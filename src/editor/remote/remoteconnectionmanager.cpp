@@ -268,6 +268,13 @@ void cRemoteConnectionManager::ConnectToUnit(const std::string& unitName, const 
         cConnectionRights::Instance().SetUnitHost(hostAddress);
     }
     mMaster = master;
+    // Only the reconnect after a restart, to the unit and address it names, goes without the
+    // login and the unit's acceptance; any other connection asks for both.
+    const bool restartReconnect = mRestartReconnect.mPending && mRestartReconnect.mUnitName == unitName
+                                  && mRestartReconnect.mHostAddress == hostAddress;
+    mRestartReconnect = {};
+    mReconnecting = restartReconnect;
+    mSkipPasswordCheck = restartReconnect;
     ++mAttempt;
     ProcessEvent(SUCCESS_EVENT);
 }
@@ -275,9 +282,11 @@ void cRemoteConnectionManager::ConnectToUnit(const std::string& unitName, const 
 void cRemoteConnectionManager::ReconnectAfterRestart(const std::string& unitName, const std::string& hostAddress,
                                                      bool master)
 {
-    mReconnecting = true;
-    mSkipPasswordCheck = true;
+    mRestartReconnect = { true, unitName, hostAddress };
     emit StartupConnectToUnit(unitName, hostAddress, master);
+    // The connect dialog starts the connection while it answers; a reconnect it did not start
+    // (another connection ran, the address is refused) is over.
+    mRestartReconnect = {};
 }
 
 void cRemoteConnectionManager::UserCancel()
@@ -312,6 +321,12 @@ void cRemoteConnectionManager::ProcessEvent(cRemoteConnectionManager::eEvent eve
         mProgressLimitTimer.start(mProgressLimitMs);
     else
         mProgressLimitTimer.stop();
+    if (transition.mNextState == IDLE_STATE) {
+        // The attempt is over, whichever step it ended in: a reconnect after a restart that failed
+        // or was cancelled leaves nothing for the next connection.
+        mReconnecting = false;
+        mSkipPasswordCheck = false;
+    }
     if (transition.mNextState == IDLE_STATE && previous != IDLE_STATE)
         ShowConnectedUnitName(false);
     emit ConnectionStateChanged(transition.mNextState);
@@ -460,7 +475,17 @@ void cRemoteConnectionManager::PerformAction(eAction action)
 
 void cRemoteConnectionManager::PostEvent(eEvent event)
 {
-    QMetaObject::invokeMethod(this, [this, event] { ProcessEvent(event); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, event] {
+            // Only ConnectToUnit starts a connection from idle. A step's success that arrives
+            // after its attempt ended (an answer overtaken by Cancel, a second end of a
+            // disconnection) would start one to the last address on its own.
+            if (event == SUCCESS_EVENT && mState.load() == IDLE_STATE)
+                return;
+            ProcessEvent(event);
+        },
+        Qt::QueuedConnection);
 }
 
 void cRemoteConnectionManager::PostSlot(void (cRemoteConnectionManager::*slot)())
@@ -567,6 +592,8 @@ void cRemoteConnectionManager::HardwareIDReceived(const std::string& text)
 
 void cRemoteConnectionManager::CheckTorvBoxID(const std::string& text)
 {
+    if (mState.load() != GETTING_HARDWARE_ID_STATE)
+        return;
     const std::string expected = std::string(kStageboxTypeText) + " " + GetExpectedVersionText();
     if (text.rfind(kStageboxTypeText, 0) != 0 && text.rfind(kUnitFamilyText, 0) != 0) {
         PostFailure(CONSOLE_TYPE_MISMATCH_ERROR);
@@ -610,6 +637,9 @@ void cRemoteConnectionManager::CompareVersions(const std::string& text, const st
 
 void cRemoteConnectionManager::IdentificationFailed()
 {
+    // An answer after the attempt ended (Cancel, a loss) is no failure of the attempt now running.
+    if (mState.load() != GETTING_HARDWARE_ID_STATE)
+        return;
     PostFailure(IDENTIFICATION_NOT_FOUND_ERROR);
 }
 
@@ -745,8 +775,13 @@ void cRemoteConnectionManager::DestroyUIDialog()
 void cRemoteConnectionManager::ShowConnectedUnitName(bool connected)
 {
     const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
-    if (cUIUnitNameManager* names = holder ? holder->GetUIUnitNameManager() : nullptr)
-        names->SetConnectedUnitName(connected ? QString::fromLatin1(GetUnitName().c_str()) : QString());
+    if (cUIUnitNameManager* names = holder ? holder->GetUIUnitNameManager() : nullptr) {
+        const std::string host = GetHostAddress();
+        if (connected && !host.empty())
+            names->SetConnectedUnit(QString::fromLatin1(GetUnitName().c_str()), host + "/");
+        else
+            names->SetConnectedUnit({}, {});
+    }
 }
 
 void cRemoteConnectionManager::CreateUIDialog()
@@ -983,8 +1018,15 @@ void cRemoteConnectionManager::DisconnectFromHost()
     // host text and is not closed here.
     const UWORD connectionId = mConnectionId.load();
     cNetworkConnection* pool = cNetworkConnection::ExistingInstance();
-    if (pool && connectionId != kNoConnection && pool->DisconnectConnection(connectionId))
+    if (pool && connectionId != kNoConnection && pool->DisconnectConnection(connectionId)) {
+        // A user's disconnect ends when the pool reports the closed connection. An attempt that
+        // ends here (a failure, Cancel) is over now: the connection it leaves closing is no longer
+        // the unit's link, and its close, reported later, must not end the next attempt to the
+        // same unit.
+        if (mState.load() != DISCONNECTING_STATE)
+            ForgetClosedHost(connectionId, GetHostAddress());
         return;
+    }
     mConnectionId.store(kNoConnection);
     // Nothing left to close: a user's disconnect ends here instead of waiting for the pool.
     if (mState.load() == DISCONNECTING_STATE) {

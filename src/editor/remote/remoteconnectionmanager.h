@@ -156,8 +156,10 @@ public:
 
     // Only from IDLE_STATE: stores the three values and runs SUCCESS_EVENT at once.
     void ConnectToUnit(const std::string& unitName, const std::string& hostAddress, bool master);
-    // After a restart: the next connection skips the password check and does not ask the unit to
-    // accept it; StartupConnectToUnit is emitted for the connect dialog.
+    // After a restart: StartupConnectToUnit is emitted for the connect dialog, and the connection
+    // it starts to this unit at this address skips the password check and does not ask the unit to
+    // accept it. That holds for that one attempt: it is over when the machine is idle again, and a
+    // connection to any other unit or address, or one started later, asks for both.
     void ReconnectAfterRestart(const std::string& unitName, const std::string& hostAddress, bool master);
 
     // From the connect dialog.
@@ -297,6 +299,15 @@ private:
     std::string mUnitName;
     std::string mHostAddress;
     bool mMaster = false;
+    // The reconnect after a restart while its request is with the connect dialog.
+    struct sRestartReconnect
+    {
+        bool mPending = false;
+        std::string mUnitName;
+        std::string mHostAddress;
+    };
+    sRestartReconnect mRestartReconnect;
+    // Of the running attempt only (the restart reconnect's): set as it starts, cleared at idle.
     bool mReconnecting = false;
     bool mSkipPasswordCheck = false;
     QPointer<cClientConnectionThread> mConnectAttemptThread;

@@ -90,6 +90,7 @@ private slots:
     void lossAfterTheWindowWentDoesNotReconnect();
     void lossOfAnotherHostChangesNothing();
     void connectRefusedAndCancelled();
+    void anAnswerOvertakenByCancelStartsNothing();
     void aStepWithoutProgressFails_data();
     void aStepWithoutProgressFails();
 
@@ -274,6 +275,28 @@ void tst_ConnectionStateTable::lossOfAnotherHostChangesNothing()
     QCOMPARE(errors.size(), 0);
     QCOMPARE(manager.GetHostAddress(), std::string("127.0.0.1"));
     QCOMPARE(manager.GetState(), cRemoteConnectionManager::CONNECTED_STATE);
+}
+
+// The unit's answer to a step is posted; the user's Cancel is handled before it. The answer then
+// finds the machine idle and starts nothing (idle's SUCCESS would connect again by itself), and
+// the identification's answers that come after Cancel (not found, another console) show no error.
+void tst_ConnectionStateTable::anAnswerOvertakenByCancelStartsNothing()
+{
+    cRecordingConnectionManager manager;
+    manager.ConnectToUnit("Unit", "127.0.0.1", false);
+    manager.SetState(cRemoteConnectionManager::GETTING_HARDWARE_ID_STATE);
+    manager.mActions.clear();
+    QSignalSpy states(&manager, &cRemoteConnectionManager::ConnectionStateChanged);
+    QSignalSpy errors(&manager, &cRemoteConnectionManager::ConnectionError);
+    manager.HardwareIDReceived("Dravo50Surface V1.0");
+    manager.UserCancel();
+    manager.IdentificationFailed();
+    manager.CheckTorvBoxID("Other V9.9");
+    QVERIFY(vxremotetest::WaitForQueue(&manager));
+    QCOMPARE(errors.size(), 0);
+    QCOMPARE(manager.GetState(), cRemoteConnectionManager::IDLE_STATE);
+    QCOMPARE(manager.mActions, QList<cRemoteConnectionManager::eAction>({ cRemoteConnectionManager::DISCONNECT_FROM_HOST_ACTION }));
+    QCOMPARE(states.size(), 1);
 }
 
 // A refused connection attempt ends with "Could not connect to host"; Cancel while the attempt

@@ -1,7 +1,8 @@
 // The console's own data against a greeted peer on its object port (a raw client that greets, as
 // any host on the network could), on the headless unit: without a login the peer's library clear
-// and addition at location 1, mixer configuration and scene store are each refused with one report
-// that names its connection, and Library.dat, the configuration and the scenes stay as they were.
+// and addition at location 1, mixer configuration, scene store and choice of the current user are
+// each refused with one report that names its connection, and Library.dat, the configuration, the
+// scenes and the surface's user stay as they were.
 // Once a peer has logged in (registered its connection as an editor does after its login) the
 // same messages change them; a peer beside it that never logged in stays refused. A scene change the
 // peer sends through "Patch Intermediate", which passes it on to "Patch Manager", is judged as the
@@ -32,6 +33,8 @@ constexpr UWORD kLibraryAdded = 0x1002;
 constexpr UWORD kSetMixerConfiguration = 0x102;
 constexpr UWORD kStoredScene = 7;
 constexpr UWORD kIntermediateCrossfadeTime = 0x100C; // scene, time
+constexpr UWORD kCurrentUser = 0x1000;
+const QString kSurfaceUser = QStringLiteral("CURRENT Kiv Surface User Identification 0x1000 ");
 // Where a scene's crossfade time (big-endian) is in its file.
 constexpr int kCrossfadeOffset = 315;
 const QString kNoLogin = QStringLiteral("refused: neither the unit's link nor logged in");
@@ -53,13 +56,19 @@ private slots:
     void initTestCase()
     {
         QVERIFY(mData.isValid());
-        QVERIFY(mUnit.Start({ "--data-dir", mData.path(), "--mixer-config", "2,1,4,2,4,2,2,1,1" }));
+        // The Admin profile has a password: nobody is logged in at the start.
+        QVERIFY(mUnit.Start({ "--data-dir", mData.path(), "--mixer-config", "2,1,4,2,4,2,2,1,1", "--admin-password",
+                              "secret" }));
         // The user's own library, stored on the unit's own pages.
         mUnit.Command("set Library_Manager 1002 " + LibraryPayload(LibraryKey("VoxWarm", 1), { "\x01\x02" }).toHex());
         QVERIFY(WaitForLibraryFile([](const QByteArray& text) { return text.contains("VoxWarm"); }));
         mUnit.Command("get Torv_Box_Identification 1003");
         QVERIFY(mUnit.WaitForLine(QStringLiteral("CURRENT Torv Box Identification 0x1003 "), kWaitMs));
         mConfigurationAtStart = ConfigurationLine();
+        mUnit.Command("get Kiv_Surface_User_Identification 1000");
+        QVERIFY(mUnit.WaitForLine(kSurfaceUser, kWaitMs));
+        mUserAtStart = mUnit.LinesWith(kSurfaceUser).last();
+        QVERIFY2(mUserAtStart.contains(QStringLiteral(" ffff ")), qPrintable(mUserAtStart));
         // A scene the user stored on the unit, for the changes through the intermediate.
         mUnit.Command("store-scene 1");
         QVERIFY(vxtest::WaitUntil([&] { return Scenes().split(',').contains(QStringLiteral("1")); }, kWaitMs));
@@ -87,6 +96,9 @@ private slots:
             << MixerConfigurationPayload(vxtest::MakeMixerConfiguration(2, 0, 4, 0, 4, 0, 1, 0, 1));
         QTest::newRow("scene store") << QByteArray("Patch Manager") << int(cPatchManager::M_PATCH_STORE)
                                      << vxremotetest::Word(kStoredScene);
+        // User 0 needs no password here: the peer would choose the administrator.
+        QTest::newRow("current user") << QByteArray("UI User Profile Manager") << int(kCurrentUser)
+                                      << vxremotetest::Word(0);
     }
 
     void peerWithoutALoginChangesNothing()
@@ -117,6 +129,7 @@ private slots:
         QCOMPARE(ConfigurationLine(), mConfigurationAtStart);
         QVERIFY(!mUnit.HasLine(QStringLiteral("New Mixer Configuration: MG = 2, SG = 0")));
         QCOMPARE(Scenes(), mScenesAtStart);
+        QCOMPARE(mUnit.LinesWith(kSurfaceUser).last(), mUserAtStart);
     }
 
     // A change passed on by another object is the peer's still: the crossfade time of scene 1
@@ -183,6 +196,9 @@ private slots:
         editor.Send(editor.Find("Patch Intermediate"), kIntermediateCrossfadeTime,
                     vxremotetest::Word(1) + vxremotetest::Word(20));
         QVERIFY(vxtest::WaitUntil([&] { return CrossfadeTime(1) == 20; }, kWaitMs));
+        // The current user too: the surface's user identification follows.
+        editor.Send(editor.Find("UI User Profile Manager"), kCurrentUser, vxremotetest::Word(0));
+        QVERIFY(vxtest::WaitUntil([&] { return mUnit.LinesWith(kSurfaceUser).last().contains(" 0000 "); }, kWaitMs));
         QCOMPARE(mUnit.CountLines(QStringLiteral(" refused: ")), refusals);
 
         // The login is the editor's connection's alone: the peer beside it is still refused.
@@ -242,6 +258,7 @@ private:
     cUnitProcess mUnit;
     std::unique_ptr<cGreetedPeer> mStranger;
     QString mConfigurationAtStart;
+    QString mUserAtStart;
     QString mScenesAtStart;
 };
 

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 
 namespace tst_remoteconnect {
 
@@ -39,6 +40,32 @@ int RemoteTestLineIndex(const QStringList& lines, const QString& text)
     return -1;
 }
 
+// The states and errors of the attempts so far and the boxes seen, for a failure's message.
+QString AttemptReport(cEditorSide& editor)
+{
+    QStringList states;
+    for (tManager::eState state : editor.mStates)
+        states << QString::number(state);
+    QStringList errors;
+    for (tManager::eError error : editor.mErrors)
+        errors << QString::number(error);
+    return QStringLiteral("states %1; errors %2; boxes %3")
+        .arg(states.join(QLatin1Char(',')), errors.join(QLatin1Char(',')), editor.Watcher().Titles().join(QLatin1Char(',')));
+}
+
+// Answers every login dialog with the password, counting them.
+void AnswerLogins(cEditorSide& editor, const QString& password, int& logins)
+{
+    editor.Watcher().SetHandler([&logins, password](QDialog* dialog) {
+        if (dialog->windowTitle() != QStringLiteral("Login"))
+            return false;
+        ++logins;
+        dialog->findChild<QLineEdit*>(QStringLiteral("mPasswordEdit"))->setText(password);
+        dialog->accept();
+        return true;
+    });
+}
+
 class tst_RemoteConnect : public QObject
 {
     Q_OBJECT
@@ -54,6 +81,10 @@ private slots:
     void loginWrongThenRightPassword();
     void loginCancelledReturnsToIdleWithoutABox();
     void loginOverlongPasswordIsWrong();
+    void loginAskedAfterAFailedRestartReconnect_data();
+    void loginAskedAfterAFailedRestartReconnect();
+    void restartReconnectAnsweredElsewhereAsksForTheLogin();
+    void cancelledThenConnectedAgainAtOnce();
     void slaveTakesTheUnitsConfiguration();
     void changesWhileConnectedAskForARestart_data();
     void changesWhileConnectedAskForARestart();
@@ -276,6 +307,133 @@ void tst_RemoteConnect::loginOverlongPasswordIsWrong()
     QVERIFY(!cRemoteUserLoginManager::HashTypedPassword(password + QStringLiteral("q"), hash));
     QCOMPARE(hash, ULONG(0));
     QVERIFY(cRemoteUserLoginManager::HashTypedPassword(password, hash));
+}
+
+void tst_RemoteConnect::loginAskedAfterAFailedRestartReconnect_data()
+{
+    QTest::addColumn<QString>("reconnectAddress");
+    // Options of a unit at the reconnect's address (none: nothing listens there).
+    QTest::addColumn<QStringList>("otherUnit");
+    QTest::addColumn<bool>("cancel");
+
+    QTest::newRow("unit gone") << "127.0.0.2" << QStringList() << false;
+    QTest::newRow("other version") << "127.0.0.2" << QStringList({ "--version-text", "V2.3" }) << false;
+    QTest::newRow("cancelled to connect elsewhere") << "127.0.0.2" << QStringList({ "--admin-password", "other" })
+                                                    << true;
+    QTest::newRow("cancelled, the same unit again") << "127.0.0.1" << QStringList() << true;
+}
+
+// The reconnect after a restart skips the login and the unit's acceptance for itself only: once it
+// has failed early or was cancelled, the next connection of the run, to that unit or another one,
+// asks for the password and asks the unit to accept the editor.
+void tst_RemoteConnect::loginAskedAfterAFailedRestartReconnect()
+{
+    QFETCH(QString, reconnectAddress);
+    QFETCH(QStringList, otherUnit);
+    QFETCH(bool, cancel);
+
+    auto unit = StartRemoteTestUnit({ "--admin-password", "secret" });
+    QVERIFY(unit);
+    std::unique_ptr<vxunittest::cUnitProcess> other;
+    if (!otherUnit.isEmpty()) {
+        other = StartRemoteTestUnit(otherUnit + QStringList({ "--listen", reconnectAddress, "--port",
+                                                              QString::number(unit->Port()) }));
+        QVERIFY(other);
+    }
+    cEditorSide editor(unit->Port());
+    int logins = 0;
+    AnswerLogins(editor, QStringLiteral("secret"), logins);
+    if (cancel) {
+        // The user's Cancel, pressed once the unit is asked who it is.
+        QObject::connect(&editor.Manager(), &tManager::ConnectionStateChanged, &editor.Dialog(),
+                         [&editor](tManager::eState state) {
+                             if (state != tManager::GETTING_HARDWARE_ID_STATE)
+                                 return;
+                             QTimer::singleShot(0, &editor.Dialog(), [&editor] {
+                                 QTest::mouseClick(editor.Dialog().findChild<QPushButton*>(QStringLiteral("mCancelButton")),
+                                                   Qt::LeftButton);
+                             });
+                         });
+    }
+    editor.Manager().ReconnectAfterRestart("Custom", reconnectAddress.toStdString(), false);
+    QVERIFY(editor.WaitForIdleAfterAttempt());
+    QVERIFY(!editor.mStates.contains(tManager::REQUESTING_CONNECTION_STATE));
+    // The attempt's connection is closed again.
+    const std::string attempted = reconnectAddress.toStdString();
+    QVERIFY2(editor.WaitFor([&] { return editor.Pool().GetConnectionIdForHost(attempted) == kNoConnection; }),
+             qPrintable(AttemptReport(editor)
+                       + QStringLiteral("; the pool's connection to the host %1 (outgoing %2), the manager's %3")
+                             .arg(editor.Pool().GetConnectionIdForHost(attempted))
+                             .arg(editor.Pool().GetOutgoingConnectionIdForHost(attempted))
+                             .arg(editor.Manager().GetConnectionId())));
+    QObject::disconnect(&editor.Manager(), &tManager::ConnectionStateChanged, &editor.Dialog(), nullptr);
+
+    editor.mStates.clear();
+    editor.mErrors.clear();
+    editor.Connect(false);
+    QVERIFY2(editor.WaitForState(tManager::CONNECTED_STATE),
+             qPrintable(AttemptReport(editor) + QLatin1Char('\n') + unit->Lines().join(QLatin1Char('\n'))));
+    QCOMPARE(logins, 1);
+    QVERIFY(unit->WaitForLine(QStringLiteral("accepted"), 5000));
+    QCOMPARE(unit->LinesWith(QStringLiteral("Editor Connection Manager: request 0x100")).size(), 1);
+}
+
+// The reconnect request answered by a connection to another address (the unit's name found there,
+// say) is not the reconnect: it asks for the password and for the unit's acceptance.
+void tst_RemoteConnect::restartReconnectAnsweredElsewhereAsksForTheLogin()
+{
+    auto unit = StartRemoteTestUnit({ "--admin-password", "secret" });
+    QVERIFY(unit);
+    cEditorSide editor(unit->Port());
+    int logins = 0;
+    AnswerLogins(editor, QStringLiteral("secret"), logins);
+    QObject::disconnect(&editor.Manager(), &tManager::StartupConnectToUnit, &editor.Dialog(), nullptr);
+    QObject::connect(&editor.Manager(), &tManager::StartupConnectToUnit, &editor.Dialog(),
+                     [&editor](std::string unitName, std::string, bool master) {
+                         editor.Manager().ConnectToUnit(unitName, cEditorSide::kUnitAddress, master);
+                     });
+    editor.Manager().ReconnectAfterRestart("Custom", "127.0.0.2", false);
+    QVERIFY2(editor.WaitForState(tManager::CONNECTED_STATE), qPrintable(unit->Lines().join(QLatin1Char('\n'))));
+    QCOMPARE(logins, 1);
+    QVERIFY(unit->WaitForLine(QStringLiteral("accepted"), 5000));
+    QCOMPARE(unit->LinesWith(QStringLiteral("Editor Connection Manager: request 0x100")).size(), 1);
+}
+
+// Cancel, then connect to the same unit again as the cancelled attempt's connection closes: the
+// pool's report of that close reaches the manager while the new attempt runs, and ends nothing.
+void tst_RemoteConnect::cancelledThenConnectedAgainAtOnce()
+{
+    auto unit = StartRemoteTestUnit({});
+    QVERIFY(unit);
+    cEditorSide editor(unit->Port());
+    UWORD cancelled = kNoConnection;
+    QObject::connect(&editor.Manager(), &tManager::ConnectionStateChanged, &editor.Dialog(),
+                     [&editor, &cancelled](tManager::eState state) {
+                         if (state != tManager::GETTING_HARDWARE_ID_STATE || cancelled != kNoConnection)
+                             return;
+                         cancelled = editor.Manager().GetConnectionId();
+                         QTimer::singleShot(0, &editor.Dialog(), [&editor] {
+                             QTest::mouseClick(editor.Dialog().findChild<QPushButton*>(QStringLiteral("mCancelButton")),
+                                               Qt::LeftButton);
+                         });
+                     });
+    // The user connects again just as the pool closes the connection; the pool's report of it is
+    // on its way to the manager.
+    bool again = false;
+    QObject::connect(&editor.Pool(), &cNetworkConnection::ConnectionDisconnected, &editor.Dialog(),
+                     [&](UWORD connectionId, const std::string&, bool, QAbstractSocket::SocketError) {
+                         if (cancelled == kNoConnection || connectionId != cancelled || again)
+                             return;
+                         again = true;
+                         editor.mStates.clear();
+                         editor.Manager().ConnectToUnit("Custom", cEditorSide::kUnitAddress, false);
+                     },
+                     Qt::DirectConnection);
+    editor.Connect(false);
+    QVERIFY2(editor.WaitFor([&] { return again; }), qPrintable(AttemptReport(editor)));
+    QVERIFY2(editor.WaitForState(tManager::CONNECTED_STATE), qPrintable(AttemptReport(editor)));
+    QVERIFY2(editor.mErrors.isEmpty(), qPrintable(AttemptReport(editor)));
+    QVERIFY(!editor.mStates.contains(tManager::IDLE_STATE));
 }
 
 void tst_RemoteConnect::slaveTakesTheUnitsConfiguration()
