@@ -119,7 +119,11 @@ private slots:
                 }
                 break;
             case 3:
-                if (Settled(preamp, shown)) {
+                // The unit's routing reaches the page after the connection is made: on a loaded
+                // machine the page can first follow a source of the routing as it stood while the
+                // unit's tables were still arriving. Wait for input 2's own socket (a page that
+                // never shows it fails at the phase's end, with what it showed last).
+                if (Settled(preamp, shown) && shown.mData == 1) {
                     emit preamp->GetLayout()->mCancelButton->Released();
                     step = 4;
                 }
@@ -130,7 +134,13 @@ private slots:
                 break;
             }
         });
-        QVERIFY2(editor.Failures().isEmpty(), qPrintable(QStringLiteral("step %1\n").arg(step) + editor.FailureReport()));
+        QVERIFY2(editor.Failures().isEmpty(),
+                 qPrintable(QStringLiteral("step %1, source shown last: row %2, data %3, field \"%4\"\n")
+                                .arg(step)
+                                .arg(shown.mRow)
+                                .arg(shown.mData)
+                                .arg(shown.mField)
+                            + editor.FailureReport()));
         QCOMPARE(result, 0);
         for (const sShown* seen : { &shown, &afterCancel }) {
             QCOMPARE(seen->mRow, 1);
