@@ -176,35 +176,6 @@ void cSoftControlManager::SendStatus(const cVXNetMessage& request)
     SendNetMessage(reply);
 }
 
-bool cSoftControlManager::CheckStatusSettings(cVXNetMessage& status) const
-{
-    // A status whose head is broken is left to ApplyStatus, which reports it.
-    if (status.GetLength() < 1 || (status.GetUBYTE(0) == kStatusVersion && status.GetLength() < 5))
-        return true;
-    const bool counted = status.GetUBYTE(0) == kStatusVersion;
-    const int switches = counted ? status.GetUWORD(1) : 10;
-    const int count = switches + (counted ? status.GetUWORD(3) : 10);
-    UWORD offset = counted ? 5 : 1;
-    cVXNetMessage setting;
-    for (int index = 0; index < count && offset < status.GetLength(); ++index) {
-        const UWORD bytes = cSoftSettingFactory::PackedFormBytes(status, offset);
-        // A setting cut off by the end of the status is read as far as it goes and reported there.
-        if (offset + bytes > status.GetLength())
-            break;
-        // Each setting is checked as a write of its key's setting (the report names that key); one
-        // refused setting refuses the whole status, and a clamped one is written back.
-        const UWORD key = UWORD(index < switches ? index : mNumberOfSwitches + index - switches);
-        setting.SetMethod(SettingMethod(key));
-        setting.SetLength(bytes);
-        std::memcpy(setting.GetPayloadPointer(0), status.GetPayloadPointer(offset), bytes);
-        if (!cSoftSettingFactory::CheckPackedSetting(mObjectName, setting))
-            return false;
-        std::memcpy(status.GetPayloadPointer(offset), setting.GetPayloadPointer(0), bytes);
-        offset = UWORD(offset + bytes);
-    }
-    return true;
-}
-
 void cSoftControlManager::ApplyStatus(const cVXNetMessage& message, bool forced)
 {
     if (mHold && !mReleased) {
@@ -276,12 +247,11 @@ void cSoftControlManager::EntrypointMessage(cVXNetMessage& message)
         SendStatus(message);
         return;
     case M_ALL_SET_CURRENT_STORE:
-        if (CheckStatusSettings(message))
-            ApplyStatus(message, true);
+        // Every setting is taken as it comes (ApplyStatus reads each as far as the status goes).
+        ApplyStatus(message, true);
         return;
     case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (CheckStatusSettings(message))
-            ApplyStatus(message, false);
+        ApplyStatus(message, false);
         return;
     default:
         break;

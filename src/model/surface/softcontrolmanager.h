@@ -11,8 +11,9 @@
 // | 0x1001 + 2S + L + j    | setting, packed      | setting of soft LED j                          |
 //
 // A written setting passes cSoftSettingFactory::CheckPackedSetting first (refused, reported and
-// not stored when it falls outside what the soft-key pages set); so does every setting of a
-// written status, one refused setting refusing the whole status.
+// not stored only when its form is too short to read; its values are taken as they come). The
+// settings of a written status are read as they come, a last one cut off by the status's end as
+// far as it goes (reported).
 // Whole status (scenes): version 2, the numbers of switches and LEDs (words), then every setting
 // packed; version 1 has no numbers (10 and 10). Applying it (M_ALL_SET_CURRENT_STORE, or
 // M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, which skips scene-safe and filtered keys) gives the keys
@@ -94,10 +95,6 @@ private:
     void CreateControl(UWORD key);
     void RecreateControls(bool mixer);
     void SendStatus(const cVXNetMessage& request);
-    // The settings of a written status, each as a written setting: false (reported once) when one
-    // is refused; clamped values are written back into the status. A last setting cut off by the
-    // end of the status is left to ApplyStatus (read as far as it goes, reported).
-    bool CheckStatusSettings(cVXNetMessage& status) const;
     void ApplyStatus(const cVXNetMessage& message, bool forced);
 
     UWORD mNumberOfSwitches;
