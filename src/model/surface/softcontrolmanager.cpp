@@ -33,7 +33,6 @@ cSoftControlManager::cSoftControlManager(const char* name, UWORD numberOfSwitche
                  false, false)
     , mNumberOfSwitches(CappedCount(numberOfSwitches, "switches"))
     , mNumberOfLEDs(CappedCount(numberOfLEDs, "LEDs"))
-    , mSwitchStates(mNumberOfSwitches, 0)
     , mLEDValues(mNumberOfLEDs, 0)
 {
     // All values: the hold, the key states and the settings.
@@ -279,24 +278,16 @@ void cSoftControlManager::EntrypointMessage(cVXNetMessage& message)
     if (parameter <= mNumberOfSwitches) {
         if (!CheckParameterPayload(mObjectName, message, kSwitchStateRange))
             return;
-        // The state of the linked switch, kept here whatever control the key has now (a hold or a
-        // new setting makes the controls again): stored, handed to the key's control and told the
-        // other subscribers, as the switch itself tells it.
+        // The state of the linked switch goes to the key's control alone, which runs its function;
+        // nothing is told or kept here.
         const UWORD index = UWORD(parameter - 1);
-        mSwitchStates[index] = message.GetUBYTE(0);
         if (mControls[index])
-            mControls[index]->SetSwitchState(mSwitchStates[index]);
-        InformValue(message, &message);
+            mControls[index]->SetSwitchState(message.GetUBYTE(0));
         return;
     }
     if (parameter <= NumberOfKeys()) {
-        // LED states are this object's own output; a write from the LED is stored and its other
-        // subscribers told, so that the next state set here reaches the LED whatever it held.
-        if (message.GetLength() >= 1) {
-            mLEDValues[parameter - 1 - mNumberOfSwitches] = message.GetUBYTE(0);
-            message.SetLength(1);
-            InformValue(message, &message);
-        }
+        // LED states are this object's own output, set by the soft controls: a received one is
+        // ignored, so that no writer lights a key's lamp.
         return;
     }
     const UWORD key = UWORD(parameter - 1 - NumberOfKeys());
@@ -318,7 +309,8 @@ void cSoftControlManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWOR
     if (parameter == 0) {
         reply.SetUBYTE(mHold ? 1 : 0, 0);
     } else if (parameter <= mNumberOfSwitches) {
-        reply.SetUBYTE(mSwitchStates[parameter - 1], 0);
+        // A switch state is the switch's: a new subscriber is answered nothing.
+        return;
     } else if (parameter <= NumberOfKeys()) {
         reply.SetUBYTE(mLEDValues[parameter - 1 - mNumberOfSwitches], 0);
     } else {

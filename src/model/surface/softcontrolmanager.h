@@ -5,8 +5,8 @@
 // Parameters with S switches and L LEDs:
 // | method                 | payload              | meaning                                        |
 // | 0x1000                 | UBYTE                | hold: non-zero replaces every control by an unused one until the next status; 0 builds them again from the settings |
-// | 0x1001 + i             | UBYTE                | state of soft switch i (linked with its switch) |
-// | 0x1001 + S + j         | UBYTE                | state of soft LED j (linked with its LED)      |
+// | 0x1001 + i             | UBYTE                | state of soft switch i (linked with its switch): handed to its control as a flag, told nobody |
+// | 0x1001 + S + j         | UBYTE                | state of soft LED j (linked with its LED), set by its control; a received one is ignored |
 // | 0x1001 + S + L + i     | setting, packed      | setting of soft switch i                       |
 // | 0x1001 + 2S + L + j    | setting, packed      | setting of soft LED j                          |
 //
@@ -103,7 +103,6 @@ private:
     std::vector<UBYTE> mOwnStore;
     std::vector<std::unique_ptr<cSoftSetting>> mSettings;
     std::vector<std::unique_ptr<cSoftControl>> mControls;
-    std::vector<UBYTE> mSwitchStates;
     std::vector<UBYTE> mLEDValues;
     // Held: every control is unused and a status waits (the latest one) until released by a
     // mixer configuration change; the next status then ends the hold.

@@ -334,43 +334,56 @@ private slots:
             QVERIFY2(error.contains(report), qPrintable(error));
     }
 
-    // A switch state written is told the other subscribers once, never its writer, and is answered
-    // as written after the key's control is made again (a hold, a new setting), which starts with
-    // no state of its own.
-    void switchStateToldAndKeptAcrossNewControls_data()
+    // A switch state is handed to the key's control as a flag and told nobody (a new subscriber is
+    // answered nothing); a control made again (a hold, a new setting) starts with no state. A
+    // written LED state is ignored: the LED's subscribers hear nothing and the state set by the
+    // key's control stays.
+    void switchAndLEDStatesAreNotPassedOn_data()
     {
         QTest::addColumn<UWORD>("method");
         QTest::addColumn<Bytes>("payload");
-        QTest::newRow("hold") << UWORD(0x1000) << Bytes { 1 };
-        QTest::newRow("new setting") << UWORD(0x1001 + 2 + 1) << Bytes { SOFT_PAFL_CLEAR };
+        QTest::addColumn<int>("switchState"); // of control 0 after the write
+        QTest::addColumn<UWORD>("then");      // what makes control 0 again (0: nothing)
+        QTest::addColumn<Bytes>("thenPayload");
+        QTest::newRow("switch 1") << UWORD(0x1001) << Bytes { 1 } << 1 << UWORD(0) << Bytes {};
+        QTest::newRow("switch 2") << UWORD(0x1001) << Bytes { 2 } << 1 << UWORD(0) << Bytes {};
+        QTest::newRow("switch, then a hold") << UWORD(0x1001) << Bytes { 1 } << 0 << UWORD(0x1000) << Bytes { 1 };
+        QTest::newRow("switch, then a new setting") << UWORD(0x1001) << Bytes { 1 } << 0 << UWORD(0x1001 + 2 + 1)
+                                                    << Bytes { SOFT_PAFL_CLEAR };
+        QTest::newRow("LED 1") << UWORD(0x1001 + 2) << Bytes { 1 } << 0 << UWORD(0) << Bytes {};
     }
-    void switchStateToldAndKeptAcrossNewControls()
+    void switchAndLEDStatesAreNotPassedOn()
     {
         QFETCH(UWORD, method);
         QFETCH(Bytes, payload);
+        QFETCH(int, switchState);
+        QFETCH(UWORD, then);
+        QFETCH(Bytes, thenPayload);
         vxtest::cTestRuntime runtime;
         cSoftControlManager manager("Soft Switch State Test", 2, 1, nullptr);
         vxtest::cRecordingProbe writer("Soft Switch Writer");
         vxtest::cRecordingProbe other("Soft Switch Other");
-        runtime.Subscribe(manager, 0x1001, writer, 0x2000, 1);
-        runtime.Subscribe(manager, 0x1001, other, 0x2000, 1);
+        runtime.Subscribe(manager, method, writer, 0x2000, 1);
+        runtime.Subscribe(manager, method, other, 0x2000, 1);
         writer.Clear();
         other.Clear();
-        runtime.Post(MakeMessage(manager.GetHandle(), 0x1001, { 1 }, writer.GetHandle()));
+        runtime.Post(MakeMessage(manager.GetHandle(), method, payload, writer.GetHandle()));
+        if (then)
+            runtime.Post(MakeMessage(manager.GetHandle(), then, thenPayload));
         runtime.Drain();
         QCOMPARE(writer.Count(0x2000), 0);
-        const std::vector<cVXNetMessage> told = other.ReceivedWithMethod(0x2000);
-        QCOMPARE(int(told.size()), 1);
-        QCOMPARE(int(told[0].GetUBYTE(0)), 1);
-
-        runtime.Post(MakeMessage(manager.GetHandle(), method, payload));
-        runtime.Drain();
-        QCOMPARE(int(manager.GetControl(0)->GetSwitchState()), 0);
+        QCOMPARE(other.Count(0x2000), 0);
+        QCOMPARE(int(manager.GetControl(0)->GetSwitchState()), switchState);
+        QCOMPARE(int(manager.GetLEDValue(0)), 0);
         vxtest::cRecordingProbe reader("Soft Switch Reader");
-        runtime.Subscribe(manager, 0x1001, reader, 0x3000, 1);
+        runtime.Subscribe(manager, method, reader, 0x3000, 1);
         const std::vector<cVXNetMessage> answer = reader.ReceivedWithMethod(0x3000);
-        QCOMPARE(int(answer.size()), 1);
-        QCOMPARE(int(answer[0].GetUBYTE(0)), 1);
+        if (method == 0x1001) {
+            QCOMPARE(int(answer.size()), 0);
+        } else {
+            QCOMPARE(int(answer.size()), 1);
+            QCOMPARE(int(answer[0].GetUBYTE(0)), 0);
+        }
     }
 
     // Hold 1 (a show recall), the new mixer configuration, then the scene's status: the status
