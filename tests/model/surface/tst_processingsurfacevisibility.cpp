@@ -265,17 +265,32 @@ private slots:
         QCOMPARE(lite.GetTrim(), UWORD(0x7200));
         QCOMPARE(lite.GetGain(), UWORD(0xA000));
         {
-            // Past the trim's range: its top, one report, and the rotary that wrote it is told the top.
-            cReportCapture reports;
-            probe.Clear();
-            cVXNetMessage past =
-                vxtest::MakeMessage(lite.GetHandle(), UWORD(MethodOf(cParameterIndex(cChannelSelectorLite::P_ROTARY))),
-                                    { 0xFF, 0xFF }, probe.GetHandle());
-            lite.EntrypointMessage(past);
+            // A rotary value outside the range in use is taken as it comes, as the trim (0xFFFF) or,
+            // with the option off again, as the gain (0x8000, below the gain's range): no report, and
+            // the rotary that wrote it is not told it back.
+            struct sCase
+            {
+                bool mOption;
+                UWORD mWritten;
+            };
+            for (const sCase& c : { sCase { true, 0xFFFF }, sCase { false, 0x8000 } }) {
+                f.SetOption(3, c.mOption);
+                lite.InputSourceChanged(3);
+                f.mRuntime.Drain();
+                cReportCapture reports;
+                probe.Clear();
+                cVXNetMessage past = vxtest::MakeMessage(
+                    lite.GetHandle(), UWORD(MethodOf(cParameterIndex(cChannelSelectorLite::P_ROTARY))),
+                    { UBYTE(c.mWritten >> 8), UBYTE(c.mWritten) }, probe.GetHandle());
+                lite.EntrypointMessage(past);
+                f.mRuntime.Drain();
+                QCOMPARE(c.mOption ? lite.GetTrim() : lite.GetGain(), c.mWritten);
+                QVERIFY2(reports.Errors().isEmpty(), qPrintable(reports.Errors().join('|')));
+                QCOMPARE(probe.Count(UWORD(MethodOf(cParameterIndex(cChannelSelectorLite::P_ROTARY)))), 0);
+            }
+            f.SetOption(3, true);
+            lite.InputSourceChanged(3);
             f.mRuntime.Drain();
-            QCOMPARE(lite.GetTrim(), UWORD(0x9800));
-            QCOMPARE(reports.Errors().size(), 1);
-            QCOMPARE(last(cChannelSelectorLite::P_ROTARY).GetUWORD(0), UWORD(0x9800));
             deliver(cChannelSelectorLite::P_ROTARY, { 0x72, 0x00 });
         }
         // Another input's change leaves it alone.
