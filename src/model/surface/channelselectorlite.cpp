@@ -177,13 +177,19 @@ UWORD cChannelSelectorLite::HeldWord(cParameterIndex index) const
 void cChannelSelectorLite::ChannelSelected(const cVXNetMessage& message)
 {
     const auto type = static_cast<eChannelStripType>(message.GetUBYTE(0));
-    const UBYTE channel = message.GetUBYTE(2);
-    if (mSelected && type == mStripType && channel == mChannel)
+    const UBYTE index = message.GetUBYTE(2);
+    // A mix is asked about by its mix channel (an aux's channel index is its send bus).
+    const UBYTE channel = index == 255 || !mMapper
+        ? index
+        : cProcessingSurfaceVisibilityManager::SelectedSourceChannel(mMapper->GetMixerConfiguration(), type,
+                                                                      message.GetUBYTE(1), index);
+    const int sourceClass = index == 255 ? kNoSource : SourceClassOf(type);
+    if (mSelected && type == mStripType && channel == mChannel && sourceClass == mSourceClass)
         return; // the selection shown already
     mSelected = true;
     mStripType = type;
     mChannel = channel;
-    mSourceClass = mChannel == 255 ? kNoSource : SourceClassOf(mStripType);
+    mSourceClass = sourceClass;
     Refresh();
 }
 

@@ -216,6 +216,40 @@ private slots:
         QCOMPARE(reports.CountErrors(QStringLiteral("out of range")), 0);
     }
 
+    // A selected aux's channel index is its send bus, which counts the FX sends (here one mono and
+    // one stereo): the lite asks the mapper about the aux's own mix channel, so only the aux whose
+    // external input is on a local preamp gets the gain range.
+    void selectorLiteAsksAboutAnAuxByItsMixChannel_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("preamp");
+        QTest::newRow("mono aux 1, on a preamp") << int(STRIP_MONO_AUX) << 0 << true;
+        QTest::newRow("mono aux 2, nothing patched") << int(STRIP_MONO_AUX) << 1 << false;
+        QTest::newRow("stereo aux 1, on a preamp") << int(STRIP_STEREO_AUX) << 0 << true;
+        QTest::newRow("mono group 2, nothing patched") << int(STRIP_MONO_GROUP) << 1 << false;
+    }
+    void selectorLiteAsksAboutAnAuxByItsMixChannel()
+    {
+        QFETCH(int, type);
+        QFETCH(int, number);
+        QFETCH(bool, preamp);
+        sFixture f;
+        // The external inputs of mono aux 1 and stereo aux 1 (mapper tables 12 and 13).
+        vxsurfacetest::PatchSource(*f.mMapper, 12, 20, 0, SOURCE_LOCAL_INPUTS, 2);
+        vxsurfacetest::PatchSource(*f.mMapper, 13, 10, 0, SOURCE_REMOTE_INPUTS, 7);
+        cChannelSelectorLite lite("Test Selector Lite", std::make_unique<cRecordingActuator>(), f.mMapper.get(),
+                                  f.mOptions.get());
+        const sMixerConfigurationSettings& configuration = f.mMapper->GetMixerConfiguration();
+        const UBYTE index = configuration.GetBusNumberForMix(eChannelStripType(type), UBYTE(number));
+        cVXNetMessage selection = vxtest::MakeMessage(lite.GetHandle(), UWORD(MethodOf(cParameterIndex(cChannelSelectorLite::P_CHANNEL))),
+                                                      { UBYTE(type), UBYTE(number), index });
+        lite.EntrypointMessage(selection);
+        f.mRuntime.Drain();
+        QCOMPARE(lite.GetSourceClass(), int(cProcessingSurfaceVisibilityManager::kSourceClassMix));
+        QCOMPARE(lite.UsesPreampGain(), preamp);
+    }
+
     void selectorLite()
     {
         sFixture f;
