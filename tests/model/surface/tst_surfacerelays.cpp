@@ -46,7 +46,7 @@ private slots:
         cReportCapture reports;
         runtime.Post(MakeMessage(radio.GetHandle(), cRadioSwitchManager::kSelectionMethod, { 4 }));
         runtime.Drain();
-        QVERIFY(reports.HasError("value 4 for parameter 0x1000 outside 0 to 3; dropped"));
+        QVERIFY(reports.HasError("Radio Switch Out-of-range, 4"));
         QCOMPARE(radio.GetSelectedIndex(), UBYTE(0));
         QCOMPARE(probe.Count(kInform), 0);
         // The disabled flag is read as a bool: 5 disables (the selected switch goes out), reported
