@@ -537,14 +537,12 @@ QString cShowManager::CheckShowMembers(sMixerConfigurationSettings& configuratio
         if (entry.size() > limit)
             return QStringLiteral("%1 holds %2 bytes, at most %3 expected").arg(path).arg(entry.size()).arg(limit);
     }
-    // A missing or unreadable file is refused; every count at 0 is a configuration a show may be
-    // saved with (the configuration page allows it).
+    // A missing, unreadable or invalid configuration does not refuse the show: the rest of it is
+    // restored with the configuration left as it is (every count at 0 is a configuration a show may
+    // be saved with, the configuration page allows it).
     bool read = false;
     configuration = mMixConfigurationArchiverRestorer->ReadMixerConfiguration(folder, &read);
-    if (!read || !configuration.IsValid())
-        return QStringLiteral("%1/%2 is missing or holds no valid mixer configuration")
-            .arg(QLatin1String(cMixConfigurationArchiverRestorer::kFolderName),
-                 QLatin1String(cMixConfigurationArchiverRestorer::kFileName));
+    mRecallConfigurationValid = read && configuration.IsValid();
     return QString();
 }
 
@@ -553,10 +551,14 @@ void cShowManager::CallRestorers()
     if (mOperation != OPERATION_RECALL || mRestoring || mAwaitingFinishMarker || !mWorkingRoot)
         return;
     const QDir folder = GetWorkingFolder();
-    // Read and found valid when the recall was accepted.
+    // Read when the recall was accepted.
     const sMixerConfigurationSettings configuration = mRecallConfiguration;
+    if (!mRecallConfigurationValid)
+        VX_REPORT_ERROR("Show: \"%s\" contained an invalid mixer configuration",
+                        ShowManagerText(mLastShowRecalled).constData());
     sMixerConfigurationSettings current {};
-    const bool changed = ShowDiscoveryMixerConfiguration(current) && !(configuration == current);
+    const bool changed = mRecallConfigurationValid && ShowDiscoveryMixerConfiguration(current)
+                         && !(configuration == current);
     for (cArchiverRestorerBase* member : mArchiverRestorers)
         member->RestoreStarting(changed);
     if (changed)

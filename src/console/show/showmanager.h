@@ -64,8 +64,9 @@ public:
         RECALL_BAD_VERSION = 3,
         // A save or recall is under way.
         RECALL_REFUSED = 4,
-        // A member's file is not readable or too large, or the mixer configuration is missing or
-        // invalid (GetRecallProblem says which); nothing was changed.
+        // A member's file is not readable or too large (GetRecallProblem says which); nothing was
+        // changed. A show whose mixer configuration is missing or invalid is recalled with the
+        // configuration unchanged, and says so.
         RECALL_BAD_MEMBER = 5,
     };
     enum eShowCopyResult { SHOW_COPY_SUCCESS = 0, SHOW_COPY_NAME_EXISTS = 1, SHOW_COPY_FAILED = 2 };
@@ -204,6 +205,7 @@ private:
     eShowLocation mArchiveLocation = SHOW_LOCATION_UNIT;
     UBYTE mRecallVersion = 0;
     sMixerConfigurationSettings mRecallConfiguration;
+    bool mRecallConfigurationValid = false;
     QString mRecallProblem;
     QString mLastShowRecalled;
     mutable QMutex mCurrentShowLock; // guards mCurrentShow

@@ -76,9 +76,10 @@ void cShowManagerRemoteConnection::EntrypointMessage(cVXNetMessage& message)
         const bool local = method == M_LOCAL_SHOW_RECALLED;
         if (!mSources.Accept(mObjectName, "show recall state", message, local))
             return;
-        if (message.GetLength() != 1 || message.GetUBYTE(0) > 1) {
-            VX_REPORT_ERROR("%s: show recall state of %u bytes (first 0x%02X) dropped", mObjectName,
-                            message.GetLength(), message.GetLength() ? message.GetUBYTE(0) : 0);
+        // Byte 0 is the state; any byte but 0 means a show was recalled. Only an empty message,
+        // which has no byte to read, is dropped.
+        if (message.GetLength() < 1) {
+            VX_REPORT_ERROR("%s: empty show recall state dropped", mObjectName);
             return;
         }
         if (!UBYTEToBool(message.GetUBYTE(0)))

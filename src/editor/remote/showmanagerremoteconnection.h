@@ -5,8 +5,8 @@
 // the editor's as method 0x1000, the unit's as method 0x1001. A recall on the editor restarts for
 // reason 4 (the show is recalled again after the restart, then the editor reconnects as master),
 // one on the unit for reason 5 (reconnect as slave). Only the two show managers' own messages
-// count, each of the form of the recall state (one byte, 0 or 1); anything else is refused with one
-// report and restarts nothing.
+// count; their byte 0 is read as a flag (any byte but 0 is a recall, reported when not 1). A
+// message from anyone else is refused with one report and restarts nothing.
 //
 // Made and deleted by the connection manager on the GUI thread under the registry lock; messages
 // arrive on the message pump.

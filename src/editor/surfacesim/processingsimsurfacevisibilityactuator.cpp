@@ -1,5 +1,6 @@
 #include "editor/surfacesim/processingsimsurfacevisibilityactuator.h"
 
+#include "net/identity/channelmapperdiscovery.h"
 #include "net/core/errorreport.h"
 #include "ui/controls/visibilitymanagers.h"
 
@@ -79,13 +80,20 @@ void cProcessingSimSurfaceVisibilityActuator::ShowCompressorRotaries(bool show) 
 cSurfaceProcessingVisibilityLogic::cSurfaceProcessingVisibilityLogic(
     cProcessingSurfaceVisibilityActuatorInterface* actuator, const cChannelMapperDiscovery* mapper,
     const cPreAmpOptionDiscovery* options, cProcessingSurfaceVisibilityManager::tPermissionCheck permissions)
-    : mManager(actuator, mapper, options)
+    : mMapper(mapper)
+    , mManager(actuator, mapper, options)
 {
     mManager.SetPermissionCheck(std::move(permissions));
 }
 
-void cSurfaceProcessingVisibilityLogic::UpdateSurfaceControls(UBYTE stripType, UBYTE family, UBYTE channelNumber,
-                                                              UBYTE firstEQType, UBYTE secondEQType)
+void cSurfaceProcessingVisibilityLogic::UpdateSurfaceControls(UBYTE stripType, UBYTE family, UBYTE stripNumber,
+                                                              UBYTE channelNumber, UBYTE firstEQType,
+                                                              UBYTE secondEQType)
 {
-    mManager.UpdateSurfaceControls(int(family), eChannelStripType(stripType), channelNumber, firstEQType, secondEQType);
+    const UBYTE channel = channelNumber == cProcessingSimSurfaceVisibilityManager::kNoChannel || !mMapper
+        ? channelNumber
+        : cProcessingSurfaceVisibilityManager::SelectedSourceChannel(mMapper->GetMixerConfiguration(),
+                                                                      eChannelStripType(stripType), stripNumber,
+                                                                      channelNumber);
+    mManager.UpdateSurfaceControls(int(family), eChannelStripType(stripType), channel, firstEQType, secondEQType);
 }

@@ -94,9 +94,12 @@ public:
                                       const cChannelMapperDiscovery* mapper, const cPreAmpOptionDiscovery* options,
                                       cProcessingSurfaceVisibilityManager::tPermissionCheck permissions);
 
-    void UpdateSurfaceControls(UBYTE stripType, UBYTE family, UBYTE channelNumber, UBYTE firstEQType,
-                               UBYTE secondEQType) override;
+    // A mix is handed over by its mix channel, worked out from its strip type and number (an aux's
+    // channel index is its send bus).
+    void UpdateSurfaceControls(UBYTE stripType, UBYTE family, UBYTE stripNumber, UBYTE channelNumber,
+                               UBYTE firstEQType, UBYTE secondEQType) override;
 
 private:
+    const cChannelMapperDiscovery* mMapper;
     cProcessingSurfaceVisibilityManager mManager;
 };

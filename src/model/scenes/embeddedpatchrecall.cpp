@@ -68,8 +68,6 @@ void cEmbeddedPatchRecall::SetEmbeddedRecall(const cVXNetMessage& message)
         VX_REPORT_ERROR("Embedded recall of %d bytes dropped", message.GetLength());
         return;
     }
-    if (!InRange("Embedded recall", message.GetUWORD(0), message.GetUWORD(2), kHighestScene))
-        return;
     mSceneNumber = message.GetUWORD(0);
     mDelay = message.GetUWORD(2);
     std::memset(mUnitName, 0, sizeof mUnitName);
@@ -101,8 +99,6 @@ void cEmbeddedPatchRecall::SetStatus(const cVXNetMessage& message)
     }
     const UWORD scene = message.GetUWORD(1);
     const UWORD delay = message.GetUWORD(3);
-    if (!InRange("Embedded recall status", scene, delay, kHighestScene))
-        return;
     char unit[kUnitNameLength + 1] {};
     if (message.GetLength() > 5)
         message.GetString(5, unit, sizeof unit);
@@ -113,21 +109,9 @@ void cEmbeddedPatchRecall::SetStatus(const cVXNetMessage& message)
     const eEmbeddedRecallBoxType type = FindUnit(unit, address);
     if (type == EMBEDDED_RECALL_NOT_FOUND)
         return;
-    if ((type == EMBEDDED_RECALL_STAGE_BOX || type == EMBEDDED_RECALL_DESKTOP_SIMULATOR)
-        && !InRange("Embedded recall status", scene, delay, kHighestSmallUnitScene))
-        return;
     char workerName[cNetObject::kMaxNameLength + 1];
     std::snprintf(workerName, sizeof workerName, "Embedded Scene Recall Worker %02d", int(mWorkers.size() + 1));
     mWorkers.push_back(new cEmbeddedPatchRecallWorker(workerName, address, type, scene, delay));
-}
-
-bool cEmbeddedPatchRecall::InRange(const char* what, UWORD scene, UWORD delay, UWORD highestScene) const
-{
-    if (scene >= 1 && scene <= highestScene && delay <= kLongestDelay)
-        return true;
-    VX_REPORT_ERROR("%s of scene %u, delay %u dropped (scenes 1 to %u, delay at most %u)", what, unsigned(scene),
-                    unsigned(delay), unsigned(highestScene), unsigned(kLongestDelay));
-    return false;
 }
 
 eEmbeddedRecallBoxType cEmbeddedPatchRecall::FindUnit(const char* name, QHostAddress& address) const

@@ -41,11 +41,8 @@ class cEmbeddedPatchRecall : public cNetObject, public sEmbeddedSceneRecallParam
 public:
     static constexpr UBYTE kStatusVersion = 1;
     static constexpr int kUnitNameLength = 16;
-    // What a recall may name: scenes 1 to 500 (1 to 250 on a stage box or desktop simulator) and a
-    // delay of at most 240 s. A set or status outside these is refused with one report.
-    static constexpr UWORD kHighestScene = 500;
-    static constexpr UWORD kHighestSmallUnitScene = 250;
-    static constexpr UWORD kLongestDelay = 240 * 256;
+    // A recall's scene and delay are taken as they come: any scene word (a stage box or desktop
+    // simulator is sent its low byte) and any delay up to 0xFFFF (256 s).
 
     // `localUnitName` gives this unit's name; `foundUnits` the units found so far (empty: the
     // process-wide multi-unit finder's list).
@@ -70,8 +67,6 @@ private:
     void SetEmbeddedRecall(const cVXNetMessage& message);
     void SetStatus(const cVXNetMessage& message);
     void GetStatus(const cVXNetMessage& message);
-    // False (reported) when the scene or delay is out of range.
-    bool InRange(const char* what, UWORD scene, UWORD delay, UWORD highestScene) const;
 
     std::function<std::string()> mLocalUnitName;
     std::function<QList<sUnit>()> mFoundUnits;

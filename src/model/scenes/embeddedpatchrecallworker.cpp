@@ -91,12 +91,6 @@ void cEmbeddedPatchRecallWorker::ActionTick()
 {
     if (mDone)
         return;
-    if (mPatchManagerConnection == kNoConnection && ++mSeekTicks >= kSeekLimitTicks) {
-        VX_REPORT_ERROR("%s: the target's patch manager did not answer; scene %u not recalled", GetObjectName(),
-                        unsigned(mSceneNumber));
-        mDone = true;
-        return;
-    }
     if (mDelayTicks > 0) {
         --mDelayTicks;
         return;

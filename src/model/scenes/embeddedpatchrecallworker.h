@@ -3,8 +3,8 @@
 // Manager" of a stage box), counts the delay down in action ticks (25 a second; a delay of 256 is
 // one second) and, once both the delay has run out and the patch manager is known, sends it the
 // recall and is done; the owner deletes it on its next tick. A target that is not found, or whose
-// unit leaves the seek unanswered for kSeekLimitTicks, ends the worker without a recall. Message
-// pump only.
+// unit's connection goes away, ends the worker without a recall; a seek that stays unanswered is
+// waited for (there is no time-out). Message pump only.
 #pragma once
 
 #include "model/scenes/embeddedpatchrecall.h"
@@ -24,10 +24,6 @@ public:
     static constexpr cParameterMethod kDesktopSimulatorRecallMethod = MethodOf(cParameterIndex(12290));
     static constexpr cParameterMethod kStageBoxRecallMethod = MethodOf(cParameterIndex(28672));
     static constexpr cParameterMethod kConsoleRecallMethod = sPatchManagerParameters::P_RECALL_3;
-    // Action ticks (10 s) a seek may go unanswered before the recall is given up: a unit that
-    // stops answering must not leave a worker waiting for ever and recall a scene at some
-    // arbitrary later time.
-    static constexpr int kSeekLimitTicks = 250;
 
     // `delay` in 1/256 s.
     cEmbeddedPatchRecallWorker(const char* name, const QHostAddress& address, eEmbeddedRecallBoxType type,
@@ -57,7 +53,6 @@ private:
     UWORD mDelayTicks;
     bool mDone = false;
     bool mWaitReported = false;
-    int mSeekTicks = 0;
     UWORD mPatchManagerConnection = kNoConnection;
     UWORD mPatchManagerHandle = kNoHandle;
 };

@@ -1071,8 +1071,7 @@ void cPatchManager::ParameterEdit(cVXNetMessage& message)
         edited.mCrossfadeTime = message.GetUWORD(2);
     }
     StoreEditedPatch(patch);
-    // Told as kept (a crossfade time clamped, a description terminated), with the write as it came
-    // as the cause.
+    // Told as kept (a description terminated), with the write as it came as the cause.
     InformValue(message, &written);
 }
 

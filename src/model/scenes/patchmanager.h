@@ -69,10 +69,11 @@ public:
     static constexpr ULONG kMaxFilterSize = 15000;
     static constexpr UWORD kAllocationPayloadSize = 1001;
     // What a peer may write: a recall takes patch 0 (the current settings) or a scene; an edit names
-    // a scene; a crossfade time is clamped to the scenes page's 0 to 20 s (1/256 s).
+    // a scene (the 500 records); a crossfade time (1/256 s) is any word: 0xFFFF gives 6,399 action
+    // ticks, which the tick count holds.
     static constexpr sParameterRange kRecallRange = sParameterRange::Word(0, kNumberOfPatches);
     static constexpr sParameterRange kSceneRange = sParameterRange::Word(1, kNumberOfPatches);
-    static constexpr sParameterRange kCrossfadeTimeRange = sParameterRange::ClampedWord(0, 5120);
+    static constexpr sParameterRange kCrossfadeTimeRange = sParameterRange::Word(0, 0xFFFF);
     static constexpr sParameterRange kRecallFinishedRange = sParameterRange::Raw(0);
     // 10 s of 40 ms action ticks without an answer.
     static constexpr int kStallLimitTicks = 250;

@@ -14,8 +14,7 @@
 
 namespace {
 
-// Where the patch header (cPatch::PackHeaderIntoMessage) carries its crossfade time and data length.
-constexpr UWORD kUploadHeaderCrossfadeTimeAt = 314;
+// Where the patch header (cPatch::PackHeaderIntoMessage) carries its data length.
 constexpr UWORD kUploadHeaderDataLengthAt = 316;
 // A recall filter upload's header: UWORD scene, ULONG size.
 constexpr UWORD kFilterUploadHeaderSize = 6;
@@ -92,7 +91,7 @@ void cPatchManager::UploadData(cVXNetMessage& message)
 
     if (!mUploadHeaderReceived) {
         // The header: its exact size and a data length a scene can hold, else the upload fails;
-        // a crossfade time past the scenes page's range is clamped to it (one report).
+        // its crossfade time is taken as it comes.
         if (message.GetLength() != cPatch::kHeaderMessageSize) {
             VX_REPORT_ERROR("Upload header of %d bytes refused", message.GetLength());
             finish(M_REPLY_FAIL);
@@ -104,8 +103,6 @@ void cPatchManager::UploadData(cVXNetMessage& message)
             finish(M_REPLY_FAIL);
             return;
         }
-        CheckRecordPayload(GetObjectName(), message, cPatch::kHeaderMessageSize,
-                           { { kUploadHeaderCrossfadeTimeAt, kCrossfadeTimeRange } });
         mTransferPatch->Clear();
         mTransferPatch->UnpackHeaderFromMessage(message);
         mUploadHeaderReceived = true;

@@ -168,9 +168,10 @@ const sFamilyOfMethod* FamiliesOfMethod(UWORD method)
 
 constexpr cParameterMethod kCompressorRange = cs::kCompGainRange;
 
-// What a selected parameter accepts: the range of the control and of the object it stands for;
-// other values of `width` bytes pass as they are (the channel's object checks them).
-sParameterRange SelectedRange(UWORD method, UBYTE width)
+// The range of the control and of the object a selected parameter stands for, of which a channel
+// without a processing object holds the lowest end at the start. Values themselves are taken as
+// they come, on either side (the channel's object checks them).
+sParameterRange FirstValueRange(UWORD method, UBYTE width)
 {
     switch (method) {
     case cs::kHPFIn:
@@ -289,8 +290,7 @@ QByteArray Range(UWORD lower, UWORD upper)
 }
 
 // The first value of `width` bytes a channel without a processing object holds: what the range
-// makes of zero (its lowest end), so that the value passes the selector's own check when written
-// back.
+// makes of zero (its lowest end).
 QByteArray LowestValue(const sParameterRange& range, UBYTE width)
 {
     QByteArray bytes(width, '\0');
@@ -340,7 +340,7 @@ cChannelSelector::cChannelSelector(const char* name, const char* prefix,
                         value = Range(kCompressorRangeLower, kCompressorRangeUpper);
                     else
                         value = LowestValue(
-                            SelectedRange(static_cast<UWORD>(family.mSelected + sub), ValueWidth(family, sub)),
+                            FirstValueRange(static_cast<UWORD>(family.mSelected + sub), ValueWidth(family, sub)),
                             ValueWidth(family, sub));
                 }
             }
@@ -499,14 +499,12 @@ void cChannelSelector::EntrypointMessage(cVXNetMessage& message)
 
 void cChannelSelector::ChannelValue(const sFamily& family, int type, UBYTE index, int sub, cVXNetMessage& message)
 {
-    // The same range as the selected parameter it stands for: a value outside it is refused or
-    // clamped before it is mirrored and passed on.
+    // Mirrored as it comes, of its own width (a short value is refused, a long one cut).
     const UBYTE width = ValueWidth(family, sub);
-    const sParameterRange range = SelectedRange(static_cast<UWORD>(family.mSelected + sub), width);
     // A compressor tells a type that a recall set with a second byte (type, 1); the type is kept.
     const bool recalledType = family.mSelected == kCompType && message.GetLength() >= 2;
-    if (recalledType ? !CheckRecordPayload(mObjectName, message, 2, { { 0, range } })
-                     : !CheckParameterPayload(mObjectName, message, range))
+    if (recalledType ? !CheckRecordPayload(mObjectName, message, 2, {})
+                     : !CheckParameterPayload(mObjectName, message, sParameterRange::Raw(width)))
         return;
     const bool selected = type == mSelectedType && index == mSelectedChannel;
     if (family.mSelected == kPreAmpGain && mPreAmpRefreshPending && selected) {
@@ -515,11 +513,11 @@ void cChannelSelector::ChannelValue(const sFamily& family, int type, UBYTE index
     }
     const QByteArray value(reinterpret_cast<const char*>(message.GetPayloadPointer(0)), width);
     mMirror[message.GetMethod() - kFirstMethod] = value;
-    // Told as mirrored by the bus's rule (never back to the processing object that wrote it), so
-    // that what was last told on the channel side is what is mirrored; a recalled compressor type
-    // is its object's own record, not told back.
-    if (!recalledType)
-        InformValue(cParameterMethod(message.GetMethod()), message.GetPayloadPointer(0), width, &message);
+    // The channel-side parameter's own subscribers are not told: the processing object that wrote
+    // it holds it, and a one-way follower (the right preamp of a linked input pair) follows only
+    // what is set through the selection. The value last told there no longer holds for the
+    // processing object, so the next value set through the selection is told whatever it is.
+    ForgetToldValue(cParameterMethod(message.GetMethod()));
     if (selected)
         InformSelectedValue(cParameterMethod(static_cast<UWORD>(family.mSelected + sub)), value);
 }
@@ -527,10 +525,10 @@ void cChannelSelector::ChannelValue(const sFamily& family, int type, UBYTE index
 void cChannelSelector::SelectedValue(const sFamily& family, int sub, cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    // A short value or one outside its range is refused as a whole (or clamped, as its range says):
-    // what is stored and passed on to the other subscribers is what the check left.
+    // Taken as it comes, of its own width (a short value is refused, a long one cut): what is
+    // stored and passed on to the other subscribers is what the check left.
     const UBYTE width = ValueWidth(family, sub);
-    if (!CheckParameterPayload(mObjectName, message, SelectedRange(method, width)))
+    if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(width)))
         return;
     const int type = mSelectedType;
     if (type > OSTRANE_CHANNEL_MIX || family.mBase[type] == 0 || mSelectedChannel >= ChannelCount(type)) {
@@ -876,11 +874,8 @@ void cChannelSelector::GainSelect(const cVXNetMessage& message)
         VX_REPORT_ERROR("Channel Selector: gain select without a value");
         return;
     }
-    if (message.GetUBYTE(0) > 1) {
-        VX_REPORT_ERROR("Channel Selector: gain select value %u outside 0 to 1; dropped", message.GetUBYTE(0));
-        return;
-    }
-    const UBYTE touched = message.GetUBYTE(0);
+    // Any byte but 0 is touched, taken as 1, as on every other switch.
+    const UBYTE touched = message.GetUBYTE(0) != 0 ? 1 : 0;
     const QByteArray value(1, static_cast<char>(touched));
     const sAudioSource source = GetSelectedChannelSource();
     const bool none = source.mSourceType == SOURCE_MUTED_CHANNEL;

@@ -505,30 +505,11 @@ void cBankSwitcher::InformAssignments()
     InformValue(message);
 }
 
-bool cBankSwitcher::CheckAssignmentPairs(const cVXNetMessage& message, UWORD offset, std::size_t pairs) const
-{
-    for (std::size_t i = 0; i < pairs; ++i) {
-        const auto at = static_cast<UWORD>(offset + 2 * i);
-        for (const sRecordField& field : { sRecordField { at, cBankSwitcherManager::kStripTypeRange },
-                                           sRecordField { static_cast<UWORD>(at + 1), kStripNumberRange } }) {
-            const UBYTE value = message.GetUBYTE(field.mOffset);
-            if (value < field.mRange.mLowest || value > field.mRange.mHighest) {
-                VX_REPORT_ERROR("%s: value %u at byte %u of parameter 0x%X outside %u to %u; dropped", mObjectName,
-                                value, field.mOffset, message.GetMethod(), field.mRange.mLowest, field.mRange.mHighest);
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 void cBankSwitcher::SetStripAssignments(cVXNetMessage& message)
 {
-    // A pair out of range refuses the whole message; a short one is refused, a long one cut
-    // before the pairs are stored and passed on.
+    // Every pair is stored as it comes; a short message is refused, a long one cut before the
+    // pairs are stored and passed on.
     const std::size_t entries = std::size_t(mNumberOfLayers) * mNumberOfStrips;
-    if (message.HasBytes(0, entries * 2) && !CheckAssignmentPairs(message, 0, entries))
-        return;
     if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(static_cast<UWORD>(entries * 2))))
         return;
     UWORD offset = 0;
@@ -571,8 +552,6 @@ void cBankSwitcher::SetStatus(const cVXNetMessage& message)
                         message.GetLength(), h);
         return;
     }
-    if (!CheckAssignmentPairs(message, 2, pairsInMessage))
-        return;
     const std::size_t entries = std::size_t(mNumberOfStrips) * mNumberOfLayers;
     const std::size_t copied = std::min(pairsInMessage, entries);
     bool changed = h < mNumberOfStrips;

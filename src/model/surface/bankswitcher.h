@@ -52,11 +52,11 @@ public:
     static constexpr UWORD kGEQFlipFloor = 29696; // -12 dB at fader position 0
     static constexpr UBYTE kGEQResetPosition = 127;
     static constexpr int kRTAMessageLength = 63;
-    // What a peer may write: assignment pairs name a strip type (the manager's kStripTypeRange)
-    // and a number below 48 (the largest of any type, the inputs'); band gains are the graphic
-    // EQ's user gains, -12 dB to +12 dB (clamped), the range the flipped faders cover.
-    static constexpr sParameterRange kStripNumberRange = sParameterRange::Byte(0, 47);
-    static constexpr sParameterRange kGEQBandGainRange = sParameterRange::ClampedWord(kGEQFlipFloor, 0x8C00);
+    // What a peer may write: assignment pairs are stored as they come (a key that names no strip
+    // control binds the unused strip and stays stored); a band gain is stored as it comes, and a
+    // gain past the flipped fader's +-12 dB puts that fader at its end while the strip text shows
+    // the gain.
+    static constexpr sParameterRange kGEQBandGainRange = sParameterRange::Raw(2);
 
     cBankSwitcher(const char* name, cBankSwitcherManager& manager, cStripLEDInterface* leds, eBank bank,
                   const std::vector<cStripDisplayInterface*>& displays, cBatteryBackedSRAMManager* sram, UBYTE strips,
@@ -173,7 +173,6 @@ private:
     void InformAssignments();
     void SetStripAssignments(cVXNetMessage& message);
     // False, with one report, when a (type, number) pair of `pairs` from `offset` is out of range.
-    bool CheckAssignmentPairs(const cVXNetMessage& message, UWORD offset, std::size_t pairs) const;
     void FXUseChanged(bool isReturn, UBYTE n, UBYTE value);
 
     void SectionKey(UWORD index, bool on);

@@ -419,17 +419,15 @@ void cBankSwitcherManager::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     if (index == P_SELECT_FOLLOWS_PAFL || index == P_MIX_FOLLOWS_INPUT_PAFL || index == P_MIX_FOLLOWS_MIX_PAFL
-        || index == P_RTA_OPTION || index == P_ALTERNATIVE_VIEW || index == P_SHOW_VALUES) {
+        || index == P_ALTERNATIVE_VIEW) {
         if (!CheckParameterPayload(mObjectName, message, kFlagRange))
             return;
-    } else if (index == P_RELAY || index == P_DISPLAY_MODE || index == P_ROTARY_FUNCTION) {
-        const sParameterRange& range = index == P_RELAY ? kRelayRange
-            : index == P_DISPLAY_MODE                   ? kDisplayModeRange
-                                                        : kRotaryFunctionRange;
-        if (!CheckParameterPayload(mObjectName, message, range))
+    } else if (index == P_RELAY || index == P_DISPLAY_MODE || index == P_ROTARY_FUNCTION || index == P_RTA_OPTION
+               || index == P_SHOW_VALUES) {
+        if (!CheckParameterPayload(mObjectName, message, kByteRange))
             return;
     } else if (index == P_CURRENT_MIX) {
-        if (!CheckRecordPayload(mObjectName, message, kCurrentMixBytes, { { 0, kStripTypeRange } }))
+        if (!CheckRecordPayload(mObjectName, message, kCurrentMixBytes, {}))
             return;
     } else if (index == P_LAYER_LINKS) {
         if (!CheckRecordPayload(mObjectName, message, 3, { { 0, kFlagRange }, { 1, kFlagRange }, { 2, kFlagRange } }))

@@ -59,18 +59,17 @@ public:
     static constexpr UWORD kStatusLength = 17;
     static constexpr UWORD kFirstGuard = 0xABCD;
     static constexpr UWORD kSecondGuard = 0xFEAD;
-    // The surface preferences a peer writes: the follow options, the RTA option, the alternative
-    // view, the show-values flag and each bank's layer link are on for any byte but 0, stored as 1.
+    // The surface preferences a peer writes: the follow options, the alternative view and each
+    // bank's layer link are on for any byte but 0, stored as 1.
     static constexpr sParameterRange kFlagRange = sParameterRange::AnyFlag();
-    // The rotary function of the strip rotaries: gain, pan, custom 1 or custom 2.
-    static constexpr sParameterRange kRotaryFunctionRange = sParameterRange::Byte(ROTARY_FUNCTION_GAIN, ROTARY_FUNCTION_CUSTOM_2);
-    // The relay byte is passed on as written, one byte of it.
-    static constexpr sParameterRange kRelayRange = sParameterRange::Raw(1);
-    // What the name lines show in the alternative view: number text, level text or source label.
-    static constexpr sParameterRange kDisplayModeRange = sParameterRange::Byte(0, 2);
-    // The current mix (type, number, mix index): its type is one of the strip types.
+    // Stored as written, one byte of each: the relay byte, the display mode (0 number text, 1 level
+    // text, 2 source label; the strips show the name for another), the RTA option, the show-values
+    // flag and the rotary function (0 gain, 1 pan, 2 and 3 the custom rotaries; another is no
+    // custom rotary to the strips, reported where they ask).
+    static constexpr sParameterRange kByteRange = sParameterRange::Raw(1);
+    // The current mix (type, number, mix index), stored as written: a type that is no mix selects
+    // no strip's mix (the strips report it).
     static constexpr UWORD kCurrentMixBytes = 3;
-    static constexpr sParameterRange kStripTypeRange = sParameterRange::Byte(STRIP_NONE, STRIP_MIDI);
 
     using tPermissionCheck = std::function<bool(eUserPermissions)>;
 

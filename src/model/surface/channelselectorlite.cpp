@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr UWORD kPreampLower = cChannelSelectorLite::kGainRotaryRange.mLowest;
-constexpr UWORD kPreampUpper = cChannelSelectorLite::kGainRotaryRange.mHighest;
-constexpr UWORD kTrimLower = cChannelSelectorLite::kTrimRotaryRange.mLowest;
-constexpr UWORD kTrimUpper = cChannelSelectorLite::kTrimRotaryRange.mHighest;
+constexpr UWORD kPreampLower = cChannelSelectorLite::kGainRotaryLower;
+constexpr UWORD kPreampUpper = cChannelSelectorLite::kGainRotaryUpper;
+constexpr UWORD kTrimLower = cChannelSelectorLite::kTrimRotaryLower;
+constexpr UWORD kTrimUpper = cChannelSelectorLite::kTrimRotaryUpper;
 constexpr auto& kRotaryName = sSurfaceControlNames::kPreampGainRotary;
 constexpr auto& kTrimLEDName = sSurfaceControlNames::kTrimLED;
 
@@ -117,13 +117,11 @@ void cChannelSelectorLite::EntrypointMessage(cVXNetMessage& message)
         // back changes nothing and tells nobody.
         return;
     }
-    // The rotary's write as it came: a value clamped below is told back to the rotary.
+    // The rotary's write as it came (one cut to its word is told back to the rotary); its value is
+    // taken as it comes.
     const cVXNetMessage written(message);
-    if (index == P_ROTARY) {
-        // The rotary works over the range it was given: the gain's or the trim's.
-        if (!CheckParameterPayload(mObjectName, message, UsesPreampGain() ? kGainRotaryRange : kTrimRotaryRange))
-            return;
-    }
+    if (index == P_ROTARY && !CheckParameterPayload(mObjectName, message, sParameterRange::Raw(2)))
+        return;
     const UWORD needed = index == P_CHANNEL ? 3 : index <= P_HF_TYPE ? 1 : 2;
     if (!message.HasBytes(0, needed)) {
         VX_REPORT_ERROR("%s: parameter %u too short (%u bytes)", mObjectName, index.Value(), message.GetLength());
@@ -179,13 +177,19 @@ UWORD cChannelSelectorLite::HeldWord(cParameterIndex index) const
 void cChannelSelectorLite::ChannelSelected(const cVXNetMessage& message)
 {
     const auto type = static_cast<eChannelStripType>(message.GetUBYTE(0));
-    const UBYTE channel = message.GetUBYTE(2);
-    if (mSelected && type == mStripType && channel == mChannel)
+    const UBYTE index = message.GetUBYTE(2);
+    // A mix is asked about by its mix channel (an aux's channel index is its send bus).
+    const UBYTE channel = index == 255 || !mMapper
+        ? index
+        : cProcessingSurfaceVisibilityManager::SelectedSourceChannel(mMapper->GetMixerConfiguration(), type,
+                                                                      message.GetUBYTE(1), index);
+    const int sourceClass = index == 255 ? kNoSource : SourceClassOf(type);
+    if (mSelected && type == mStripType && channel == mChannel && sourceClass == mSourceClass)
         return; // the selection shown already
     mSelected = true;
     mStripType = type;
     mChannel = channel;
-    mSourceClass = mChannel == 255 ? kNoSource : SourceClassOf(mStripType);
+    mSourceClass = sourceClass;
     Refresh();
 }
 

@@ -14,8 +14,8 @@
 // | 8         | empty                           | informed whenever the controls are updated       |
 //
 // A payload shorter than its parameter is reported and dropped; a gain, trim or rotary value equal
-// to the one held is taken as it is (nothing told); another rotary value outside the range in use
-// is clamped. Runs on the message pump.
+// to the one held is taken as it is (nothing told); a rotary value becomes the gain or the trim as
+// it comes, also outside the range the rotary is given. Runs on the message pump.
 #pragma once
 
 #include "model/surface/kt3900channelmapperdiscovery.h"
@@ -31,10 +31,11 @@ public:
     static constexpr char kObjectName[] = "Control Surface Channel Selector Lite";
     static constexpr UWORD kNumberOfParameters = 9;
     static constexpr int kNoSource = 5;
-    // The rotary's ranges: the preamp gain's and the trim's. A rotary value outside the range in
-    // use is clamped (one report) before it becomes the gain or the trim.
-    static constexpr sParameterRange kGainRotaryRange = sParameterRange::ClampedWord(0x8500, 0xBC00);
-    static constexpr sParameterRange kTrimRotaryRange = sParameterRange::ClampedWord(0x6800, 0x9800);
+    // The ranges the rotary is given: the preamp gain's and the trim's.
+    static constexpr UWORD kGainRotaryLower = 0x8500;
+    static constexpr UWORD kGainRotaryUpper = 0xBC00;
+    static constexpr UWORD kTrimRotaryLower = 0x6800;
+    static constexpr UWORD kTrimRotaryUpper = 0x9800;
     enum eParameter : UWORD
     {
         P_CHANNEL = 0,

@@ -84,10 +84,11 @@ public:
     ~cChannelStripControl() override;
 
     // What the base flags and the pan take from their links: flags read as bools (any byte but 0
-    // is on, reported when not 1), the pan 0-74 (clamped); a long payload is cut. Null for the
-    // other base parameters, which are only length-checked.
+    // is on, reported when not 1), the pan as it comes (the mixers keep 0 to 255; the display's
+    // bar stops at its end); a long payload is cut. Null for the other base parameters, which are
+    // only length-checked.
     static constexpr sParameterRange kFlagRange = sParameterRange::Bool();
-    static constexpr sParameterRange kPanRange = sParameterRange::ClampedWord(0, kPanMaximum);
+    static constexpr sParameterRange kPanRange = sParameterRange::Raw(2);
     static const sParameterRange* BaseParameterRange(UWORD index);
 
     void EntrypointMessage(cVXNetMessage& message) override;

@@ -4,6 +4,8 @@
 #include "net/core/parametercheck.h"
 #include "net/core/registryrouter.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr UBYTE kValues = sLEDBrightnessParameters::NUMBER_OF_PARAMETERS;
@@ -83,10 +85,11 @@ void cLEDBrightnessNetObject::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    // A word of 1 to 99: outside it the nearest end (a word above 255 is not read by its low byte).
-    if (!CheckParameterPayload(kObjectName, message, kBrightnessRange))
+    // A word of 1 to 99: outside it the nearest end, without a word (a word above 255 is not read by
+    // its low byte); only a short payload is refused.
+    if (!CheckParameterPayload(kObjectName, message, sParameterRange::Raw(2)))
         return;
-    const UBYTE value = UBYTE(message.GetUWORD(0));
+    const UBYTE value = UBYTE(std::clamp<UWORD>(message.GetUWORD(0), kLowestBrightness, kHighestBrightness));
     const UBYTE index = UBYTE(method - kFirstParameterMethod);
     if (index == kTouchScreen)
         mDriver->SetTouchScreenBrightness(value);

@@ -23,8 +23,9 @@ class cLEDBrightnessNetObject : public cNetObject, public sLEDBrightnessParamete
 {
 public:
     static constexpr auto& kObjectName = sLEDBrightnessParameters::kObjectName;
-    // Every value is a word of 1 to 99; outside it, the nearest end.
-    static constexpr sParameterRange kBrightnessRange = sParameterRange::ClampedWord(1, 99);
+    // Every value is a word of 1 to 99; outside it, the nearest end, silently.
+    static constexpr UWORD kLowestBrightness = 1;
+    static constexpr UWORD kHighestBrightness = 99;
 
     explicit cLEDBrightnessNetObject(cLEDBrightnessUSBManager* driver);
     ~cLEDBrightnessNetObject() override;

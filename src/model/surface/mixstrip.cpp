@@ -116,7 +116,8 @@ void cMixStrip::CreateMatrixSendLinks(bool unlink)
 void cMixStrip::CreatePreAmpAssignments(bool remove)
 {
     mNoGainControl = false;
-    const sAudioSource source = mMapper ? mMapper->GetExternalAudioSourceFromMixNumber(mChannelIndex) : sAudioSource {};
+    const UBYTE mix = SourceMixChannel();
+    const sAudioSource source = mMapper ? mMapper->GetExternalAudioSourceFromMixNumber(mix) : sAudioSource {};
     char preamp[64] {};
     char second[64] {};
     bool prefixed = false;
@@ -159,10 +160,10 @@ void cMixStrip::CreatePreAmpAssignments(bool remove)
                       false);
         }
     } else {
-        const char* busType = MixerConfiguration().GetBusTypeName(mChannelIndex);
+        const char* busType = MixerConfiguration().GetBusTypeName(mix);
         char attenuator[96];
         std::snprintf(attenuator, sizeof attenuator, sChannelProcessingNames::kMixAttenuator, busType ? busType : "",
-                      MixerConfiguration().GetMixNumberForBus(mChannelIndex) + 1, mStereo ? "Left" : "");
+                      MixerConfiguration().GetMixNumberForBus(mix) + 1, mStereo ? "Left" : "");
         LinkToStrip(attenuator, cParameterIndex(0), P_GAIN, true, true, remove);
     }
     if (!remove) {
@@ -173,9 +174,14 @@ void cMixStrip::CreatePreAmpAssignments(bool remove)
     }
 }
 
+UBYTE cMixStrip::SourceMixChannel() const
+{
+    return mStripType == STRIP_MONO_FX_SEND || mStripType == STRIP_STEREO_FX_SEND ? mChannelIndex : mMixBus;
+}
+
 void cMixStrip::SourcePatchChanged(UBYTE bus, bool remove)
 {
-    if (bus == mChannelIndex)
+    if (bus == SourceMixChannel())
         CreatePreAmpAssignments(remove);
     if (mNoGainControl && mManager && mManager->GetRotaryFunction() == ROTARY_FUNCTION_GAIN)
         SetLowerDisplay(LOWER_DISPLAY_BLANK, 0);

@@ -93,6 +93,10 @@ public:
     void CreatePreAmpAssignments(bool remove);
     // The patching of output bus `bus` changed: relinks the gain when it is this mix.
     void SourcePatchChanged(UBYTE bus, bool remove);
+    // The output bus the channel mapper and the trim name give this mix: its mix channel (an aux's
+    // channel index is its send bus, which also counts the FX sends); an FX send keeps its channel
+    // index.
+    UBYTE SourceMixChannel() const;
     bool HasPreamp() const { return mHasPreamp; }
     bool HasGainControl() const { return !mNoGainControl; }
 

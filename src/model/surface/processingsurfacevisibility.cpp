@@ -191,6 +191,25 @@ void cProcessingSurfaceVisibilityManager::HideAllProcessing(bool peqRotariesToo)
     mActuator->ShowCompressorRotaries(false);
 }
 
+UBYTE cProcessingSurfaceVisibilityManager::SelectedSourceChannel(const sMixerConfigurationSettings& configuration,
+                                                                 eChannelStripType type, UBYTE number,
+                                                                 UBYTE channelIndex)
+{
+    switch (type) {
+    case STRIP_MONO_GROUP:
+    case STRIP_STEREO_GROUP:
+    case STRIP_MONO_AUX:
+    case STRIP_STEREO_AUX:
+    case STRIP_MAIN_MC:
+    case STRIP_MAIN_LR:
+    case STRIP_MONO_MATRIX:
+    case STRIP_STEREO_MATRIX:
+        return configuration.GetNumberOfMixChannel(type, number);
+    default:
+        return channelIndex;
+    }
+}
+
 void cProcessingSurfaceVisibilityManager::UpdateSurfaceControls(int sourceClass, eChannelStripType type, UBYTE channel,
                                                                 UBYTE lfType, UBYTE hfType)
 {

@@ -10,6 +10,7 @@
 
 #include "net/core/vxtypes.h"
 #include "net/records/channelstriptype.h"
+#include "net/records/mixerconfigurationsettings.h"
 #include "net/records/userprofile.h"
 
 #include <functional>
@@ -108,7 +109,15 @@ public:
     // Every permission is granted without a check.
     void SetPermissionCheck(tPermissionCheck check) { mPermissionCheck = std::move(check); }
 
+    // `channel` is the input number, or a mix's mix channel (SelectedSourceChannel).
     void UpdateSurfaceControls(int sourceClass, eChannelStripType type, UBYTE channel, UBYTE lfType, UBYTE hfType);
+
+    // The channel a selection (strip type, strip number, channel index) names to the channel mapper
+    // and the visibility: a mix (groups, auxes, mains, matrices) by its mix channel, worked out
+    // from its strip type and number, since an aux's channel index is its send bus, which also
+    // counts the FX sends; anything else by its channel index.
+    static UBYTE SelectedSourceChannel(const sMixerConfigurationSettings& configuration, eChannelStripType type,
+                                       UBYTE number, UBYTE channelIndex);
 
 private:
     bool Permission(eUserPermissions permission) const { return !mPermissionCheck || mPermissionCheck(permission); }

@@ -53,15 +53,18 @@ void cRadioSwitchManager::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    // The selection is one of the switches (others refused) and the disabled flag is read as a bool
-    // (any byte but 0 disables, reported when not 1); a longer payload is cut before either is
-    // passed on. A switch press is any non-zero byte.
+    // The selection is one of the switches (another is reported as out of range and dropped) and the
+    // disabled flag is read as a bool (any byte but 0 disables, reported when not 1); a longer
+    // payload is cut before either is passed on. A switch press is any non-zero byte.
     if (method == kSelectionMethod || method == kDisabledMethod) {
-        const sParameterRange range = method == kSelectionMethod
-                                          ? sParameterRange::Byte(0, static_cast<UWORD>(mNumberOfSwitches - 1))
-                                          : sParameterRange::Bool();
-        if (!CheckParameterPayload(mObjectName, message, range))
+        if (!CheckParameterPayload(mObjectName, message,
+                                   method == kSelectionMethod ? sParameterRange::Raw(1) : sParameterRange::Bool()))
             return;
+        if (method == kSelectionMethod && message.GetUBYTE(0) >= mNumberOfSwitches) {
+            VX_REPORT_ERROR("Radio Switch Out-of-range, %d", int(message.GetUBYTE(0)));
+            message.SetRefused();
+            return;
+        }
     } else if (!message.HasBytes(0, 1)) {
         VX_REPORT_ERROR("%s: empty message 0x%04X", mObjectName, method.Value());
         return;

@@ -117,11 +117,10 @@ void cSendOnRotariesManager::SetStatus(const cVXNetMessage& message)
         VX_REPORT_ERROR("Version mismatch");
         return;
     }
-    // What the status could not apply is told once, after the groups it could: groups whose count
-    // is larger than the group (skipped), flags other than 0 or 1 (kept, as a single write would
-    // be), a status that ends inside a group.
+    // A flag is on for any byte but 0, as a single write is. What the status could not apply is
+    // told once, after the groups it could: groups whose count is larger than the group (skipped),
+    // a status that ends inside a group.
     std::string tooBig;
-    int refused = 0;
     bool endsInsideAGroup = false;
     UWORD offset = 1;
     for (std::size_t index = 0; index < std::size(kGroups) && message.HasBytes(offset, 1); ++index) {
@@ -138,10 +137,6 @@ void cSendOnRotariesManager::SetStatus(const cVXNetMessage& message)
         }
         for (UBYTE i = 0; i < count; ++i, ++offset) {
             const int flag = group.mFirst + i;
-            if (message.GetUBYTE(offset) > 1) {
-                ++refused;
-                continue;
-            }
             const bool on = message.GetUBYTE(offset) != 0;
             if ((mFlags[flag] != 0) == on)
                 continue;
@@ -151,13 +146,11 @@ void cSendOnRotariesManager::SetStatus(const cVXNetMessage& message)
             InformValue(inform);
         }
     }
-    if (tooBig.empty() && refused == 0 && !endsInsideAGroup)
+    if (tooBig.empty() && !endsInsideAGroup)
         return;
     std::string problems;
     if (!tooBig.empty())
         problems += "Message too big: " + tooBig + " skipped";
-    if (refused > 0)
-        problems += (problems.empty() ? "" : "; ") + std::to_string(refused) + " flags other than 0 or 1; those flags kept";
     if (endsInsideAGroup)
         problems += std::string(problems.empty() ? "" : "; ") + "ends inside a group";
     VX_REPORT_ERROR("%s: status: %s", mObjectName, problems.c_str());

@@ -33,7 +33,6 @@ cSoftControlManager::cSoftControlManager(const char* name, UWORD numberOfSwitche
                  false, false)
     , mNumberOfSwitches(CappedCount(numberOfSwitches, "switches"))
     , mNumberOfLEDs(CappedCount(numberOfLEDs, "LEDs"))
-    , mSwitchStates(mNumberOfSwitches, 0)
     , mLEDValues(mNumberOfLEDs, 0)
 {
     // All values: the hold, the key states and the settings.
@@ -176,35 +175,6 @@ void cSoftControlManager::SendStatus(const cVXNetMessage& request)
     SendNetMessage(reply);
 }
 
-bool cSoftControlManager::CheckStatusSettings(cVXNetMessage& status) const
-{
-    // A status whose head is broken is left to ApplyStatus, which reports it.
-    if (status.GetLength() < 1 || (status.GetUBYTE(0) == kStatusVersion && status.GetLength() < 5))
-        return true;
-    const bool counted = status.GetUBYTE(0) == kStatusVersion;
-    const int switches = counted ? status.GetUWORD(1) : 10;
-    const int count = switches + (counted ? status.GetUWORD(3) : 10);
-    UWORD offset = counted ? 5 : 1;
-    cVXNetMessage setting;
-    for (int index = 0; index < count && offset < status.GetLength(); ++index) {
-        const UWORD bytes = cSoftSettingFactory::PackedFormBytes(status, offset);
-        // A setting cut off by the end of the status is read as far as it goes and reported there.
-        if (offset + bytes > status.GetLength())
-            break;
-        // Each setting is checked as a write of its key's setting (the report names that key); one
-        // refused setting refuses the whole status, and a clamped one is written back.
-        const UWORD key = UWORD(index < switches ? index : mNumberOfSwitches + index - switches);
-        setting.SetMethod(SettingMethod(key));
-        setting.SetLength(bytes);
-        std::memcpy(setting.GetPayloadPointer(0), status.GetPayloadPointer(offset), bytes);
-        if (!cSoftSettingFactory::CheckPackedSetting(mObjectName, setting))
-            return false;
-        std::memcpy(status.GetPayloadPointer(offset), setting.GetPayloadPointer(0), bytes);
-        offset = UWORD(offset + bytes);
-    }
-    return true;
-}
-
 void cSoftControlManager::ApplyStatus(const cVXNetMessage& message, bool forced)
 {
     if (mHold && !mReleased) {
@@ -276,12 +246,11 @@ void cSoftControlManager::EntrypointMessage(cVXNetMessage& message)
         SendStatus(message);
         return;
     case M_ALL_SET_CURRENT_STORE:
-        if (CheckStatusSettings(message))
-            ApplyStatus(message, true);
+        // Every setting is taken as it comes (ApplyStatus reads each as far as the status goes).
+        ApplyStatus(message, true);
         return;
     case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        if (CheckStatusSettings(message))
-            ApplyStatus(message, false);
+        ApplyStatus(message, false);
         return;
     default:
         break;
@@ -309,24 +278,16 @@ void cSoftControlManager::EntrypointMessage(cVXNetMessage& message)
     if (parameter <= mNumberOfSwitches) {
         if (!CheckParameterPayload(mObjectName, message, kSwitchStateRange))
             return;
-        // The state of the linked switch, kept here whatever control the key has now (a hold or a
-        // new setting makes the controls again): stored, handed to the key's control and told the
-        // other subscribers, as the switch itself tells it.
+        // The state of the linked switch goes to the key's control alone, which runs its function;
+        // nothing is told or kept here.
         const UWORD index = UWORD(parameter - 1);
-        mSwitchStates[index] = message.GetUBYTE(0);
         if (mControls[index])
-            mControls[index]->SetSwitchState(mSwitchStates[index]);
-        InformValue(message, &message);
+            mControls[index]->SetSwitchState(message.GetUBYTE(0));
         return;
     }
     if (parameter <= NumberOfKeys()) {
-        // LED states are this object's own output; a write from the LED is stored and its other
-        // subscribers told, so that the next state set here reaches the LED whatever it held.
-        if (message.GetLength() >= 1) {
-            mLEDValues[parameter - 1 - mNumberOfSwitches] = message.GetUBYTE(0);
-            message.SetLength(1);
-            InformValue(message, &message);
-        }
+        // LED states are this object's own output, set by the soft controls: a received one is
+        // ignored, so that no writer lights a key's lamp.
         return;
     }
     const UWORD key = UWORD(parameter - 1 - NumberOfKeys());
@@ -348,7 +309,8 @@ void cSoftControlManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWOR
     if (parameter == 0) {
         reply.SetUBYTE(mHold ? 1 : 0, 0);
     } else if (parameter <= mNumberOfSwitches) {
-        reply.SetUBYTE(mSwitchStates[parameter - 1], 0);
+        // A switch state is the switch's: a new subscriber is answered nothing.
+        return;
     } else if (parameter <= NumberOfKeys()) {
         reply.SetUBYTE(mLEDValues[parameter - 1 - mNumberOfSwitches], 0);
     } else {

@@ -5,14 +5,15 @@
 // Parameters with S switches and L LEDs:
 // | method                 | payload              | meaning                                        |
 // | 0x1000                 | UBYTE                | hold: non-zero replaces every control by an unused one until the next status; 0 builds them again from the settings |
-// | 0x1001 + i             | UBYTE                | state of soft switch i (linked with its switch) |
-// | 0x1001 + S + j         | UBYTE                | state of soft LED j (linked with its LED)      |
+// | 0x1001 + i             | UBYTE                | state of soft switch i (linked with its switch): handed to its control as a flag, told nobody |
+// | 0x1001 + S + j         | UBYTE                | state of soft LED j (linked with its LED), set by its control; a received one is ignored |
 // | 0x1001 + S + L + i     | setting, packed      | setting of soft switch i                       |
 // | 0x1001 + 2S + L + j    | setting, packed      | setting of soft LED j                          |
 //
 // A written setting passes cSoftSettingFactory::CheckPackedSetting first (refused, reported and
-// not stored when it falls outside what the soft-key pages set); so does every setting of a
-// written status, one refused setting refusing the whole status.
+// not stored only when its form is too short to read; its values are taken as they come). The
+// settings of a written status are read as they come, a last one cut off by the status's end as
+// far as it goes (reported).
 // Whole status (scenes): version 2, the numbers of switches and LEDs (words), then every setting
 // packed; version 1 has no numbers (10 and 10). Applying it (M_ALL_SET_CURRENT_STORE, or
 // M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, which skips scene-safe and filtered keys) gives the keys
@@ -94,10 +95,6 @@ private:
     void CreateControl(UWORD key);
     void RecreateControls(bool mixer);
     void SendStatus(const cVXNetMessage& request);
-    // The settings of a written status, each as a written setting: false (reported once) when one
-    // is refused; clamped values are written back into the status. A last setting cut off by the
-    // end of the status is left to ApplyStatus (read as far as it goes, reported).
-    bool CheckStatusSettings(cVXNetMessage& status) const;
     void ApplyStatus(const cVXNetMessage& message, bool forced);
 
     UWORD mNumberOfSwitches;
@@ -106,7 +103,6 @@ private:
     std::vector<UBYTE> mOwnStore;
     std::vector<std::unique_ptr<cSoftSetting>> mSettings;
     std::vector<std::unique_ptr<cSoftControl>> mControls;
-    std::vector<UBYTE> mSwitchStates;
     std::vector<UBYTE> mLEDValues;
     // Held: every control is unused and a status waits (the latest one) until released by a
     // mixer configuration change; the next status then ends the hold.

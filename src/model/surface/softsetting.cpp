@@ -795,113 +795,48 @@ cSoftSetting* cSoftSettingFactory::CreateSoftSettingFromBBSRAM(const UBYTE* slot
     return setting;
 }
 
-namespace {
-
-constexpr sParameterRange kFunctionRange = sParameterRange::Byte(SOFT_UNUSED, SOFT_TAP_TEMPO);
-constexpr sParameterRange kStripTypeRange = sParameterRange::Byte(STRIP_NONE, STRIP_MIDI);
-// The level codes of the min/max gain fields: off up to the top of the fader (+10 dB).
-constexpr sParameterRange kGainRange = sParameterRange::ClampedWord(0, 0x8A00);
-constexpr sParameterRange kComboRange = sParameterRange::Byte(PAFL_COMBO_SELECT_AND_MIX, PAFL_COMBO_SELECT_ONLY);
-constexpr sParameterRange kSceneRange = sParameterRange::Word(0, cSceneRecallSoftSetting::kMaxScene);
-constexpr sParameterRange kVersionRange = sParameterRange::Byte(0, kVersion);
-constexpr sParameterRange kIncrementRange = sParameterRange::Byte(INCREMENT_GO_ONLY, INCREMENT_GO_THEN_ADVANCE);
-constexpr sParameterRange kFXUnitRange = sParameterRange::Byte(0, 7);
-// The tap tempo's two bools are read through the conversion to bool (any byte but 0 is true,
-// reported when not 1); a scene select's direction is the next scene for 0, the previous for any
-// other byte.
-constexpr sParameterRange kBoolRange = sParameterRange::Bool();
-constexpr sParameterRange kDirectionRange = sParameterRange::AnyFlag();
-constexpr sParameterRange kMIDILengthRange = sParameterRange::Byte(0, cSoftSetting::kMaxMIDILength);
-
-// The bytes of a custom MIDI form whose first string length is at `first` (the bytes read so far
-// when the payload ends inside it), or 0 when a string is longer than 15 bytes (refused, reported).
-UWORD CustomMIDIBytes(const char* objectName, cVXNetMessage& message, UWORD first, int strings)
-{
-    UWORD at = first;
-    for (int string = 0; string < strings; ++string) {
-        if (at >= message.GetLength())
-            return UWORD(at + 1);
-        if (message.GetUBYTE(at) > cSoftSetting::kMaxMIDILength) {
-            CheckRecordPayload(objectName, message, UWORD(at + 1), { { at, kMIDILengthRange } });
-            return 0;
-        }
-        at = UWORD(at + 1 + message.GetUBYTE(at));
-    }
-    return at;
-}
-
-} // namespace
-
 bool cSoftSettingFactory::CheckPackedSetting(const char* objectName, cVXNetMessage& message)
 {
-    if (message.GetLength() < 1 || message.GetUBYTE(0) > SOFT_TAP_TEMPO)
-        return CheckRecordPayload(objectName, message, 1, { { 0, kFunctionRange } });
-    const sRecordField type { 1, kStripTypeRange };
-    switch (message.GetUBYTE(0)) {
-    case SOFT_ON:
-    case SOFT_MUTE:
-    case SOFT_SEL:
-    case SOFT_MIX:
-    case SOFT_PAFL:
-    case SOFT_TALKBACK_ASSIGN:
-        return CheckRecordPayload(objectName, message, 3, { type });
-    case SOFT_SEL_MIX_PAFL:
-        return CheckRecordPayload(objectName, message, 4, { type, { 3, kComboRange } });
-    case SOFT_SEL_MIX_PAFL_SCENE:
-        // Any scene word: 1 to 500 recalls that scene, any other value none.
-        return CheckRecordPayload(objectName, message, 6, { type, { 3, kComboRange } });
-    case SOFT_LEVEL_UP:
-    case SOFT_LEVEL_DOWN:
-        return CheckRecordPayload(objectName, message, 7, { type, { 3, kGainRange }, { 5, kGainRange } });
-    case SOFT_SEND_LEVEL_UP:
-    case SOFT_SEND_LEVEL_DOWN:
-        return CheckRecordPayload(objectName, message, 9,
-                                  { type, { 3, kGainRange }, { 5, kGainRange }, { 7, kStripTypeRange } });
-    case SOFT_SCENE_RECALL:
-        return CheckRecordPayload(objectName, message, 3, { { 1, kSceneRange } });
-    case SOFT_SCENE_SELECT:
-        return CheckRecordPayload(objectName, message, 2, { { 1, kDirectionRange } });
-    case SOFT_SCENE_GO_UNVERSIONED:
-        // The old flag: any non-zero value is go, then advance.
-        return CheckRecordPayload(objectName, message, 2, {});
-    case SOFT_SCENE_GO:
-        return CheckRecordPayload(objectName, message, 3, { { 1, kVersionRange }, { 2, kIncrementRange } });
-    case SOFT_TAP_TEMPO_UNVERSIONED:
-        return CheckRecordPayload(objectName, message, 3, { { 1, kFXUnitRange }, { 2, kBoolRange } });
-    case SOFT_TAP_TEMPO:
-        return CheckRecordPayload(objectName, message, 4,
-                                  { { 1, kBoolRange }, { 2, kFXUnitRange }, { 3, kBoolRange } });
-    case SOFT_CUSTOM_MIDI_UNVERSIONED:
-    case SOFT_CUSTOM_MIDI: {
-        const bool current = message.GetUBYTE(0) == SOFT_CUSTOM_MIDI;
-        const UWORD bytes = CustomMIDIBytes(objectName, message, current ? 2 : 1, current ? 2 : 1);
-        if (bytes == 0)
-            return false;
-        if (!current)
-            return CheckRecordPayload(objectName, message, bytes, {});
-        return CheckRecordPayload(objectName, message, bytes, { { 1, kVersionRange } });
-    }
-    default:
-        // Unused and PAFL clear: the id alone.
-        return CheckRecordPayload(objectName, message, 1, {});
-    }
+    // Every value is taken as it comes: the setting's readers give the reports and fallbacks of
+    // their own (an unknown function becomes an unused setting, a scene above 500 is kept and
+    // reported, a version above 1 or a MIDI string past 15 bytes ends the reading there). Only the
+    // form's length is checked, so that no reader runs past the payload: a short form is refused,
+    // a long one cut.
+    return CheckRecordPayload(objectName, message, message.GetLength() < 1 ? 1 : PackedFormBytes(message, 0), {});
 }
 
 UWORD cSoftSettingFactory::PackedFormBytes(const cVXNetMessage& message, UWORD offset)
 {
     if (offset >= message.GetLength() || message.GetUBYTE(offset) > SOFT_TAP_TEMPO)
         return 1;
-    // A string's length byte at `at`, when the payload holds it.
-    auto string = [&](int at) { return at < message.GetLength() ? 1 + message.GetUBYTE(UWORD(at)) : 1; };
+    // As far as the readers read: a string's length byte at `at` and its bytes, only the length
+    // byte when it is past 15 (the reading ends there) or when the payload ends before it; the
+    // version byte alone ends the reading when it is above 1.
+    const auto byteAt = [&](int at) { return at < message.GetLength() ? int(message.GetUBYTE(UWORD(at))) : -1; };
+    const auto string = [&](int at) {
+        const int length = byteAt(at);
+        return length >= 0 && length <= int(cSoftSetting::kMaxMIDILength) ? 1 + length : 1;
+    };
+    const auto stringEnds = [&](int at) {
+        const int length = byteAt(at);
+        return length < 0 || length > int(cSoftSetting::kMaxMIDILength);
+    };
+    const auto versionEnds = [&] { return byteAt(offset + 1) > int(kVersion); };
     switch (const UBYTE function = message.GetUBYTE(offset)) {
     case SOFT_TAP_TEMPO_UNVERSIONED:
         return 3;
     case SOFT_SCENE_GO_UNVERSIONED:
         return 2;
+    case SOFT_SCENE_GO:
+        return versionEnds() ? 2 : 3;
     case SOFT_CUSTOM_MIDI_UNVERSIONED:
         return UWORD(1 + string(offset + 1));
     case SOFT_CUSTOM_MIDI: {
+        if (versionEnds())
+            return 2;
         const int press = string(offset + 2);
+        if (stringEnds(offset + 2))
+            return 3;
         return UWORD(2 + press + string(offset + 2 + press));
     }
     default:

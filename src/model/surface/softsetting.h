@@ -356,14 +356,13 @@ public:
     static cSoftSetting* CreateSoftSettingFromMessage(const cVXNetMessage& message);
     // Reads a 34-byte slot.
     static cSoftSetting* CreateSoftSettingFromBBSRAM(const UBYTE* slot);
-    // The check of a packed setting a peer writes (the whole payload): a known id, the bytes of its
-    // form, and each value within what the soft-key pages set: channel types, gains up to the top
-    // of the fader (clamped), combo type, scene up to 500, version, increment mode, FX unit 0 to 7,
-    // flags 0 or 1, MIDI strings of up to 15 bytes. Anything else is refused (false, reported once
-    // with the object's name); a long payload is cut to the form.
+    // The check of a packed setting a peer writes (the whole payload): the bytes of its form only
+    // (a short form is refused, reported once with the object's name; a long payload is cut to the
+    // form). Every value is taken as it comes, the readers giving their own reports.
     static bool CheckPackedSetting(const char* objectName, cVXNetMessage& message);
     // The bytes of the packed form (current or old layout) that starts at `offset`, as far as its
-    // id and string lengths tell; 1 for an unknown id.
+    // readers read it (a version above 1 or a MIDI string longer than 15 bytes ends the form
+    // there); 1 for an unknown id.
     static UWORD PackedFormBytes(const cVXNetMessage& message, UWORD offset);
 };
 

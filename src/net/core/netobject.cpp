@@ -497,6 +497,13 @@ void cNetObject::TellEvent(int index, const cVXNetMessage& message, UWORD sender
     }
 }
 
+void cNetObject::ForgetToldValue(cParameterMethod method)
+{
+    const int index = static_cast<int>(UWORD(method)) - kFirstParameterMethod;
+    if (index >= 0 && index < mNumberOfParameters)
+        mLastTold.erase(static_cast<UWORD>(index));
+}
+
 void cNetObject::RetellValue(const cVXNetMessage& value)
 {
     const int index = static_cast<int>(value.GetMethod()) - kFirstParameterMethod;

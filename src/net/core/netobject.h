@@ -73,6 +73,10 @@ public:
     // to do while the parameter has no subscriber).
     void InformValue(cParameterMethod method, const UBYTE* bytes, UWORD length, const cVXNetMessage* cause = nullptr);
 
+    // Forgets the value last told on a value parameter (its subscribers may no longer all hold
+    // it), so that the next value told there goes out even when it is that one.
+    void ForgetToldValue(cParameterMethod method);
+
     // Tells every subscriber of a value parameter the value it holds, unchanged too, none left
     // out: the answer to a request to tell it again (a control taken over posts what it shows, to
     // bring the others back to it). Kept as the value last told.

@@ -96,13 +96,6 @@ void cTFTSwitchRotaryManager::SetCurrentLED(bool on)
     InformValue(mOutMessage);
 }
 
-void cTFTSwitchRotaryManager::InformState()
-{
-    PrepareInform(mOutMessage, kStateMethod, 1);
-    mOutMessage.SetUBYTE(UBYTE(mTFTSwitchState.load()), 0);
-    InformValue(mOutMessage);
-}
-
 void cTFTSwitchRotaryManager::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
@@ -141,7 +134,6 @@ void cTFTSwitchRotaryManager::SwitchChanged(int state, bool pressed)
         }
     }
     mTFTSwitchState.store(eTFTSwitchStates(state));
-    InformState();
     emit TFTSwitchStateChanged(eTFTSwitchStates(state));
     SetCurrentLED(true);
 }
@@ -157,7 +149,6 @@ void cTFTSwitchRotaryManager::ActionTick()
     if (mTFTSwitchState.load() != TFT_SETUP) {
         SetCurrentLED(false);
         mTFTSwitchState.store(TFT_SETUP);
-        InformState();
         emit TFTSwitchStateChanged(TFT_SETUP);
         SetCurrentLED(true);
     }
@@ -184,7 +175,6 @@ void cTFTSwitchRotaryManager::TFTSwitchChangedFromUI(eTFTSwitchStates state, boo
         InformValue(off);
         InformValue(on);
         mTFTSwitchState.store(state);
-        InformState();
     }
     emit TFTSwitchStateChanged(state);
 }

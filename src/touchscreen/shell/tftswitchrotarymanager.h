@@ -1,8 +1,8 @@
 // The one keeper of the TFT menu switch state: seven switches with LEDs beside the touch screen
 // (Processing, Meters, FX, I/O, Scenes, Ganging, Setup), exactly one of which is current. As the
-// network object "TFT Switch Rotary Manager Name" it tells the current state (parameter 0x1000),
-// hears the surface's switch objects (methods 0x1001 + k), drives their LEDs (parameters
-// 0x1008 + k) and, on a second press of Processing, tells "Bank Switcher Manager" (parameter
+// network object "TFT Switch Rotary Manager Name" it answers a new subscriber of parameter 0x1000
+// with the current state (a change is told nobody on it), hears the surface's switch objects
+// (methods 0x1001 + k), drives their LEDs (parameters 0x1008 + k) and, on a second press of Processing, tells "Bank Switcher Manager" (parameter
 // 0x100F, three zero bytes); as a Qt object it tells the touch-screen dialog of every change
 // through the queued TFTSwitchStateChanged.
 //
@@ -71,8 +71,6 @@ private:
     void QueueLinks();
     void SwitchChanged(int state, bool pressed);
     void SetCurrentLED(bool on);
-    // Tells the state (parameter 0x1000) as it now is, by the bus rule.
-    void InformState();
 
     cVXNetMessage mOutMessage;
     std::atomic<eTFTSwitchStates> mTFTSwitchState { TFT_PROCESSING };

@@ -121,7 +121,8 @@ UBYTE cProcessingSimSurfaceVisibilityManager::StripTypeOf(UBYTE channelType)
 void cProcessingSimSurfaceVisibilityManager::UpdateSurface()
 {
     if (mLogic)
-        mLogic->UpdateSurfaceControls(mChannelType, mStripType, mChannelNumber, mFirstEQType, mSecondEQType);
+        mLogic->UpdateSurfaceControls(mChannelType, mStripType, mStripNumber, mChannelNumber, mFirstEQType,
+                                      mSecondEQType);
 }
 
 void cProcessingSimSurfaceVisibilityManager::EntrypointMessage(cVXNetMessage& message)
@@ -135,6 +136,7 @@ void cProcessingSimSurfaceVisibilityManager::EntrypointMessage(cVXNetMessage& me
         }
         mChannelType = message.GetUBYTE(0);
         mStripType = StripTypeOf(mChannelType);
+        mStripNumber = message.GetUBYTE(1);
         mChannelNumber = message.GetUBYTE(2);
         if (mChannelNumber == kNoChannel)
             mStripType = kNoStrip;

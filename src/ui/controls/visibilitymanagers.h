@@ -104,12 +104,14 @@ class cProcessingSurfaceVisibilityLogic
 {
 public:
     virtual ~cProcessingSurfaceVisibilityLogic() = default;
-    virtual void UpdateSurfaceControls(UBYTE channelType, UBYTE stripType, UBYTE channelNumber, UBYTE firstEQType,
-                                       UBYTE secondEQType) = 0;
+    // The selection's strip type (`channelType`), its family (`stripType`), strip number and
+    // channel index, and the two EQ band types.
+    virtual void UpdateSurfaceControls(UBYTE channelType, UBYTE stripType, UBYTE stripNumber, UBYTE channelNumber,
+                                       UBYTE firstEQType, UBYTE secondEQType) = 0;
 };
 
 enum eProcessingSimSurfaceVisibilityMethod : UWORD {
-    // UBYTE channel type at 0, UBYTE channel number at 2
+    // UBYTE channel type at 0, UBYTE strip number at 1, UBYTE channel number at 2
     M_PROCESSING_SIM_VISIBILITY_CHANNEL = 0x1000,
     M_PROCESSING_SIM_VISIBILITY_FIRST_EQ_TYPE = 0x1001,
     M_PROCESSING_SIM_VISIBILITY_SECOND_EQ_TYPE = 0x1002,
@@ -137,6 +139,7 @@ public:
 
     UBYTE GetChannelType() const { return mChannelType; }
     UBYTE GetStripType() const { return mStripType; }
+    UBYTE GetStripNumber() const { return mStripNumber; }
     UBYTE GetChannelNumber() const { return mChannelNumber; }
 
 private:
@@ -145,6 +148,7 @@ private:
     std::unique_ptr<cProcessingSurfaceVisibilityLogic> mLogic;
     UBYTE mChannelType = 0;
     UBYTE mStripType = kNoStrip;
+    UBYTE mStripNumber = 0;
     UBYTE mChannelNumber = 0;
     UBYTE mFirstEQType = 0;
     UBYTE mSecondEQType = 0;

@@ -280,9 +280,6 @@ private slots:
         QTest::newRow("not an archive") << QByteArray("text") << int(cShowManager::RECALL_UNPACK_FAILED);
         QTest::newRow("missing file") << QByteArray("missing") << int(cShowManager::RECALL_UNPACK_FAILED);
         QTest::newRow("version line too long") << QByteArray("long version") << int(cShowManager::RECALL_BAD_VERSION);
-        QTest::newRow("no mixer configuration") << QByteArray("no mix") << int(cShowManager::RECALL_BAD_MEMBER);
-        QTest::newRow("mixer configuration is a folder") << QByteArray("mix folder")
-                                                         << int(cShowManager::RECALL_BAD_MEMBER);
         QTest::newRow("member file too large") << QByteArray("big member") << int(cShowManager::RECALL_BAD_MEMBER);
     }
     void refusedShowsChangeNothing()
@@ -301,20 +298,12 @@ private slots:
                 entries.push_back(vxshowtest::FileEntry("Show/Version.dat", "junk\n"));
             } else if (kind == "long version") {
                 entries.push_back(vxshowtest::FileEntry("Show/Version.dat", QByteArray(8000, '8') + "\n"));
-            } else if (kind.endsWith("mix") || kind == "mix folder" || kind == "big member") {
+            } else if (kind == "big member") {
                 entries.push_back(vxshowtest::FileEntry("Show/Version.dat", VersionLine(8)));
-                if (kind == "mix folder") {
-                    vxshowtest::sTestEntry folder;
-                    folder.mPath = "Show/MixConfig/MixConfig.dat";
-                    folder.mType = AE_IFDIR;
-                    entries.push_back(folder);
-                }
-                if (kind == "big member") {
-                    entries.push_back(vxshowtest::FileEntry("Show/MixConfig/MixConfig.dat", validMix));
-                    vxshowtest::sTestEntry big = vxshowtest::FileEntry("Show/Preferences/Preferences.dat", QByteArray());
-                    big.mZeroBytes = DataFileLimits::kSettingsFile + 1;
-                    entries.push_back(big);
-                }
+                entries.push_back(vxshowtest::FileEntry("Show/MixConfig/MixConfig.dat", validMix));
+                vxshowtest::sTestEntry big = vxshowtest::FileEntry("Show/Preferences/Preferences.dat", QByteArray());
+                big.mZeroBytes = DataFileLimits::kSettingsFile + 1;
+                entries.push_back(big);
             } else if (kind != "none") {
                 entries.push_back(vxshowtest::FileEntry("Show/Version.dat", VersionLine(kind.toInt())));
             }
@@ -344,6 +333,51 @@ private slots:
             midi = cShowFixture::Discovery()->GetValue();
         }
         QCOMPARE(midi, UBYTE(0));
+    }
+
+    // A show whose mixer configuration is missing, not a file or invalid is recalled all the same:
+    // the report says so, the configuration stays as it is (the unit is not asked to change it)
+    // and every other member is restored (the MIDI setting here).
+    void aShowWithoutAValidMixerConfigurationRestoresTheRest_data()
+    {
+        QTest::addColumn<QByteArray>("kind");
+        QTest::newRow("no mixer configuration") << QByteArray("none");
+        QTest::newRow("mixer configuration is a folder") << QByteArray("folder");
+        QTest::newRow("too many buses") << QByteArray("1\n9\n9\n9\n9\n9\n9\n9\n9\n9\n");
+    }
+    void aShowWithoutAValidMixerConfigurationRestoresTheRest()
+    {
+        QFETCH(QByteArray, kind);
+        QVERIFY(QDir().mkpath(GetShowsFolder()));
+        std::vector<vxshowtest::sTestEntry> entries { vxshowtest::FileEntry("Show/Version.dat", VersionLine(8)),
+                                                      vxshowtest::FileEntry("Show/MIDI/MIDISettings.dat",
+                                                                            VersionLine(1) + "77\n") };
+        if (kind == "folder") {
+            vxshowtest::sTestEntry folder;
+            folder.mPath = "Show/MixConfig/MixConfig.dat";
+            folder.mType = AE_IFDIR;
+            entries.push_back(folder);
+        } else if (kind != "none") {
+            entries.push_back(vxshowtest::FileEntry("Show/MixConfig/MixConfig.dat", kind));
+        }
+        QVERIFY(vxshowtest::WriteTestArchive(GetShowsFolder() + "Odd.tar.bz2", entries));
+        const sMixerConfigurationSettings current { 2, 1, 0, 2, 4, 2, 1, 1, 2 };
+        mFixture->SetDiscoveryConfiguration(current);
+        mFixture->Identification().Clear();
+        vxtest::cReportCapture reports;
+        int recalled = 0;
+        QCOMPARE(mFixture->Recall(mFixture->UnitShow("Odd"), &recalled), int(cShowManager::RECALL_STARTED));
+        QCOMPARE(recalled, 1);
+        QCOMPARE(reports.CountErrors(QStringLiteral("Show: \"Odd\" contained an invalid mixer configuration")), 1);
+        QVERIFY(mFixture->Identification().ReceivedWithMethod(0x102).empty());
+        QCOMPARE(Manager().GetLastShowRecalled(), QStringLiteral("Odd"));
+        UBYTE midi = 0;
+        {
+            cRegistryLocker locker;
+            midi = cShowFixture::Discovery()->GetValue();
+        }
+        QCOMPARE(midi, UBYTE(77));
+        QVERIFY(!Manager().IsBusy());
     }
 
     // Every value the members keep comes back: the MIDI setting, the preferences, the quick names,

@@ -26,6 +26,16 @@ using cPeer = vxremotetest::cGreetedPeer;
 constexpr int kWaitMs = 10000;
 constexpr int kLeftBankStrips = 12; // the unit's console
 
+// The left bank's strip assignments as hex: (type, number) for every layer and strip, the numbers
+// counting up from `first`.
+QByteArray LeftBankAssignments(int type, int first)
+{
+    QByteArray hex;
+    for (int i = 0; i < 4 * kLeftBankStrips; ++i)
+        hex += QByteArray::number(type * 256 + (first + i) % 48, 16).rightJustified(4, '0');
+    return hex;
+}
+
 class tst_PeerWrites : public QObject
 {
     Q_OBJECT
@@ -148,22 +158,12 @@ private slots:
             << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
         // A soft key's setting (key 0 of the ten: 0x1001 + 10 + 10).
         const QByteArray softKeys = "Surface Soft Controls";
-        QTest::newRow("soft key function 30") << softKeys << 0x1015 << QByteArray("1e") << QByteArray() << QByteArray("020100")
-                                              << QStringLiteral("value 30 at byte 0 of parameter 0x1015 outside 0 to 21; dropped");
-        QTest::newRow("soft key channel type 40") << softKeys << 0x1015 << QByteArray("032800") << QByteArray()
-                                                  << QByteArray("030102")
-                                                  << QStringLiteral("value 40 at byte 1 of parameter 0x1015 outside 0 to 16; dropped");
         QTest::newRow("soft key short") << softKeys << 0x1015 << QByteArray("0301") << QByteArray() << QByteArray("020100")
                                         << QStringLiteral("parameter 0x1015 needs 3 bytes, got 2; dropped");
-        QTest::newRow("soft key level gain") << softKeys << 0x1015 << QByteArray("0701005800ffff") << QByteArray("07010058008a00")
-                                             << QByteArray("07010058008000")
-                                             << QStringLiteral("value 65535 at byte 5 of parameter 0x1015 outside 0 to 35328; set to 35328");
-        QTest::newRow("soft key tap FX unit 9") << softKeys << 0x1015 << QByteArray("15000901") << QByteArray()
-                                                << QByteArray("15000301")
-                                                << QStringLiteral("value 9 at byte 2 of parameter 0x1015 outside 0 to 7; dropped");
+        // A MIDI string past 15 bytes ends the reading at its length: the strings stay empty.
         QTest::newRow("soft key MIDI string 16") << softKeys << 0x1015 << QByteArray("140110") + QByteArray(32, '0') + "00"
-                                                 << QByteArray() << QByteArray("1401019000")
-                                                 << QStringLiteral("value 16 at byte 2 of parameter 0x1015 outside 0 to 15; dropped");
+                                                 << QByteArray("14010000") << QByteArray("1401019000")
+                                                 << QStringLiteral("Length 16 greater max allowed MIDI string length");
         QTest::newRow("MIDI channel 20") << QByteArray("MIDI Manager") << 0x1001 << QByteArray("14") << QByteArray("00")
                                          << QByteArray("03") << QStringLiteral("MIDI Channel Out of range");
         const QByteArray matcher = "MIDI Strip Matcher";
@@ -176,10 +176,6 @@ private slots:
         const QByteArray banks = "Bank Switcher Manager";
         QTest::newRow("relay long") << banks << 0x1000 << QByteArray("0500") << QByteArray("05") << QByteArray("00")
                                     << QStringLiteral("Bank Switcher Manager: parameter 0x1000 takes 1 bytes, got 2; cut");
-        QTest::newRow("display mode 3") << banks << 0x1007 << QByteArray("03") << QByteArray() << QByteArray("01")
-                                        << QStringLiteral("value 3 for parameter 0x1007 outside 0 to 2; dropped");
-        QTest::newRow("current mix type 40") << banks << 0x1006 << QByteArray("280000") << QByteArray() << QByteArray("080000")
-                                             << QStringLiteral("value 40 at byte 0 of parameter 0x1006 outside 0 to 16; dropped");
         const QByteArray mapper = "Channel Mapper";
         QTest::newRow("mapper talkback assign 5")
             << mapper << 0x1036 << QByteArray("05") << QByteArray("01") << QByteArray("00")
@@ -220,18 +216,7 @@ private slots:
                                    << faderAndMute << QStringLiteral("Channel Ganging: parameter 0x1002 takes 22 bytes, got 23; cut");
         // A bank's strip assignments: (type, number) for every layer and strip of the left bank.
         const QByteArray leftBank = "Channel Left Bank Switcher";
-        auto assignments = [](int type, int first) {
-            QByteArray hex;
-            for (int i = 0; i < 4 * kLeftBankStrips; ++i)
-                hex += QByteArray::number(type * 256 + (first + i) % 48, 16).rightJustified(4, '0');
-            return hex;
-        };
-        QTest::newRow("bank assignment type 40") << leftBank << 0x1001 << "2800" + assignments(1, 0).mid(4) << QByteArray()
-                                                 << assignments(1, 1)
-                                                 << QStringLiteral("value 40 at byte 0 of parameter 0x1001 outside 0 to 16; dropped");
-        QTest::newRow("bank assignment input 60") << leftBank << 0x1001 << assignments(1, 2).left(6) + "3c" + assignments(1, 2).mid(8)
-                                                  << QByteArray() << assignments(1, 3)
-                                                  << QStringLiteral("value 60 at byte 3 of parameter 0x1001 outside 0 to 47; dropped");
+        const auto assignments = LeftBankAssignments;
         QTest::newRow("bank assignments long") << leftBank << 0x1001 << assignments(1, 5) + "0d00" << assignments(1, 5)
                                                << assignments(1, 0)
                                                << QStringLiteral("Channel Left Bank Switcher: parameter 0x1001 takes");
@@ -285,10 +270,35 @@ private slots:
         QTest::newRow("MMC play 2") << QByteArray("MIDI MMC Mediator") << 0x1000 << QByteArray("02") << QByteArray("01")
                                     << QByteArray("00");
         const QByteArray banks = "Bank Switcher Manager";
-        QTest::newRow("show values 5") << banks << 0x1010 << QByteArray("05") << QByteArray("01") << QByteArray("00");
+        // Stored as written: the show-values flag, the RTA option, the display mode, the current mix.
+        QTest::newRow("show values 5") << banks << 0x1010 << QByteArray("05") << QByteArray("05") << QByteArray("00");
         QTest::newRow("layer links 5") << banks << 0x1011 << QByteArray("000500") << QByteArray("000100")
                                        << QByteArray("000000");
-        QTest::newRow("RTA option 5") << banks << 0x1009 << QByteArray("05") << QByteArray("01") << QByteArray("00");
+        QTest::newRow("RTA option 5") << banks << 0x1009 << QByteArray("05") << QByteArray("05") << QByteArray("00");
+        QTest::newRow("display mode 3") << banks << 0x1007 << QByteArray("03") << QByteArray("03") << QByteArray("01");
+        QTest::newRow("current mix type 40") << banks << 0x1006 << QByteArray("280000") << QByteArray("280000")
+                                             << QByteArray("080000");
+        // A soft key's setting is taken as it comes (key 0: 0x1015).
+        const QByteArray softKeys = "Surface Soft Controls";
+        QTest::newRow("soft key channel type 40") << softKeys << 0x1015 << QByteArray("032800") << QByteArray("032800")
+                                                  << QByteArray("030102");
+        QTest::newRow("soft key level gain") << softKeys << 0x1015 << QByteArray("0701005800ffff")
+                                             << QByteArray("0701005800ffff") << QByteArray("07010058008000");
+        QTest::newRow("soft key tap FX unit 9") << softKeys << 0x1015 << QByteArray("15000901") << QByteArray("15000901")
+                                                << QByteArray("15000301");
+        // An unknown function is an unused setting that keeps its id (the factory reports it on
+        // each setting it makes, naming no object).
+        QTest::newRow("soft key function 30") << softKeys << 0x1015 << QByteArray("1e") << QByteArray("1e")
+                                              << QByteArray("020100");
+        // A bank's assignment that names no strip control is stored and reported as it came.
+        const QByteArray leftBank = "Channel Left Bank Switcher";
+        const auto assignments = LeftBankAssignments;
+        QTest::newRow("bank assignment type 40") << leftBank << 0x1001 << "2800" + assignments(1, 0).mid(4)
+                                                 << "2800" + assignments(1, 0).mid(4) << assignments(1, 1);
+        QTest::newRow("bank assignment input 60") << leftBank << 0x1001
+                                                  << assignments(1, 2).left(6) + "3c" + assignments(1, 2).mid(8)
+                                                  << assignments(1, 2).left(6) + "3c" + assignments(1, 2).mid(8)
+                                                  << assignments(1, 3);
         const QByteArray midiStrip = "Surface Strip, MIDI 03";
         QTest::newRow("MIDI strip key mode 5")
             << midiStrip << 0x102b << QByteArray("05") << QByteArray("01") << QByteArray("00");

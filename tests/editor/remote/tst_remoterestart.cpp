@@ -78,6 +78,7 @@ private slots:
     void localConfigurationChangeRecallsPatchZeroThenReconnectsAsMaster();
     void showRecallWhileConnectedReconnectsAsMaster();
     void strayWritesToTheWatchersRestartNothing();
+    void anyShowRecallByteButZeroRestarts();
 };
 
 void tst_RemoteRestart::unitConfigurationChangeRestartsAndReconnectsAsSlave()
@@ -374,6 +375,62 @@ void tst_RemoteRestart::strayWritesToTheWatchersRestartNothing()
     QCOMPARE(reasonAfter, int(RESTART_REASON_NONE));
     QVERIFY(seams.mTasks.isEmpty());
     QCOMPARE(QString::fromLatin1(output).count(QStringLiteral("refused: not the watched")), 4);
+}
+
+// The show manager's recall state is read from its byte 0 as a flag, as its own link brings it:
+// an empty message is dropped with one report, 0 restarts nothing, and 2 (with a byte after it)
+// is a recall: the program restarts for a show recalled in the editor and reconnects as master.
+void tst_RemoteRestart::anyShowRecallByteButZeroRestarts()
+{
+    vxunittest::cUnitProcess unit;
+    QVERIFY(unit.Start({ "--admin-password", "secret" }));
+    cRestartTestSeams seams;
+    cInProcessEditor editor(unit, QStringLiteral("secret"), &seams);
+    bool reconnectedAsMaster = false;
+    int result = -1;
+    const QByteArray output = vxtest::CaptureStdout([&] { result = editor.Run([&](int& phase) {
+        switch (phase) {
+        case 3: {
+            if (!cInProcessEditor::IsConnectedWithDialogShut())
+                return;
+            cRegistryLocker locker;
+            const cNetObject* watcher = GetRegistryRouter()->FindObject(cShowManagerRemoteConnection::kObjectName);
+            const cNetObject* shows = GetRegistryRouter()->FindObject(cShowManagerRemoteConnection::kShowManagerName);
+            QVERIFY(watcher && shows);
+            // From the editor's own show manager, in order: empty, 0, then 2 followed by another byte.
+            for (const QByteArray& payload : { QByteArray(), QByteArray(1, '\0'), QByteArray("\x02\x07", 2) }) {
+                cVXNetMessage message(static_cast<UWORD>(payload.size()));
+                for (int i = 0; i < payload.size(); ++i)
+                    message.SetUBYTE(static_cast<UBYTE>(payload[i]), static_cast<UWORD>(i));
+                message.SetDestination(watcher->GetHandle());
+                message.SetMethod(cShowManagerRemoteConnection::M_LOCAL_SHOW_RECALLED);
+                message.SetConnectionId(0);
+                message.SetSource(shows->GetHandle());
+                GetRegistryRouter()->PostNetMessage(message);
+            }
+            phase = 4;
+            return;
+        }
+        case 4: // waits for the restart
+            return;
+        case 10:
+            if (!cInProcessEditor::IsConnectedWithDialogShut())
+                return;
+            reconnectedAsMaster = tManager::ExistingInstance()->IsMaster();
+            phase = 11;
+            editor.Finish();
+            return;
+        default:
+            return;
+        }
+    }); });
+    QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport()));
+    QCOMPARE(result, 0);
+    QCOMPARE(editor.Program().GetRunCount(), 2);
+    QCOMPARE(editor.FirstRunRestartReason(), int(RESTART_REASON_LOCAL_SHOW_RECALLED));
+    QVERIFY(reconnectedAsMaster);
+    QCOMPARE(QString::fromLatin1(output).count(QStringLiteral("empty show recall state dropped")), 1);
+    QCOMPARE(QString::fromLatin1(output).count(QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2")), 1);
 }
 
 VX_TEST_CLASS(tst_RemoteRestart)

@@ -96,7 +96,7 @@ public:
         , mDecision(decision)
     {
     }
-    void UpdateSurfaceControls(UBYTE, UBYTE, UBYTE, UBYTE, UBYTE) override
+    void UpdateSurfaceControls(UBYTE, UBYTE, UBYTE, UBYTE, UBYTE, UBYTE) override
     {
         ++mDecision->mCalls;
         const bool peq = mDecision->mShowPEQ;
@@ -573,6 +573,12 @@ private slots:
         QTest::newRow("mono group 1, nothing patched") << int(STRIP_MONO_GROUP) << 0 << 0 << "00011" << false;
         QTest::newRow("mono group 2, a local preamp") << int(STRIP_MONO_GROUP) << 1 << 1 << "10011" << true;
         QTest::newRow("stereo matrix 1") << int(STRIP_STEREO_MATRIX) << 0 << 14 << "00011" << false;
+        // An aux's channel index is its send bus (-1: from the configuration), which counts the FX
+        // sends; its preamp block follows its own mix's source (mono aux 1 and stereo aux 1 on local
+        // preamps, mono aux 2 on nothing).
+        QTest::newRow("mono aux 1, a local preamp") << int(STRIP_MONO_AUX) << 0 << -1 << "10011" << true;
+        QTest::newRow("mono aux 2, nothing patched") << int(STRIP_MONO_AUX) << 1 << -1 << "00011" << false;
+        QTest::newRow("stereo aux 1, a local preamp") << int(STRIP_STEREO_AUX) << 0 << -1 << "10011" << true;
         QTest::newRow("FX return 1") << int(STRIP_FX_RETURN) << 0 << 0 << "00010" << false;
         QTest::newRow("FX send 1") << int(STRIP_MONO_FX_SEND) << 0 << 4 << "00000" << false;
         QTest::newRow("DCA 1") << int(STRIP_DCA) << 0 << 0 << "00000" << false;
@@ -604,7 +610,16 @@ private slots:
                         table(48, { { 0, { SOURCE_LOCAL_INPUTS, 0 } }, { 1, { SOURCE_IO_PORT_INPUTS, 0 } } }));
         unitMapper.Send(MethodOf(cParameterIndex(sChannelMapperParameters::P_MIX_EXTERNAL_INPUTS)),
                         table(20, { { 1, { SOURCE_LOCAL_INPUTS, 1 } } }));
+        unitMapper.Send(MethodOf(cParameterIndex(UWORD(sChannelMapperParameters::P_MIX_EXTERNAL_INPUTS + 2))),
+                        table(20, { { 0, { SOURCE_LOCAL_INPUTS, 2 } } }));
+        unitMapper.Send(MethodOf(cParameterIndex(UWORD(sChannelMapperParameters::P_MIX_EXTERNAL_INPUTS + 3))),
+                        table(10, { { 0, { SOURCE_LOCAL_INPUTS, 3 } } }));
         f.mRun.Drain();
+        if (index < 0)
+            index = mapper.GetMixerConfiguration().GetBusNumberForMix(eChannelStripType(type), UBYTE(number));
+        // The rows need FX sends, so that an aux's send bus is not its mix channel.
+        if (type == STRIP_MONO_AUX || type == STRIP_STEREO_AUX)
+            QVERIFY(index != mapper.GetMixerConfiguration().GetNumberOfMixChannel(eChannelStripType(type), UBYTE(number)));
         QCOMPARE(mapper.GetInputChannelSource(0).mSourceType, SOURCE_LOCAL_INPUTS);
         f.mRealLogicMapper = &mapper;
         f.Link();

@@ -138,24 +138,38 @@ private slots:
                  QByteArray(1, '\x01') + Recall(300, 256, "A very long unit"));
     }
 
-    void aSceneOrDelayOutOfRangeIsRefused_data()
+    // Every scene and delay is taken as it comes: a set is stored and answered as written, a status
+    // starts its worker with the scene and the delay counted in ticks, with no report.
+    void aSceneAndDelayAreTakenAsTheyCome_data()
     {
         QTest::addColumn<int>("method");
         QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<int>("scene");
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<int>("workerTicks"); // -1: no worker
         const QByteArray status(1, '\x01');
-        QTest::newRow("set scene 0") << int(cEmbeddedPatchRecall::M_SET_EMBEDDED_RECALL) << Recall(0, 0, "Local Unit");
-        QTest::newRow("set scene 501") << int(cEmbeddedPatchRecall::M_SET_EMBEDDED_RECALL) << Recall(501, 0, "Local Unit");
-        QTest::newRow("set delay 240.1 s") << int(cEmbeddedPatchRecall::M_SET_EMBEDDED_RECALL) << Recall(1, 61441, "Local Unit");
-        QTest::newRow("status scene 0") << int(M_ALL_SET_CURRENT_STORE) << status + Recall(0, 0, "Local Unit");
-        QTest::newRow("status scene 501") << int(M_ALL_SET_CURRENT_STORE) << status + Recall(501, 0, "Local Unit");
-        QTest::newRow("status delay 240.1 s") << int(M_ALL_SET_CURRENT_STORE) << status + Recall(1, 61441, "Local Unit");
-        QTest::newRow("stage box scene 251") << int(M_ALL_SET_CURRENT_STORE) << status + Recall(251, 0, "Stage");
+        const int set = cEmbeddedPatchRecall::M_SET_EMBEDDED_RECALL;
+        QTest::newRow("set scene 0") << set << Recall(0, 0, "Local Unit") << 0 << 0 << -1;
+        QTest::newRow("set scene 501") << set << Recall(501, 0, "Local Unit") << 501 << 0 << -1;
+        QTest::newRow("set delay 240.1 s") << set << Recall(1, 61441, "Local Unit") << 1 << 61441 << -1;
+        QTest::newRow("set delay 0xFFFF") << set << Recall(0xFFFF, 0xFFFF, "Local Unit") << 0xFFFF << 0xFFFF << -1;
+        QTest::newRow("status scene 0") << int(M_ALL_SET_CURRENT_STORE) << status + Recall(0, 0, "Local Unit") << 0
+                                        << 0 << 0;
+        QTest::newRow("status scene 501") << int(M_ALL_SET_CURRENT_STORE) << status + Recall(501, 0, "Local Unit")
+                                          << 0 << 0 << 0;
+        QTest::newRow("status delay 0xFFFF") << int(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED)
+                                             << status + Recall(1, 0xFFFF, "Local Unit") << 0 << 0 << 6399;
+        QTest::newRow("stage box scene 300") << int(M_ALL_SET_CURRENT_STORE) << status + Recall(300, 256, "Stage")
+                                             << 0 << 0 << 25;
     }
 
-    void aSceneOrDelayOutOfRangeIsRefused()
+    void aSceneAndDelayAreTakenAsTheyCome()
     {
         QFETCH(int, method);
         QFETCH(QByteArray, payload);
+        QFETCH(int, scene);
+        QFETCH(int, delay);
+        QFETCH(int, workerTicks);
         vxtest::cTestRuntime runtime;
         const QList<sUnit> units = {
             { QHostAddress(QStringLiteral("10.0.0.8")), QStringLiteral("Stage"), QStringLiteral("Ostrane Stagebox Find") },
@@ -165,10 +179,20 @@ private slots:
         vxtest::cReportCapture reports;
         runtime.Post(vxtest::MakeMessage(embedded.GetHandle(), UWORD(method), vxscenetest::Bytes(payload)));
         runtime.Drain();
-        QVERIFY(embedded.GetWorkers().empty());
-        QCOMPARE(embedded.GetSceneNumber(), UWORD(0));
-        QCOMPARE(embedded.GetDelay(), UWORD(0));
-        QCOMPARE(reports.Errors().size(), 1);
+        QCOMPARE(int(embedded.GetSceneNumber()), scene);
+        QCOMPARE(int(embedded.GetDelay()), delay);
+        if (workerTicks < 0) {
+            QVERIFY(embedded.GetWorkers().empty());
+            vxtest::cRecordingProbe client("Embedded Client");
+            runtime.Post(vxtest::MakeMessage(embedded.GetHandle(), M_ALL_GET_CURRENT_STORE, {}, client.GetHandle()));
+            runtime.Drain();
+            QCOMPARE(client.Count(M_REPLY_OK), 1);
+            QCOMPARE(vxscenetest::Payload(client.ReceivedWithMethod(M_REPLY_OK)[0]), QByteArray(1, '\x01') + payload);
+        } else {
+            QCOMPARE(int(embedded.GetWorkers().size()), 1);
+            QCOMPARE(int(embedded.GetWorkers()[0]->GetDelayTicks()), workerTicks);
+        }
+        QVERIFY2(reports.Errors().isEmpty(), qPrintable(reports.Errors().join('|')));
     }
 
     void eachKindOfUnitGetsItsOwnRecall_data()
@@ -202,7 +226,8 @@ private slots:
         QCOMPARE(vxscenetest::Payload(message), payload);
     }
 
-    void aTargetThatNeverAnswersEndsTheWorkerAfterTheTimeLimit()
+    // There is no time-out: a seek answered long after the delay (12 s here) still gets its recall.
+    void aTargetThatAnswersLateStillGetsItsRecall()
     {
         vxscenetest::cSceneRig rig;
         vxtest::cReportCapture reports;
@@ -214,17 +239,14 @@ private slots:
         // The seek stays unanswered in the ring while the worker's ticks run.
         cEmbeddedPatchRecallWorker worker("Embedded Scene Recall Worker 01", QHostAddress(QHostAddress::LocalHost),
                                           EMBEDDED_RECALL_LOCAL_UNIT, 4, 0);
-        for (int tick = 1; tick < cEmbeddedPatchRecallWorker::kSeekLimitTicks; ++tick)
+        for (int tick = 0; tick < 300; ++tick)
             worker.ActionTick();
         QVERIFY(!worker.IsDone());
-        worker.ActionTick();
-        QVERIFY(worker.IsDone());
-        QVERIFY(reports.HasError(QStringLiteral("did not answer; scene 4 not recalled")));
-
-        // The answer that comes after the limit recalls nothing.
         rig.mRuntime.Drain();
         worker.ActionTick();
-        QCOMPARE(rig.mManager->GetCurrentPatch(), UWORD(2));
+        QVERIFY(worker.IsDone());
+        rig.mRuntime.Drain();
+        QCOMPARE(rig.mManager->GetCurrentPatch(), UWORD(4));
 
         // A unit whose connection goes away while the delay runs gets no recall, and nor does the
         // next unit on that connection id.

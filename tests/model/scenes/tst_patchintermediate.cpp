@@ -544,19 +544,19 @@ private slots:
         patch.Deserialize(file);
         QCOMPARE(patch.mCrossfadeTime, UWORD(512));
 
-        // A time past the control's 20 s is clamped (a long payload cut), one report; the control
-        // and the patch manager get the clamped time.
+        // A time past the control's 20 s is taken as written (a long payload cut, one report); the
+        // patch manager keeps it, and the control, the writer, is told only the cut.
         vxtest::cReportCapture reports;
         control.Clear();
         rig.Send(intermediate, cPatchIntermediate::P_NEXT_CROSSFADE_TIME, Word(0xFFFF) + Word(0));
-        QCOMPARE(intermediate.GetPatchCrossfadeTime(12), UWORD(5120));
-        QCOMPARE(vxscenetest::Payload(control.ReceivedWithMethod(0x1000).back()), Word(5120));
+        QCOMPARE(intermediate.GetPatchCrossfadeTime(12), UWORD(0xFFFF));
+        QCOMPARE(vxscenetest::Payload(control.ReceivedWithMethod(0x1000).back()), Word(0xFFFF));
         QCOMPARE(reports.CountErrors(QStringLiteral("Patch Intermediate: ")), 1);
-        QVERIFY(reports.HasError(QStringLiteral("value 65535 for parameter 0x100B outside 0 to 5120; set to 5120 (long payload cut)")));
-        QFile clamped(vxscenetest::PatchesPath(QStringLiteral("Patch12.dat")));
-        QVERIFY(clamped.open(QIODevice::ReadOnly));
-        patch.Deserialize(clamped);
-        QCOMPARE(patch.mCrossfadeTime, UWORD(5120));
+        QVERIFY(reports.HasError(QStringLiteral("parameter 0x100B takes 2 bytes, got 4; cut")));
+        QFile kept(vxscenetest::PatchesPath(QStringLiteral("Patch12.dat")));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        patch.Deserialize(kept);
+        QCOMPARE(patch.mCrossfadeTime, UWORD(0xFFFF));
     }
 
     // A crossfade time is a value: written again as it is held, it is told to nobody (neither the

@@ -302,8 +302,8 @@ private slots:
         };
         const QByteArray description = QByteArray(300, 'd');
         const QList<sCase> cases {
-            { cPatchManager::P_CROSSFADE_TIME, Word(7) + Word(0xFFFF), Word(7) + Word(5120),
-              QStringLiteral("value 65535 at byte 2 of parameter 0x1006 outside 0 to 5120; set to 5120") },
+            { cPatchManager::P_CROSSFADE_TIME, Word(7) + Word(0xFFFF) + Word(1), Word(7) + Word(0xFFFF),
+              QStringLiteral("parameter 0x1006 takes 4 bytes, got 6; cut") },
             { cPatchManager::P_CROSSFADE_TIME, Word(501) + Word(256), "(none)",
               QStringLiteral("value 501 at byte 0 of parameter 0x1006 outside 1 to 500; dropped") },
             { cPatchManager::P_NAME, Word(7) + Name14("Verse") + "and more", Word(7) + Name14("Verse"),
@@ -327,12 +327,15 @@ private slots:
             QCOMPARE(reports.CountErrors(QStringLiteral("Patch Manager: ")), 1);
             QVERIFY2(reports.HasError(c.mReport), qPrintable(c.mReport));
         }
-        // Stored as checked.
+        // Stored as checked: the longest crossfade time as written.
         cPatch patch;
         QFile file(PatchesPath(QStringLiteral("Patch7.dat")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         patch.Deserialize(file);
-        QCOMPARE(patch.mCrossfadeTime, UWORD(5120));
+        QCOMPARE(patch.mCrossfadeTime, UWORD(0xFFFF));
+        // Recalled, it fades over 6,399 ticks (0xFFFF x 25 / 256, truncated).
+        rig.Send(cPatchManager::P_RECALL, Word(7));
+        QCOMPARE(rig.mEngine.mCrossfadeTicks, UWORD(6399));
         QCOMPARE(QByteArray(patch.mName, 14), Name14("Verse"));
         QCOMPARE(patch.mDescription[299], '\0');
     }

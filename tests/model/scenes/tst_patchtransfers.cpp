@@ -167,7 +167,7 @@ private slots:
     }
 
     // A request that names no scene is refused whole with one report and leaves every transfer
-    // as it was; a value past its range in an upload header is clamped.
+    // as it was; an upload header's crossfade time is taken as it comes (0xFFFF).
     void malformedRequestsGetOneReportAndChangeNothing()
     {
         cSceneRig rig;
@@ -184,7 +184,7 @@ private slots:
         cVXNetMessage header;
         patch->PackHeaderIntoMessage(header);
         rig.Send(cPatchManager::M_PATCH_UPLOAD_DATA, vxscenetest::Payload(header));
-        expectOneReport("value 65535 at byte 314 of parameter 0x106 outside 0 to 5120; set to 5120");
+        QVERIFY2(reports.Errors().isEmpty(), qPrintable(reports.Errors().join('\n')));
         rig.Send(cPatchManager::M_PATCH_UPLOAD_START, Word(501));
         expectOneReport("value 501 for parameter 0x105 outside 0 to 500; dropped");
         for (ULONG offset = 0; offset < patch->mDataLength; offset += cPatch::kSliceSize)
@@ -196,7 +196,7 @@ private slots:
         cPatch stored;
         rig.mManager->ReadPatchFromFlash(5, stored);
         QCOMPARE(stored.mDataLength, ULONG(40000));
-        QCOMPARE(stored.mCrossfadeTime, UWORD(5120));
+        QCOMPARE(stored.mCrossfadeTime, UWORD(0xFFFF));
 
         // A recall filter header naming no scene, and one with bytes past its six.
         rig.mClient->Clear();

@@ -480,68 +480,114 @@ private slots:
         QCOMPARE(rig.selector->GetMirrorValue(0x16F0), QByteArray(2, '\0'));
     }
 
-    // A selected value outside the range of what it stands for is clamped or refused before it
-    // is kept, sent to the channel and passed on: one report each; a value its object stores as
-    // received (the gate's) passes as it is. A flag is read as its object reads it: any byte but 0
-    // is on, passed on as 1 and reported as the conversion to bool reports it.
-    void selectedValuesTakeTheirRanges()
+    // A value is taken as it comes on either side, with no report: on the selected side it is kept,
+    // sent to the selected channel's processing object and passed on as written (a trim past the
+    // control's range, a flag of 5, a compressor ratio or type past the last); on the channel side
+    // it is mirrored and shown on the selected parameter, and told to none of the channel-side
+    // parameter's own subscribers.
+    void valuesAreTakenAsTheyCome_data()
     {
+        QTest::addColumn<bool>("channelSide");
+        QTest::addColumn<int>("selected"); // the selected parameter
+        QTest::addColumn<int>("channel");  // input 1's channel-side parameter
+        QTest::addColumn<QByteArray>("written");
+        const auto row = [](const char* name, bool channelSide, UWORD selected, UWORD channel, const QByteArray& written) {
+            QTest::newRow(name) << channelSide << int(selected) << int(channel) << written;
+        };
+        using cs = cChannelSelector;
+        for (const bool channelSide : { false, true }) {
+            const char* const side = channelSide ? "channel side: " : "selected: ";
+            row(qPrintable(QString::fromLatin1(side) + "trim 0xFFFF"), channelSide, cs::kTrim, cs::kInputTrim,
+                QByteArray::fromHex("ffff"));
+            row(qPrintable(QString::fromLatin1(side) + "preamp gain 0"), channelSide, cs::kPreAmpGain, cs::kInputPreAmpGain,
+                QByteArray::fromHex("0000"));
+            row(qPrintable(QString::fromLatin1(side) + "pad 5"), channelSide, cs::kPad, cs::kInputPad,
+                QByteArray::fromHex("05"));
+            row(qPrintable(QString::fromLatin1(side) + "gate threshold 0xFFFF"), channelSide, cs::kGateThreshold,
+                cs::kInputGateThreshold, QByteArray::fromHex("ffff"));
+            row(qPrintable(QString::fromLatin1(side) + "compressor ratio 0xFFFF"), channelSide, cs::kCompRatio,
+                cs::kInputCompRatio, QByteArray::fromHex("ffff"));
+            row(qPrintable(QString::fromLatin1(side) + "compressor type 9"), channelSide, cs::kCompType,
+                cs::kInputCompType, QByteArray::fromHex("09"));
+        }
+    }
+    void valuesAreTakenAsTheyCome()
+    {
+        QFETCH(bool, channelSide);
+        QFETCH(int, selected);
+        QFETCH(int, channel);
+        QFETCH(QByteArray, written);
         sRig rig;
         rig.Build();
-        cReportCapture reports;
         rig.Select(STRIP_INPUT, 0, 0);
-        const UWORD trim = cChannelSelector::kTrim;
-        const UWORD pad = cChannelSelector::kPad;
-        const UWORD threshold = cChannelSelector::kGateThreshold;
-        rig.runtime.Subscribe(*rig.selector, trim, rig.probe, kInform);
-        rig.runtime.Subscribe(*rig.selector, pad, rig.probe, kInform + 1);
-        rig.runtime.Subscribe(*rig.selector, threshold, rig.probe, kInform + 2);
-        rig.Post(trim, { 0xFF, 0xFF });
-        QCOMPARE(LastPayload(rig.probe, kInform), (std::vector<UBYTE> { 0x98, 0x00 }));
-        QCOMPARE(rig.selector->GetMirrorValue(cChannelSelector::kInputTrim), QByteArray::fromHex("9800"));
-        rig.Post(threshold, { 0xFF, 0xFF });
-        QCOMPARE(LastPayload(rig.probe, kInform + 2), (std::vector<UBYTE> { 0xFF, 0xFF }));
-        QCOMPARE(rig.selector->GetMirrorValue(cChannelSelector::kInputGateThreshold), QByteArray::fromHex("ffff"));
-        rig.Post(pad, { 5 });
-        QCOMPARE(LastPayload(rig.probe, kInform + 1), std::vector<UBYTE> { 1 });
-        QCOMPARE(rig.selector->GetMirrorValue(cChannelSelector::kInputPad), QByteArray::fromHex("01"));
-        rig.Post(pad, { 0 });
-        QCOMPARE(LastPayload(rig.probe, kInform + 1), std::vector<UBYTE> { 0 });
-        QCOMPARE(reports.Errors().size(), 2);
-        QVERIFY(reports.HasError("value 65535 for parameter 0x1FF9 outside 26624 to 38912; set to 38912"));
-        QCOMPARE(reports.CountErrors("Bad conversion to boolean for UBYTE with value 0x5"), 1);
+        cRecordingProbe follower("Channel Side Follower", 1);
+        rig.runtime.Subscribe(*rig.selector, UWORD(selected), rig.probe, kInform);
+        rig.runtime.Subscribe(*rig.selector, UWORD(channel), follower, kInform);
+        rig.probe.Clear();
+        follower.Clear();
+        cReportCapture reports;
+        const std::vector<UBYTE> payload(written.begin(), written.end());
+        rig.Post(UWORD(channelSide ? channel : selected), payload);
+        QCOMPARE(rig.selector->GetMirrorValue(UWORD(channel)), written);
+        QVERIFY2(reports.Errors().isEmpty(), qPrintable(reports.Errors().join('|')));
+        // The selected parameter's subscribers see it as written.
+        QCOMPARE(LastPayload(rig.probe, kInform), payload);
+        // The channel's processing object is sent a selected value; a channel-side one is told to
+        // none of its subscribers.
+        if (channelSide)
+            QCOMPARE(follower.Count(kInform), 0);
+        else
+            QCOMPARE(LastPayload(follower, kInform), payload);
     }
 
-    // The same ranges hold for a value that arrives on a channel-side parameter: it is clamped,
-    // taken as a flag or refused before it is mirrored and shown on the selected parameter; a gate
-    // value is mirrored as it came.
-    void channelValuesTakeTheirRanges()
+    // A value set through the selection after the processing object changed it on the channel
+    // side reaches the processing object, even when it is the value set through the selection
+    // before (the channel side told nobody in between).
+    void aValueSetAgainAfterTheChannelSideChangedItGoesOut()
     {
         sRig rig;
         rig.Build();
         rig.Select(STRIP_INPUT, 0, 0);
-        rig.runtime.Subscribe(*rig.selector, cChannelSelector::kTrim, rig.probe, kInform);
-        rig.runtime.Subscribe(*rig.selector, cChannelSelector::kPad, rig.probe, kInform + 1);
-        rig.runtime.Subscribe(*rig.selector, cChannelSelector::kGateThreshold, rig.probe, kInform + 2);
+        cRecordingProbe object("Trim Object", 1);
+        rig.runtime.Subscribe(*rig.selector, cChannelSelector::kInputTrim, object, kInform);
+        object.Clear();
+        rig.Post(cChannelSelector::kTrim, { 0x80, 0x00 });
+        QCOMPARE(object.Count(kInform), 1);
+        rig.Post(cChannelSelector::kInputTrim, { 0x70, 0x00 }, object.GetHandle());
+        QCOMPARE(object.Count(kInform), 1);
+        rig.Post(cChannelSelector::kTrim, { 0x80, 0x00 });
+        QCOMPARE(object.Count(kInform), 2);
+        QCOMPARE(LastPayload(object, kInform), (std::vector<UBYTE> { 0x80, 0x00 }));
+    }
+
+    // The gain select switch takes any byte but 0 as touched (taken as 1), as every other switch.
+    void theGainSelectSwitchTakesAnyByteButZero_data()
+    {
+        QTest::addColumn<int>("written");
+        QTest::addColumn<int>("told");
+        QTest::newRow("1") << 1 << 1;
+        QTest::newRow("2") << 2 << 1;
+        QTest::newRow("0xFF") << 0xFF << 1;
+        QTest::newRow("0") << 0 << 0;
+    }
+    void theGainSelectSwitchTakesAnyByteButZero()
+    {
+        QFETCH(int, written);
+        QFETCH(int, told);
+        sRig rig;
+        // Input 1 on a stage-box preamp: the analogue gain is selected.
+        rig.sources.mInputs[0] = { SOURCE_REMOTE_INPUTS, 0 };
+        rig.Build();
+        rig.Select(STRIP_INPUT, 0, 0);
+        rig.runtime.Subscribe(*rig.selector, cChannelSelector::kGainSelected, rig.probe, kInform);
         rig.probe.Clear();
+        // From 1 first, so that a 0 changes what the switch tells.
+        if (written == 0)
+            rig.Post(cChannelSelector::kGainSelectSwitch, { 1 });
         cReportCapture reports;
-        const UWORD trim = cChannelSelector::kInputTrim;
-        const UWORD threshold = cChannelSelector::kInputGateThreshold;
-        rig.Post(trim, { 0xFF, 0xFF });                       // input 1's trim
-        rig.Post(UWORD(trim + 5), { 0x00, 0x00 });            // input 6's, not selected
-        rig.Post(threshold, { 0xFF, 0xFF });                  // input 1's gate threshold
-        rig.Post(cChannelSelector::kInputPad, { 5 });
-        QCOMPARE(LastPayload(rig.probe, kInform), (std::vector<UBYTE> { 0x98, 0x00 }));
-        QCOMPARE(rig.selector->GetMirrorValue(trim), QByteArray::fromHex("9800"));
-        QCOMPARE(rig.selector->GetMirrorValue(UWORD(trim + 5)), QByteArray::fromHex("6800"));
-        QCOMPARE(LastPayload(rig.probe, kInform + 2), (std::vector<UBYTE> { 0xFF, 0xFF }));
-        QCOMPARE(rig.selector->GetMirrorValue(threshold), QByteArray::fromHex("ffff"));
-        QCOMPARE(LastPayload(rig.probe, kInform + 1), std::vector<UBYTE> { 1 });
-        QCOMPARE(rig.selector->GetMirrorValue(cChannelSelector::kInputPad), QByteArray::fromHex("01"));
-        QCOMPARE(reports.Errors().size(), 3);
-        QVERIFY(reports.HasError("value 65535 for parameter 0x10F0 outside 26624 to 38912; set to 38912"));
-        QVERIFY(reports.HasError("value 0 for parameter 0x10F5 outside 26624 to 38912; set to 26624"));
-        QCOMPARE(reports.CountErrors("Bad conversion to boolean for UBYTE with value 0x5"), 1);
+        rig.Post(cChannelSelector::kGainSelectSwitch, { UBYTE(written) });
+        QVERIFY2(reports.Errors().isEmpty(), qPrintable(reports.Errors().join('|')));
+        QCOMPARE(LastPayload(rig.probe, kInform), std::vector<UBYTE> { UBYTE(told) });
     }
 
     // Every channel-side parameter of every family and channel type keeps what arrives on it in its
@@ -583,7 +629,7 @@ private slots:
 
     // A compressor whose type a recall set tells it with a second byte (type, 1); the selector keeps
     // and shows the type without a report, for inputs (input 40 here) and mixes alike. A longer
-    // payload is still cut with its report, and a type past the last still refused.
+    // payload is still cut with its report; a type past the last is kept as it comes.
     void aRecalledCompressorTypeIsTakenWhole()
     {
         sRig rig;
@@ -605,12 +651,13 @@ private slots:
         QVERIFY2(reports.Errors().isEmpty(), qPrintable(reports.Errors().join('\n')));
 
         input.Send(0x1008, { 1, 1, 0 });
-        input.Send(0x1008, { 9, 1 });
         rig.runtime.Drain(kLinkRounds);
         QCOMPARE(rig.selector->GetMirrorValue(cChannelSelector::kInputCompType + 39), QByteArray(1, '\1'));
-        QCOMPARE(reports.Errors().size(), 2);
+        input.Send(0x1008, { 9, 1 });
+        rig.runtime.Drain(kLinkRounds);
+        QCOMPARE(rig.selector->GetMirrorValue(cChannelSelector::kInputCompType + 39), QByteArray(1, '\t'));
+        QCOMPARE(reports.Errors().size(), 1);
         QVERIFY(reports.HasError("parameter 0x1B9B takes 2 bytes, got 3; cut"));
-        QVERIFY(reports.HasError("value 9 at byte 0 of parameter 0x1B9B outside 0 to"));
     }
 
     void selectPFLAndTheKeptFlag()

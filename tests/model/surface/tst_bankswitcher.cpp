@@ -133,50 +133,110 @@ private slots:
         }
     }
 
-    void bandGainsTakeTheFlippedFadersRange_data()
+    // A band gain from the channel selector is stored as it comes: during the flip a gain past
+    // +-12 dB puts the fader at its end, and the strip text (alternative view) shows the gain.
+    void bandGainsAreTakenAsTheyCome_data()
     {
         QTest::addColumn<std::vector<UBYTE>>("written");
         QTest::addColumn<int>("stored"); // -1: refused, the gain kept
-        QTest::newRow("above +12 dB") << std::vector<UBYTE> { 0xFF, 0xFF } << 0x8C00;
-        QTest::newRow("below -12 dB") << std::vector<UBYTE> { 0x10, 0x00 } << 0x7400;
-        QTest::newRow("long") << std::vector<UBYTE> { 0x80, 0x00, 0x01 } << 0x8000;
-        QTest::newRow("short") << std::vector<UBYTE> { 0x80 } << -1;
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("reports");
+        QTest::newRow("+15 dB") << std::vector<UBYTE> { 0x8F, 0x00 } << 0x8F00 << 255 << " 15.0" << 0;
+        QTest::newRow("0xFFFF") << std::vector<UBYTE> { 0xFF, 0xFF } << 0xFFFF << 255 << "128.0" << 0;
+        QTest::newRow("-30 dB") << std::vector<UBYTE> { 0x62, 0x00 } << 0x6200 << 0 << "-30.0" << 0;
+        QTest::newRow("long") << std::vector<UBYTE> { 0x80, 0x00, 0x01 } << 0x8000 << 127 << "  0.0" << 1;
+        QTest::newRow("short") << std::vector<UBYTE> { 0x80 } << -1 << -1 << QString() << 1;
     }
-    void bandGainsTakeTheFlippedFadersRange()
+    void bandGainsAreTakenAsTheyCome()
     {
         QFETCH(std::vector<UBYTE>, written);
         QFETCH(int, stored);
+        QFETCH(int, position);
+        QFETCH(QString, text);
+        QFETCH(int, reports);
         vxtest::cTemporaryDataTree tree;
         vxtest::cTestRuntime runtime;
+        cRecordingProbe fader("Fader Probe");
         sSurfaceRig rig(runtime);
         cBankSwitcher& left = rig.Bank(BANK_LEFT);
+        rig.mManager->SelectChannel(rig.mChannels.Control(STRIP_MONO_AUX, 0));
+        rig.Send(*rig.mManager, cBankSwitcherManager::P_GEQ_FLIP_KEY, { 1 });
+        rig.Send(*rig.mManager, cBankSwitcherManager::P_ALTERNATIVE_VIEW, { 1 });
+        QCOMPARE(left.GetFlipPage(), UBYTE(1));
+        // From -6 dB (fader 63), so that every row moves the fader.
+        rig.Send(left, UWORD(cBankSwitcher::P_GEQ_BAND + 3), { 0x7A, 0x00 });
+        runtime.Subscribe(left, MethodOf(cParameterIndex(cBankSwitcher::P_FADER + 3)), fader, kInform);
+        fader.Clear();
         const UWORD before = left.GetBandGain(3);
-        cReportCapture reports;
+        const std::string textBefore = left.GetListener(3)->GetStripText();
+        cReportCapture capture;
         rig.Send(left, UWORD(cBankSwitcher::P_GEQ_BAND + 3), written);
         QCOMPARE(left.GetBandGain(3), stored < 0 ? before : UWORD(stored));
-        QCOMPARE(reports.Errors().size(), 1);
+        QCOMPARE(int(capture.Errors().size()), reports);
+        if (stored < 0) {
+            QCOMPARE(fader.Count(kInform), 0);
+            QCOMPARE(left.GetListener(3)->GetStripText(), textBefore);
+            return;
+        }
+        QCOMPARE(QString::fromStdString(left.GetListener(3)->GetStripText()), text);
+        QVERIFY(fader.Count(kInform) > 0);
+        QCOMPARE(int(fader.ReceivedWithMethod(kInform).back().GetUWORD(0)), position);
     }
 
-    void aStatusNamingNoStripTypeIsRefused()
+    // A key that names no strip control (a type past 16, an input past 47), from a status or a
+    // peer's parameter 1, is stored and reported as it came, and its strip shows the unused strip;
+    // the other pairs of the same message are stored too.
+    void anUnknownKeyIsStoredAndShowsTheUnusedStrip_data()
     {
+        QTest::addColumn<bool>("status");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("number");
+        QTest::newRow("status, type 40") << true << 40 << 2;
+        QTest::newRow("status, input 60") << true << int(STRIP_INPUT) << 60;
+        QTest::newRow("parameter 1, type 17") << false << 17 << 0;
+        QTest::newRow("parameter 1, input 48") << false << int(STRIP_INPUT) << 48;
+    }
+    void anUnknownKeyIsStoredAndShowsTheUnusedStrip()
+    {
+        QFETCH(bool, status);
+        QFETCH(int, type);
+        QFETCH(int, number);
         vxtest::cTemporaryDataTree tree;
         vxtest::cTestRuntime runtime;
+        cRecordingProbe assignments("Assignments Probe");
         sSurfaceRig rig(runtime);
         cBankSwitcher& right = rig.Bank(BANK_RIGHT);
-        const sChannelStripKey kept = right.GetAssignment(1, 2);
-        std::vector<UBYTE> status { 1, 8 };
+        runtime.Subscribe(right, MethodOf(cParameterIndex(cBankSwitcher::P_ASSIGNMENTS)), assignments, kInform);
+        std::vector<UBYTE> pairs;
         for (int i = 0; i < 32; ++i) {
-            status.push_back(STRIP_INPUT);
-            status.push_back(UBYTE(i));
+            pairs.push_back(STRIP_INPUT);
+            pairs.push_back(UBYTE(i));
         }
-        status[2 + 2 * 10] = 40; // layer 1, strip 2
+        // Layer 0, strip 2.
+        pairs[2 * 2] = UBYTE(type);
+        pairs[2 * 2 + 1] = UBYTE(number);
         cReportCapture reports;
-        runtime.Post(vxtest::MakeMessage(right.GetHandle(), M_ALL_SET_CURRENT_STORE, status));
-        runtime.Drain();
-        QCOMPARE(right.GetAssignment(0, 0), (sChannelStripKey { STRIP_DCA, 0 }));
-        QCOMPARE(right.GetAssignment(1, 2), kept);
-        QCOMPARE(reports.Errors().size(), 1);
-        QVERIFY(reports.HasError("value 40 at byte 22 of parameter 0xA outside 0 to 16; dropped"));
+        if (status) {
+            std::vector<UBYTE> message { 1, 8 };
+            message.insert(message.end(), pairs.begin(), pairs.end());
+            runtime.Post(vxtest::MakeMessage(right.GetHandle(), M_ALL_SET_CURRENT_STORE, message));
+            runtime.Drain();
+        } else {
+            rig.Send(right, cBankSwitcher::P_ASSIGNMENTS, pairs);
+        }
+        QCOMPARE(right.GetAssignment(0, 2), (sChannelStripKey { eChannelStripType(type), UBYTE(number) }));
+        QCOMPARE(right.GetAssignment(0, 3), (sChannelStripKey { STRIP_INPUT, 3 }));
+        QCOMPARE(right.GetVisibleControl(2), rig.mChannels.GetUnusedChannel());
+        QCOMPARE(right.GetVisibleControl(3), rig.mChannels.Control(STRIP_INPUT, 3));
+        QVERIFY2(reports.Errors().isEmpty(), qPrintable(reports.Errors().join('|')));
+        const auto told = assignments.ReceivedWithMethod(kInform);
+        QVERIFY(!told.empty());
+        QCOMPARE(vxtest::PayloadOf(told.back()), pairs);
+        cVXNetMessage kept;
+        right.GetStatus(kept);
+        QCOMPARE(int(kept.GetUBYTE(2 + 4)), type);
+        QCOMPARE(int(kept.GetUBYTE(2 + 5)), number);
     }
 
     void layerKeysFreezesAndLayerLinks()

@@ -129,6 +129,62 @@ private slots:
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(told.GetPayloadPointer(0)), written.size()), written);
     }
 
+    // The display mode, the RTA option, the show-values flag, the rotary function and the current
+    // mix are stored as a peer or a status writes them: a new subscriber is answered the byte
+    // written, the others are told it (the rotary function only by a status), with no report.
+    void valuesAreStoredAsWritten_data()
+    {
+        QTest::addColumn<bool>("status");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QByteArray>("written"); // a parameter's payload, or the status byte's value
+        QTest::addColumn<int>("toldOthers");
+        QTest::newRow("display mode 5") << false << int(cBankSwitcherManager::P_DISPLAY_MODE) << QByteArray(1, 5) << 1;
+        QTest::newRow("RTA option 2") << false << int(cBankSwitcherManager::P_RTA_OPTION) << QByteArray(1, 2) << 1;
+        QTest::newRow("show values 2") << false << int(cBankSwitcherManager::P_SHOW_VALUES) << QByteArray(1, 2) << 1;
+        QTest::newRow("rotary function 7") << false << int(cBankSwitcherManager::P_ROTARY_FUNCTION) << QByteArray(1, 7)
+                                           << 0;
+        QTest::newRow("current mix of type 20") << false << int(cBankSwitcherManager::P_CURRENT_MIX)
+                                                << QByteArray("\x14\x01\x00", 3) << 1;
+        QTest::newRow("status display mode 5") << true << int(cBankSwitcherManager::P_DISPLAY_MODE) << QByteArray(1, 5)
+                                               << 1;
+        QTest::newRow("status rotary function 7") << true << int(cBankSwitcherManager::P_ROTARY_FUNCTION)
+                                                  << QByteArray(1, 7) << 1;
+    }
+    void valuesAreStoredAsWritten()
+    {
+        QFETCH(bool, status);
+        QFETCH(int, index);
+        QFETCH(QByteArray, written);
+        QFETCH(int, toldOthers);
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe other("Other Probe");
+        sSurfaceRig rig(runtime);
+        cBankSwitcherManager& manager = *rig.mManager;
+        const UWORD method = MethodOf(cParameterIndex(UWORD(index)));
+        runtime.Subscribe(manager, method, other, kInform, 1);
+        runtime.Drain(100000);
+        other.Clear();
+        cReportCapture reports;
+        if (status) {
+            std::vector<UBYTE> record { 3, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 };
+            record[index == cBankSwitcherManager::P_DISPLAY_MODE ? 4 : 13] = UBYTE(written[0]);
+            rig.Deliver(manager, M_ALL_SET_CURRENT_STORE, record);
+        } else {
+            rig.Send(manager, UWORD(index), std::vector<UBYTE>(written.begin(), written.end()));
+        }
+        QVERIFY2(reports.Errors().isEmpty(), qPrintable(reports.Errors().join('|')));
+        QCOMPARE(other.Count(kInform), toldOthers);
+        if (toldOthers)
+            QCOMPARE(vxtest::PayloadOf(other.ReceivedWithMethod(kInform).back()),
+                     std::vector<UBYTE>(written.begin(), written.end()));
+        cRecordingProbe reader("Reader Probe");
+        runtime.Subscribe(manager, method, reader, kInform, 1);
+        QCOMPARE(reader.Count(kInform), 1);
+        QCOMPARE(vxtest::PayloadOf(reader.ReceivedWithMethod(kInform).back()),
+                 std::vector<UBYTE>(written.begin(), written.end()));
+    }
+
     // The rotary function is stored and the strips are told, but a write is not told to the
     // parameter's subscribers (a new one is answered the function in force).
     void theRotaryFunctionIsNotTold()
@@ -166,11 +222,6 @@ private slots:
         rig.Deliver(manager, M_ALL_SET_CURRENT_STORE, { 3, 1, 1, 1 });
         QCOMPARE(reports.CountErrors("Bank Swithcer Manager - Mismatch version numbers"), 2);
         QVERIFY(!manager.GetSelectFollowsPAFL());
-        // A rotary function past custom 2 is refused; the strips keep theirs.
-        rig.Send(manager, cBankSwitcherManager::P_ROTARY_FUNCTION, { ROTARY_FUNCTION_PAN });
-        rig.Send(manager, cBankSwitcherManager::P_ROTARY_FUNCTION, { 7 });
-        QVERIFY(reports.HasError("value 7 for parameter 0x100D outside 0 to 3; dropped"));
-        QCOMPARE(manager.GetRotaryFunction(), ROTARY_FUNCTION_PAN);
         // The follow options and the alternative view are flags: 2 is on, without a word, and a
         // following 0 turns them off.
         const int errors = int(reports.Errors().size());

@@ -81,9 +81,12 @@ public:
     {
         if (destinationMethod == 0x1086)
             mCompressorSources.push_back(sourcePath);
+        if (destinationMethod == 0x101E)
+            mGainSources.push_back(sourcePath);
     }
 
     std::vector<std::string> mCompressorSources;
+    std::vector<std::string> mGainSources;
 };
 
 void Patch(cChannelMapperDiscovery& mapper, UBYTE parameter, int entries, int entry, UBYTE type, UBYTE number)
@@ -518,6 +521,61 @@ private slots:
         QCOMPARE(aux.mCompressorSources.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(aux.mCompressorSources.front()),
                  QString::fromStdString(f.Prefix()) + intermediate);
+    }
+
+    // An aux strip's gain follows its own mix: the mapper is asked about the aux's mix channel
+    // (mono aux 1 is on output bus 4, stereo aux 1 on 6), not its send bus (5 and 9, counting the
+    // FX sends), for the preamp and for the trim; only a change of its own bus relinks it.
+    void auxGainIsItsOwnMix_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("sourceType"); // patched to the aux's external input
+        QTest::addColumn<QString>("source"); // without the unit's prefix for a surface preamp
+        QTest::addColumn<bool>("prefixed");
+        QTest::addColumn<bool>("preamp");
+        QTest::newRow("mono aux 1 on a local preamp") << int(STRIP_MONO_AUX) << 0 << int(SOURCE_LOCAL_INPUTS)
+                                                      << QStringLiteral("Surface Analogue Input, Number 03") << false << true;
+        QTest::newRow("mono aux 1 on an I/O port") << int(STRIP_MONO_AUX) << 0 << int(SOURCE_IO_PORT_INPUTS)
+                                                   << QStringLiteral("Digital Attenuator, Mono Aux Channel 01 ") << true
+                                                   << false;
+        QTest::newRow("stereo aux 1 on a remote preamp") << int(STRIP_STEREO_AUX) << 0 << int(SOURCE_REMOTE_INPUTS)
+                                                         << QStringLiteral("Remote Quorl Analogue Input, Number 03") << true
+                                                         << true;
+        QTest::newRow("stereo aux 1 on an I/O port") << int(STRIP_STEREO_AUX) << 0 << int(SOURCE_IO_PORT_INPUTS)
+                                                     << QStringLiteral("Digital Attenuator, Stereo Aux Channel 01 Left")
+                                                     << true << false;
+    }
+    void auxGainIsItsOwnMix()
+    {
+        QFETCH(int, type);
+        QFETCH(int, number);
+        QFETCH(int, sourceType);
+        QFETCH(QString, source);
+        QFETCH(bool, prefixed);
+        QFETCH(bool, preamp);
+        sFixture f;
+        // The external inputs of the mono auxes (mapper table 12) and the stereo auxes (13).
+        if (type == STRIP_MONO_AUX)
+            f.Patch(12, 20, number, UBYTE(sourceType), 2);
+        else
+            f.Patch(13, 10, number, UBYTE(sourceType), 2);
+        cRecordingAuxStrip aux(eChannelStripType(type), UBYTE(number), f.mMapper.get());
+        const sMixerConfigurationSettings& c = f.mMapper->GetMixerConfiguration();
+        const UBYTE mix = c.GetNumberOfMixChannel(eChannelStripType(type), UBYTE(number));
+        QVERIFY(aux.GetChannelIndex() != mix);
+        aux.mGainSources.clear();
+        aux.CreatePreAmpAssignments(false);
+        QCOMPARE(aux.mGainSources.size(), std::size_t(1));
+        const QString expected = (prefixed ? QString::fromStdString(f.Prefix()) : QString()) + source;
+        QCOMPARE(QString::fromStdString(aux.mGainSources.front()), expected);
+        QCOMPARE(aux.HasPreamp(), preamp);
+        // Its send bus is another mix's bus: a change there leaves the aux alone.
+        aux.mGainSources.clear();
+        aux.SourcePatchChanged(aux.GetChannelIndex(), false);
+        QVERIFY(aux.mGainSources.empty());
+        aux.SourcePatchChanged(mix, false);
+        QCOMPARE(aux.mGainSources.size(), std::size_t(1));
     }
 
     void matrixSendLinks()

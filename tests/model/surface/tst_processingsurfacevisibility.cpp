@@ -216,6 +216,40 @@ private slots:
         QCOMPARE(reports.CountErrors(QStringLiteral("out of range")), 0);
     }
 
+    // A selected aux's channel index is its send bus, which counts the FX sends (here one mono and
+    // one stereo): the lite asks the mapper about the aux's own mix channel, so only the aux whose
+    // external input is on a local preamp gets the gain range.
+    void selectorLiteAsksAboutAnAuxByItsMixChannel_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("preamp");
+        QTest::newRow("mono aux 1, on a preamp") << int(STRIP_MONO_AUX) << 0 << true;
+        QTest::newRow("mono aux 2, nothing patched") << int(STRIP_MONO_AUX) << 1 << false;
+        QTest::newRow("stereo aux 1, on a preamp") << int(STRIP_STEREO_AUX) << 0 << true;
+        QTest::newRow("mono group 2, nothing patched") << int(STRIP_MONO_GROUP) << 1 << false;
+    }
+    void selectorLiteAsksAboutAnAuxByItsMixChannel()
+    {
+        QFETCH(int, type);
+        QFETCH(int, number);
+        QFETCH(bool, preamp);
+        sFixture f;
+        // The external inputs of mono aux 1 and stereo aux 1 (mapper tables 12 and 13).
+        vxsurfacetest::PatchSource(*f.mMapper, 12, 20, 0, SOURCE_LOCAL_INPUTS, 2);
+        vxsurfacetest::PatchSource(*f.mMapper, 13, 10, 0, SOURCE_REMOTE_INPUTS, 7);
+        cChannelSelectorLite lite("Test Selector Lite", std::make_unique<cRecordingActuator>(), f.mMapper.get(),
+                                  f.mOptions.get());
+        const sMixerConfigurationSettings& configuration = f.mMapper->GetMixerConfiguration();
+        const UBYTE index = configuration.GetBusNumberForMix(eChannelStripType(type), UBYTE(number));
+        cVXNetMessage selection = vxtest::MakeMessage(lite.GetHandle(), UWORD(MethodOf(cParameterIndex(cChannelSelectorLite::P_CHANNEL))),
+                                                      { UBYTE(type), UBYTE(number), index });
+        lite.EntrypointMessage(selection);
+        f.mRuntime.Drain();
+        QCOMPARE(lite.GetSourceClass(), int(cProcessingSurfaceVisibilityManager::kSourceClassMix));
+        QCOMPARE(lite.UsesPreampGain(), preamp);
+    }
+
     void selectorLite()
     {
         sFixture f;
@@ -265,17 +299,32 @@ private slots:
         QCOMPARE(lite.GetTrim(), UWORD(0x7200));
         QCOMPARE(lite.GetGain(), UWORD(0xA000));
         {
-            // Past the trim's range: its top, one report, and the rotary that wrote it is told the top.
-            cReportCapture reports;
-            probe.Clear();
-            cVXNetMessage past =
-                vxtest::MakeMessage(lite.GetHandle(), UWORD(MethodOf(cParameterIndex(cChannelSelectorLite::P_ROTARY))),
-                                    { 0xFF, 0xFF }, probe.GetHandle());
-            lite.EntrypointMessage(past);
+            // A rotary value outside the range in use is taken as it comes, as the trim (0xFFFF) or,
+            // with the option off again, as the gain (0x8000, below the gain's range): no report, and
+            // the rotary that wrote it is not told it back.
+            struct sCase
+            {
+                bool mOption;
+                UWORD mWritten;
+            };
+            for (const sCase& c : { sCase { true, 0xFFFF }, sCase { false, 0x8000 } }) {
+                f.SetOption(3, c.mOption);
+                lite.InputSourceChanged(3);
+                f.mRuntime.Drain();
+                cReportCapture reports;
+                probe.Clear();
+                cVXNetMessage past = vxtest::MakeMessage(
+                    lite.GetHandle(), UWORD(MethodOf(cParameterIndex(cChannelSelectorLite::P_ROTARY))),
+                    { UBYTE(c.mWritten >> 8), UBYTE(c.mWritten) }, probe.GetHandle());
+                lite.EntrypointMessage(past);
+                f.mRuntime.Drain();
+                QCOMPARE(c.mOption ? lite.GetTrim() : lite.GetGain(), c.mWritten);
+                QVERIFY2(reports.Errors().isEmpty(), qPrintable(reports.Errors().join('|')));
+                QCOMPARE(probe.Count(UWORD(MethodOf(cParameterIndex(cChannelSelectorLite::P_ROTARY)))), 0);
+            }
+            f.SetOption(3, true);
+            lite.InputSourceChanged(3);
             f.mRuntime.Drain();
-            QCOMPARE(lite.GetTrim(), UWORD(0x9800));
-            QCOMPARE(reports.Errors().size(), 1);
-            QCOMPARE(last(cChannelSelectorLite::P_ROTARY).GetUWORD(0), UWORD(0x9800));
             deliver(cChannelSelectorLite::P_ROTARY, { 0x72, 0x00 });
         }
         // Another input's change leaves it alone.

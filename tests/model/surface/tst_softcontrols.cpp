@@ -294,63 +294,96 @@ private slots:
         QVERIFY(reports.HasError("status too short"));
         QCOMPARE(manager.GetSetting(0)->GetFunction(), SOFT_MUTE);
 
-        // Each setting of a status is checked as a written one: one outside its range refuses the
-        // whole status (one report, nothing applied); a gain above the top of the fader is clamped.
-        reports.Clear();
-        runtime.Post(MakeMessage(manager.GetHandle(), M_ALL_SET_CURRENT_STORE,
-                                 { 2, 0, 2, 0, 1, SOFT_PAFL_CLEAR, SOFT_TAP_TEMPO, 0, 9, 1, SOFT_UNUSED }));
-        runtime.Drain();
-        QCOMPARE(reports.Errors().size(), 1);
-        QVERIFY(reports.HasError("Soft Status Test: value 9 at byte 2 of parameter 0x1005 outside 0 to 7; dropped"));
-        QCOMPARE(manager.GetSetting(0)->GetFunction(), SOFT_MUTE);
-        QCOMPARE(manager.GetSetting(1)->GetFunction(), SOFT_PAFL_CLEAR);
-        runtime.Post(MakeMessage(manager.GetHandle(), M_ALL_SET_CURRENT_STORE,
-                                 { 2, 0, 2, 0, 1, SOFT_UNUSED, SOFT_UNUSED, SOFT_LEVEL_UP, 1, 0, 0x58, 0, 0xFF, 0xFF }));
-        runtime.Drain();
-        QCOMPARE(manager.GetSetting(0)->GetFunction(), SOFT_UNUSED);
-        const auto* level = dynamic_cast<const cLevelSoftSetting*>(manager.GetSetting(2));
-        QVERIFY(level);
-        QCOMPARE(level->mMaxGain, UWORD(0x8A00));
-        QVERIFY(reports.HasError("value 65535 at byte 5 of parameter 0x1006 outside 0 to 35328; set to 35328"));
     }
 
-    // A switch state written is told the other subscribers once, never its writer, and is answered
-    // as written after the key's control is made again (a hold, a new setting), which starts with
-    // no state of its own.
-    void switchStateToldAndKeptAcrossNewControls_data()
+    // Every setting of a recalled status is taken as it comes, with the rest of its keys: a scene
+    // above 500 is kept (reported by the setting), a gain past the top of the fader, a combo type
+    // or an FX unit no page sets are stored as they are.
+    void aStatusRecallsEveryKeyAsItComes_data()
+    {
+        QTest::addColumn<Bytes>("setting");
+        QTest::addColumn<QString>("report"); // empty: none
+        QTest::newRow("scene 501") << Bytes { SOFT_SCENE_RECALL, 0x01, 0xF5 } << QStringLiteral("Scene exceeds maximum");
+        QTest::newRow("level up to 0xFFFF") << Bytes { SOFT_LEVEL_UP, 1, 0, 0x58, 0, 0xFF, 0xFF } << QString();
+        QTest::newRow("combo type 3") << Bytes { SOFT_SEL_MIX_PAFL_SCENE, 1, 2, 3, 0, 4 } << QString();
+        QTest::newRow("tap FX unit 9") << Bytes { SOFT_TAP_TEMPO, 0, 9, 1 } << QStringLiteral("FXUnit 9 is not valid");
+    }
+    void aStatusRecallsEveryKeyAsItComes()
+    {
+        QFETCH(Bytes, setting);
+        QFETCH(QString, report);
+        vxtest::cTestRuntime runtime;
+        cSoftControlManager manager("Soft Status Test", 2, 1, nullptr);
+        Bytes status { 2, 0, 2, 0, 1, SOFT_PAFL_CLEAR };
+        status.insert(status.end(), setting.begin(), setting.end());
+        status.insert(status.end(), { SOFT_MUTE, 1, 3 });
+        cReportCapture reports;
+        runtime.Post(MakeMessage(manager.GetHandle(), M_ALL_SET_CURRENT_STORE, status));
+        runtime.Drain();
+        QCOMPARE(manager.GetSetting(0)->GetFunction(), SOFT_PAFL_CLEAR);
+        cVXNetMessage packed;
+        manager.GetSetting(1)->Pack(packed);
+        QCOMPARE(vxtest::PayloadOf(packed), setting);
+        QCOMPARE(manager.GetSetting(2)->GetFunction(), SOFT_MUTE);
+        // (The controls' links find no model objects here.)
+        QStringList errors = reports.Errors();
+        errors.removeIf([](const QString& error) { return error.contains(QStringLiteral("Links given up")); });
+        // Only the setting's own report (made again by each copy the manager takes).
+        QCOMPARE(errors.isEmpty(), report.isEmpty());
+        for (const QString& error : errors)
+            QVERIFY2(error.contains(report), qPrintable(error));
+    }
+
+    // A switch state is handed to the key's control as a flag and told nobody (a new subscriber is
+    // answered nothing); a control made again (a hold, a new setting) starts with no state. A
+    // written LED state is ignored: the LED's subscribers hear nothing and the state set by the
+    // key's control stays.
+    void switchAndLEDStatesAreNotPassedOn_data()
     {
         QTest::addColumn<UWORD>("method");
         QTest::addColumn<Bytes>("payload");
-        QTest::newRow("hold") << UWORD(0x1000) << Bytes { 1 };
-        QTest::newRow("new setting") << UWORD(0x1001 + 2 + 1) << Bytes { SOFT_PAFL_CLEAR };
+        QTest::addColumn<int>("switchState"); // of control 0 after the write
+        QTest::addColumn<UWORD>("then");      // what makes control 0 again (0: nothing)
+        QTest::addColumn<Bytes>("thenPayload");
+        QTest::newRow("switch 1") << UWORD(0x1001) << Bytes { 1 } << 1 << UWORD(0) << Bytes {};
+        QTest::newRow("switch 2") << UWORD(0x1001) << Bytes { 2 } << 1 << UWORD(0) << Bytes {};
+        QTest::newRow("switch, then a hold") << UWORD(0x1001) << Bytes { 1 } << 0 << UWORD(0x1000) << Bytes { 1 };
+        QTest::newRow("switch, then a new setting") << UWORD(0x1001) << Bytes { 1 } << 0 << UWORD(0x1001 + 2 + 1)
+                                                    << Bytes { SOFT_PAFL_CLEAR };
+        QTest::newRow("LED 1") << UWORD(0x1001 + 2) << Bytes { 1 } << 0 << UWORD(0) << Bytes {};
     }
-    void switchStateToldAndKeptAcrossNewControls()
+    void switchAndLEDStatesAreNotPassedOn()
     {
         QFETCH(UWORD, method);
         QFETCH(Bytes, payload);
+        QFETCH(int, switchState);
+        QFETCH(UWORD, then);
+        QFETCH(Bytes, thenPayload);
         vxtest::cTestRuntime runtime;
         cSoftControlManager manager("Soft Switch State Test", 2, 1, nullptr);
         vxtest::cRecordingProbe writer("Soft Switch Writer");
         vxtest::cRecordingProbe other("Soft Switch Other");
-        runtime.Subscribe(manager, 0x1001, writer, 0x2000, 1);
-        runtime.Subscribe(manager, 0x1001, other, 0x2000, 1);
+        runtime.Subscribe(manager, method, writer, 0x2000, 1);
+        runtime.Subscribe(manager, method, other, 0x2000, 1);
         writer.Clear();
         other.Clear();
-        runtime.Post(MakeMessage(manager.GetHandle(), 0x1001, { 1 }, writer.GetHandle()));
+        runtime.Post(MakeMessage(manager.GetHandle(), method, payload, writer.GetHandle()));
+        if (then)
+            runtime.Post(MakeMessage(manager.GetHandle(), then, thenPayload));
         runtime.Drain();
         QCOMPARE(writer.Count(0x2000), 0);
-        const std::vector<cVXNetMessage> told = other.ReceivedWithMethod(0x2000);
-        QCOMPARE(int(told.size()), 1);
-        QCOMPARE(int(told[0].GetUBYTE(0)), 1);
-
-        runtime.Post(MakeMessage(manager.GetHandle(), method, payload));
-        runtime.Drain();
-        QCOMPARE(int(manager.GetControl(0)->GetSwitchState()), 0);
+        QCOMPARE(other.Count(0x2000), 0);
+        QCOMPARE(int(manager.GetControl(0)->GetSwitchState()), switchState);
+        QCOMPARE(int(manager.GetLEDValue(0)), 0);
         vxtest::cRecordingProbe reader("Soft Switch Reader");
-        runtime.Subscribe(manager, 0x1001, reader, 0x3000, 1);
+        runtime.Subscribe(manager, method, reader, 0x3000, 1);
         const std::vector<cVXNetMessage> answer = reader.ReceivedWithMethod(0x3000);
-        QCOMPARE(int(answer.size()), 1);
-        QCOMPARE(int(answer[0].GetUBYTE(0)), 1);
+        if (method == 0x1001) {
+            QCOMPARE(int(answer.size()), 0);
+        } else {
+            QCOMPARE(int(answer.size()), 1);
+            QCOMPARE(int(answer[0].GetUBYTE(0)), 0);
+        }
     }
 
     // Hold 1 (a show recall), the new mixer configuration, then the scene's status: the status

@@ -100,60 +100,68 @@ private slots:
         QVERIFY(reports.Errors().isEmpty());
     }
 
-    // A written setting (a peer's): kept (possibly cut or clamped) or refused, one report.
-    void writtenSettingsAreChecked_data()
+    // A written setting (a peer's) is taken as it comes, as the soft control manager takes it (the
+    // check, the setting read from the message, its copy): only a form too short to read is refused;
+    // a long one is cut; every value is kept, with the readers' own reports and fallbacks.
+    void writtenSettingsAreTakenAsTheyCome_data()
     {
         QTest::addColumn<QList<int>>("written");
-        QTest::addColumn<QList<int>>("kept"); // empty: refused
-        QTest::addColumn<QString>("report");  // empty: none
-        QTest::newRow("old tap 12") << QList<int> { 12, 3, 1 } << QList<int> { 12, 3, 1 } << QString();
-        QTest::newRow("old MIDI 14") << QList<int> { 14, 2, 0x90, 0x40 } << QList<int> { 14, 2, 0x90, 0x40 } << QString();
-        QTest::newRow("old go 16") << QList<int> { 16, 5 } << QList<int> { 16, 5 } << QString();
+        QTest::addColumn<QList<int>>("stored"); // empty: refused
+        QTest::addColumn<QStringList>("reports");
+        QTest::newRow("old tap 12") << QList<int> { 12, 3, 1 } << QList<int> { 21, 0, 3, 1 } << QStringList();
+        QTest::newRow("old MIDI 14") << QList<int> { 14, 2, 0x90, 0x40 } << QList<int> { 20, 1, 2, 0x90, 0x40, 0 }
+                                     << QStringList();
+        QTest::newRow("old go 16") << QList<int> { 16, 5 } << QList<int> { 19, 1, 2 } << QStringList();
         QTest::newRow("MIDI long") << QList<int> { 20, 1, 1, 0x90, 1, 0x80, 0xAA } << QList<int> { 20, 1, 1, 0x90, 1, 0x80 }
-                                   << QStringLiteral("takes 6 bytes, got 7; cut");
+                                   << QStringList { "takes 6 bytes, got 7; cut" };
         QTest::newRow("level above the top") << QList<int> { 7, 1, 0, 0xFF, 0xFF, 0x80, 0 }
-                                             << QList<int> { 7, 1, 0, 0x8A, 0, 0x80, 0 }
-                                             << QStringLiteral("value 65535 at byte 3 of parameter 0x0 outside 0 to 35328; set to 35328");
-        QTest::newRow("empty") << QList<int> {} << QList<int> {} << QStringLiteral("needs 1 bytes, got 0; dropped");
-        QTest::newRow("function 22") << QList<int> { 22 } << QList<int> {} << QStringLiteral("value 22 at byte 0 of parameter 0x0 outside 0 to 21");
-        QTest::newRow("send to type 17") << QList<int> { 9, 1, 0, 0, 0, 0x80, 0, 17, 0 } << QList<int> {}
-                                         << QStringLiteral("value 17 at byte 7 of parameter 0x0 outside 0 to 16");
-        QTest::newRow("combo type 3") << QList<int> { 18, 1, 0, 3, 0, 1 } << QList<int> {}
-                                      << QStringLiteral("value 3 at byte 3 of parameter 0x0 outside 0 to 2");
-        QTest::newRow("scene 501") << QList<int> { 13, 1, 0xF5 } << QList<int> {} << QStringLiteral("value 501 at byte 1 of parameter 0x0 outside 0 to 500");
+                                             << QList<int> { 7, 1, 0, 0xFF, 0xFF, 0x80, 0 } << QStringList();
+        QTest::newRow("empty") << QList<int> {} << QList<int> {} << QStringList { "needs 1 bytes, got 0; dropped" };
+        QTest::newRow("function 22") << QList<int> { 22 } << QList<int> { 22 }
+                                     << QStringList { "Unknown Softkey function: 22", "mFunction = 22" };
+        QTest::newRow("send to type 17") << QList<int> { 9, 1, 0, 0, 0, 0x80, 0, 17, 0 }
+                                         << QList<int> { 9, 1, 0, 0, 0, 0x80, 0, 17, 0 } << QStringList();
+        QTest::newRow("combo type 3") << QList<int> { 18, 1, 0, 3, 0, 1 } << QList<int> { 18, 1, 0, 3, 0, 1 }
+                                      << QStringList();
+        QTest::newRow("scene 501") << QList<int> { 13, 1, 0xF5 } << QList<int> { 13, 1, 0xF5 }
+                                   << QStringList { "Scene exceeds maximum" };
         // A scene select's direction: 0 the next scene, any other byte the previous one.
-        QTest::newRow("select 2") << QList<int> { 17, 2 } << QList<int> { 17, 1 } << QString();
-        QTest::newRow("go version 2") << QList<int> { 19, 2, 0 } << QList<int> {} << QStringLiteral("value 2 at byte 1 of parameter 0x0 outside 0 to 1");
-        QTest::newRow("go mode 3") << QList<int> { 19, 1, 3 } << QList<int> {} << QStringLiteral("value 3 at byte 2 of parameter 0x0 outside 0 to 2");
+        QTest::newRow("select 2") << QList<int> { 17, 2 } << QList<int> { 17, 2 } << QStringList();
+        QTest::newRow("go version 2") << QList<int> { 19, 2, 1 } << QList<int> { 19, 1, 0 }
+                                      << QStringList { "takes 2 bytes, got 3; cut", "Invalid Version: 2" };
+        QTest::newRow("go mode 3") << QList<int> { 19, 1, 3 } << QList<int> { 19, 1, 3 } << QStringList();
+        QTest::newRow("tap FX unit 9") << QList<int> { 21, 0, 9, 1 } << QList<int> { 21, 0, 9, 1 } << QStringList();
         // The tap tempo's bools: any byte but 0 is true, reported as the conversion to bool reports it.
         QTest::newRow("tap global 2") << QList<int> { 21, 2, 0, 1 } << QList<int> { 21, 1, 0, 1 }
-                                      << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x2");
-        QTest::newRow("old tap first delay 5") << QList<int> { 12, 3, 5 } << QList<int> { 12, 3, 1 }
-                                               << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
-        QTest::newRow("release string 16") << QList<int> { 20, 1, 0, 16 } << QList<int> {}
-                                           << QStringLiteral("value 16 at byte 3 of parameter 0x0 outside 0 to 15");
-        QTest::newRow("MIDI ends inside") << QList<int> { 20, 1, 2, 0x90 } << QList<int> {} << QStringLiteral("needs 6 bytes, got 4; dropped");
+                                      << QStringList { "Bad conversion to boolean for UBYTE with value 0x2" };
+        QTest::newRow("old tap first delay 5") << QList<int> { 12, 3, 5 } << QList<int> { 21, 0, 3, 1 }
+                                               << QStringList { "Bad conversion to boolean for UBYTE with value 0x5" };
+        QTest::newRow("release string 16") << QList<int> { 20, 1, 0, 16 } << QList<int> { 20, 1, 0, 0 }
+                                           << QStringList { "Length 16 greater max allowed MIDI string length" };
+        QTest::newRow("press string 16") << QList<int> { 20, 1, 16, 0x90 } << QList<int> { 20, 1, 0, 0 }
+                                         << QStringList { "takes 3 bytes, got 4; cut",
+                                                          "Length 16 greater max allowed MIDI string length" };
+        QTest::newRow("MIDI ends inside") << QList<int> { 20, 1, 2, 0x90 } << QList<int> {}
+                                          << QStringList { "needs 6 bytes, got 4; dropped" };
     }
-    void writtenSettingsAreChecked()
+    void writtenSettingsAreTakenAsTheyCome()
     {
         QFETCH(QList<int>, written);
-        QFETCH(QList<int>, kept);
-        QFETCH(QString, report);
-        cReportCapture reports;
+        QFETCH(QList<int>, stored);
+        QFETCH(QStringList, reports);
+        cReportCapture capture;
         cVXNetMessage message = Message(Bytes(written.begin(), written.end()));
-        QCOMPARE(cSoftSettingFactory::CheckPackedSetting("Soft Keys", message), !kept.isEmpty());
-        if (!kept.isEmpty()) {
-            QCOMPARE(vxtest::PayloadOf(message), Bytes(kept.begin(), kept.end()));
-            QCOMPARE(cSoftSettingFactory::PackedFormBytes(message, 0), UWORD(kept.size()));
+        QCOMPARE(cSoftSettingFactory::CheckPackedSetting("Soft Keys", message), !stored.isEmpty());
+        if (!stored.isEmpty()) {
+            std::unique_ptr<cSoftSetting> read(cSoftSettingFactory::CreateSoftSettingFromMessage(message));
+            std::unique_ptr<cSoftSetting> copy(read->Clone());
+            QCOMPARE(Packed(*copy), Bytes(stored.begin(), stored.end()));
         }
-        const QStringList errors = reports.Errors();
-        QCOMPARE(errors.size(), report.isEmpty() ? 0 : 1);
-        // The conversion to bool names no object.
-        const bool named = !report.startsWith(QStringLiteral("Bad conversion"));
-        if (!report.isEmpty())
-            QVERIFY2((!named || errors.first().contains(QStringLiteral("Soft Keys: ")))
-                         && errors.first().contains(report),
-                     qPrintable(errors.first()));
+        const QStringList errors = capture.Errors();
+        QVERIFY2(errors.size() >= reports.size(), qPrintable(errors.join('|')));
+        for (const QString& report : reports)
+            QVERIFY2(capture.HasError(report), qPrintable(report + " in " + errors.join('|')));
+        QCOMPARE(errors.size(), reports.size());
     }
 
     void formsAndOldLayouts()

@@ -261,11 +261,17 @@ private slots:
         QTest::addColumn<bool>("muted");
         QTest::addColumn<bool>("pafl");
         QTest::addColumn<int>("pan");
+        QTest::addColumn<int>("reports");
         // A flag is read as a bool: 5 is on, reported as the conversion to bool reports it.
-        QTest::newRow("mute 5") << int(cChannelStripControl::P_MUTE) << std::vector<UBYTE> { 5 } << true << false << 0;
-        QTest::newRow("PAFL 2") << int(cChannelStripControl::P_PAFL) << std::vector<UBYTE> { 2 } << false << true << 0;
-        QTest::newRow("PAFL long") << int(cChannelStripControl::P_PAFL) << std::vector<UBYTE> { 1, 9 } << false << true << 0;
-        QTest::newRow("pan 200") << int(cChannelStripControl::P_PAN) << std::vector<UBYTE> { 0, 200 } << false << false << 74;
+        QTest::newRow("mute 5") << int(cChannelStripControl::P_MUTE) << std::vector<UBYTE> { 5 } << true << false << 0 << 1;
+        QTest::newRow("PAFL 2") << int(cChannelStripControl::P_PAFL) << std::vector<UBYTE> { 2 } << false << true << 0 << 1;
+        QTest::newRow("PAFL long") << int(cChannelStripControl::P_PAFL) << std::vector<UBYTE> { 1, 9 } << false << true << 0
+                                   << 1;
+        // A pan is kept as it comes (the mixers keep 0 to 255).
+        QTest::newRow("pan 200") << int(cChannelStripControl::P_PAN) << std::vector<UBYTE> { 0, 200 } << false << false << 200
+                                 << 0;
+        QTest::newRow("pan 0x1234") << int(cChannelStripControl::P_PAN) << std::vector<UBYTE> { 0x12, 0x34 } << false
+                                    << false << 0x1234 << 0;
     }
     void stripFlagsAndPanTakeTheirRanges()
     {
@@ -274,15 +280,16 @@ private slots:
         QFETCH(bool, muted);
         QFETCH(bool, pafl);
         QFETCH(int, pan);
+        QFETCH(int, reports);
         sStripsFixture f;
         cChannelStripControl& strip = *f.mChannels->GetChannel(STRIP_INPUT, 4);
         f.Deliver(strip, MethodOf(cParameterIndex(cChannelStripControl::P_PAN)), { 0, 0 });
-        cReportCapture reports;
+        cReportCapture capture;
         f.Deliver(strip, UWORD(MethodOf(cParameterIndex(parameter))), written);
         QCOMPARE(strip.IsMuted(), muted);
         QCOMPARE(strip.IsPAFL(), pafl);
         QCOMPARE(int(strip.GetPan()), pan);
-        QCOMPARE(reports.Errors().size(), 1);
+        QCOMPARE(int(capture.Errors().size()), reports);
     }
 
     // A send level is held as the input mixer holds it: as written it is passed on and told the

@@ -156,14 +156,16 @@ private slots:
             runtime.Drain();
             QCOMPARE(brightness.GetStoredValue(2), UBYTE(50));
             QVERIFY(reports.HasError("LED Brightness: parameter 0x1002 needs 2 bytes, got 1; dropped"));
-            // A word above 255 is the top of the range, not its low byte; one report each.
+            // A word above 255 is the top of the range, not its low byte; the nearest end is taken
+            // without a report, as for 0 and 150 above.
             reports.Clear();
             send(0x1002, 0x0150);
             QCOMPARE(brightness.GetStoredValue(2), UBYTE(99));
             send(0x1003, 0x0150);
             QCOMPARE(brightness.GetStoredValue(3), UBYTE(1));
-            QCOMPARE(reports.CountErrors("value 336 for parameter 0x100"), 2);
-            QCOMPARE(reports.Errors().size(), 2);
+            send(0x1002, 0);
+            QCOMPARE(brightness.GetStoredValue(2), UBYTE(1));
+            QVERIFY2(reports.Errors().isEmpty(), qPrintable(reports.Errors().join('|')));
             send(0x1003, 30);
         }
         {

@@ -46,7 +46,7 @@ private slots:
         cReportCapture reports;
         runtime.Post(MakeMessage(radio.GetHandle(), cRadioSwitchManager::kSelectionMethod, { 4 }));
         runtime.Drain();
-        QVERIFY(reports.HasError("value 4 for parameter 0x1000 outside 0 to 3; dropped"));
+        QVERIFY(reports.HasError("Radio Switch Out-of-range, 4"));
         QCOMPARE(radio.GetSelectedIndex(), UBYTE(0));
         QCOMPARE(probe.Count(kInform), 0);
         // The disabled flag is read as a bool: 5 disables (the selected switch goes out), reported
@@ -180,21 +180,36 @@ private slots:
         }
     }
 
-    void sendsOnRotariesStatusKeepsFlagsOtherThanZeroOrOne()
+    // A recalled flag is on for any byte but 0, as a single write: each flag that changes is told
+    // once as 1 or 0 and reaches the strips; one already on stays and is told nobody. No report.
+    void sendsOnRotariesStatusTakesAnyByteButZeroAsOn()
     {
         vxtest::cTemporaryDataTree tree;
         vxtest::cTestRuntime runtime;
         sSurfaceRig rig(runtime);
         cSendOnRotariesManager& sends = rig.mManager->GetSendOnRotariesManager();
-        std::vector<UBYTE> status = { 1, 30, 5, 7, 1 };
+        cRecordingProbe probe("Sends Probe", 4);
+        for (UWORD aux = 0; aux < 4; ++aux)
+            runtime.Subscribe(sends, MethodOf(cParameterIndex(aux)), probe, UWORD(kInform + aux));
+        rig.Send(sends, 3, { 1 });
+        probe.Clear();
+        rig.mChannels.mSendsOnRotaries.clear();
+        // Mono aux 0-3 recalled as 5, 0xFF, 0 and 2 (aux 3 already on).
+        std::vector<UBYTE> status = { 1, 30, 5, 0xFF, 0, 2 };
         status.resize(2 + 30, 0);
         cReportCapture reports;
         runtime.Post(MakeMessage(sends.GetHandle(), M_ALL_SET_CURRENT_STORE, status));
         runtime.Drain();
-        QVERIFY(!sends.IsSendOnRotariesActive(STRIP_MONO_AUX, 0));
-        QVERIFY(!sends.IsSendOnRotariesActive(STRIP_MONO_AUX, 1));
-        QVERIFY(sends.IsSendOnRotariesActive(STRIP_MONO_AUX, 2));
-        QCOMPARE(reports.Errors().size(), 1);
+        const bool on[4] = { true, true, false, true };
+        const int told[4] = { 1, 1, 0, 0 };
+        for (UBYTE aux = 0; aux < 4; ++aux) {
+            QCOMPARE(sends.IsSendOnRotariesActive(STRIP_MONO_AUX, aux), on[aux]);
+            QCOMPARE(probe.Count(UWORD(kInform + aux)), told[aux]);
+            if (told[aux])
+                QCOMPARE(LastPayload(probe, UWORD(kInform + aux)), std::vector<UBYTE> { 1 });
+        }
+        QCOMPARE(rig.mChannels.mSendsOnRotaries.size(), std::size_t(2));
+        QVERIFY2(reports.Errors().isEmpty(), qPrintable(reports.Errors().join('|')));
     }
 
     void sendsOnRotariesStatusWithGroupsTooBigGetsOneReport()
@@ -211,9 +226,9 @@ private slots:
         cReportCapture reports;
         runtime.Post(MakeMessage(sends.GetHandle(), M_ALL_SET_CURRENT_STORE, status));
         runtime.Drain();
-        QVERIFY(!sends.IsSendOnRotariesActive(STRIP_MONO_MATRIX, 0));
+        QVERIFY(sends.IsSendOnRotariesActive(STRIP_MONO_MATRIX, 0));
         QVERIFY(sends.IsSendOnRotariesActive(STRIP_MONO_MATRIX, 1));
-        QCOMPARE(probe.Count(kInform), 0);
+        QCOMPARE(LastPayload(probe, kInform), std::vector<UBYTE> { 1 });
         QCOMPARE(LastPayload(probe, kInform + 1), std::vector<UBYTE> { 1 });
         QCOMPARE(reports.Errors().size(), 1);
         QVERIFY(reports.HasError("Message too big"));

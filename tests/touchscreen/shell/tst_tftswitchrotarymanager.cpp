@@ -162,28 +162,28 @@ private slots:
         QCOMPARE(int(reader.ReceivedWithMethod(0x5000).at(0).GetUBYTE(0)), int(TFT_IO));
     }
 
-    // The state (0x1000) is told its subscribers once per change, whatever made it: a surface
-    // press, a second press back to Processing, the Setup hold, an on-screen press. Steps: k a
-    // surface press of switch k, 10 + k its release, 20 + k an on-screen press, 99 fifty ticks.
-    void StateIsToldOncePerChange_data()
+    // The state (0x1000) is given only to a new subscriber: no change tells it, whatever made it
+    // (a surface press, a second press back to Processing, the Setup hold, an on-screen press),
+    // and a subscriber that comes after is answered the state in force. Steps: k a surface press
+    // of switch k, 10 + k its release, 20 + k an on-screen press, 99 fifty ticks.
+    void StateIsAnsweredOnlyToANewSubscriber_data()
     {
         QTest::addColumn<QList<int>>("steps");
-        QTest::addColumn<QList<int>>("told");
-        QTest::newRow("surface press") << QList<int> { TFT_FX } << QList<int> { TFT_FX };
-        QTest::newRow("second press") << QList<int> { TFT_FX, 10 + TFT_FX, TFT_FX }
-                                      << QList<int> { TFT_FX, TFT_PROCESSING };
-        QTest::newRow("processing again") << QList<int> { TFT_PROCESSING } << QList<int> {};
-        QTest::newRow("setup held") << QList<int> { TFT_SETUP, 10 + TFT_SETUP, TFT_SETUP, 99 }
-                                    << QList<int> { TFT_SETUP, TFT_PROCESSING, TFT_SETUP };
-        QTest::newRow("on screen") << QList<int> { 20 + TFT_SCENES, 20 + TFT_SCENES } << QList<int> { TFT_SCENES };
+        QTest::addColumn<int>("state");
+        QTest::newRow("surface press") << QList<int> { TFT_FX } << int(TFT_FX);
+        QTest::newRow("second press") << QList<int> { TFT_FX, 10 + TFT_FX, TFT_FX } << int(TFT_PROCESSING);
+        QTest::newRow("processing again") << QList<int> { TFT_PROCESSING } << int(TFT_PROCESSING);
+        QTest::newRow("setup held") << QList<int> { TFT_SETUP, 10 + TFT_SETUP, TFT_SETUP, 99 } << int(TFT_SETUP);
+        QTest::newRow("on screen") << QList<int> { 20 + TFT_SCENES, 20 + TFT_SCENES } << int(TFT_SCENES);
     }
 
-    void StateIsToldOncePerChange()
+    void StateIsAnsweredOnlyToANewSubscriber()
     {
         QFETCH(QList<int>, steps);
-        QFETCH(QList<int>, told);
+        QFETCH(int, state);
         sManagerFixture f;
         f.mRuntime.Subscribe(*f.mManager, cTFTSwitchRotaryManager::kStateMethod, f.mProbe, 0x5000, 1);
+        QCOMPARE(f.mProbe.Count(0x5000), 1);
         f.mProbe.Clear();
         for (const int step : steps) {
             if (step == 99) {
@@ -197,11 +197,13 @@ private slots:
                 f.Press(step % 10, step >= 10 ? 0 : 1);
             }
         }
-        QList<int> states;
-        for (const cVXNetMessage& message : f.mProbe.ReceivedWithMethod(0x5000))
-            states << message.GetUBYTE(0);
-        QCOMPARE(states, told);
-        QCOMPARE(int(f.mManager->GetTFTSwitchState()), told.isEmpty() ? int(TFT_PROCESSING) : told.last());
+        QCOMPARE(f.mProbe.Count(0x5000), 0);
+        QCOMPARE(int(f.mManager->GetTFTSwitchState()), state);
+        vxtest::cRecordingProbe reader("TFT Late Reader", 1);
+        f.mRuntime.Subscribe(*f.mManager, cTFTSwitchRotaryManager::kStateMethod, reader, 0x5000, 1);
+        const std::vector<cVXNetMessage> answer = reader.ReceivedWithMethod(0x5000);
+        QCOMPARE(int(answer.size()), 1);
+        QCOMPARE(int(answer[0].GetUBYTE(0)), state);
     }
 
     void SwitchMessageWithoutItsByteIsDropped()

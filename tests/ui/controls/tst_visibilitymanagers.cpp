@@ -30,7 +30,7 @@ public:
         int mChannelType, mStripType, mChannelNumber, mFirstEQ, mSecondEQ;
         bool operator==(const sUpdate&) const = default;
     };
-    void UpdateSurfaceControls(UBYTE channelType, UBYTE stripType, UBYTE channelNumber, UBYTE firstEQType,
+    void UpdateSurfaceControls(UBYTE channelType, UBYTE stripType, UBYTE, UBYTE channelNumber, UBYTE firstEQType,
                                UBYTE secondEQType) override
     {
         mUpdates->push_back({ channelType, stripType, channelNumber, firstEQType, secondEQType });
