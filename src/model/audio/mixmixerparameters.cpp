@@ -57,11 +57,10 @@ constexpr sParameterRange kCrosspoint = kLevelParameter;
 constexpr sParameterRange kPan = kPanParameter;
 constexpr sParameterRange kLevel = kLevelParameter;
 // Flags are read as bools; the monitor-follow flags are on for any byte but 0. The phase is not
-// kept (its write is only reported), so a byte other than 0 or 1 is refused rather than passed on
-// as a value the mixer does not hold.
+// implemented: whatever byte is written is only reported, nothing is stored.
 constexpr sParameterRange kFlag = sParameterRange::Bool();
 constexpr sParameterRange kAnyFlag = sParameterRange::AnyFlag();
-constexpr sParameterRange kPhase = sParameterRange::Flag();
+constexpr sParameterRange kPhase = sParameterRange::Raw(1);
 
 constexpr sMixMixerBlock kMixMixerBlocks[] = {
     { cMixMixer::kCrosspointBase, 640, kCrosspoint, 32 },       { cMixMixer::kFaderBase, 20, kLevel, 1 },

@@ -138,8 +138,16 @@ bool cMonitorManager::IsAcceptable(cVXNetMessage& message) const
     // The type decides how long the selection is and what its other bytes take; a longer payload
     // is cut to that length.
     const UBYTE type = message.GetLength() < 1 ? kNoSource : message.GetUBYTE(0);
-    if (type == kNoSource || type > kLastFXPoint)
+    if (type == kNoSource)
         return CheckRecordPayload(mObjectName, message, 1, {});
+    if (type > kLastFXPoint) {
+        // Taken, it would undo the selection in force and route nothing in its place (the monitor
+        // silent, every listen feed held off): reported, it writes nothing and the selection in
+        // force stays.
+        VX_REPORT_ERROR("Unknown Monitor Select Type");
+        message.SetRefused();
+        return false;
+    }
     if (type >= kFirstFXPoint)
         return CheckRecordPayload(mObjectName, message, 2, { { 1, kFXNumberRange } });
     const UBYTE channelType = message.GetLength() < 2 ? kInputChannel : message.GetUBYTE(1);

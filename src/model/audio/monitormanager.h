@@ -96,9 +96,9 @@ public:
     // Tap point 2 comes back 12.04 dB down.
     static constexpr SWORD kTapPoint2Gain = -3082;
     static constexpr int kApplyDelayTicks = 3;
-    // What the bytes of a selection take from the network: any select type (one above 13 undoes
-    // the previous selection and is reported when it would be routed); the channel and FX numbers
-    // are refused outside the channels and units, whose DSP they pick.
+    // What the bytes of a selection take from the network: a select type up to 13 (another is
+    // reported and writes nothing); the channel and FX numbers are refused outside the channels
+    // and units, whose DSP they pick.
     static constexpr sParameterRange kFXNumberRange = sParameterRange::Byte(0, kNumberOfFXUnits - 1);
     static constexpr sParameterRange kInputRange = sParameterRange::Byte(0, kNumberOfInputs - 1);
     static constexpr sParameterRange kMixRange = sParameterRange::Byte(0, kNumberOfMixes - 1);

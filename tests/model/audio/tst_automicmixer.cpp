@@ -1,5 +1,6 @@
 #include "model/audio/automicmixer.h"
 #include "model/audio/coretesthelpers.h"
+#include "model/audio/inputmixer.h"
 #include "support/testregistry.h"
 
 #include <QTest>
@@ -301,6 +302,27 @@ private slots:
         QCOMPARE(word ? int(answer[0].GetUWORD(0)) : int(answer[0].GetUBYTE(0)), held);
     }
 
+    // An input taken into the mixer has its channel fader set to 0 dB through the fader set point,
+    // and the fader then moves as it is written: the set point, which reads 0 dB, does not pull it
+    // back. The set point passes the fader's moves on to its other subscribers.
+    void anAssignedInputsFaderTakes0dBThenMovesFreely()
+    {
+        sMicRig rig;
+        cInputMixer& mixer = *rig.core->GetInputMixer();
+        const UWORD fader = UWORD(sInputMixerParameters::kFaderBase + 5);
+        const UWORD setPoint = Method(cAutoMicMixer::P_FADER_SET_POINTS + 5);
+        rig.Send(mixer, fader, vxaudiotest::Level(-2560));
+        QCOMPARE(mixer.GetInputAttributes(5).mFader.mCurrent, SWORD(-2560));
+        rig.Assign({ 5 });
+        QCOMPARE(mixer.GetInputAttributes(5).mFader.mCurrent, SWORD(0));
+        rig.Watch(rig.Mixer(), setPoint);
+        rig.Send(mixer, fader, vxaudiotest::Level(-1536));
+        QCOMPARE(mixer.GetInputAttributes(5).mFader.mCurrent, SWORD(-1536));
+        const auto passed = rig.watcher.ReceivedWithMethod(setPoint);
+        QCOMPARE(passed.size(), std::size_t(1));
+        QCOMPARE(int(passed[0].GetUWORD(0)), 0x8000 - 1536);
+    }
+
     // The gating rules, each from levels (A and B alike) sent after the set-up: the chair override,
     // the best-mic bias of 2 dB, the last microphone held at 0 dB, the solo, gain sharing (every
     // second message), and an unknown NOM attenuation choice taken as 0 with one report.
@@ -325,15 +347,18 @@ private slots:
             << QList<int> { 0, 1, 2 } << QList<int> { 2 } << -1 << false << true << 0 << 0 << none
             << QList<int> { 0, -5120, 1, -5120, 2, -5120 } << 1 << QList<int> { 0, -1221 - 2560, 1, -1221 - 2560, 2, -1221 }
             << QString();
-        QTest::newRow("best mic: 1.6 dB louder does not take over")
+        // The bias is exactly 2 dB (512) and the comparison strict: 2 dB louder keeps the loudest,
+        // 1/256 dB more takes over.
+        QTest::newRow("best mic: 2 dB louder does not take over")
             << QList<int> { 0, 1 } << none << -1 << true << true << 0 << 0 << QList<int> { 0, -5120, 1, -5120 }
-            << QList<int> { 0, -5120, 1, -4720 } << 1 << QList<int> { 0, 0, 1, kDepth } << QString();
-        QTest::newRow("best mic: 2.3 dB louder takes over")
+            << QList<int> { 0, -5120, 1, -4608 } << 1 << QList<int> { 0, 0, 1, kDepth } << QString();
+        QTest::newRow("best mic: more than 2 dB louder takes over")
             << QList<int> { 0, 1 } << none << -1 << true << true << 0 << 0 << QList<int> { 0, -5120, 1, -5120 }
-            << QList<int> { 0, -5120, 1, -4520 } << 1 << QList<int> { 0, kDepth, 1, 0 } << QString();
+            << QList<int> { 0, -5120, 1, -4607 } << 1 << QList<int> { 0, kDepth, 1, 0 } << QString();
+        // Input 2, not the first input on, is the one that closes last.
         QTest::newRow("the last mic to close stays at 0 dB")
-            << QList<int> { 0, 1, 2 } << none << -1 << false << true << 0 << 0 << QList<int> { 0, -5120 }
-            << QList<int> {} << 1 << QList<int> { 0, 0, 1, kDepth, 2, kDepth } << QString();
+            << QList<int> { 0, 1, 2 } << none << -1 << false << true << 0 << 0 << QList<int> { 2, -5120 }
+            << QList<int> {} << 1 << QList<int> { 0, kDepth, 1, kDepth, 2, 0 } << QString();
         QTest::newRow("a solo is the only one heard")
             << QList<int> { 0, 1 } << none << 1 << false << true << 0 << 0 << none << QList<int> { 0, -5120 } << 1
             << QList<int> { 0, kOff, 1, 0 } << QString();
@@ -343,6 +368,10 @@ private slots:
         QTest::newRow("gain sharing: the first message computes nothing")
             << QList<int> { 0, 1 } << none << -1 << false << false << 0 << 0 << none
             << QList<int> { 0, -5120, 1, -5120 } << 1 << QList<int> { 0, kOff, 1, kOff } << QString();
+        // Each level counts by its whole dB, truncated toward zero: -5000 (-19.53 dB) as -19 dB.
+        QTest::newRow("gain sharing takes whole dB")
+            << QList<int> { 0, 1 } << none << -1 << false << false << 0 << 0 << none
+            << QList<int> { 0, -5000, 1, -5120 } << 2 << QList<int> { 0, -785, 1, -905 } << QString();
         QTest::newRow("gain sharing with a priority of -6 dB")
             << QList<int> { 0, 1 } << none << -1 << false << false << -1536 << 0 << none
             << QList<int> { 0, -5120, 1, -5120 } << 2 << QList<int> { 0, -249, 1, -1785 } << QString();

@@ -290,6 +290,40 @@ private slots:
         QCOMPARE(rig.Informed(MixMethod(M::kPhaseBase, 3), false), std::vector<UWORD> {});
     }
 
+    // The phase is not implemented: any byte written is reported as such and stores nothing; the
+    // writer alone is told the phase kept (when it wrote another), the other subscribers nothing.
+    void aPhaseWriteIsReportedAndStoresNothing_data()
+    {
+        QTest::addColumn<int>("written");
+        QTest::addColumn<bool>("writerTold");
+        QTest::newRow("0") << 0 << false;
+        QTest::newRow("1") << 1 << true;
+        QTest::newRow("2") << 2 << true;
+        QTest::newRow("255") << 255 << true;
+    }
+    void aPhaseWriteIsReportedAndStoresNothing()
+    {
+        QFETCH(int, written);
+        QFETCH(bool, writerTold);
+        sMixSideRig rig;
+        const UWORD phase = MixMethod(M::kPhaseBase, 3);
+        // Answered at once, so the bus knows what both hold.
+        rig.runtime.Subscribe(rig.Mix(), phase, rig.watcher, phase, 1);
+        rig.runtime.Subscribe(rig.Mix(), phase, rig.sender, phase, 1);
+        rig.runtime.Drain();
+        rig.ClearLogs();
+        cReportCapture reports;
+        rig.SendMix(phase, { UBYTE(written) });
+        QCOMPARE(reports.CountErrors(QStringLiteral("Mix Phase - NYI")), 1);
+        QCOMPARE(int(reports.Errors().size()), 1);
+        QCOMPARE(int(rig.Mix().GetMixAttributes(3).mPhase), 0);
+        QVERIFY(rig.watcher.ReceivedWithMethod(phase).empty());
+        const auto told = rig.sender.ReceivedWithMethod(phase);
+        QCOMPARE(told.size(), std::size_t(writerTold ? 1 : 0));
+        if (writerTold)
+            QCOMPARE(int(told[0].GetUBYTE(0)), 0);
+    }
+
     // Levels, crosspoints, positions and balances are taken as they come, from a peer's write and
     // from a recalled status alike: stored, told the other subscribers as written, the writer
     // nothing. A position past 74 is reported by the pan or balance law, which leaves the gains.

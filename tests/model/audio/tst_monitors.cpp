@@ -201,6 +201,7 @@ private slots:
         QTest::newRow("FX 8") << QList<int> { 10, 8 } << "value 8 at byte 1 of parameter 0x1000 outside 0 to 7";
         QTest::newRow("a channel selection of 3 bytes") << QList<int> { 1, 0, 5 } << "needs 4 bytes, got 3; dropped";
         QTest::newRow("nothing") << QList<int> {} << "needs 1 bytes, got 0; dropped";
+        QTest::newRow("select type 14") << QList<int> { 14, 0, 3, 3 } << "Unknown Monitor Select Type";
     }
     void aSelectionOutOfRangeIsReportedAndWritesNothing()
     {
@@ -221,10 +222,10 @@ private slots:
         QVERIFY(!rig.Input().AreListenBusesDisabled());
     }
 
-    // A select type above 13, from a peer, undoes the previous selection as any new one does (the
-    // old tap muted, an FX point switched off), holds every mixer's listen feed off, is stored and
-    // told the others, and on the fourth tick is reported and routes nothing.
-    void anUnknownSelectTypeUndoesThePreviousOne_data()
+    // A select type above 13 is reported with the manager's own text and writes nothing: the
+    // selection in force stays routed (its tap, its FX point, every mixer's listen feed held off),
+    // is not replaced and nobody is told. The next selection undoes the one still in force.
+    void anUnknownSelectTypeLeavesTheSelectionInForce_data()
     {
         QTest::addColumn<QList<int>>("previous");
         QTest::addColumn<int>("type");
@@ -232,7 +233,7 @@ private slots:
         QTest::newRow("200 after tap 2 of mix 5") << QList<int> { 2, 2, 5, 5 } << 200;
         QTest::newRow("14 after FX point 11 of FX 3") << QList<int> { 11, 3 } << 14;
     }
-    void anUnknownSelectTypeUndoesThePreviousOne()
+    void anUnknownSelectTypeLeavesTheSelectionInForce()
     {
         QFETCH(QList<int>, previous);
         QFETCH(int, type);
@@ -248,27 +249,22 @@ private slots:
         rig.Watch(*rig.manager->GetMonitorManager(), kFirstParameterMethod, true);
         rig.ClearLogs();
         cReportCapture reports;
-        rig.Select({ UBYTE(type) });
-        // Undone at once.
-        if (fx)
-            QCOMPARE(rig.rack.Recorder().WritesTo(13, eDSPMemory::Y, 0x891), std::vector<ULONG> { 0 });
-        else
-            QCOMPARE(rig.rack.Recorder().Y(7, kMixTapLeft), ULONG(0));
-        QVERIFY(rig.Input().AreListenBusesDisabled());
-        QVERIFY(rig.Mix().AreListenBusesDisabled());
-        QCOMPARE(int(rig.manager->GetMonitorManager()->GetSelection().mSelectType), type);
-        QCOMPARE(rig.Informed(kFirstParameterMethod, false), std::vector<UWORD> { UWORD(type) });
-        QVERIFY(rig.sender.Received().empty());
-        QVERIFY(reports.Errors().empty());
-        rig.ClearLogs();
+        rig.Select({ UBYTE(type), 0, 1, 1 });
         rig.Ticks(4);
         QCOMPARE(reports.CountErrors(QStringLiteral("Unknown Monitor Select Type")), 1);
         QCOMPARE(int(reports.Errors().size()), 1);
         QVERIFY(rig.rack.Recorder().Writes().empty());
-        // The next selection finds nothing to undo: no tap and no FX point is written.
+        QCOMPARE(int(rig.manager->GetMonitorManager()->GetSelection().mSelectType), previous.front());
+        QVERIFY(rig.Input().AreListenBusesDisabled());
+        QVERIFY(rig.Mix().AreListenBusesDisabled());
+        QVERIFY(rig.watcher.Received().empty());
+        QVERIFY(rig.sender.Received().empty());
+        // Still in force: clearing the selection mutes its tap or switches its FX point off.
         rig.Select({ 0 });
-        QVERIFY(rig.rack.Recorder().WritesTo(7, eDSPMemory::Y, kMixTapLeft).empty());
-        QVERIFY(rig.rack.Recorder().WritesTo(13, eDSPMemory::Y, 0x891).empty());
+        if (fx)
+            QCOMPARE(rig.rack.Recorder().WritesTo(13, eDSPMemory::Y, 0x891), std::vector<ULONG> { 0 });
+        else
+            QCOMPARE(rig.rack.Recorder().Y(7, kMixTapLeft), ULONG(0));
         QVERIFY(!rig.Input().AreListenBusesDisabled());
     }
 
