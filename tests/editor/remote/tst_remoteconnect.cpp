@@ -332,7 +332,11 @@ void tst_RemoteConnect::loginAskedAfterAFailedRestartReconnect()
     QFETCH(QStringList, otherUnit);
     QFETCH(bool, cancel);
 
-    auto unit = StartRemoteTestUnit({ "--admin-password", "secret" });
+    // Both units listen on one port (the editor side is given one): a port below the kernel's
+    // ephemeral range, which the kernel never hands another test's connection from 127.0.0.2
+    // while the second unit starts.
+    auto unit = StartRemoteTestUnit(
+        { "--admin-password", "secret", "--port", QString::number(FreeLoopbackPort()) });
     QVERIFY(unit);
     std::unique_ptr<vxunittest::cUnitProcess> other;
     if (!otherUnit.isEmpty()) {
