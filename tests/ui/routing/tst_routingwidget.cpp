@@ -150,6 +150,12 @@ private slots:
         QFETCH(int, pan);
         channeltest::sChannelFixture model;
         vxtest::cFakeModelObject mixer("Input Mixer", 0x2400); // up to 0x33FF
+        // What the mixer holds when the cell links: each control shows it at once.
+        const std::vector<UBYTE> kHeldOn { 1 }, kHeldLevel { 0x70, 0x00 }, kHeldPan { 0x00, 0x10 };
+        for (const auto& [method, held] : { std::pair { assign, kHeldOn }, { prePost, kHeldOn }, { send, kHeldLevel },
+                                            { pan, kHeldPan } })
+            if (method != 0)
+                mixer.SetValue(UWORD(method), held);
         cRoutingWidget cell(nullptr, nullptr);
         cell.resize(81, 76);
         cell.SetChannel(model.Channel(STRIP_INPUT, input));
@@ -162,7 +168,11 @@ private slots:
             model.mRuntime.Drain();
             QCoreApplication::processEvents();
         };
+        tick();
         cSwitchWidget* assignSwitch = full ? cell.GetMainLayout().mOnSwitch : cell.GetAlternativeLayout().mOnSwitch;
+        QCOMPARE(int(assignSwitch->GetState()), 1);
+        if (prePost != 0)
+            QCOMPARE(int(cell.GetMainLayout().mPrePostSwitch->GetState()), 1);
         struct sSwitchJoin
         {
             int mMethod;
@@ -190,11 +200,15 @@ private slots:
             if (join.mMethod == 0)
                 continue;
             const UWORD method = UWORD(join.mMethod);
+            const bool isPan = join.mControl == cell.GetMainLayout().mPanRotary;
             const float before = join.mControl->GetPosition();
-            mixer.Send(method, join.mControl == cell.GetMainLayout().mPanRotary ? std::vector<UBYTE> { 0x00, 0x40 }
-                                                                               : std::vector<UBYTE> { 0x80, 0x00 });
+            mixer.Send(method, isPan ? std::vector<UBYTE> { 0x00, 0x40 } : std::vector<UBYTE> { 0x80, 0x00 });
             tick();
             QVERIFY2(join.mControl->GetPosition() != before, qPrintable(QString::number(method, 16)));
+            // The position the link showed was the held value's.
+            mixer.Send(method, isPan ? kHeldPan : kHeldLevel);
+            tick();
+            QVERIFY2(join.mControl->GetPosition() == before, qPrintable(QString::number(method, 16)));
             mixer.Clear();
             join.mControl->SetPositionFromUser(0.25f);
             tick();
