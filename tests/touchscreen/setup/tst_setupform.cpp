@@ -173,6 +173,37 @@ private slots:
         QCOMPARE(f.mPage->GetTab(cSetupForm::TAB_FACTORY_SETUP), nullptr);
     }
 
+    // A marker reached through a link on the drive (the drive's folder, or the marker itself, a link
+    // to one elsewhere) is not on the drive: no factory tab.
+    void AMarkerBehindALinkAddsNoTab_data()
+    {
+        QTest::addColumn<bool>("folderLinked");
+        QTest::newRow("the drive's folder a link") << true;
+        QTest::newRow("the marker a link") << false;
+    }
+    void AMarkerBehindALinkAddsNoTab()
+    {
+        QFETCH(bool, folderLinked);
+        QTemporaryDir usb;
+        QTemporaryDir elsewhere;
+        const QString marker = QFileInfo(GetFactorySetupMarkerFile()).fileName();
+        QVERIFY(QFile(elsewhere.filePath(marker)).open(QIODevice::WriteOnly));
+        const QString folder = usb.filePath(QFileInfo(GetFactorySetupMarkerFile()).path());
+        if (folderLinked) {
+            QVERIFY(QFile::link(elsewhere.path(), folder));
+        } else {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::link(elsewhere.filePath(marker), usb.filePath(GetFactorySetupMarkerFile())));
+        }
+        cFakeHost host(0);
+        cFileManager::Instance()->SetUSBPaths(usb.path(), usb.path());
+        {
+            cSetupForm page;
+            QCOMPARE(page.GetTab(cSetupForm::TAB_FACTORY_SETUP), nullptr);
+        }
+        cFileManager::Instance()->ClearUSBPaths();
+    }
+
     void NoUSBFolderMeansNoFactoryTab()
     {
         // A marker in the working directory must not count when no USB drive folder is set.
