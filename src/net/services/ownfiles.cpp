@@ -701,7 +701,10 @@ bool ListOwnFolder(const QString& folder, QList<sOwnFolderEntry>* entries, QStri
 {
     if (entries)
         entries->clear();
-    const int descriptor = OpenOwnFolderDescriptor(folder, false, refusal, missing);
+    if (missing)
+        *missing = false;
+    // A look, not an open the user asked for: a refusal is the caller's to tell, not noted.
+    const int descriptor = OwnFilesOpenFolder(OwnFilesCleanPath(folder), false, refusal, missing);
     if (descriptor < 0)
         return false;
     // The folder as it was reached, opened for reading its entries.
@@ -746,7 +749,8 @@ bool ListOwnFolder(const QString& folder, QList<sOwnFolderEntry>* entries, QStri
 std::optional<sOwnFolderEntry::eKind> OwnEntryKind(const QString& path)
 {
     const QString clean = OwnFilesCleanPath(path);
-    const int folder = OpenOwnFolderDescriptor(QFileInfo(clean).path(), false);
+    // A look: a folder that cannot be reached is not noted.
+    const int folder = OwnFilesOpenFolder(QFileInfo(clean).path(), false, nullptr, nullptr);
     if (folder < 0)
         return std::nullopt;
     struct stat status {};

@@ -148,11 +148,12 @@ struct sOwnFolderEntry
 // in the order of a directory listing: sorted by name ignoring case (names alike but for case in
 // their own order); ".", ".." and hidden entries (a name beginning with a dot) are left out. False
 // with the reason when the folder cannot be opened or read; `missing` tells a folder that does not
-// exist (nothing to list).
+// exist (nothing to list). A look, not an open: a link met on the way is not noted as a refusal
+// (the USB drive's probe says a linked drive folder).
 bool ListOwnFolder(const QString& folder, QList<sOwnFolderEntry>* entries, QString* refusal = nullptr,
                    bool* missing = nullptr);
 // What is at `path`, its folder reached as OpenOwnFolderDescriptor reaches it (a link there is
-// not followed); none when nothing is there or the folder cannot be reached so.
+// not followed); none when nothing is there or the folder cannot be reached so (not noted).
 std::optional<sOwnFolderEntry::eKind> OwnEntryKind(const QString& path);
 // Removes the entry of `path`'s name from the open folder while it is still the file open as
 // `file` (anything put in its place since stays). False when nothing was removed.

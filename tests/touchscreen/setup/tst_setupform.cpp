@@ -2,6 +2,7 @@
 // page built on first selection, the screen states, the permissions and the release of hidden
 // pages before a show recall.
 #include "net/files/filemanager.h"
+#include "net/services/ownfiles.h"
 #include "net/services/datafolders.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
@@ -196,11 +197,14 @@ private slots:
             QVERIFY(QFile::link(elsewhere.filePath(marker), usb.filePath(GetFactorySetupMarkerFile())));
         }
         cFakeHost host(0);
+        ResetOwnFileRefusals();
         cFileManager::Instance()->SetUSBPaths(usb.path(), usb.path());
         {
             cSetupForm page;
             QCOMPARE(page.GetTab(cSetupForm::TAB_FACTORY_SETUP), nullptr);
         }
+        // Looking for the marker tells nothing: the drive's probe says a linked folder, once.
+        QCOMPARE(TakeOwnFileRefusals(), QStringList());
         cFileManager::Instance()->ClearUSBPaths();
     }
 

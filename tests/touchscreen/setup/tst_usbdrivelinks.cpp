@@ -184,6 +184,8 @@ private slots:
         QVERIFY(QFile::link(Outside(), linked));
         showManager.RefreshShowLists();
         QCOMPARE(Rows(Shows().mUSBShowsList), QStringList());
+        // A list read says nothing of the link: the probe says it, once.
+        QCOMPARE(TakeOwnFileRefusals(), QStringList());
     }
 };
 

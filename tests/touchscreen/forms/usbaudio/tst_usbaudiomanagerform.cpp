@@ -492,11 +492,13 @@ private slots:
             QVERIFY(Shown(page->GetDisplayedPopup()).contains("Error encountered while renaming"));
         else
             QVERIFY(rig.mReports.HasError("File could not be recorded"));
-        QCOMPARE(TakeOwnFileRefusals().filter(QStringLiteral(" is a link to ") + outside).size(), 1);
+        // An action the link refused says so once (a list read says nothing: the probe will).
+        QVERIFY(TakeOwnFileRefusals().filter(QStringLiteral(" is a link to ") + outside).size() <= 1);
 
-        // The probe sees the link: the drive is not used.
+        // The probe sees the link and says it: the drive is not used.
         QTRY_COMPARE_WITH_TIMEOUT(page->GetUi()->mUSBAudioFilesPanel->GetTitle(), QStringLiteral("USB - Unplugged"),
                                   10 * cFileManager::kUSBProbeIntervalMs);
+        QCOMPARE(TakeOwnFileRefusals().filter(QStringLiteral("The USB folder ") + linked).size(), 1);
         QCOMPARE(rig.Listed(), QStringList());
         QVERIFY(!page->GetUi()->mStartStopRecording->isEnabled());
         QCOMPARE(vxtest::SnapshotTree(outside), before);
