@@ -9,7 +9,10 @@
 #include "net/services/datafolders.h"
 
 #include <QByteArray>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -91,6 +94,20 @@ inline bool WriteAll(const QString& path, const QByteArray& bytes)
     CreateFolderForFile(path);
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Every file and folder below `folder` (links not followed) with the content of the files.
+inline QMap<QString, QByteArray> SnapshotTree(const QString& folder)
+{
+    QMap<QString, QByteArray> tree;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        tree.insert(path, info.isFile() && !info.isSymLink() ? ReadAll(path) : QByteArray(info.isDir() ? "<dir>" : "<other>"));
+    }
+    return tree;
 }
 
 } // namespace vxtest

@@ -704,20 +704,31 @@ void cShowManager::AddShowsInFolder(const QString& folder, eShowLocation locatio
 {
     if (folder.isEmpty())
         return;
-    const QFileInfoList entries = QDir(folder).entryInfoList(
-        { QStringLiteral("*") + QLatin1String(cShow::kShowSuffix) },
-        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& entry : entries) {
-        if (entry.isDir()) {
-            // A link to a folder could lead back up the tree.
-            if (!entry.isSymLink())
-                AddShowsInFolder(entry.absoluteFilePath(), location);
+    // The folder is reached as the program's own files are: from the drive or the documents folder,
+    // never through a link (a shows folder swapped for one between two probes of the drive lists
+    // nothing from elsewhere); a link in it is not listed (to a folder, it could lead back up the
+    // tree).
+    QList<sOwnFolderEntry> entries;
+    QString refusal;
+    bool missing = false;
+    if (!ListOwnFolder(folder, &entries, &refusal, &missing)) {
+        if (!missing)
+            VX_REPORT_ERROR("Shows not listed: %s", refusal.toLocal8Bit().constData());
+        return;
+    }
+    const QString path = QDir::cleanPath(folder) + QLatin1Char('/');
+    for (const sOwnFolderEntry& entry : std::as_const(entries)) {
+        // The name filter of a folder listing, which takes folders too and ignores case.
+        if (!entry.mName.endsWith(QLatin1String(cShow::kShowSuffix), Qt::CaseInsensitive))
+            continue;
+        if (entry.mKind == sOwnFolderEntry::eKind::Folder) {
+            AddShowsInFolder(path + entry.mName, location);
             continue;
         }
         // Only plain files are shows: no links, FIFOs or devices.
-        if (!IsPlainFile(entry.absoluteFilePath()))
+        if (entry.mKind != sOwnFolderEntry::eKind::File)
             continue;
-        auto* show = new cShow(entry, location);
+        auto* show = new cShow(QFileInfo(path + entry.mName), location);
         QMutexLocker locker(&mShowsLock);
         mShows.append(show);
     }

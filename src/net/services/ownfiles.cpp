@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QMutex>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QStandardPaths>
@@ -15,7 +16,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <utility>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -677,6 +680,112 @@ bool SyncOwnFolder(const QString& folder)
     const bool synced = ::fsync(descriptor) == 0;
     ::close(descriptor);
     return synced;
+}
+
+namespace {
+
+sOwnFolderEntry::eKind OwnFilesKindOf(const struct stat& status)
+{
+    if (S_ISREG(status.st_mode))
+        return sOwnFolderEntry::eKind::File;
+    if (S_ISDIR(status.st_mode))
+        return sOwnFolderEntry::eKind::Folder;
+    if (S_ISLNK(status.st_mode))
+        return sOwnFolderEntry::eKind::Link;
+    return sOwnFolderEntry::eKind::Other;
+}
+
+} // namespace
+
+bool ListOwnFolder(const QString& folder, QList<sOwnFolderEntry>* entries, QString* refusal, bool* missing)
+{
+    if (entries)
+        entries->clear();
+    if (missing)
+        *missing = false;
+    // A look, not an open the user asked for: a refusal is the caller's to tell, not noted.
+    const int descriptor = OwnFilesOpenFolder(OwnFilesCleanPath(folder), false, refusal, missing);
+    if (descriptor < 0)
+        return false;
+    // The folder as it was reached, opened for reading its entries.
+    const int readable = ::openat(descriptor, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* listing = readable < 0 ? nullptr : ::fdopendir(readable);
+    if (listing == nullptr) {
+        const int error = errno;
+        if (readable >= 0)
+            ::close(readable);
+        ::close(descriptor);
+        OwnFilesSay(refusal, QStringLiteral("The folder %1 cannot be read: %2").arg(folder, qt_error_string(error)));
+        errno = error;
+        return false;
+    }
+    QList<sOwnFolderEntry> found;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        struct stat status {};
+        if (::fstatat(descriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        sOwnFolderEntry item;
+        item.mName = QFile::decodeName(entry->d_name);
+        item.mKind = OwnFilesKindOf(status);
+        if (item.mKind == sOwnFolderEntry::eKind::File)
+            item.mSize = static_cast<qint64>(status.st_size);
+        item.mModified = QDateTime::fromMSecsSinceEpoch(qint64(status.st_mtim.tv_sec) * 1000
+                                                        + status.st_mtim.tv_nsec / 1000000);
+        found.append(item);
+    }
+    ::closedir(listing);
+    ::close(descriptor);
+    std::sort(found.begin(), found.end(), [](const sOwnFolderEntry& a, const sOwnFolderEntry& b) {
+        const int folded = a.mName.toLower().compare(b.mName.toLower());
+        return folded != 0 ? folded < 0 : a.mName < b.mName;
+    });
+    if (entries)
+        *entries = found;
+    return true;
+}
+
+std::optional<sOwnFolderEntry::eKind> OwnEntryKind(const QString& path)
+{
+    const QString clean = OwnFilesCleanPath(path);
+    // A look: a folder that cannot be reached is not noted.
+    const int folder = OwnFilesOpenFolder(QFileInfo(clean).path(), false, nullptr, nullptr);
+    if (folder < 0)
+        return std::nullopt;
+    struct stat status {};
+    const bool there =
+        ::fstatat(folder, QFile::encodeName(QFileInfo(clean).fileName()).constData(), &status, AT_SYMLINK_NOFOLLOW)
+        == 0;
+    ::close(folder);
+    if (!there)
+        return std::nullopt;
+    return OwnFilesKindOf(status);
+}
+
+bool RemoveOwnFileAtIfSame(int folder, const QString& path, int file)
+{
+    const QByteArray name = QFile::encodeName(QFileInfo(OwnFilesCleanPath(path)).fileName());
+    struct stat entry {};
+    struct stat open {};
+    if (::fstatat(folder, name.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0 || ::fstat(file, &open) != 0
+        || entry.st_dev != open.st_dev || entry.st_ino != open.st_ino)
+        return false;
+    if (::unlinkat(folder, name.constData(), 0) != 0)
+        return false;
+    SyncOwnFolderAt(folder);
+    return true;
+}
+
+QString OwnFileDescriptorPath(int file)
+{
+    return QStringLiteral("/proc/self/fd/%1").arg(file);
+}
+
+void HandOwnFileToChild(QProcess& process, int file)
+{
+    // Runs in the child between fork and exec: only the child's copy loses its close-on-exec flag.
+    process.setChildProcessModifier([file] { ::fcntl(file, F_SETFD, 0); });
 }
 
 void NoteOwnFileRefusal(const QString& text)

@@ -17,14 +17,18 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QIODevice>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <limits>
+#include <optional>
 
 class QFile;
+class QProcess;
 
 // Size limits of the kinds of the program's files, checked before a file is read.
 namespace OwnFileLimits {
@@ -122,6 +126,46 @@ bool RemoveOwnFile(const QString& path, QString* refusal = nullptr, bool* missin
 // entry already at `to` stays: false with `taken` set. False with the reason otherwise.
 bool RenameOwnFile(const QString& from, const QString& to, bool replace, QString* refusal = nullptr,
                    bool* taken = nullptr);
+
+// One entry of a folder listed by ListOwnFolder, as the entry itself is (a link is not followed).
+struct sOwnFolderEntry
+{
+    enum class eKind
+    {
+        File,
+        Folder,
+        Link,
+        // A FIFO, a device or a socket.
+        Other,
+    };
+    QString mName;
+    eKind mKind = eKind::Other;
+    // Of a file.
+    qint64 mSize = 0;
+    QDateTime mModified;
+};
+// The entries of the folder at `folder`, reached as OpenOwnFolderDescriptor reaches it (never made),
+// in the order of a directory listing: sorted by name ignoring case (names alike but for case in
+// their own order); ".", ".." and hidden entries (a name beginning with a dot) are left out. False
+// with the reason when the folder cannot be opened or read; `missing` tells a folder that does not
+// exist (nothing to list). A look, not an open: a link met on the way is not noted as a refusal
+// (the USB drive's probe says a linked drive folder).
+bool ListOwnFolder(const QString& folder, QList<sOwnFolderEntry>* entries, QString* refusal = nullptr,
+                   bool* missing = nullptr);
+// What is at `path`, its folder reached as OpenOwnFolderDescriptor reaches it (a link there is
+// not followed); none when nothing is there or the folder cannot be reached so (not noted).
+std::optional<sOwnFolderEntry::eKind> OwnEntryKind(const QString& path);
+// Removes the entry of `path`'s name from the open folder while it is still the file open as
+// `file` (anything put in its place since stays). False when nothing was removed.
+bool RemoveOwnFileAtIfSame(int folder, const QString& path, int file);
+
+// A path that names the open file `file` itself, whatever becomes of the path it was opened by:
+// opening it opens that same file. For a program the editor starts, after HandOwnFileToChild.
+QString OwnFileDescriptorPath(int file);
+// Lets the child that `process` starts keep the open file `file` (the program's own descriptors
+// are closed for children), so that the child reaches it by OwnFileDescriptorPath. Only that
+// child keeps it; the descriptor stays the caller's.
+void HandOwnFileToChild(QProcess& process, int file);
 
 // A refusal to tell the user: reported through the error reporter the first time it is noted and
 // kept for TakeOwnFileRefusals; the same text again is neither reported nor kept twice.

@@ -499,19 +499,7 @@ inline sReadArchive ReadTestArchive(const QString& path)
     return result;
 }
 
-// Every file and folder below `folder` (links not followed) with the content of the files.
-inline QMap<QString, QByteArray> SnapshotTree(const QString& folder)
-{
-    QMap<QString, QByteArray> tree;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info(path);
-        tree.insert(path, info.isFile() && !info.isSymLink() ? ReadAll(path) : QByteArray(info.isDir() ? "<dir>" : "<other>"));
-    }
-    return tree;
-}
+using vxtest::SnapshotTree;
 
 using vxtest::cNoPermissionOverride;
 

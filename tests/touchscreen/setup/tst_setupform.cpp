@@ -2,6 +2,7 @@
 // page built on first selection, the screen states, the permissions and the release of hidden
 // pages before a show recall.
 #include "net/files/filemanager.h"
+#include "net/services/ownfiles.h"
 #include "net/services/datafolders.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
@@ -171,6 +172,40 @@ private slots:
         f.mPage->SetScreenState(SCREEN_STATE_AMM);
         QVERIFY(!f.GroupLabels(cSetupForm::GROUP_CONFIG).contains("Factory Setup"));
         QCOMPARE(f.mPage->GetTab(cSetupForm::TAB_FACTORY_SETUP), nullptr);
+    }
+
+    // A marker reached through a link on the drive (the drive's folder, or the marker itself, a link
+    // to one elsewhere) is not on the drive: no factory tab.
+    void AMarkerBehindALinkAddsNoTab_data()
+    {
+        QTest::addColumn<bool>("folderLinked");
+        QTest::newRow("the drive's folder a link") << true;
+        QTest::newRow("the marker a link") << false;
+    }
+    void AMarkerBehindALinkAddsNoTab()
+    {
+        QFETCH(bool, folderLinked);
+        QTemporaryDir usb;
+        QTemporaryDir elsewhere;
+        const QString marker = QFileInfo(GetFactorySetupMarkerFile()).fileName();
+        QVERIFY(QFile(elsewhere.filePath(marker)).open(QIODevice::WriteOnly));
+        const QString folder = usb.filePath(QFileInfo(GetFactorySetupMarkerFile()).path());
+        if (folderLinked) {
+            QVERIFY(QFile::link(elsewhere.path(), folder));
+        } else {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::link(elsewhere.filePath(marker), usb.filePath(GetFactorySetupMarkerFile())));
+        }
+        cFakeHost host(0);
+        ResetOwnFileRefusals();
+        cFileManager::Instance()->SetUSBPaths(usb.path(), usb.path());
+        {
+            cSetupForm page;
+            QCOMPARE(page.GetTab(cSetupForm::TAB_FACTORY_SETUP), nullptr);
+        }
+        // Looking for the marker tells nothing: the drive's probe says a linked folder, once.
+        QCOMPARE(TakeOwnFileRefusals(), QStringList());
+        cFileManager::Instance()->ClearUSBPaths();
     }
 
     void NoUSBFolderMeansNoFactoryTab()

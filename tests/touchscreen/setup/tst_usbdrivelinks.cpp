@@ -163,6 +163,30 @@ private slots:
         QCOMPARE(TakeOwnFileRefusals().filter(said).size(), 1);
         QCOMPARE(SnapshotTree(Outside()), outsideBefore);
     }
+
+    // The shows folder swapped for a link after the plug: the USB list read again before the probe
+    // looks (a store, a rename or a copy reads it) lists no show from where the link leads.
+    void aShowsFolderSwappedForALinkListsNothingFromThere()
+    {
+        QVERIFY(WriteAll(Drive() + QStringLiteral("/VessmarkDravo/Shows/Own.tar.bz2"), "own"));
+        cFileManager::Instance()->SetUSBPaths(Drive(), Drive());
+        QVERIFY(vxshowtest::WaitFor([] { return cFileManager::Instance()->IsUSBPresent(); }, 5000));
+        cShowManager& showManager = cShowFixture::Manager();
+        showManager.RefreshShowLists();
+        mShowsPage = new cShowManagerForm(nullptr, &showManager);
+        mShowsHolder = std::make_unique<cFormHolder>(&mShowsScreen, mShowsPage);
+        mShowsHolder->ActivateForm();
+        QCOMPARE(Rows(Shows().mUSBShowsList), QStringList({ "Own" }));
+
+        QVERIFY(WriteAll(Outside() + QStringLiteral("/Elsewhere.tar.bz2"), "elsewhere"));
+        const QString linked = Drive() + QStringLiteral("/VessmarkDravo/Shows");
+        QVERIFY(QFile::rename(linked, linked + QStringLiteral(".real")));
+        QVERIFY(QFile::link(Outside(), linked));
+        showManager.RefreshShowLists();
+        QCOMPARE(Rows(Shows().mUSBShowsList), QStringList());
+        // A list read says nothing of the link: the probe says it, once.
+        QCOMPARE(TakeOwnFileRefusals(), QStringList());
+    }
 };
 
 VX_TEST_CLASS(tst_USBDriveLinks)

@@ -4,6 +4,7 @@
 #include "net/core/errorreport.h"
 #include "net/files/filemanager.h"
 #include "net/services/datafolders.h"
+#include "net/services/ownfiles.h"
 #include "touchscreen/forms/amm/ammsetupform.h"
 #include "touchscreen/forms/audio/audiosyncform.h"
 #include "touchscreen/forms/audio/paflform.h"
@@ -124,13 +125,15 @@ bool IsConsoleHost()
 }
 
 // The factory tab's marker on the USB drive. Without a USB drive folder there is no marker (a
-// bare relative path would be looked up in the working directory).
+// bare relative path would be looked up in the working directory). It is looked for as the
+// program's own files are reached, from the drive: a folder of the drive that is a link, or a link
+// in the marker's place, leads to no marker elsewhere.
 bool FactoryMarkerExists()
 {
     const QString usbFolder = cFileManager::Instance()->GetUSBFolder();
     if (usbFolder.isEmpty())
         return false;
-    return QFileInfo::exists(usbFolder + GetFactorySetupMarkerFile());
+    return OwnEntryKind(usbFolder + GetFactorySetupMarkerFile()) == sOwnFolderEntry::eKind::File;
 }
 
 } // namespace

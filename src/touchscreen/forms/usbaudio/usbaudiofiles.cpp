@@ -7,6 +7,7 @@
 #include "net/files/preferencesmanager.h"
 #include "net/identity/diskutilities.h"
 #include "net/services/datafolders.h"
+#include "net/services/ownfiles.h"
 #include "touchscreen/forms/usbaudio/usbaudioplayer.h"
 #include "ui/keyboards/keyboardform.h"
 #include "ui/constants/pageconstants.h"
@@ -35,6 +36,16 @@ QString cUSBAudioManagerForm::PlaybackFolder() const
     return DriveFolder() + GetUSBPlaybackFolder();
 }
 
+void cUSBAudioManagerForm::MakePlaybackFolder()
+{
+    // Made from the drive, folder by folder, never through a link.
+    QString refusal;
+    if (MakeOwnFolder(PlaybackFolder(), &refusal))
+        SyncFileSystem();
+    else
+        VX_REPORT_ERROR("USB playback folder not made: %s", qPrintable(refusal));
+}
+
 std::optional<QString> cUSBAudioManagerForm::ShownFolder() const
 {
     if (mPreferences == nullptr || mPreferences->GetShowAllUSBAudioFiles())
@@ -52,6 +63,7 @@ void cUSBAudioManagerForm::RefreshUSBAudioFileList()
     qDeleteAll(mFileListItems);
     mFileListItems.clear();
     mFileInfoList.clear();
+    mFileDetails.clear();
     const bool present = cFileManager::Instance()->IsUSBPresent();
     if (present) {
         const std::optional<QString> root = ShownFolder();
@@ -85,22 +97,34 @@ void cUSBAudioManagerForm::RefreshUSBAudioFileList()
 
 void cUSBAudioManagerForm::ScanFolder(const QString& path, bool compressed)
 {
-    // Folder links are not followed: a link back up the tree would make the scan endless.
-    const QFileInfoList entries =
-        QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    // Each folder is reached from the drive without following a link, and links are not listed: what
+    // is listed, played, removed or renamed lies on the drive, and a link back up the tree cannot make
+    // the scan endless.
+    QList<sOwnFolderEntry> entries;
+    QString refusal;
+    bool missing = false;
+    if (!ListOwnFolder(path, &entries, &refusal, &missing)) {
+        if (!missing)
+            VX_REPORT_ERROR("USB audio files not listed: %s", qPrintable(refusal));
+        return;
+    }
+    const QString folder = QDir::cleanPath(path) + QLatin1Char('/');
     const QString recording = GetRecordingFilePath();
-    for (const QFileInfo& entry : entries) {
-        if (entry.isSymLink() && entry.isDir())
-            continue;
-        if (entry.isDir()) {
-            ScanFolder(entry.absoluteFilePath(), compressed);
+    for (const sOwnFolderEntry& entry : std::as_const(entries)) {
+        const QString entryPath = folder + entry.mName;
+        if (entry.mKind == sOwnFolderEntry::eKind::Folder) {
+            ScanFolder(entryPath, compressed);
             continue;
         }
-        const QString suffix = entry.suffix();
+        if (entry.mKind != sOwnFolderEntry::eKind::File)
+            continue;
+        const QString suffix = QFileInfo(entry.mName).suffix();
         const bool audio = suffix == QLatin1String("wav") || suffix == QLatin1String("flac")
                            || (compressed && (suffix == QLatin1String("mp3") || suffix == QLatin1String("m4a")));
-        if (audio && entry.absoluteFilePath() != recording)
-            mFileInfoList.append(entry);
+        if (audio && entryPath != recording) {
+            mFileInfoList.append(QFileInfo(entryPath));
+            mFileDetails.append({ entry.mSize, entry.mModified });
+        }
     }
 }
 
@@ -115,10 +139,8 @@ void cUSBAudioManagerForm::SelectedDisplayButtonChanged(cSwitchWidget* button)
         mPreferences->SetShowAllUSBAudioFiles(all);
         mPreferences->SetShowPlaybackUSBAudioFiles(playback);
         mPreferences->SetShowRecordedUSBAudioFiles(recorded);
-        if (playback && cFileManager::Instance()->IsUSBPresent() && !QDir(PlaybackFolder()).exists()) {
-            QDir().mkpath(PlaybackFolder());
-            SyncFileSystem();
-        }
+        if (playback && cFileManager::Instance()->IsUSBPresent())
+            MakePlaybackFolder();
     }
     RefreshUSBAudioFileList();
     mUi->mUSBAudioFilesList->SelectIndex(mCurrentTrackIndex - 1);
@@ -139,11 +161,13 @@ void cUSBAudioManagerForm::SelectedUSBAudioFileChanged()
     const bool valid = index >= 0 && index < mFileInfoList.size();
     if (valid) {
         const QFileInfo& file = mFileInfoList[index];
+        // Size and time as the scan found them on the drive.
+        const sListedFileDetails& details = mFileDetails[index];
         ui.mPlaybackFilePath->setText(tr("Path: ") + file.absoluteFilePath().mid(mListRootPath.size()));
-        ui.mPlaybackFileSize->setText(tr("Size: ") + QString::number(file.size() / 1024) + QLatin1Char(' ') +
+        ui.mPlaybackFileSize->setText(tr("Size: ") + QString::number(details.mSize / 1024) + QLatin1Char(' ') +
                                       tr("KB"));
         ui.mPlaybackDateTime->setText(tr("Last Modified: ") +
-                                      file.lastModified().toString(QStringLiteral("dd.MM.yy  hh:mm:ssAP")));
+                                      details.mModified.toString(QStringLiteral("dd.MM.yy  hh:mm:ssAP")));
     } else {
         ui.mPlaybackFilePath->setText(tr("Path: "));
         ui.mPlaybackFileSize->setText(tr("Size: "));
@@ -189,8 +213,13 @@ void cUSBAudioManagerForm::DeleteAskedFile()
         mFileInUsePopup->Display();
         return;
     }
-    if (!QFile::remove(path))
+    // Removed from its folder as reached from the drive: a folder on the way swapped for a link
+    // since the list was read is not followed.
+    QString refusal;
+    if (!RemoveOwnFile(path, &refusal)) {
         VX_REPORT_ERROR("Error Removing USB Audio File");
+        VX_REPORT_TRACE("%s", qPrintable(refusal));
+    }
     RefreshUSBAudioFileList();
     mUi->mUSBAudioFilesList->SelectIndex(-1);
     UpdateDiskSpace(false);
@@ -261,8 +290,13 @@ void cUSBAudioManagerForm::RenameSelectedFile(QString name)
     if (QFileInfo(name).suffix() != file.suffix())
         name += QLatin1Char('.') + file.suffix();
     if (name != file.fileName()) {
-        if (!QFile::rename(path, file.absolutePath() + QLatin1Char('/') + name))
+        // Within its folder as reached from the drive (never through a link); a file of the new name
+        // stays.
+        QString refusal;
+        if (!RenameOwnFile(path, file.absolutePath() + QLatin1Char('/') + name, false, &refusal)) {
+            VX_REPORT_TRACE("USB audio file not renamed: %s", qPrintable(refusal));
             mRenameErrorPopup->Display();
+        }
         SyncFileSystem();
         RefreshUSBAudioFileList();
     }

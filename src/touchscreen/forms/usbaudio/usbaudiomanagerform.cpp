@@ -36,7 +36,6 @@
 #include "ui_usbaudiomanagerform.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <climits>
 #include <QEvent>
 #include <QSlider>
@@ -94,6 +93,8 @@ cUSBAudioManagerForm::~cUSBAudioManagerForm()
         recorder->terminate();
         QTimer::singleShot(kStopWaitMs, recorder, [recorder] { recorder->kill(); });
     }
+    // The recorder keeps its own hold of the file.
+    CloseRecordFile(false);
     mPlayer->disconnect(this);
     mUi->mUSBAudioFilesList->RemoveAllItems();
     qDeleteAll(mFileListItems);
@@ -646,7 +647,7 @@ void cUSBAudioManagerForm::USBHotplugChanged(bool present)
     mRenamePath.clear();
     if (present) {
         if (mPreferences != nullptr && mPreferences->GetShowPlaybackUSBAudioFiles())
-            QDir().mkpath(PlaybackFolder());
+            MakePlaybackFolder();
     } else {
         mPlayer->Stop();
         if (mRecordProcess->state() == QProcess::Running)

@@ -13,7 +13,13 @@
 // Free space is counted in KiB: 187.5 KiB a second is 48 kHz 16-bit stereo, the reserve of 3750
 // KiB is 20 s of it. The low and empty warnings are raised only while recording.
 //
-// The drive scan follows no folder link, so a link loop on a drive cannot hang the page. Typed
+// Everything the page makes, opens, lists, removes or renames below the drive is reached from the
+// drive folder without following a link, as the program's own files are (ownfiles.h): a folder of
+// the drive swapped for a link between two probes of the file manager leads nowhere else. Links on
+// the drive are not listed, so a link loop cannot hang the scan either. The page opens (makes or
+// empties) the recording file itself and hands the recorder a path that names that open file, so
+// that the recorder writes exactly there, whatever becomes of the folders meanwhile; the recording
+// has begun once the recorder has written to it. Typed
 // names (rename and record) lose their spaces to "_" and are refused when they hold a path
 // separator or "..". A recorder that has not ended 30 s after it was asked to is killed; one that
 // ends by itself ends the recording. Delete and Rename act on the file they were opened for.
@@ -214,6 +220,11 @@ private:
     QString DriveFolder() const;
     QString RecordFolder() const;
     QString PlaybackFolder() const;
+    // Makes the playback folder (and the drive's folders above it) when missing.
+    void MakePlaybackFolder();
+    // Closes the recording file and its folder; `unused` removes the file when the recorder never
+    // wrote to it (and it is still the one the page made).
+    void CloseRecordFile(bool unused);
     QDateTime Now() const;
     static QString FormatTime(qint64 seconds);
     static bool IsSafeName(const QString& name);
@@ -225,6 +236,10 @@ private:
     int mCurrentTrackIndex = 0;
     QProcess* mRecordProcess = nullptr;
     QString mRecordFilePath;
+    // While a recording runs or starts: the record folder and the recording file as the page opened
+    // them (-1 otherwise).
+    int mRecordFolder = -1;
+    int mRecordFile = -1;
     QDateTime mRecordStartTime;
     qint64 mFreeSpace = 0;
     eUSBAudioDiskSpace mDiskSpaceState = USB_AUDIO_DISK_SPACE_OK;
@@ -236,6 +251,13 @@ private:
     int mRecordTimerId = 0;
     int mRecordTickCount = 0;
     QList<QFileInfo> mFileInfoList;
+    // Beside each entry of mFileInfoList: its size and time as the scan found them.
+    struct sListedFileDetails
+    {
+        qint64 mSize = 0;
+        QDateTime mModified;
+    };
+    QList<sListedFileDetails> mFileDetails;
     QList<cUSBAudioFileListWidgetPainter*> mFileListItems;
     QString mListRootPath;
     // The files that the delete question and the rename keyboard were opened for.

@@ -1,10 +1,14 @@
 #include "touchscreen/forms/usbaudio/usbaudioplayer.h"
 
 #include "net/core/errorreport.h"
+#include "net/services/ownfiles.h"
 #include "touchscreen/forms/usbaudioplayback/usbaudioplayback.h"
 
 #include <QCoreApplication>
 #include <QLibrary>
+
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -60,6 +64,14 @@ cMultimediaUSBAudioPlayer::~cMultimediaUSBAudioPlayer()
 {
     // The playback (and its calls back) goes before the rest of the player.
     mPlayback.reset();
+    CloseSourceFile();
+}
+
+void cMultimediaUSBAudioPlayer::CloseSourceFile()
+{
+    if (mSourceFile >= 0)
+        ::close(mSourceFile);
+    mSourceFile = -1;
 }
 
 void cMultimediaUSBAudioPlayer::SetCurrentSource(const QString& path)
@@ -68,8 +80,23 @@ void cMultimediaUSBAudioPlayer::SetCurrentSource(const QString& path)
     mSource = path;
     mLastTickSecond = -1;
     mAboutToFinishSent = false;
+    // The file is opened here, without following a link on the way from the drive, and the media
+    // player reads that open file. The one played before is closed once the player has let it go.
+    const int previous = std::exchange(mSourceFile, -1);
+    mSourceRefused = false;
+    if (!path.isEmpty()) {
+        QString refusal;
+        bool missing = false;
+        mSourceFile = OpenOwnFileDescriptor(path, eOwnFileAccess::Read, &refusal, &missing);
+        mSourceRefused = mSourceFile < 0;
+        // A link refused is said by the open itself.
+        if (mSourceRefused && !missing && !IsOwnFileRefusal(errno))
+            VX_REPORT_ERROR("USB audio file not played: %s", qPrintable(refusal));
+    }
     if (mPlayback)
-        mPlayback->SetSource(path);
+        mPlayback->SetSource(mSourceFile >= 0 ? OwnFileDescriptorPath(mSourceFile) : QString());
+    if (previous >= 0)
+        ::close(previous);
     FollowPlayer();
 }
 
@@ -115,7 +142,7 @@ void cMultimediaUSBAudioPlayer::FollowPlayer()
 {
     using eStatus = cUSBAudioPlayback::eStatus;
     eUSBAudioPlayState state = USB_AUDIO_STOPPED;
-    if (!mPlayback) {
+    if (!mPlayback || mSourceRefused) {
         // Nothing can play: a source is in error, no source is stopped.
         state = mSource.isEmpty() ? USB_AUDIO_STOPPED : USB_AUDIO_ERROR;
         SetState(state);

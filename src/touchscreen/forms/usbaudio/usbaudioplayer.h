@@ -6,7 +6,9 @@
 // cUSBAudioPlayer is the interface the page talks to; cMultimediaUSBAudioPlayer plays through Qt
 // Multimedia (a media player with an audio output) in the playback module it loads when first made
 // (forms/usbaudioplayback). Without the module every source is in error, and the load's failure is
-// reported once. Tests give the page a player of their own.
+// reported once. A source is opened as the program's own files are (ownfiles.h: no link on the way
+// from the drive is followed) and played from that open file; one that cannot be opened so is in
+// error. Tests give the page a player of their own.
 // GUI thread only.
 #pragma once
 
@@ -82,10 +84,14 @@ private:
     void PositionChanged(qint64 position);
     void MediaStatusChanged();
     void SetState(eUSBAudioPlayState state);
+    void CloseSourceFile();
 
     // Null when the playback module could not be loaded.
     std::unique_ptr<cUSBAudioPlayback> mPlayback;
     QString mSource;
+    // The current source as opened (-1 without one, or when it could not be opened).
+    int mSourceFile = -1;
+    bool mSourceRefused = false;
     QString mQueued;
     eUSBAudioPlayState mState = USB_AUDIO_STOPPED;
     qint64 mLastTickSecond = -1;

@@ -4,6 +4,7 @@
 #include "net/core/errorreport.h"
 #include "net/files/filemanager.h"
 #include "net/identity/diskutilities.h"
+#include "net/services/ownfiles.h"
 #include "ui/keyboards/keyboardform.h"
 #include "ui/devicestatus/devicestatuswidget.h"
 #include "ui/framework/popupmessage.h"
@@ -17,6 +18,8 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <cmath>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -132,9 +135,11 @@ void cUSBAudioManagerForm::StartRecording(QString name)
     if (QFileInfo(name).suffix() != QLatin1String("wav"))
         name += QStringLiteral(".wav");
     const QString folder = RecordFolder();
-    CreateFolderForFile(folder + name);
+    // Made from the drive, never through a link (a refusal is said by the walk; PerformRecord then
+    // reports that nothing can be recorded).
+    MakeOwnFolder(folder);
     mRecordFilePath = folder + name;
-    if (QFile::exists(mRecordFilePath)) {
+    if (OwnEntryKind(mRecordFilePath)) {
         mUi->mUSBAudioFilesList->PublicRequestDisconnection();
         mOverwritePopup->Display();
     } else {
@@ -154,10 +159,26 @@ void cUSBAudioManagerForm::PerformRecord()
     }
     if (mRecordProcess->state() != QProcess::NotRunning)
         return;
+    // The page makes (or empties) the recording file itself, relative to the record folder as
+    // reached from the drive, and the recorder writes into that open file: no link on the way, and
+    // none put in place of a folder or the file meanwhile, can turn the recording elsewhere.
+    CloseRecordFile(false);
+    QString refusal;
+    mRecordFolder = OpenOwnFolderDescriptor(QFileInfo(mRecordFilePath).path(), true, &refusal);
+    if (mRecordFolder >= 0)
+        mRecordFile = OpenOwnFileAt(mRecordFolder, mRecordFilePath, eOwnFileAccess::ReplaceInFolder, &refusal);
+    if (mRecordFile < 0) {
+        VX_REPORT_ERROR("File could not be recorded");
+        VX_REPORT_TRACE("%s", qPrintable(refusal));
+        CloseRecordFile(false);
+        return;
+    }
     mUi->mRecordingStatus->setText(tr("Recording: ") + QFileInfo(mRecordFilePath).fileName());
-    // The program and its one argument go to the process as they are, never through a shell.
+    // The program and its one argument, the path that names the open file, go to the process as
+    // they are, never through a shell.
     ++mRecordStarts;
-    mRecordProcess->start(mServices.mRecorderProgram, { mRecordFilePath }, QIODevice::ReadWrite);
+    HandOwnFileToChild(*mRecordProcess, mRecordFile);
+    mRecordProcess->start(mServices.mRecorderProgram, { OwnFileDescriptorPath(mRecordFile) }, QIODevice::ReadWrite);
     mRecordStartAttempts = 0;
     KillTimer(mRecordStartTimerId);
     mRecordStartTimerId = startTimer(mServices.mStartCheckMs);
@@ -173,9 +194,26 @@ void cUSBAudioManagerForm::timerEvent(QTimerEvent* event)
         VX_REPORT_ERROR("Unknown Timer - Timer Event");
 }
 
+void cUSBAudioManagerForm::CloseRecordFile(bool unused)
+{
+    if (unused && mRecordFolder >= 0 && mRecordFile >= 0) {
+        struct stat status {};
+        if (::fstat(mRecordFile, &status) == 0 && status.st_size == 0)
+            RemoveOwnFileAtIfSame(mRecordFolder, mRecordFilePath, mRecordFile);
+    }
+    for (int* descriptor : { &mRecordFile, &mRecordFolder }) {
+        if (*descriptor >= 0)
+            ::close(*descriptor);
+        *descriptor = -1;
+    }
+}
+
 void cUSBAudioManagerForm::RecordStartCheck()
 {
-    if (QFile::exists(mRecordFilePath)) {
+    // The file is the page's from the start: the recording has begun once the recorder has written
+    // to it (a recorder begins its file with the format's header).
+    struct stat status {};
+    if (mRecordFile >= 0 && ::fstat(mRecordFile, &status) == 0 && status.st_size > 0) {
         mRecordStartTime = Now();
         KillTimer(mRecordTimerId);
         mRecordTimerId = startTimer(mServices.mRecordTickMs);
@@ -188,6 +226,8 @@ void cUSBAudioManagerForm::RecordStartCheck()
     if (++mRecordStartAttempts >= kStartChecks) {
         VX_REPORT_ERROR("File could not be recorded");
         KillTimer(mRecordStartTimerId);
+        // Nothing was recorded: the empty file the page made goes.
+        CloseRecordFile(true);
         StopRecording();
     }
 }
@@ -258,6 +298,7 @@ void cUSBAudioManagerForm::RecorderFinished()
 
 void cUSBAudioManagerForm::RecordingEnded()
 {
+    CloseRecordFile(false);
     emit RecordingUSBAudioStateChange(QProcess::NotRunning);
     UpdateTransportButtons();
     RefreshUSBAudioFileList();

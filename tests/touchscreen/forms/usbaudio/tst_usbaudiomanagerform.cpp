@@ -12,6 +12,7 @@
 #include "net/files/preferencesmanager.h"
 #include "net/identity/quorldevicestatusrepeater.h"
 #include "net/records/meteringutility.h"
+#include "net/services/ownfiles.h"
 #include "support/fakemodelobject.h"
 #include "ui/devicestatus/quorldevicestatusdriver.h"
 #include "ui/keyboards/keyboardform.h"
@@ -232,7 +233,7 @@ private slots:
         const QString path = rig.mDrive + "VessmarkDravo/USBRecord/" + file;
         QCOMPARE(page->GetRecordFilePath(), path);
         QVERIFY(page->GetRecordProcess()->waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 0, 5000);
         page->RecordStartCheck();
         QCOMPARE(running.count(), 1);
         QCOMPARE(running.last().at(0).value<QProcess::ProcessState>(), QProcess::Running);
@@ -271,6 +272,8 @@ private slots:
         page->RecordStartCheck();
         QVERIFY(rig.mReports.HasError("File could not be recorded"));
         QTRY_COMPARE(page->GetRecordProcess()->state(), QProcess::NotRunning);
+        // Nothing was recorded: no empty file is left to list.
+        QVERIFY(!QFile::exists(rig.mDrive + "VessmarkDravo/USBRecord/never.wav"));
     }
 
     // A recorder that ends without being asked (a failed device, a crash) ends the recording on
@@ -417,6 +420,91 @@ private slots:
         QCOMPARE(rig.Listed(), QStringList({ "a.wav", "VessmarkDravo/USBRecord/r.wav" }));
     }
 
+    // A folder of the drive swapped for a link to an outside folder after the plug, before the
+    // probe sees it: reading the list, Delete, Rename and Record reach nothing outside (nothing
+    // listed from there, nothing written, removed or renamed there); once the probe sees the link
+    // the page shows the drive unplugged.
+    void aFolderSwappedForALinkAfterThePlugIsNotFollowed_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("play list, playback folder") << "VessmarkDravo/USBPlayback" << "list";
+        QTest::newRow("play list, record folder") << "VessmarkDravo/USBRecord" << "list";
+        QTest::newRow("play list, the drive's folder") << "VessmarkDravo" << "list";
+        QTest::newRow("delete, playback folder") << "VessmarkDravo/USBPlayback" << "delete";
+        QTest::newRow("delete, record folder") << "VessmarkDravo/USBRecord" << "delete";
+        QTest::newRow("rename, playback folder") << "VessmarkDravo/USBPlayback" << "rename";
+        QTest::newRow("rename, record folder") << "VessmarkDravo/USBRecord" << "rename";
+        QTest::newRow("record, record folder") << "VessmarkDravo/USBRecord" << "record";
+        QTest::newRow("record, the drive's folder") << "VessmarkDravo" << "record";
+    }
+    void aFolderSwappedForALinkAfterThePlugIsNotFollowed()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, operation);
+        ResetOwnFileRefusals();
+        sRig rig;
+        QVERIFY(rig.Write("VessmarkDravo/USBPlayback/p.wav") && rig.Write("VessmarkDravo/USBRecord/r.wav"));
+        // A recorder that begins its file and ends.
+        cUSBAudioManagerForm* page = rig.Make(rig.Recorder(QStringLiteral("brief"), "printf RIFF > \"$1\"\n"));
+        const bool playback = folder.endsWith(QLatin1String("USBPlayback")) || folder == QLatin1String("VessmarkDravo");
+        cSwitchWidget* shown = playback ? page->GetShowPlaybackFilesSwitch() : page->GetShowRecordedFilesSwitch();
+        // The list shows the folder's file, selected (for the list read: all files until then).
+        page->SelectedDisplayButtonChanged(operation == QLatin1String("list") ? page->GetShowAllFilesSwitch() : shown);
+        const QString file = playback ? QStringLiteral("p.wav") : QStringLiteral("r.wav");
+        const qsizetype row = rig.Listed().indexOf(QFileInfo(folder).fileName() == QLatin1String("VessmarkDravo")
+                                                       ? QStringLiteral("VessmarkDravo/USBPlayback/p.wav")
+                                                       : folder + QLatin1Char('/') + file);
+        QVERIFY(row >= 0);
+        page->GetUi()->mUSBAudioFilesList->SelectIndex(int(row));
+
+        // The outside folder looks like the one it stands in for (the drive's own folder: empty).
+        const QString outside = rig.mFolder.path() + QStringLiteral("/outside");
+        QVERIFY(QDir().mkpath(outside));
+        if (folder != QLatin1String("VessmarkDravo"))
+            QVERIFY(QFile::copy(rig.mDrive + folder + QLatin1Char('/') + file, outside + QLatin1Char('/') + file));
+        const QMap<QString, QByteArray> before = vxtest::SnapshotTree(outside);
+        const QString linked = rig.mDrive + folder;
+        QVERIFY(QFile::rename(linked, linked + QStringLiteral(".real")));
+        QVERIFY(QFile::link(outside, linked));
+
+        // No event is taken in between: the probe has not looked again.
+        if (operation == QLatin1String("list")) {
+            page->SelectedDisplayButtonChanged(shown);
+        } else if (operation == QLatin1String("delete")) {
+            page->DeleteButtonPressed();
+            page->ActionPopupResult(page->GetDisplayedPopup(), eMessageResult(0));
+        } else if (operation == QLatin1String("rename")) {
+            page->ReNameButtonPressed();
+            page->RenameSelectedFile(QStringLiteral("moved"));
+        } else {
+            page->StartRecording(QStringLiteral("take"));
+            // A recorder started is waited for here, without taking an event.
+            page->GetRecordProcess()->waitForFinished(5000);
+        }
+        QCOMPARE(vxtest::SnapshotTree(outside), before);
+        // Each refusal said as the page says a failure.
+        if (operation == QLatin1String("list"))
+            QCOMPARE(rig.Listed(), QStringList());
+        else if (operation == QLatin1String("delete"))
+            QVERIFY(rig.mReports.HasError("Error Removing USB Audio File"));
+        else if (operation == QLatin1String("rename"))
+            QVERIFY(Shown(page->GetDisplayedPopup()).contains("Error encountered while renaming"));
+        else
+            QVERIFY(rig.mReports.HasError("File could not be recorded"));
+        // An action the link refused says so once (a list read says nothing: the probe will).
+        QVERIFY(TakeOwnFileRefusals().filter(QStringLiteral(" is a link to ") + outside).size() <= 1);
+
+        // The probe sees the link and says it: the drive is not used.
+        QTRY_COMPARE_WITH_TIMEOUT(page->GetUi()->mUSBAudioFilesPanel->GetTitle(), QStringLiteral("USB - Unplugged"),
+                                  10 * cFileManager::kUSBProbeIntervalMs);
+        QCOMPARE(TakeOwnFileRefusals().filter(QStringLiteral("The USB folder ") + linked).size(), 1);
+        QCOMPARE(rig.Listed(), QStringList());
+        QVERIFY(!page->GetUi()->mStartStopRecording->isEnabled());
+        QCOMPARE(vxtest::SnapshotTree(outside), before);
+        ResetOwnFileRefusals();
+    }
+
     void NoRecorderProgram()
     {
         sRig rig;
@@ -450,7 +538,7 @@ private slots:
         page->UpdateDiskSpace(false);
         page->StartRecording(QStringLiteral("long"));
         QVERIFY(page->GetRecordProcess()->waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(page->GetRecordFilePath()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(page->GetRecordFilePath()).size() > 0, 5000);
         page->RecordStartCheck();
         QTRY_VERIFY_WITH_TIMEOUT(page->GetRecordProcess()->bytesAvailable() > 0 ||
                                      (page->GetRecordProcess()->waitForReadyRead(100), true),
@@ -490,7 +578,7 @@ private slots:
         rig.mFree = 100000000;
         page->StartRecording(QStringLiteral("three hours"));
         QVERIFY(page->GetRecordProcess()->waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(page->GetRecordFilePath()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(page->GetRecordFilePath()).size() > 0, 5000);
         page->RecordStartCheck();
         page->UpdateDiskSpace(true);
         page->RecordTick();
@@ -502,7 +590,7 @@ private slots:
         // Unplugging while recording.
         page->StartRecording(QStringLiteral("unplug"));
         QVERIFY(page->GetRecordProcess()->waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(page->GetRecordFilePath()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(page->GetRecordFilePath()).size() > 0, 5000);
         page->RecordStartCheck();
         cFileManager::Instance()->ClearUSBPaths();
         rig.Deliver();

@@ -1,7 +1,9 @@
 // The USB audio page's own player: it loads the playback module when made and plays through it.
 #include "support/testregistry.h"
+#include "net/services/ownfiles.h"
 #include "touchscreen/forms/usbaudio/usbaudioplayer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -86,6 +88,47 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(player.GetState(), USB_AUDIO_ERROR, 10000);
             QCOMPARE(player.GetDuration(), 0);
         }
+    }
+
+    // A file of the drive reached through a link (its folder swapped for one, or the file itself a
+    // link) is not played: what the link leads to is never opened, and the source is in error.
+    void ALinkOnTheDriveIsNotFollowed_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("the playback folder") << "VessmarkDravo/USBPlayback";
+        QTest::newRow("the file") << "VessmarkDravo/USBPlayback/Track 1.wav";
+    }
+    void ALinkOnTheDriveIsNotFollowed()
+    {
+        QFETCH(QString, link);
+        QTemporaryDir folder;
+        const QString drive = folder.filePath(QStringLiteral("usb"));
+        QVERIFY(QDir().mkpath(drive + QStringLiteral("/VessmarkDravo/USBPlayback")));
+        // Outside the drive: a playable file, and a folder holding it under the same name.
+        const QString outside = folder.filePath(QStringLiteral("outside"));
+        QVERIFY(QDir().mkpath(outside));
+        QFile wave(outside + QStringLiteral("/Track 1.wav"));
+        QVERIFY(wave.open(QIODevice::WriteOnly) && wave.write(SilentWave(2000)) > 0);
+        wave.close();
+        const QString linked = drive + QLatin1Char('/') + link;
+        if (link.endsWith(QLatin1String(".wav"))) {
+            QVERIFY(QFile::link(wave.fileName(), linked));
+        } else {
+            QVERIFY(QDir(linked).removeRecursively());
+            QVERIFY(QFile::link(outside, linked));
+        }
+        SetOwnDriveFolder(drive);
+
+        cMultimediaUSBAudioPlayer player;
+        QSignalSpy durations(&player, &cUSBAudioPlayer::DurationChanged);
+        const QString path = drive + QStringLiteral("/VessmarkDravo/USBPlayback/Track 1.wav");
+        player.SetCurrentSource(path);
+        player.Play();
+        SetOwnDriveFolder(QString());
+        QCOMPARE(player.GetCurrentSource(), path);
+        QCOMPARE(player.GetState(), USB_AUDIO_ERROR);
+        QCOMPARE(player.GetDuration(), 0);
+        QVERIFY(durations.isEmpty());
     }
 };
 

@@ -117,8 +117,12 @@ struct sRig : audiotest::sHolder, audiotest::sModelObjects
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return path;
     }
-    // Writes the recording file and reports an overrun, then waits to be ended.
-    QString WritingRecorder() { return Recorder(QStringLiteral("writer"), ": > \"$1\"\necho overrun >&2\nexec sleep 60\n"); }
+    // Begins the recording file (with a header's first bytes) and reports an overrun, then waits to
+    // be ended.
+    QString WritingRecorder()
+    {
+        return Recorder(QStringLiteral("writer"), "printf RIFF > \"$1\"\necho overrun >&2\nexec sleep 60\n");
+    }
     QString SilentRecorder() { return Recorder(QStringLiteral("silent"), "exec sleep 60\n"); }
 
     cUSBAudioManagerForm* Make(const QString& recorder = QString())
