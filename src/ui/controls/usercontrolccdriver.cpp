@@ -106,8 +106,9 @@ UWORD cUserControlCCDriver::MoveControl(UWORD value)
             value = mArrivedValue;
     }
     const UWORD limited = cUserControlCCMapping::MoveControl(mControl, value, *this);
-    // 0 with the range flag stands for the lower bound: inside the range.
-    mHoldsArrived = limited != value && !(GetRangeFlag() && value == 0);
+    // With the range flag the bottom of the control stands for 0 (off): a value below the range
+    // is at the bottom, as 0 is.
+    mHoldsArrived = limited != value && !(GetRangeFlag() && value < GetLower());
     if (!mHoldsArrived)
         return limited;
     mArrivedValue = value;

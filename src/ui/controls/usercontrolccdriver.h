@@ -39,7 +39,9 @@ public:
 // The linear driver of a page's control. A value that arrives outside the range puts the control at
 // the nearer end, and the driver reports (and its QObject form shows) the value as it came until
 // the user moves the control: a control never reads a value its object does not hold, and nothing
-// goes back to the object. A new range keeps such a value, placing the control again.
+// goes back to the object. A new range keeps such a value, placing the control again. With the
+// range flag (zero at bottom) the bottom stands for 0, off: a value below the range is off, at the
+// bottom, and reads as the bottom does.
 class cUserControlCCDriver : public cContinuousControllerDriver
 {
 public:
