@@ -485,8 +485,8 @@ private slots:
         if (!listen) {
             QCOMPARE(inForce.size(), std::size_t(1));
             QCOMPARE(answered[0].GetLength(), inForce[0].GetLength());
-            QVERIFY(std::equal(answered[0].GetPayloadPointer(0), answered[0].GetPayloadPointer(0) + answered[0].GetLength(),
-                               inForce[0].GetPayloadPointer(0)));
+            const UBYTE* answer = answered[0].GetPayloadPointer(0);
+            QVERIFY(std::equal(answer, answer + answered[0].GetLength(), inForce[0].GetPayloadPointer(0)));
         }
         QCOMPARE(fx.Manager(0).GetStoredProgramType(), 35u);
         cRecordingProbe asker("Asker", 1);

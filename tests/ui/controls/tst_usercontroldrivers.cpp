@@ -95,7 +95,8 @@ private slots:
         QTest::newRow("below the bottom") << 50 << 100 << false << 3 << 0.0f << 3 << 63;
         // With zero at bottom the bottom stands for off: a value below it is off, and reads 0.
         QTest::newRow("below the bottom, zero at bottom") << 0x5800 << 0x8A00 << true << 0x1E0B << 0.0f << 0 << 0x6480;
-        QTest::newRow("above the top, zero at bottom") << 0x5800 << 0x8A00 << true << 0x9000 << 1.0f << 0x9000 << 0x6480;
+        QTest::newRow("above the top, zero at bottom")
+            << 0x5800 << 0x8A00 << true << 0x9000 << 1.0f << 0x9000 << 0x6480;
         QTest::newRow("empty range") << 7 << 7 << false << 7 << 0.0f << 7 << 7;
     }
     void linearValueToPosition()
