@@ -162,12 +162,16 @@ void cFXManagerNetObject::EntrypointMessage(cVXNetMessage& message)
         // The program type, the ranges and the listen request are not set by a message: a write is
         // reported. A listen request is passed on unchanged (to "Monitor Manager" through its link).
         // A program type or a range is not: every subscriber would show a program or a range the
-        // unit does not run.
+        // unit does not run. Its writer is told the program type or range in force instead, as
+        // the writer of any value not taken is.
         VX_REPORT_ERROR("FXManager control parameters setting - NYI");
         VX_REPORT_ERROR("Method 0x%X, Length 0x%X", method, message.GetLength());
         // A listen request is {code, unit} or {0}: a longer payload is cut to its two bytes.
-        if (method == kListenParameter
-            && CheckRecordPayload(mObjectName, message, std::min<UWORD>(std::max<UWORD>(message.GetLength(), 1), 2), {}))
+        if (method != kListenParameter) {
+            if (!HoldsWritten(message))
+                message.SetRefused();
+        }
+        else if (CheckRecordPayload(mObjectName, message, std::min<UWORD>(std::max<UWORD>(message.GetLength(), 1), 2), {}))
             InformEvent(message);
     } else {
         cNetObject::EntrypointMessage(message);
@@ -438,6 +442,18 @@ cVXNetMessage& cFXManagerNetObject::PrepareStatusInform(cParameterMethod method,
     mStatusInform.SetMethod(method);
     mStatusInform.SetLength(length);
     return mStatusInform;
+}
+
+bool cFXManagerNetObject::HoldsWritten(const cVXNetMessage& message) const
+{
+    const UWORD method = message.GetMethod();
+    cVXNetMessage held(method == kProgramTypeParameter ? 2 : kRangeLength);
+    if (method == kProgramTypeParameter)
+        held.SetUWORD(static_cast<UWORD>(mProgramType.Get()), 0);
+    else
+        WriteSlotRange(held, static_cast<UBYTE>(method - kFirstRangeParameter));
+    return message.GetLength() == held.GetLength()
+           && std::memcmp(message.GetPayloadPointer(0), held.GetPayloadPointer(0), held.GetLength()) == 0;
 }
 
 void cFXManagerNetObject::WriteSlotRange(cVXNetMessage& message, UBYTE slot) const

@@ -15,7 +15,8 @@
 //   0x1063        listen request: {UBYTE code 10 to 13, UBYTE unit} or {UBYTE 0} (sent only)
 //   0x1064        status
 // A write to the program type, a range or the listen request is reported; the listen request is
-// passed on unchanged, the program type and the ranges stay the unit's own.
+// passed on unchanged, the program type and the ranges stay the unit's own (their writer is told
+// the ones in force).
 // Status (0x1064 and the scene store): version (1, 2, 3), UWORD program type, 19-byte name,
 // slots 0 to 23, UWORD mix (not in version 1), slots 24 to 47 (version 3 only); 70, 72 or 120
 // bytes.
@@ -160,6 +161,8 @@ private:
     // Tells a slot's range and value by the bus's rule, as a change of the object's own.
     void InformSlotRangeAndValue(UBYTE slot);
     void WriteSlotRange(cVXNetMessage& message, UBYTE slot) const;
+    // Whether a write of the program type or of a slot's range holds what the parameter holds.
+    bool HoldsWritten(const cVXNetMessage& message) const;
     // Prepares mStatusInform as a value of this object's parameter `method`, for InformValue.
     cVXNetMessage& PrepareStatusInform(cParameterMethod method, UWORD length);
 

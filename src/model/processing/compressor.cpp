@@ -396,11 +396,9 @@ void cCompressor::ThresholdMessage(const cVXNetMessage& message)
 
 void cCompressor::TypeMessage(const cVXNetMessage& message)
 {
+    // Any type byte is stored; one past the last has no ratio table and no fixed times, so the
+    // ratio and per-type words report it and write nothing (the DSP keeps the words it has).
     const UBYTE type = message.GetUBYTE(0);
-    if (type > kLastType) {
-        VX_REPORT_ERROR("mCompressType out of range = %d", type);
-        return;
-    }
     // One byte comes from a control; a recall informs two.
     const bool fromControl = message.GetLength() == 1;
     mType = type;
@@ -447,12 +445,8 @@ void cCompressor::SetStatus(const cVXNetMessage& message)
     const UWORD release = message.GetUWORD(20);
     const ULONG releaseCoefficient = message.GetULONG(22);
     const ULONG holdCount = message.GetULONG(26);
-    ULONG type = message.GetUBYTE(30);
-    if (type > kLastType) {
-        VX_REPORT_ERROR("mCompressType out of range = %d, type %d kept", static_cast<int>(type),
-                        static_cast<int>(mType.Get()));
-        type = mType;
-    }
+    // The type is stored as it comes, as a written one is.
+    const ULONG type = message.GetUBYTE(30);
     if (!IsRatioValid(ratio)) {
         VX_REPORT_ERROR("%s: ratio 0x%04X is past the %d rows of the ratio table, 0x%04X kept", mObjectName, ratio,
                         kCompressorRatioRows, mRatio.Get());

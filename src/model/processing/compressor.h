@@ -34,7 +34,8 @@ public:
     static constexpr ULONG kDefaultType = COMPRESS_MANUAL_RMS;
     // What a parameter accepts: gains, times and levels any word; flags on for any byte but 0 (taken as 1); a ratio
     // whose high byte is a row of the ratio table (refused past it). The threshold is clamped by the block (its lower
-    // end depends on the type) and the type checked when it arrives: one byte comes from a control, two from a recall.
+    // end depends on the type). The type is any byte (one from a control, two from a recall): one past the last
+    // writes no ratio or per-type words and is reported ("mCompressType out of range = %d").
     static constexpr sParameterRange kRanges[kNumberOfParameters] = {
         sParameterRange::Raw(2),
         sParameterRange::Bool(),

@@ -55,10 +55,10 @@ bool cCompressorIntermediate::CheckWrite(UWORD parameter, cVXNetMessage& message
     }
     if (parameter != cCompressor::P_TYPE)
         return cMirrorIntermediate::CheckWrite(parameter, message);
-    constexpr sParameterRange kType = sParameterRange::Byte(0, static_cast<UWORD>(cCompressor::kLastType));
+    // Any type byte, as the block stores it: one from a control, two from a recall.
     if (message.GetLength() <= 1)
-        return CheckParameterPayload(mObjectName, message, kType);
-    return CheckRecordPayload(mObjectName, message, 2, { { 0, kType } });
+        return CheckParameterPayload(mObjectName, message, sParameterRange::Raw(1));
+    return CheckRecordPayload(mObjectName, message, 2, {});
 }
 
 void cCompressorIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,

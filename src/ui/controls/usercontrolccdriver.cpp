@@ -71,8 +71,16 @@ bool cUserControlCCDriver::IsTouched()
     return mControl->IsAdjusting();
 }
 
+bool cUserControlCCDriver::HoldsArrivedValue() const
+{
+    return mHoldsArrived && !mControl->IsMovedByUser() && mControl->GetPosition() == mArrivedPosition;
+}
+
 UWORD cUserControlCCDriver::GetValue()
 {
+    if (HoldsArrivedValue())
+        return mArrivedValue;
+    mHoldsArrived = false;
     return cUserControlCCMapping::ControlValue(mControl, *this);
 }
 
@@ -81,9 +89,31 @@ void cUserControlCCDriver::NewValue(UWORD value)
     MoveControl(value);
 }
 
+void cUserControlCCDriver::NewRange(UWORD lower, UWORD upper, bool rangeFlag)
+{
+    const bool held = HoldsArrivedValue();
+    cContinuousControllerDriver::NewRange(lower, upper, rangeFlag);
+    mRangeFollowUpPending = held;
+    if (held)
+        mRangeFollowUp = cUserControlCCMapping::LimitArrivingValue(mArrivedValue, *this);
+}
+
 UWORD cUserControlCCDriver::MoveControl(UWORD value)
 {
-    return cUserControlCCMapping::MoveControl(mControl, value, *this);
+    if (mRangeFollowUpPending) {
+        mRangeFollowUpPending = false;
+        if (value == mRangeFollowUp)
+            value = mArrivedValue;
+    }
+    const UWORD limited = cUserControlCCMapping::MoveControl(mControl, value, *this);
+    // With the range flag the bottom of the control stands for 0 (off): a value below the range
+    // is at the bottom, as 0 is.
+    mHoldsArrived = limited != value && !(GetRangeFlag() && value < GetLower());
+    if (!mHoldsArrived)
+        return limited;
+    mArrivedValue = value;
+    mArrivedPosition = mControl->GetPosition();
+    return value;
 }
 
 cUserControlCCDriverQObject::cUserControlCCDriverQObject(sVXCCFormat format, cUserControl* control, const char* name,

@@ -36,6 +36,12 @@ public:
     static UWORD MoveControl(cUserControl* control, UWORD value, const cContinuousControllerDriver& driver);
 };
 
+// The linear driver of a page's control. A value that arrives outside the range puts the control at
+// the nearer end, and the driver reports (and its QObject form shows) the value as it came until
+// the user moves the control: a control never reads a value its object does not hold, and nothing
+// goes back to the object. A new range keeps such a value, placing the control again. With the
+// range flag (zero at bottom) the bottom stands for 0, off: a value below the range is off, at the
+// bottom, and reads as the bottom does.
 class cUserControlCCDriver : public cContinuousControllerDriver
 {
 public:
@@ -46,12 +52,26 @@ public:
     bool IsTouched() override;
     UWORD GetValue() override;
     void NewValue(UWORD value) override;
+    void NewRange(UWORD lower, UWORD upper, bool rangeFlag) override;
 
 protected:
-    // Moves the control to the value and returns the value as limited to the range.
+    // Moves the control to the value and returns the value it shows: the value as it came when it
+    // lies outside the range, else as limited to it.
     UWORD MoveControl(UWORD value);
 
     cUserControl* mControl;
+
+private:
+    // Whether the control still stands where a value from outside the range put it.
+    bool HoldsArrivedValue() const;
+
+    bool mHoldsArrived = false;
+    UWORD mArrivedValue = 0;
+    float mArrivedPosition = 0.0f;
+    // After a range change while such a value is held: the value the controller places the control
+    // at (its last value limited to the new range), which stands for the held one.
+    bool mRangeFollowUpPending = false;
+    UWORD mRangeFollowUp = 0;
 };
 
 class cUserControlCCDriverQObject : public cVXCCValueInterpreterQObject, public cUserControlCCDriver

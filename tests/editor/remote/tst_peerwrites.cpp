@@ -131,9 +131,6 @@ private slots:
         QTest::newRow("gate face in 5") << QByteArray("Gate, Input Channel 04 - Intermediate") << 0x1005
                                         << QByteArray("05") << QByteArray("01") << QByteArray("00")
                                         << QStringLiteral("Bad conversion to boolean for UBYTE with value 0x5");
-        QTest::newRow("compressor face type 9") << QByteArray("Compressor, Input Channel 05 - Intermediate") << 0x1008
-                                                << QByteArray("09") << QByteArray() << QByteArray("02")
-                                                << QStringLiteral("value 9 for parameter 0x1008 outside 0 to 5; dropped");
         QTest::newRow("compressor face ratio") << QByteArray("Compressor, Input Channel 05 - Intermediate") << 0x1002
                                                << QByteArray("ff00") << QByteArray() << QByteArray("1000")
                                                << QStringLiteral("value 65280 for parameter 0x1002 outside 0 to 10495; dropped");

@@ -432,7 +432,7 @@ private slots:
     // The program type, the ranges and the listen request are not set by a message: a write is
     // reported. The listen request is passed on unchanged (not back to its writer), to "Monitor
     // Manager" too; a program type or a range is not (nobody is shown a program the unit does not
-    // run). The program stays.
+    // run), and its writer is told the one in force, alone. The program stays.
     void controlParametersAreReportedAndTheListenRequestPassedOn_data()
     {
         QTest::addColumn<int>("method");
@@ -462,8 +462,9 @@ private slots:
         const auto parameter = static_cast<UWORD>(method);
         cRecordingProbe probe("Probe", 1);
         cRecordingProbe peer("Peer", 1);
-        fx.mRig.Subscribe(fx.Manager(0), parameter, probe, parameter);
-        fx.mRig.Subscribe(fx.Manager(0), parameter, peer, parameter);
+        fx.mRig.Subscribe(fx.Manager(0), parameter, probe, parameter, 1);
+        fx.mRig.Subscribe(fx.Manager(0), parameter, peer, parameter, 1);
+        const auto inForce = peer.ReceivedWithMethod(parameter);
         probe.Clear();
         peer.Clear();
         fx.Monitor().Clear();
@@ -479,7 +480,14 @@ private slots:
             QCOMPARE(std::vector<UBYTE>(told[0].GetPayloadPointer(0), told[0].GetPayloadPointer(0) + told[0].GetLength()),
                      passedOn);
         QCOMPARE(fx.Monitor().Count(0x1000), listen ? 1 : 0);
-        QCOMPARE(peer.Count(parameter), 0);
+        const auto answered = peer.ReceivedWithMethod(parameter);
+        QCOMPARE(answered.size(), listen ? std::size_t(0) : std::size_t(1));
+        if (!listen) {
+            QCOMPARE(inForce.size(), std::size_t(1));
+            QCOMPARE(answered[0].GetLength(), inForce[0].GetLength());
+            const UBYTE* answer = answered[0].GetPayloadPointer(0);
+            QVERIFY(std::equal(answer, answer + answered[0].GetLength(), inForce[0].GetPayloadPointer(0)));
+        }
         QCOMPARE(fx.Manager(0).GetStoredProgramType(), 35u);
         cRecordingProbe asker("Asker", 1);
         QCOMPARE(StoredStatus(fx, 0, asker).GetUWORD(1), UWORD(35));

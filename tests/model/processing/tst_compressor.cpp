@@ -256,6 +256,51 @@ private slots:
         QCOMPARE(compressor.Block().GetThreshold(), SWORD(100));
     }
 
+    // A type past the last, written or recalled, is stored and told as it comes; it has no ratio
+    // table and no fixed times, so no ratio or per-type word is written (the DSP keeps its words)
+    // and each is reported. A known type afterwards writes them again.
+    void aTypePastTheLastIsStoredAndWritesNoTypeWords_data()
+    {
+        QTest::addColumn<bool>("recall");
+        QTest::addColumn<int>("type");
+        QTest::newRow("written 9") << false << 9;
+        QTest::newRow("written 0xFF") << false << 0xFF;
+        QTest::newRow("recalled 6") << true << 6;
+    }
+    void aTypePastTheLastIsStoredAndWritesNoTypeWords()
+    {
+        QFETCH(bool, recall);
+        QFETCH(int, type);
+        cProcessingRig rig;
+        sCompressorFixture compressor(rig);
+        cRecordingProbe page("Compressor Page", 12);
+        rig.Subscribe(compressor.Block(), Method(cCompressor::P_TYPE), page, Method(cCompressor::P_TYPE));
+        page.Clear();
+        compressor.mProbe->Clear();
+        const SLONG ratioWord = compressor.Word(11);
+        const SLONG typeWord = compressor.Word(4);
+        rig.mRecorder.ClearLog();
+        cReportCapture reports;
+        if (recall)
+            rig.Post(compressor.Block().GetHandle(), M_ALL_SET_CURRENT_STORE,
+                     StatusRecord(3, static_cast<UBYTE>(type), 0x0800, 0));
+        else
+            compressor.Send(cCompressor::P_TYPE, { static_cast<UBYTE>(type) });
+        QCOMPARE(compressor.Block().GetType(), ULONG(type));
+        QCOMPARE(int(compressor.Status().GetUBYTE(30)), type);
+        QVERIFY(reports.HasError(QStringLiteral("mCompressType out of range = %1").arg(type)));
+        // Told as stored: to the page, and to the writer of a value only when it was not a write.
+        const auto told = page.ReceivedWithMethod(Method(cCompressor::P_TYPE));
+        QCOMPARE(int(told.size()), 1);
+        QCOMPARE(int(told[0].GetUBYTE(0)), type);
+        QCOMPARE(int(told[0].GetLength()), recall ? 2 : 1);
+        QCOMPARE(compressor.Word(11), ratioWord);
+        QCOMPARE(compressor.Word(4), typeWord);
+        compressor.Send(cCompressor::P_TYPE, { COMPRESS_16T });
+        QCOMPARE(compressor.Block().GetType(), ULONG(COMPRESS_16T));
+        QCOMPARE(compressor.Word(4), SLONG(0x5000));
+    }
+
     void statusRecords_data()
     {
         QTest::addColumn<int>("version");
@@ -380,6 +425,11 @@ private slots:
         QCOMPARE(ranges[0].GetUWORD(0), SWORDToUWORD(-4608));
         rig.Post(left.GetCompressor()->GetHandle(), Method(cCompressor::P_GAIN), Word(0x8400));
         QCOMPARE(intermediate.GetValue(cCompressor::P_GAIN), UWORD(0x8400));
+        // Any type byte, as the blocks store it.
+        rig.Post(intermediate.GetHandle(), Method(cCompressor::P_TYPE), { 9 });
+        QCOMPARE(intermediate.GetValue(cCompressor::P_TYPE), UWORD(9));
+        QCOMPARE(left.GetCompressor()->GetType(), ULONG(9));
+        QCOMPARE(right.GetCompressor()->GetType(), ULONG(9));
     }
 };
 

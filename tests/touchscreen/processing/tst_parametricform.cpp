@@ -114,6 +114,50 @@ private slots:
         QCOMPARE(page.mInput1.Count(0x1006), 0);
     }
 
+    // A band frequency outside the field's range (band 0 held at 1 kHz with the full range off)
+    // reads as the band holds it, whether it arrives while the page is shown or the page is made
+    // while the band holds it (its range then follows its value); the field stands at its end and
+    // nothing goes back to the EQ until the user moves it.
+    void AFrequencyOutsideTheFieldsRangeReadsAsTheBandHoldsIt_data()
+    {
+        QTest::addColumn<bool>("beforeThePage");
+        QTest::newRow("arriving while shown") << false;
+        QTest::newRow("held when the page is made") << true;
+    }
+    void AFrequencyOutsideTheFieldsRangeReadsAsTheBandHoldsIt()
+    {
+        QFETCH(bool, beforeThePage);
+        sModelPage page;
+        page.SelectInput(0);
+        constexpr UWORD k1kHz = 36707;
+        if (beforeThePage)
+            page.mForm.reset();
+        page.mInput1.Send(0x100A, { UBYTE(k1kHz >> 8), UBYTE(k1kHz & 0xFF) });
+        page.Deliver();
+        if (beforeThePage) {
+            page.mForm = std::make_unique<cParametricForm>(nullptr);
+            page.mRuntime.Drain(200000);
+            page.Deliver();
+        }
+        cParametricForm* form = page.mForm.get();
+        page.mInput1.Clear();
+        page.Tick();
+        page.Tick();
+        cValueWidget* field = form->GetFrequencyField(0);
+        QCOMPARE(form->GetFrequencyDriver(0)->GetMaximumValue(), UWORD(26007));
+        QCOMPARE(field->GetTextDisplay()->GetText(), QStringLiteral("1.00"));
+        QCOMPARE(field->GetUnitsTextDisplay()->GetText().trimmed(), QStringLiteral("kHz"));
+        QCOMPARE(field->GetPosition(), 1.0f);
+        QCOMPARE(page.mInput1.Count(0x100A), 0);
+        // The user's move takes the field's own value.
+        processingtest::Drag(field, -40);
+        page.Tick();
+        page.Tick();
+        const auto written = page.mInput1.Received(0x100A);
+        QVERIFY(!written.empty());
+        QVERIFY(written.back().GetUWORD(0) <= 26007);
+    }
+
     void GainTexts_data()
     {
         QTest::addColumn<int>("code");

@@ -85,12 +85,19 @@ private slots:
         QTest::addColumn<int>("arriving");
         QTest::addColumn<float>("position");
         QTest::addColumn<int>("polled");
-        QTest::newRow("middle") << 0x5800 << 0x8A00 << false << 0x7100 << 0.5f << 0x7100;
-        QTest::newRow("0 with zero at bottom") << 0x5800 << 0x8A00 << true << 0 << 0.0f << 0;
-        QTest::newRow("lower bound with zero at bottom") << 0x5800 << 0x8A00 << true << 0x5800 << 0.0f << 0;
-        QTest::newRow("above the top") << 0 << 100 << false << 500 << 1.0f << 100;
-        QTest::newRow("below the bottom") << 50 << 100 << false << 3 << 0.0f << 50;
-        QTest::newRow("empty range") << 7 << 7 << false << 7 << 0.0f << 7;
+        QTest::addColumn<int>("moved"); // once the user moves the control to position 0.25
+        QTest::newRow("middle") << 0x5800 << 0x8A00 << false << 0x7100 << 0.5f << 0x7100 << 0x6480;
+        QTest::newRow("0 with zero at bottom") << 0x5800 << 0x8A00 << true << 0 << 0.0f << 0 << 0x6480;
+        QTest::newRow("lower bound with zero at bottom") << 0x5800 << 0x8A00 << true << 0x5800 << 0.0f << 0 << 0x6480;
+        // A value from outside the range is reported as it came (its object holds it) until the
+        // user moves the control, which stands at the nearer end.
+        QTest::newRow("above the top") << 0 << 100 << false << 500 << 1.0f << 500 << 25;
+        QTest::newRow("below the bottom") << 50 << 100 << false << 3 << 0.0f << 3 << 63;
+        // With zero at bottom the bottom stands for off: a value below it is off, and reads 0.
+        QTest::newRow("below the bottom, zero at bottom") << 0x5800 << 0x8A00 << true << 0x1E0B << 0.0f << 0 << 0x6480;
+        QTest::newRow("above the top, zero at bottom")
+            << 0x5800 << 0x8A00 << true << 0x9000 << 1.0f << 0x9000 << 0x6480;
+        QTest::newRow("empty range") << 7 << 7 << false << 7 << 0.0f << 7 << 7;
     }
     void linearValueToPosition()
     {
@@ -100,14 +107,23 @@ private slots:
         QFETCH(int, arriving);
         QFETCH(float, position);
         QFETCH(int, polled);
+        QFETCH(int, moved);
         cTestRuntime runtime;
+        cFakeModelObject model("Model Value", 1);
         cTestControl control;
         control.SetPosition(0.3f);
         cUserControlCCDriver driver(&control, "Linear Driver", UWORD(lower), UWORD(upper), zeroAtBottom);
+        driver.LinkValueFrom("Model Value", MethodOf(cParameterIndex(0)), 0, true);
+        runtime.Drain();
         runtime.TickPass(); // the first tick only learns
-        Deliver(runtime, *driver.GetController(), M_CONTINUOUS_CONTROLLER_VALUE, Word(UWORD(arriving)));
+        model.Send(0x1000, Word(UWORD(arriving)));
+        runtime.Drain();
+        runtime.TickPass();
         QCOMPARE(control.GetPosition(), position);
         QCOMPARE(int(driver.GetValue()), polled);
+        QCOMPARE(model.Count(0x1000), 0);
+        control.SetPositionFromUser(0.25f);
+        QCOMPARE(int(driver.GetValue()), moved);
     }
 
     // Every value of a wide range reads back unchanged.
