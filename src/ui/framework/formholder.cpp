@@ -19,7 +19,13 @@ cFormHolder::cFormHolder(cFormHostInterface* dialog, cFormBase* page)
     SetTransparentBackground(this);
 }
 
-cFormHolder::~cFormHolder() = default;
+cFormHolder::~cFormHolder()
+{
+    // The page goes while the holder is whole: what it closes as it goes (a keyboard or popup on
+    // its layers) is taken off this holder's layout, not off a half-destroyed widget.
+    if (mPage != nullptr && mPage->parent() == this)
+        delete mPage.data();
+}
 
 void cFormHolder::RequestAddToLayer(sLayeredWidgetDetail detail)
 {

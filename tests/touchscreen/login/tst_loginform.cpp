@@ -24,6 +24,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QTest>
 #include <memory>
 
@@ -171,6 +172,40 @@ private slots:
         f.mPage->GetSceneRecallPopup()->ReportPositiveAction();
         QCOMPARE(f.mUsers.GetCurrentUserId(), UWORD(1));
         QVERIFY(f.mPage->GetLoginSuccessfulPopup() != nullptr);
+    }
+
+    // The touch-screen window is rebuilt at every connect and restart, and a hidden page's holder is
+    // released: its holder is deleted with the local page's password keyboard open (on screen, or
+    // put aside while the page is hidden). The page closes the keyboard as it goes, on a whole
+    // holder, and the keyboard goes with it.
+    void AHolderDeletedWithThePasswordKeyboardOpen_data()
+    {
+        QTest::addColumn<bool>("pageShown");
+        QTest::newRow("page shown") << true;
+        QTest::newRow("page hidden") << false;
+    }
+
+    void AHolderDeletedWithThePasswordKeyboardOpen()
+    {
+        QFETCH(bool, pageShown);
+        sLoginFixture f(false);
+        f.Select(1);
+        f.mPage->LoginButtonPressed();
+        QPointer<cKeyboardForm> keyboard = f.mPage->GetKeyboard();
+        QVERIFY(keyboard != nullptr && keyboard->IsOpen());
+        QCOMPARE(f.mHolder->GetLayeredLayout()->FindLayerOf(keyboard), 5);
+        if (!pageShown) {
+            f.mHolder->DeactivateForm();
+            QCOMPARE(f.mHolder->GetLayeredLayout()->FindLayerOf(keyboard), -1);
+            QCOMPARE(keyboard->parentWidget(), f.mPage);
+        }
+        QPointer<cLoginForm> page = f.mPage;
+        f.mPage = nullptr;
+        f.mReports.Clear();
+        f.mHolder.reset();
+        QVERIFY(page.isNull());
+        QVERIFY(keyboard.isNull());
+        QCOMPARE(f.mReports.Errors(), QStringList());
     }
 
     void RowPaintsIconsAndSeparators_data()
