@@ -317,8 +317,27 @@ void cOnlinePatchTransferManager::MasterAllDeleted()
     Send(mSlaveConnection, mSlaveHandle, kDeleteAll, nullptr, 0);
 }
 
+bool cOnlinePatchTransferManager::FromItsPatchManager(const cVXNetMessage& message) const
+{
+    // The master's parameters from the master, the slave's from the slave: what they tell sets
+    // the copies, deletions and the emptying of a whole scene store going the other way.
+    const UWORD method = message.GetMethod();
+    const bool fromSlave = method == P_SLAVE_ALLOCATION || method == P_SLAVE_PATCH_CHANGED || method == P_SLAVE_FILTER_CHANGED;
+    const UWORD connection = fromSlave ? mSlaveConnection : mMasterConnection;
+    const UWORD handle = fromSlave ? mSlaveHandle : mMasterHandle;
+    if (handle != kNoHandle && message.GetSource() == handle && message.GetConnectionId() == connection)
+        return true;
+    VX_REPORT_ERROR("Online patch transfer: parameter 0x%04X from object %d on connection %d dropped: only the %s "
+                    "patch manager tells it",
+                    method, message.GetSource(), message.GetConnectionId(), fromSlave ? "slave's" : "master's");
+    return false;
+}
+
 void cOnlinePatchTransferManager::EntrypointMessage(cVXNetMessage& message)
 {
+    if (message.GetMethod() >= P_MASTER_ALLOCATION && message.GetMethod() <= P_MASTER_ALL_DELETED
+        && !FromItsPatchManager(message))
+        return;
     switch (message.GetMethod()) {
     case P_MASTER_ALLOCATION:
         if (ReadAllocation(message, mMasterAllocation) && mState == GETTING_MASTER_PATCH_ALLOCATION_STATE)

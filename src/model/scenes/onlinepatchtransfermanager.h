@@ -18,6 +18,9 @@
 // follow arriving one by one. A change noticed on one side for a scene waiting to be copied from
 // the other takes its place (the later change wins).
 //
+// Its parameters are taken only from the patch manager each belongs to (the connection and handle
+// found for it): another object or a peer that writes them is reported and changes nothing.
+//
 // Transfers are bounded: scene data at 0x1F800 bytes, a recall filter at kMaxRecallFilterSize; a
 // larger announcement or more data than announced fails that transfer (its failure event), and
 // nothing is written past a buffer. Runs on the message pump; the signals are emitted there.
@@ -173,6 +176,9 @@ private:
     void Queue(std::vector<UWORD>& queue, std::vector<UWORD>& other, const cVXNetMessage& message);
     // The master deleted all its scenes: its changes waiting are void, the slave is emptied.
     void MasterAllDeleted();
+    // Whether a parameter came from the patch manager it belongs to (the master's or the slave's,
+    // as found); reported and false for any other sender.
+    bool FromItsPatchManager(const cVXNetMessage& message) const;
 
     eOnlinePatchTransferState mState = START_STATE;
     int mSeekRetries = 0;

@@ -355,6 +355,49 @@ private slots:
         QCOMPARE(rig.master.mScenes[4].mData, StoredData(*rig.scenes.mManager, 4));
     }
 
+    // Only the patch manager a parameter belongs to tells it: another object of this program, or a
+    // peer on another connection that gives the master's handle as its own, has each of its notices
+    // (allocations, scene and recall filter changes, all deleted, last recalled) reported and
+    // dropped: nothing is copied or deleted, and the copy under way goes on.
+    void onlyItsPatchManagersTellTheTransfer()
+    {
+        qRegisterMetaType<UWORD>("UWORD");
+        sTransferRig rig;
+        rig.master.AddScene(3, SceneData(3, 40), QByteArray("filter"));
+        rig.master.AddScene(5, SceneData(5, 40), QByteArray("filter"));
+        rig.Start();
+        cPatchManager& slave = *rig.scenes.mManager;
+        QVERIFY(slave.IsPatchAllocated(3) && slave.IsPatchAllocated(5));
+        const qsizetype downloads = rig.master.mDownloads.size();
+        const qsizetype filterDownloads = rig.master.mFilterDownloads.size();
+        cRecordingProbe stranger("Stranger");
+        cReportCapture reports;
+        int sent = 0;
+        for (const auto& [source, connection] : { std::pair { stranger.GetHandle(), UWORD(0) },
+                                                  std::pair { rig.master.GetHandle(), UWORD(5) } }) {
+            for (UWORD method = cOnlinePatchTransferManager::P_MASTER_ALLOCATION;
+                 method <= cOnlinePatchTransferManager::P_MASTER_ALL_DELETED; ++method) {
+                const QByteArray payload = method <= cOnlinePatchTransferManager::P_SLAVE_ALLOCATION
+                    ? QByteArray(cPatchManager::kAllocationPayloadSize, '\x01')
+                    : Word(method == cOnlinePatchTransferManager::P_MASTER_PATCH_CHANGED ? 7 : 3);
+                rig.scenes.mRuntime.Post(vxtest::MakeMessage(rig.transfer->GetHandle(), method,
+                                                             vxscenetest::Bytes(payload), source, connection));
+                ++sent;
+            }
+        }
+        rig.Settle();
+        QCOMPARE(rig.master.mDownloads.size(), downloads);
+        QCOMPARE(rig.master.mFilterDownloads.size(), filterDownloads);
+        QVERIFY(rig.master.mDeletes.isEmpty() && rig.master.mUploads.isEmpty());
+        QVERIFY(slave.IsPatchAllocated(3) && slave.IsPatchAllocated(5));
+        QCOMPARE(reports.CountErrors("Online patch transfer: parameter 0x"), sent);
+        // The unit's own notice is still taken.
+        rig.master.AddScene(7, SceneData(7, 40), QByteArray());
+        rig.master.AnnounceChange(7);
+        rig.Settle();
+        QCOMPARE(StoredData(slave, 7), SceneData(7, 40));
+    }
+
     // A recall filter changed after the first copy is copied to the other side: from the unit to
     // the editor's scene memory, and from the editor's scenes page to the unit.
     void recallFiltersChangedAfterTheFirstCopyAreCopied()
