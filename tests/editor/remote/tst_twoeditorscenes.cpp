@@ -176,6 +176,32 @@ private slots:
         QVERIFY2(crew.WholeEverywhere(8), qPrintable(crew.Report()));
     }
 
+    // Both editors connect as master in turn, as a crew brings its show: B (master) stores 8 while
+    // A is offline, A stores 2 offline and connects as master. The unit and B then hold A's
+    // scenes, 8 gone from B too.
+    void aSecondMasterConnectReplacesTheFirstMastersScenes()
+    {
+        cCrew crew;
+        QVERIFY2(crew.Start(), qPrintable(crew.Report()));
+        QVERIFY(crew.mB.Disconnect());
+        QVERIFY2(crew.mB.Connect(true), qPrintable(crew.Report()));
+        QVERIFY(crew.mB.Do("store 6"));
+        QVERIFY2(crew.ShowsRows(crew.mA, { Row(6, true) }), qPrintable(crew.Report()));
+        QVERIFY2(crew.WholeEverywhere(6), qPrintable(crew.Report()));
+
+        QVERIFY(crew.mA.Disconnect());
+        QVERIFY(crew.mB.Do("store 8"));
+        QVERIFY2(WaitUntil([&] { return crew.UnitScenes() == QStringList({ "6", "8" }); }, kFollowMs),
+                 qPrintable(crew.Report()));
+        QVERIFY(crew.mA.Do("store 2"));
+        QVERIFY2(crew.mA.Connect(true), qPrintable(crew.Report()));
+        QVERIFY2(WaitUntil([&] { return crew.UnitScenes() == QStringList({ "2", "6" }); }, kFollowMs),
+                 qPrintable(crew.Report()));
+        QVERIFY2(crew.ShowsRows(crew.mB, { Row(2, true), Row(6, true) }), qPrintable(crew.mB.Scenes().join(';') + crew.Report()));
+        QVERIFY2(crew.WholeEverywhere(2), qPrintable(crew.Report()));
+        QVERIFY2(crew.GoneEverywhere(8), qPrintable(crew.Report()));
+    }
+
     // A scene stored on one editor and deleted on the other (the one that stored it having it
     // current, or not): gone from the unit and both editors, no file of it left anywhere.
     void aSceneDeletedOnOneEditorIsGoneEverywhere_data()
