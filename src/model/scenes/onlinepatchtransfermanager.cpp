@@ -29,7 +29,7 @@ constexpr UWORD kIntermediateLastRecalled = cPatchIntermediate::P_CURRENT_PATCH;
 
 constexpr UWORD kDeletePatch = cPatchManager::M_PATCH_DELETE;                      // 0x102
 
-static_assert(cOPTM::kNumberOfParameters == IndexOf(cOPTM::P_MASTER_ALL_DELETED, 1));
+static_assert(cOPTM::kNumberOfParameters == IndexOf(cOPTM::P_SLAVE_ALL_DELETED, 1));
 
 constexpr ULONG kFilterHeaderSize = 6;
 
@@ -87,9 +87,9 @@ cOnlinePatchTransferManager::cOnlinePatchTransferManager(const std::string& mast
     , mIntermediatePath(intermediatePath)
     , mTaskPatchContents(std::make_unique<cPatch>())
 {
-    // Events: the patch managers' scene and recall filter changed notices and the master's
-    // deletion of all; the allocations and the last recalled scene are values.
-    MarkParameterKinds({ { IndexOf(P_MASTER_PATCH_CHANGED), 4 }, { IndexOf(P_MASTER_ALL_DELETED) } });
+    // Events: the patch managers' scene and recall filter changed notices and their deletions of
+    // all; the allocations and the last recalled scene are values.
+    MarkParameterKinds({ { IndexOf(P_MASTER_PATCH_CHANGED), 4 }, { IndexOf(P_MASTER_ALL_DELETED), 2 } });
     qRegisterMetaType<UWORD>("UWORD");
     cRegistryLocker locker;
     ResetTask();
@@ -306,19 +306,43 @@ void cOnlinePatchTransferManager::Queue(std::vector<UWORD>& queue, std::vector<U
     queue.push_back(patch);
 }
 
-void cOnlinePatchTransferManager::MasterAllDeleted()
+void cOnlinePatchTransferManager::AllDeleted(bool onMaster)
 {
     if (!mInitialPatchTransferFinished)
         return; // the initial transfer empties the slave itself
-    mMasterPatches.clear();
-    mMasterRecallFilters.clear();
-    if (mState == DOWNLOADING_STATE && mTaskDirection == 1)
+    // What either side changed before is gone with the scenes of both.
+    for (std::vector<UWORD>* queue : { &mMasterPatches, &mSlavePatches, &mMasterRecallFilters, &mSlaveRecallFilters })
+        queue->clear();
+    if (mState == DOWNLOADING_STATE)
         mTaskVoid = true;
-    Send(mSlaveConnection, mSlaveHandle, kDeleteAll, nullptr, 0);
+    if (onMaster)
+        Send(mSlaveConnection, mSlaveHandle, kDeleteAll, nullptr, 0);
+    else
+        Send(mMasterConnection, mMasterHandle, kDeleteAll, nullptr, 0);
+}
+
+bool cOnlinePatchTransferManager::FromItsPatchManager(const cVXNetMessage& message) const
+{
+    // The master's parameters from the master, the slave's from the slave: what they tell sets
+    // the copies, deletions and the emptying of a whole scene store going the other way.
+    const UWORD method = message.GetMethod();
+    const bool fromSlave = method == P_SLAVE_ALLOCATION || method == P_SLAVE_PATCH_CHANGED
+        || method == P_SLAVE_FILTER_CHANGED || method == P_SLAVE_ALL_DELETED;
+    const UWORD connection = fromSlave ? mSlaveConnection : mMasterConnection;
+    const UWORD handle = fromSlave ? mSlaveHandle : mMasterHandle;
+    if (handle != kNoHandle && message.GetSource() == handle && message.GetConnectionId() == connection)
+        return true;
+    VX_REPORT_ERROR("Online patch transfer: parameter 0x%04X from object %d on connection %d dropped: only the %s "
+                    "patch manager tells it",
+                    method, message.GetSource(), message.GetConnectionId(), fromSlave ? "slave's" : "master's");
+    return false;
 }
 
 void cOnlinePatchTransferManager::EntrypointMessage(cVXNetMessage& message)
 {
+    if (message.GetMethod() >= P_MASTER_ALLOCATION && message.GetMethod() <= P_SLAVE_ALL_DELETED
+        && !FromItsPatchManager(message))
+        return;
     switch (message.GetMethod()) {
     case P_MASTER_ALLOCATION:
         if (ReadAllocation(message, mMasterAllocation) && mState == GETTING_MASTER_PATCH_ALLOCATION_STATE)
@@ -342,7 +366,8 @@ void cOnlinePatchTransferManager::EntrypointMessage(cVXNetMessage& message)
         Queue(mSlaveRecallFilters, mMasterRecallFilters, message);
         return;
     case P_MASTER_ALL_DELETED:
-        MasterAllDeleted();
+    case P_SLAVE_ALL_DELETED:
+        AllDeleted(message.GetMethod() == P_MASTER_ALL_DELETED);
         return;
     case P_MASTER_LAST_RECALLED:
         if (mState != GETTING_MASTER_LAST_RECALLED_PATCH_STATE)
@@ -584,6 +609,7 @@ void cOnlinePatchTransferManager::FinishInitialPatchTransfer()
     LinkToMe(mMasterPath, cPatchManager::P_CONTENT_CHANGED, P_MASTER_PATCH_CHANGED, 0, 0);
     LinkToMe(mSlavePath, cPatchManager::P_CONTENT_CHANGED, P_SLAVE_PATCH_CHANGED, 0, 0);
     LinkToMe(mMasterPath, cPatchManager::P_ALL_DELETED, P_MASTER_ALL_DELETED, 0, 0);
+    LinkToMe(mSlavePath, cPatchManager::P_ALL_DELETED, P_SLAVE_ALL_DELETED, 0, 0);
     for (UWORD method : { cPatchManager::P_NAME, cPatchManager::P_DESCRIPTION, cPatchManager::P_CROSSFADE_TIME })
         AddParameterLinkingCommand(mMasterPath.c_str(), cParameterMethod(method), mSlavePath.c_str(),
                                    cParameterMethod(method), true, 0, 0);

@@ -7,16 +7,20 @@
 // to its destination, on a table-driven state machine.
 //
 // Parameters (received through links, eParameter): the master's and the slave's allocation, scene
-// changed and recall filter changed, the master's last recalled scene, and the master's notice that
+// changed and recall filter changed, the master's last recalled scene, and the notices of each that
 // all its scenes were deleted.
 //
 // More than one editor on a unit: a scene or recall filter an editor brings to the unit is told by
 // the unit's patch manager to every other holder (not back to the editor that brought it), so each
 // other editor's transfer copies it too; a scene deleted on one side (a download that finds no
-// scene) is deleted on the other, not stored there as an empty record; and the master's deletion of
-// all its scenes (another editor connecting as master) empties the slave, the master's scenes that
-// follow arriving one by one. A change noticed on one side for a scene waiting to be copied from
-// the other takes its place (the later change wins).
+// scene) is deleted on the other, not stored there as an empty record; and the deletion of all the
+// scenes of one side (another editor connecting as master empties the unit's) empties the other
+// side, whichever is the master, the scenes that follow arriving one by one; the changes waiting to
+// be copied either way then are void. A change noticed on one side for a scene waiting to be copied
+// from the other takes its place (the later change wins).
+//
+// Its parameters are taken only from the patch manager each belongs to (the connection and handle
+// found for it): another object or a peer that writes them is reported and changes nothing.
 //
 // Transfers are bounded: scene data at 0x1F800 bytes, a recall filter at kMaxRecallFilterSize; a
 // larger announcement or more data than announced fails that transfer (its failure event), and
@@ -62,8 +66,9 @@ public:
         P_SLAVE_FILTER_CHANGED = 0x1005,
         P_MASTER_LAST_RECALLED = 0x1006,
         P_MASTER_ALL_DELETED = 0x1007,
+        P_SLAVE_ALL_DELETED = 0x1008,
     };
-    static constexpr UWORD kNumberOfParameters = 8;
+    static constexpr UWORD kNumberOfParameters = 9;
     static constexpr int kNumberOfPatches = 500;
     static constexpr ULONG kMaxRecallFilterSize = 15000;
     // An object not found while seeking is sought again every kSeekRetryTicks ticks, up to
@@ -171,8 +176,12 @@ private:
     // Queues the scene of the message; the same scene waiting in `other` (to go the other way)
     // or already in `queue` is taken out first.
     void Queue(std::vector<UWORD>& queue, std::vector<UWORD>& other, const cVXNetMessage& message);
-    // The master deleted all its scenes: its changes waiting are void, the slave is emptied.
-    void MasterAllDeleted();
+    // One side (the master when `onMaster`) deleted all its scenes: every change waiting and a
+    // download under way are void, the other side is emptied.
+    void AllDeleted(bool onMaster);
+    // Whether a parameter came from the patch manager it belongs to (the master's or the slave's,
+    // as found); reported and false for any other sender.
+    bool FromItsPatchManager(const cVXNetMessage& message) const;
 
     eOnlinePatchTransferState mState = START_STATE;
     int mSeekRetries = 0;

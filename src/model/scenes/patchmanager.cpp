@@ -33,7 +33,6 @@ constexpr std::size_t kMaxQueuedRequests = 8192;
 cPatchManager::cPatchManager(const char* name)
     : cSeekObject(name, kNumberOfParameters, true, kNameCacheSize)
     , mCurrentSettings(std::make_unique<cPatch>())
-    , mTransferPatch(std::make_unique<cPatch>())
     , mWorkingPatch(std::make_unique<cPatch>())
 {
     // Events: the recall requests (0x1000 is also the current patch a new subscriber is answered,

@@ -15,8 +15,9 @@
 //
 // More than one peer holds this store's scenes (every editor connected to the unit keeps a copy):
 // a scene or recall filter a peer uploads, and a deletion a peer asks for, are told on 0x100A /
-// 0x100B (0x1003 for all) to every subscriber but that peer, so that the others copy it too. A
-// peer's name, description or crossfade time for a scene not held here makes no scene record and
+// 0x100B (0x1003 for all) to every subscriber but that peer, so that the others copy it too. Each
+// sender's scene and recall filter uploads are its own (two editors uploading at once interleave
+// their messages). A peer's name, description or crossfade time for a scene not held here makes no scene record and
 // is told nobody (the scene comes whole with its transfer); the pages' own edits of a scene not
 // stored yet make its record. A recall of a scene that holds nothing (never stored, or deleted)
 // recalls nothing: it is not logged, not passed on, the current scene stays, 0x1007 ends it.
@@ -50,6 +51,7 @@
 #include <bitset>
 #include <deque>
 #include <memory>
+#include <vector>
 
 class QIODevice;
 class cSceneSafeManager;
@@ -132,6 +134,8 @@ public:
     // refused one is told the stored field of the scene it named (TellRefusedWriterTheStoredField).
     void AnswerRefusedWrite(const cVXNetMessage& write) override;
     void FoundObject(const char* name, UWORD connectionId, UWORD handle) override;
+    // A closed connection's uploads under way go with it.
+    void RemoveConnection(UWORD connectionId) override;
 
     // The covered objects: with `restart` the list starts again; each call gives the next
     // object's name (at most 63 characters and a NUL, into 64 bytes), its key bytes (at most 24)
@@ -260,8 +264,13 @@ private:
     void UploadData(cVXNetMessage& message);
     void DownloadRecallFilter(cVXNetMessage& message);
     void UploadRecallFilter(cVXNetMessage& message);
-    void FinishFilterUpload();
-    void ClearFilterUpload();
+    struct sUpload;
+    // The sender's upload entry; made when `make` (null when none is, or when kMaxUploads are
+    // under way: reported).
+    sUpload* UploadOf(const cVXNetMessage& message, bool make);
+    // Drops the entry when neither of its uploads is under way.
+    void ForgetIdleUpload(const sUpload* upload);
+    static void ClearFilterUpload(sUpload& upload);
     void ReloadPageAfterFilterUpload(UWORD patch);
     void CopyPatch(cVXNetMessage& message);
     void PastePatch(cVXNetMessage& message);
@@ -340,19 +349,29 @@ private:
     cSceneSafeManager* mRecallFilter = nullptr;
     cSceneSafeManager* mPageFilter = nullptr;
 
-    // Transfers.
-    std::unique_ptr<cPatch> mTransferPatch;
+    // Transfers. The uploads under way, one per sender (its connection and handle): the uploads of
+    // several peers (two editors storing at once, or one connecting as master while another
+    // stores) arrive interleaved and each is taken apart from the others. A sender's entry goes
+    // when neither of its uploads is under way, or with its connection.
+    struct sUpload
+    {
+        UWORD mConnection = kNoConnection;
+        UWORD mHandle = kNoHandle;
+        bool mActive = false;
+        bool mHeaderReceived = false;
+        UWORD mTarget = 0;
+        ULONG mOffset = 0;
+        std::unique_ptr<cPatch> mPatch;
+        bool mFilterActive = false;
+        UWORD mFilterPatch = 0;
+        ULONG mFilterSize = 0;
+        ULONG mFilterReceived = 0;
+        QByteArray mFilterData;
+    };
+    // More senders than a unit has connections; a further one's upload is refused.
+    static constexpr std::size_t kMaxUploads = 24;
+    std::vector<std::unique_ptr<sUpload>> mUploads;
     std::unique_ptr<cPatch> mWorkingPatch;
-    UWORD mUploadTarget = 0;
-    bool mUploadActive = false;
-    bool mUploadHeaderReceived = false;
-    UBYTE mUploadMessageCount = 0;
-    ULONG mUploadOffset = 0;
-    bool mFilterUploadActive = false;
-    UWORD mFilterUploadPatch = 0;
-    ULONG mFilterUploadSize = 0;
-    ULONG mFilterUploadReceived = 0;
-    QByteArray mFilterUploadData;
     UWORD mCopiedPatch = kNoPatch;
 
     cVXNetMessage mOutMessage;

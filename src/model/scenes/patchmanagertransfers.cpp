@@ -58,17 +58,54 @@ void cPatchManager::DownloadPatch(cVXNetMessage& message)
     }
 }
 
+cPatchManager::sUpload* cPatchManager::UploadOf(const cVXNetMessage& message, bool make)
+{
+    for (const std::unique_ptr<sUpload>& upload : mUploads)
+        if (upload->mConnection == message.GetConnectionId() && upload->mHandle == message.GetSource())
+            return upload.get();
+    if (!make)
+        return nullptr;
+    if (mUploads.size() >= kMaxUploads) {
+        VX_REPORT_ERROR("Upload from handle %X on connection %u refused: %u uploads under way", message.GetSource(),
+                        message.GetConnectionId(), static_cast<unsigned>(mUploads.size()));
+        return nullptr;
+    }
+    auto upload = std::make_unique<sUpload>();
+    upload->mConnection = message.GetConnectionId();
+    upload->mHandle = message.GetSource();
+    mUploads.push_back(std::move(upload));
+    return mUploads.back().get();
+}
+
+void cPatchManager::ForgetIdleUpload(const sUpload* upload)
+{
+    if (upload && !upload->mActive && !upload->mFilterActive)
+        std::erase_if(mUploads, [upload](const std::unique_ptr<sUpload>& entry) { return entry.get() == upload; });
+}
+
+void cPatchManager::RemoveConnection(UWORD connectionId)
+{
+    cSeekObject::RemoveConnection(connectionId);
+    std::erase_if(mUploads, [connectionId](const std::unique_ptr<sUpload>& upload) {
+        return upload->mConnection == connectionId;
+    });
+}
+
 void cPatchManager::UploadStart(cVXNetMessage& message)
 {
     // A start that names no patch leaves an upload under way as it is.
     UWORD patch = 0;
     if (!RequestedPatch(message, kRecallRange, patch))
         return;
-    mUploadTarget = patch;
-    mUploadActive = true;
-    mUploadHeaderReceived = false;
-    mUploadMessageCount = 0;
-    mUploadOffset = 0;
+    sUpload* upload = UploadOf(message, true);
+    if (!upload)
+        return; // its data is refused as data without a start
+    if (!upload->mPatch)
+        upload->mPatch = std::make_unique<cPatch>();
+    upload->mTarget = patch;
+    upload->mActive = true;
+    upload->mHeaderReceived = false;
+    upload->mOffset = 0;
     if (mCurrentPatch == patch) {
         mCurrentPatch = kNoPatch;
         mDirty = false;
@@ -77,19 +114,22 @@ void cPatchManager::UploadStart(cVXNetMessage& message)
 
 void cPatchManager::UploadData(cVXNetMessage& message)
 {
+    sUpload* upload = UploadOf(message, false);
     auto finish = [&](UWORD answer) {
-        mUploadActive = false;
-        mUploadHeaderReceived = false;
+        upload->mActive = false;
+        upload->mHeaderReceived = false;
+        ForgetIdleUpload(upload);
         ReplyTo(message, answer);
     };
-    if (!mUploadActive) {
+    if (!upload || !upload->mActive) {
         VX_REPORT_ERROR("Upload data without an upload start, refused");
         ReplyTo(message, M_REPLY_FAIL);
         return;
     }
-    ++mUploadMessageCount;
+    cPatch& received = *upload->mPatch;
+    const UWORD target = upload->mTarget;
 
-    if (!mUploadHeaderReceived) {
+    if (!upload->mHeaderReceived) {
         // The header: its exact size and a data length a scene can hold, else the upload fails;
         // its crossfade time is taken as it comes.
         if (message.GetLength() != cPatch::kHeaderMessageSize) {
@@ -103,39 +143,39 @@ void cPatchManager::UploadData(cVXNetMessage& message)
             finish(M_REPLY_FAIL);
             return;
         }
-        mTransferPatch->Clear();
-        mTransferPatch->UnpackHeaderFromMessage(message);
-        mUploadHeaderReceived = true;
-        mUploadOffset = 0;
-        if (mTransferPatch->mDataLength != 0)
+        received.Clear();
+        received.UnpackHeaderFromMessage(message);
+        upload->mHeaderReceived = true;
+        upload->mOffset = 0;
+        if (received.mDataLength != 0)
             return;
-        if (std::memcmp(mTransferPatch->mName, "Empty", 5) == 0) {
+        if (std::memcmp(received.mName, "Empty", 5) == 0) {
             finish(M_REPLY_OK);
             return;
         }
-        if (mUploadTarget == 0 || !StorePatchToFlash(mUploadTarget, *mTransferPatch)) {
+        if (target == 0 || !StorePatchToFlash(target, received)) {
             VX_REPORT_ERROR("Failed to store Preset Name");
             finish(M_REPLY_FAIL);
             return;
         }
         finish(M_REPLY_OK);
-        AnnouncePatch(P_CONTENT_CHANGED, mUploadTarget, &message);
+        AnnouncePatch(P_CONTENT_CHANGED, target, &message);
         return;
     }
 
-    if (mUploadOffset + message.GetLength() > mTransferPatch->mDataLength
-        || !mTransferPatch->AppendDataFromMessage(message, mUploadOffset)) {
+    if (upload->mOffset + message.GetLength() > received.mDataLength
+        || !received.AppendDataFromMessage(message, upload->mOffset)) {
         VX_REPORT_ERROR("Upload data past the announced length refused");
         finish(M_REPLY_FAIL);
         return;
     }
-    if (mUploadOffset != mTransferPatch->mDataLength)
+    if (upload->mOffset != received.mDataLength)
         return;
-    if (mUploadTarget == 0) {
-        *mCurrentSettings = *mTransferPatch;
+    if (target == 0) {
+        *mCurrentSettings = received;
         mCurrentPatch = 0;
         mDirty = false;
-    } else if (!StorePatchToFlash(mUploadTarget, *mTransferPatch)) {
+    } else if (!StorePatchToFlash(target, received)) {
         VX_REPORT_ERROR("Failed to store Scene");
         finish(M_REPLY_FAIL);
         return;
@@ -143,8 +183,8 @@ void cPatchManager::UploadData(cVXNetMessage& message)
     finish(M_REPLY_OK);
     // A scene a peer brought is told to the other holders of this store's scenes (another editor's
     // transfer copies it from here), the peer that brought it left out.
-    if (mUploadTarget != 0)
-        AnnouncePatch(P_CONTENT_CHANGED, mUploadTarget, &message);
+    if (target != 0)
+        AnnouncePatch(P_CONTENT_CHANGED, target, &message);
 }
 
 void cPatchManager::DownloadRecallFilter(cVXNetMessage& message)
@@ -179,18 +219,19 @@ void cPatchManager::DownloadRecallFilter(cVXNetMessage& message)
     }
 }
 
-void cPatchManager::ClearFilterUpload()
+void cPatchManager::ClearFilterUpload(sUpload& upload)
 {
-    mFilterUploadActive = false;
-    mFilterUploadPatch = 0;
-    mFilterUploadSize = 0;
-    mFilterUploadReceived = 0;
-    mFilterUploadData.clear();
+    upload.mFilterActive = false;
+    upload.mFilterPatch = 0;
+    upload.mFilterSize = 0;
+    upload.mFilterReceived = 0;
+    upload.mFilterData.clear();
 }
 
 void cPatchManager::UploadRecallFilter(cVXNetMessage& message)
 {
-    if (!mFilterUploadActive) {
+    sUpload* upload = UploadOf(message, false);
+    if (!upload || !upload->mFilterActive) {
         // The header: the scene and the size (at most kMaxFilterSize); one report when refused
         // or cut.
         if (message.GetLength() >= kFilterUploadHeaderSize && message.GetULONG(2) > kMaxFilterSize) {
@@ -202,33 +243,36 @@ void cPatchManager::UploadRecallFilter(cVXNetMessage& message)
             ReplyTo(message, M_REPLY_FAIL);
             return;
         }
-        const UWORD patch = message.GetUWORD(0);
-        const ULONG size = message.GetULONG(2);
-        mFilterUploadPatch = patch;
-        mFilterUploadSize = size;
-        mFilterUploadData.fill('\0', static_cast<qsizetype>(size));
-        mFilterUploadReceived = 0;
-        mFilterUploadActive = true;
+        if (!upload && !(upload = UploadOf(message, true))) {
+            ReplyTo(message, M_REPLY_FAIL);
+            return;
+        }
+        upload->mFilterPatch = message.GetUWORD(0);
+        upload->mFilterSize = message.GetULONG(2);
+        upload->mFilterData.fill('\0', static_cast<qsizetype>(upload->mFilterSize));
+        upload->mFilterReceived = 0;
+        upload->mFilterActive = true;
     } else {
         const ULONG count = message.GetLength();
-        if (count > mFilterUploadSize - mFilterUploadReceived) {
+        if (count > upload->mFilterSize - upload->mFilterReceived) {
             VX_REPORT_ERROR("Recall filter data past the announced size refused");
-            ClearFilterUpload();
+            ClearFilterUpload(*upload);
+            ForgetIdleUpload(upload);
             ReplyTo(message, M_REPLY_FAIL);
             return;
         }
         if (count)
-            std::memcpy(mFilterUploadData.data() + mFilterUploadReceived, message.GetPayloadPointer(0), count);
-        mFilterUploadReceived += count;
+            std::memcpy(upload->mFilterData.data() + upload->mFilterReceived, message.GetPayloadPointer(0), count);
+        upload->mFilterReceived += count;
     }
-    if (mFilterUploadReceived != mFilterUploadSize)
+    if (upload->mFilterReceived != upload->mFilterSize)
         return;
-    const UWORD patch = mFilterUploadPatch;
+    const UWORD patch = upload->mFilterPatch;
     bool ok = true;
-    if (mFilterUploadSize != 0) {
+    if (upload->mFilterSize != 0) {
         if (!mTable.IsInUse(patch) && !CreateEmptyPatchFile(patch))
             ok = false;
-        if (ok && !WriteFileAtomically(FilterFilePath(patch), mFilterUploadData)) {
+        if (ok && !WriteFileAtomically(FilterFilePath(patch), upload->mFilterData)) {
             VX_REPORT_ERROR("Failed to write the recall filter of scene %d", patch);
             ok = false;
         }
@@ -239,7 +283,8 @@ void cPatchManager::UploadRecallFilter(cVXNetMessage& message)
             ok = false;
         }
     }
-    ClearFilterUpload();
+    ClearFilterUpload(*upload);
+    ForgetIdleUpload(upload);
     if (ok) {
         SceneMemoryChanged();
         ReloadPageAfterFilterUpload(patch);

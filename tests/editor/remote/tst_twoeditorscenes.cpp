@@ -102,10 +102,16 @@ public:
         return ReadAll(editor.OwnDataPath(GetPatchesFolder() + PatchFileName(scene)));
     }
 
-    // Waits until the editor's Scenes page shows exactly these rows with a name or a tick.
-    static bool ShowsRows(cDrivenEditorProcess& editor, const QStringList& rows)
+    // Waits until the editor's Scenes page shows exactly these rows with a name or a tick; when it
+    // does not, the report names what each side holds.
+    bool ShowsRows(cDrivenEditorProcess& editor, const QStringList& rows)
     {
-        return WaitUntil([&] { return editor.Scenes() == rows; }, kFollowMs);
+        if (WaitUntil([&] { return editor.Scenes() == rows; }, kFollowMs))
+            return true;
+        mProblem = QStringLiteral("%1 expected to show \"%2\"; A shows \"%3\", B \"%4\", the unit holds %5")
+                       .arg(&editor == &mA ? QStringLiteral("A") : QStringLiteral("B"), rows.join(';'),
+                            mA.Scenes().join(';'), mB.Scenes().join(';'), UnitScenes().join(','));
+        return false;
     }
     // Waits until the unit and both editors hold the scene whole, the same file on all three.
     bool WholeEverywhere(int scene)
@@ -164,7 +170,7 @@ private slots:
         QVERIFY2(crew.Start(), qPrintable(crew.Report()));
         QVERIFY(crew.mB.Do("store 8"));
         QVERIFY2(crew.ShowsRows(crew.mB, { Row(8, true) }), qPrintable(crew.Report()));
-        QVERIFY2(crew.ShowsRows(crew.mA, { Row(8, true) }), qPrintable(crew.mA.Scenes().join(';') + crew.Report()));
+        QVERIFY2(crew.ShowsRows(crew.mA, { Row(8, true) }), qPrintable(crew.Report()));
         QVERIFY2(crew.WholeEverywhere(8), qPrintable(crew.Report()));
         const QByteArray stored = crew.UnitFile(8);
 
@@ -174,6 +180,32 @@ private slots:
         QCOMPARE(crew.UnitFile(8), stored);
         QVERIFY2(crew.ShowsRows(crew.mB, { Row(8, true) }), qPrintable(crew.Report()));
         QVERIFY2(crew.WholeEverywhere(8), qPrintable(crew.Report()));
+    }
+
+    // Both editors connect as master in turn, as a crew brings its show: B (master) stores 8 while
+    // A is offline, A stores 2 offline and connects as master. The unit and B then hold A's
+    // scenes, 8 gone from B too.
+    void aSecondMasterConnectReplacesTheFirstMastersScenes()
+    {
+        cCrew crew;
+        QVERIFY2(crew.Start(), qPrintable(crew.Report()));
+        QVERIFY(crew.mB.Disconnect());
+        QVERIFY2(crew.mB.Connect(true), qPrintable(crew.Report()));
+        QVERIFY(crew.mB.Do("store 6"));
+        QVERIFY2(crew.ShowsRows(crew.mA, { Row(6, true) }), qPrintable(crew.Report()));
+        QVERIFY2(crew.WholeEverywhere(6), qPrintable(crew.Report()));
+
+        QVERIFY(crew.mA.Disconnect());
+        QVERIFY(crew.mB.Do("store 8"));
+        QVERIFY2(WaitUntil([&] { return crew.UnitScenes() == QStringList({ "6", "8" }); }, kFollowMs),
+                 qPrintable(crew.Report()));
+        QVERIFY(crew.mA.Do("store 2"));
+        QVERIFY2(crew.mA.Connect(true), qPrintable(crew.Report()));
+        QVERIFY2(WaitUntil([&] { return crew.UnitScenes() == QStringList({ "2", "6" }); }, kFollowMs),
+                 qPrintable(crew.Report()));
+        QVERIFY2(crew.ShowsRows(crew.mB, { Row(2, true), Row(6, true) }), qPrintable(crew.Report()));
+        QVERIFY2(crew.WholeEverywhere(2), qPrintable(crew.Report()));
+        QVERIFY2(crew.GoneEverywhere(8), qPrintable(crew.Report()));
     }
 
     // A scene stored on one editor and deleted on the other (the one that stored it having it

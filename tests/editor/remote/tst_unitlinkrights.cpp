@@ -2,11 +2,15 @@
 // slave to the unit program, takes the unit's library changes at location 1 (an addition into its
 // Library.dat, a clear), and the unit takes the editor's own change (the editor's connection logged in), while a greeted
 // peer on the editor's server, without a login, has its clear and addition refused with one report
-// each and changes nothing.
+// each and changes nothing. The same peer cannot drive the editor's scene transfer: its notices to
+// "Online Patch Transfer Manager" that all scenes were deleted or that a scene changed are dropped,
+// and the unit's scenes stay.
 #include "console/libraries/librarymanager.h"
 #include "editor/remote/greetedpeer.h"
 #include "editor/remote/remoteendtoend.h"
 #include "editor/unit/unitprocess.h"
+#include "model/scenes/onlinepatchtransfermanager.h"
+#include "model/scenes/patchintermediate.h"
 #include "net/core/netobject.h"
 #include "net/services/datafolders.h"
 #include "support/nettesthelpers.h"
@@ -61,6 +65,7 @@ class tst_UnitLinkRights : public QObject
 
 private slots:
     void unitsLinkChangesLibrariesBothWaysAPeerDoesNot();
+    void aPeerDrivesNoSceneTransfer();
 };
 
 void tst_UnitLinkRights::unitsLinkChangesLibrariesBothWaysAPeerDoesNot()
@@ -150,6 +155,87 @@ void tst_UnitLinkRights::unitsLinkChangesLibrariesBothWaysAPeerDoesNot()
     // The unit refused nothing of the editor's.
     QVERIFY2(unit.LinesWith(QStringLiteral(" refused: ")).isEmpty(), qPrintable(unit.LinesWith(QStringLiteral(" refused: ")).join('\n')));
     QVERIFY(unitLibraryWithEditorChange.contains("VoxUnit"));
+}
+
+// The editor connected as master (its scene transfer then sends the unit what its own patch
+// manager announces): a peer on the editor's server tells the transfer, as its own patch manager
+// would, that all scenes were deleted and that scenes 1 and 3 changed. Nothing of it reaches the
+// unit: the scene the unit stored stays there and on the editor, and a scene the editor stores
+// after it arrives beside it.
+void tst_UnitLinkRights::aPeerDrivesNoSceneTransfer()
+{
+    constexpr UWORD kAllDeleted = cOnlinePatchTransferManager::P_MASTER_ALL_DELETED;
+    constexpr UWORD kMasterChanged = cOnlinePatchTransferManager::P_MASTER_PATCH_CHANGED;
+    constexpr UWORD kSlaveChanged = cOnlinePatchTransferManager::P_SLAVE_PATCH_CHANGED;
+    QTemporaryDir unitData;
+    QVERIFY(unitData.isValid());
+    vxunittest::cUnitProcess unit;
+    QVERIFY(unit.Start({ "--data-dir", unitData.path() }));
+    const quint16 editorPort = FreeLoopbackPort();
+    cInProcessEditor editor(unit, QString(), nullptr, editorPort);
+    editor.mConnectAsMaster = true;
+    std::unique_ptr<cGreetedPeer> peer;
+    auto intermediate = [] { return cKivUIManagerHolder::ExistingInstance()->GetPatchIntermediate(); };
+    // The unit's scenes, asked again each time it has answered.
+    int asked = 0;
+    auto unitScenes = [&]() {
+        const QStringList answers = unit.LinesWith(QStringLiteral("SCENES"));
+        if (answers.size() >= asked) {
+            ++asked;
+            unit.Command("scenes");
+        }
+        return answers.isEmpty() ? QString() : answers.last();
+    };
+
+    QString unitScenesAtEnd;
+    bool editorHoldsOne = false;
+    const int result = editor.Run([&](int& phase) {
+        switch (phase) {
+        case 3: // connected as master: the unit stores scene 1 on its own pages
+            if (!cInProcessEditor::IsConnectedWithDialogShut())
+                return;
+            unit.Command("store-scene 1");
+            phase = 4;
+            return;
+        case 4: // it reached the editor; the peer greets the editor
+            if (!intermediate()->IsPatchAllocated(1))
+                return;
+            peer = std::make_unique<cGreetedPeer>(editorPort);
+            peer->StartFind(cOnlinePatchTransferManager::kObjectName);
+            phase = 5;
+            return;
+        case 5: { // the peer's notices
+            const UWORD handle = peer->FoundHandle();
+            if (handle == 0)
+                return;
+            peer->Send(handle, kAllDeleted, QByteArray());
+            peer->Send(handle, kMasterChanged, Word(3));
+            peer->Send(handle, kSlaveChanged, Word(1));
+            peer->StartFind("Editor Connection Manager"); // answered once the three are handled
+            phase = 6;
+            return;
+        }
+        case 6: // the editor stores scene 2: it reaches the unit after whatever the notices sent
+            if (peer->FoundHandle() == 0)
+                return;
+            intermediate()->StorePatch(2);
+            phase = 7;
+            return;
+        case 7:
+            if (!unitScenes().contains(QLatin1Char('2')))
+                return;
+            unitScenesAtEnd = unit.LinesWith(QStringLiteral("SCENES")).last();
+            editorHoldsOne = intermediate()->IsPatchAllocated(1);
+            editor.Finish();
+            return;
+        default:
+            return;
+        }
+    });
+    QCOMPARE(result, 0);
+    QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport()));
+    QCOMPARE(unitScenesAtEnd, QStringLiteral("SCENES 1,2"));
+    QVERIFY(editorHoldsOne);
 }
 
 VX_TEST_CLASS(tst_UnitLinkRights)

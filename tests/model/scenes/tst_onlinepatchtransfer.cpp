@@ -116,6 +116,11 @@ public:
             mScenes.erase(patch);
             return;
         }
+        if (method == cPatchManager::M_PATCH_DELETE_ALL) {
+            ++mDeleteAlls;
+            mScenes.clear();
+            return;
+        }
         cNetObject::EntrypointMessage(message);
     }
 
@@ -167,6 +172,7 @@ public:
     QList<UWORD> mFilterUploads;
     QList<UWORD> mDeletes;
     int mAllocationRequests = 0;
+    int mDeleteAlls = 0;
     sUpload mUpload;
     sUpload mFilterUpload;
 };
@@ -306,8 +312,8 @@ private slots:
     }
 
     // A scene that is gone from one side goes from the other, with no empty scene stored in its
-    // place: one the unit deleted, one the editor deleted, and every scene once the unit deleted
-    // all of them (another editor connecting as master).
+    // place: one the unit deleted, one the editor deleted, and every scene once one side deleted
+    // all of them (another editor connecting as master empties the unit's).
     void aSceneGoneOnOneSideGoesOnTheOther()
     {
         qRegisterMetaType<UWORD>("UWORD");
@@ -335,6 +341,18 @@ private slots:
         rig.Settle();
         QVERIFY(!slave.GetAllocationTable().IsInUse(8));
         QVERIFY(rig.master.mUploads.isEmpty());
+        QCOMPARE(rig.master.mDeleteAlls, 0);
+
+        // The other way: the slave's scenes all deleted empties the master.
+        rig.master.AddScene(6, SceneData(6, 40), QByteArray());
+        rig.master.AnnounceChange(6);
+        rig.Settle();
+        QVERIFY(slave.IsPatchAllocated(6));
+        rig.scenes.Send(cPatchManager::M_PATCH_DELETE_ALL);
+        rig.Settle();
+        QCOMPARE(rig.master.mDeleteAlls, 1);
+        QVERIFY(rig.master.mScenes.empty());
+        QVERIFY(!slave.GetAllocationTable().IsInUse(6));
     }
 
     // A scene changed on both sides before it is copied: the change noticed last is the one
@@ -353,6 +371,49 @@ private slots:
         QCOMPARE(int(rig.master.mDownloads.size()), downloads);
         QCOMPARE(rig.master.mUploads, QList<UWORD> { 4 });
         QCOMPARE(rig.master.mScenes[4].mData, StoredData(*rig.scenes.mManager, 4));
+    }
+
+    // Only the patch manager a parameter belongs to tells it: another object of this program, or a
+    // peer on another connection that gives the master's handle as its own, has each of its notices
+    // (allocations, scene and recall filter changes, all deleted, last recalled) reported and
+    // dropped: nothing is copied or deleted, and the copy under way goes on.
+    void onlyItsPatchManagersTellTheTransfer()
+    {
+        qRegisterMetaType<UWORD>("UWORD");
+        sTransferRig rig;
+        rig.master.AddScene(3, SceneData(3, 40), QByteArray("filter"));
+        rig.master.AddScene(5, SceneData(5, 40), QByteArray("filter"));
+        rig.Start();
+        cPatchManager& slave = *rig.scenes.mManager;
+        QVERIFY(slave.IsPatchAllocated(3) && slave.IsPatchAllocated(5));
+        const qsizetype downloads = rig.master.mDownloads.size();
+        const qsizetype filterDownloads = rig.master.mFilterDownloads.size();
+        cRecordingProbe stranger("Stranger");
+        cReportCapture reports;
+        int sent = 0;
+        for (const auto& [source, connection] : { std::pair { stranger.GetHandle(), UWORD(0) },
+                                                  std::pair { rig.master.GetHandle(), UWORD(5) } }) {
+            for (UWORD method = cOnlinePatchTransferManager::P_MASTER_ALLOCATION;
+                 method <= cOnlinePatchTransferManager::P_SLAVE_ALL_DELETED; ++method) {
+                const QByteArray payload = method <= cOnlinePatchTransferManager::P_SLAVE_ALLOCATION
+                    ? QByteArray(cPatchManager::kAllocationPayloadSize, '\x01')
+                    : Word(method == cOnlinePatchTransferManager::P_MASTER_PATCH_CHANGED ? 7 : 3);
+                rig.scenes.mRuntime.Post(vxtest::MakeMessage(rig.transfer->GetHandle(), method,
+                                                             vxscenetest::Bytes(payload), source, connection));
+                ++sent;
+            }
+        }
+        rig.Settle();
+        QCOMPARE(rig.master.mDownloads.size(), downloads);
+        QCOMPARE(rig.master.mFilterDownloads.size(), filterDownloads);
+        QVERIFY(rig.master.mDeletes.isEmpty() && rig.master.mUploads.isEmpty());
+        QVERIFY(slave.IsPatchAllocated(3) && slave.IsPatchAllocated(5));
+        QCOMPARE(reports.CountErrors("Online patch transfer: parameter 0x"), sent);
+        // The unit's own notice is still taken.
+        rig.master.AddScene(7, SceneData(7, 40), QByteArray());
+        rig.master.AnnounceChange(7);
+        rig.Settle();
+        QCOMPARE(StoredData(slave, 7), SceneData(7, 40));
     }
 
     // A recall filter changed after the first copy is copied to the other side: from the unit to

@@ -100,6 +100,60 @@ private slots:
         QVERIFY(told(*rig.mClient, cPatchManager::P_RECALL_FILTER_CHANGED).isEmpty());
     }
 
+    // Two peers upload at once (two editors storing a scene each, or one connecting as master while
+    // the other stores): their messages arrive interleaved, and each scene and recall filter is
+    // stored whole under its own number, each sender answered once.
+    void uploadsOfTwoPeersAtOnceStayApart()
+    {
+        cSceneRig rig;
+        vxtest::cRecordingProbe other("Other Editor", 2);
+        auto fromOther = [&](UWORD method, const QByteArray& payload) {
+            rig.mRuntime.Post(vxtest::MakeMessage(rig.mManager->GetHandle(), method, vxscenetest::Bytes(payload),
+                                                  other.GetHandle(), 0));
+            rig.mRuntime.Drain();
+        };
+        const std::unique_ptr<cPatch> big = FortyThousandBytes();
+        auto small = std::make_unique<cPatch>();
+        small->SetName("Verse");
+        const UBYTE b[] = { 1, 'b', 'b' };
+        small->AppendRecord("Object B", nullptr, 0, b, sizeof b);
+        auto bytes = [](const cPatch& patch, ULONG from, ULONG count) {
+            return QByteArray(reinterpret_cast<const char*>(patch.mData + from), int(count));
+        };
+        cVXNetMessage bigHeader;
+        big->PackHeaderIntoMessage(bigHeader);
+        cVXNetMessage smallHeader;
+        small->PackHeaderIntoMessage(smallHeader);
+
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_START, Word(3));
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_DATA, vxscenetest::Payload(bigHeader));
+        fromOther(cPatchManager::M_PATCH_UPLOAD_START, Word(9));
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_DATA, bytes(*big, 0, 15000));
+        fromOther(cPatchManager::M_PATCH_UPLOAD_DATA, vxscenetest::Payload(smallHeader));
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_DATA, bytes(*big, 15000, 15000));
+        fromOther(cPatchManager::M_PATCH_UPLOAD_DATA, bytes(*small, 0, small->mDataLength));
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_DATA, bytes(*big, 30000, 10000));
+        QByteArray filter = vxtest::ReadAll(vxscenetest::DefaultFilterPath());
+        filter[1124 + 7] = 1;
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_RECALL_FILTER, Word(3) + Long(ULONG(filter.size())));
+        fromOther(cPatchManager::M_PATCH_UPLOAD_RECALL_FILTER, Word(9) + Long(4));
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_RECALL_FILTER, filter);
+        fromOther(cPatchManager::M_PATCH_UPLOAD_RECALL_FILTER, QByteArray("abcd"));
+
+        QCOMPARE(rig.Received(M_REPLY_OK).size(), 2);
+        QVERIFY(rig.Received(M_REPLY_FAIL).isEmpty());
+        QCOMPARE(other.Count(M_REPLY_OK), 2);
+        QCOMPARE(other.Count(M_REPLY_FAIL), 0);
+        auto stored = std::make_unique<cPatch>();
+        rig.mManager->ReadPatchFromFlash(3, *stored);
+        QCOMPARE(bytes(*stored, 0, stored->mDataLength), bytes(*big, 0, big->mDataLength));
+        rig.mManager->ReadPatchFromFlash(9, *stored);
+        QCOMPARE(QByteArray(stored->mName, int(qstrnlen(stored->mName, sizeof stored->mName))), QByteArray("Verse"));
+        QCOMPARE(bytes(*stored, 0, stored->mDataLength), bytes(*small, 0, small->mDataLength));
+        QCOMPARE(vxtest::ReadAll(PatchesPath(QStringLiteral("FilterPatch3.dat"))), filter);
+        QCOMPARE(vxtest::ReadAll(PatchesPath(QStringLiteral("FilterPatch9.dat"))), QByteArray("abcd"));
+    }
+
     void headerOnlyUploads()
     {
         cSceneRig rig;
