@@ -109,6 +109,14 @@ void cEmbeddedPatchRecall::SetStatus(const cVXNetMessage& message)
     const eEmbeddedRecallBoxType type = FindUnit(unit, address);
     if (type == EMBEDDED_RECALL_NOT_FOUND)
         return;
+    const auto waiting = std::count_if(mWorkers.begin(), mWorkers.end(), [&](const cEmbeddedPatchRecallWorker* worker) {
+        return worker && worker->IsWaitingForTarget() && worker->HasTarget(type, address);
+    });
+    if (waiting >= kMostRecallsWaitingForOneTarget) {
+        VX_REPORT_ERROR("Embedded recall of scene %u on \"%s\" not started: %d recalls wait for its patch manager",
+                        unsigned(scene), unit, int(waiting));
+        return;
+    }
     char workerName[cNetObject::kMaxNameLength + 1];
     std::snprintf(workerName, sizeof workerName, "Embedded Scene Recall Worker %02d", int(mWorkers.size() + 1));
     mWorkers.push_back(new cEmbeddedPatchRecallWorker(workerName, address, type, scene, delay));

@@ -43,6 +43,11 @@ public:
     static constexpr int kUnitNameLength = 16;
     // A recall's scene and delay are taken as they come: any scene word (a stage box or desktop
     // simulator is sent its low byte) and any delay up to 0xFFFF (256 s).
+    // A target unit that leaves the seeks of its patch manager unanswered (while its connection
+    // stays) is waited for without end; at most this many recalls of one target wait so, and a
+    // further one is not started (reported), so that a silent unit holds no more workers and
+    // handles than that, while recalls of every other unit go on.
+    static constexpr int kMostRecallsWaitingForOneTarget = 32;
 
     // `localUnitName` gives this unit's name; `foundUnits` the units found so far (empty: the
     // process-wide multi-unit finder's list).

@@ -1,6 +1,7 @@
 #include "model/scenes/embeddedpatchrecallworker.h"
 
 #include "net/core/errorreport.h"
+#include "net/core/networktransport.h"
 
 
 cEmbeddedPatchRecallWorker::cEmbeddedPatchRecallWorker(const char* name, const QHostAddress& address,
@@ -81,10 +82,26 @@ void cEmbeddedPatchRecallWorker::FoundObject(const char*, UWORD connectionId, UW
 void cEmbeddedPatchRecallWorker::RemoveConnection(UWORD connectionId)
 {
     cSeekObject::RemoveConnection(connectionId);
-    if (mDone || connectionId == kLocalConnection || connectionId != mPatchManagerConnection)
+    if (mDone || connectionId == kLocalConnection)
+        return;
+    if (mPatchManagerConnection == kNoConnection ? !IsConnectionToTarget(connectionId)
+                                                 : connectionId != mPatchManagerConnection)
         return;
     VX_REPORT_ERROR("%s: the target's unit went away; scene %u not recalled", GetObjectName(), unsigned(mSceneNumber));
     mDone = true;
+}
+
+bool cEmbeddedPatchRecallWorker::IsConnectionToTarget(UWORD connectionId) const
+{
+    // The seek of a unit's patch manager goes on the connection to that unit's address: the one
+    // going away, while the seek waits, is the one its answer would have come on.
+    if (mType == EMBEDDED_RECALL_LOCAL_UNIT || mType == EMBEDDED_RECALL_NOT_FOUND)
+        return false;
+    cNetworkTransport* transport = GetNetworkTransport();
+    char host[cSeekNameCache::kNameSize] {};
+    if (!transport || !transport->GetHostNameOfConnection(connectionId, host, sizeof host))
+        return false;
+    return mAddress.toString().toLatin1() == QByteArray(host);
 }
 
 void cEmbeddedPatchRecallWorker::ActionTick()

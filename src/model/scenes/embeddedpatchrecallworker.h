@@ -3,8 +3,9 @@
 // Manager" of a stage box), counts the delay down in action ticks (25 a second; a delay of 256 is
 // one second) and, once both the delay has run out and the patch manager is known, sends it the
 // recall and is done; the owner deletes it on its next tick. A target that is not found, or whose
-// unit's connection goes away, ends the worker without a recall; a seek that stays unanswered is
-// waited for (there is no time-out). Message pump only.
+// unit's connection goes away (also while the seek is still unanswered: its answer can no longer
+// come), ends the worker without a recall; a seek that stays unanswered on a connection that stays
+// is waited for (there is no time-out). Message pump only.
 #pragma once
 
 #include "model/scenes/embeddedpatchrecall.h"
@@ -43,9 +44,18 @@ public:
 
     bool IsDone() const { return mDone; }
     UWORD GetDelayTicks() const { return mDelayTicks; }
+    // Under way and still without the answer of its target's patch manager.
+    bool IsWaitingForTarget() const { return !mDone && mPatchManagerConnection == kNoConnection; }
+    // Whether this worker recalls on that target.
+    bool HasTarget(eEmbeddedRecallBoxType type, const QHostAddress& address) const
+    {
+        return mType == type && mAddress == address;
+    }
 
 private:
     void FindPatchManager();
+    // Whether `connectionId` is the connection to the target's unit (by its host).
+    bool IsConnectionToTarget(UWORD connectionId) const;
 
     QHostAddress mAddress;
     eEmbeddedRecallBoxType mType;

@@ -115,6 +115,10 @@ void cMixStrip::CreateMatrixSendLinks(bool unlink)
 
 void cMixStrip::CreatePreAmpAssignments(bool remove)
 {
+    // An FX send has no external input: its strip makes no mix-channel links, and its gain rotary
+    // is linked to nothing (its channel index is a send bus, which may be another mix's bus number).
+    if (IsFXSendStrip())
+        return;
     mNoGainControl = false;
     const UBYTE mix = SourceMixChannel();
     const sAudioSource source = mMapper ? mMapper->GetExternalAudioSourceFromMixNumber(mix) : sAudioSource {};
@@ -176,7 +180,7 @@ void cMixStrip::CreatePreAmpAssignments(bool remove)
 
 UBYTE cMixStrip::SourceMixChannel() const
 {
-    return mStripType == STRIP_MONO_FX_SEND || mStripType == STRIP_STEREO_FX_SEND ? mChannelIndex : mMixBus;
+    return mMixBus;
 }
 
 void cMixStrip::SourcePatchChanged(UBYTE bus, bool remove)

@@ -90,12 +90,13 @@ public:
 
     void CreateMixLinks(bool unlink = false);
     void CreateMatrixSendLinks(bool unlink = false);
+    // Links the gain to the preamp or trim of the source patched to this mix; an FX send strip's
+    // gain is linked to nothing.
     void CreatePreAmpAssignments(bool remove);
     // The patching of output bus `bus` changed: relinks the gain when it is this mix.
     void SourcePatchChanged(UBYTE bus, bool remove);
     // The output bus the channel mapper and the trim name give this mix: its mix channel (an aux's
-    // channel index is its send bus, which also counts the FX sends); an FX send keeps its channel
-    // index.
+    // channel index is its send bus, which also counts the FX sends).
     UBYTE SourceMixChannel() const;
     bool HasPreamp() const { return mHasPreamp; }
     bool HasGainControl() const { return !mNoGainControl; }

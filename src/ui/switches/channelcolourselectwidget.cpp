@@ -44,15 +44,36 @@ cSwitchWidget* cChannelColourSelectWidget::GetButton(int index) const
 void cChannelColourSelectWidget::SetSelectedColour(eLCDBacklightColours colour)
 {
     if (int(colour) < 0 || int(colour) >= kNumberOfButtons) {
-        VX_REPORT_ERROR("Colour %d has no button", int(colour));
+        // A colour no button stands for (a channel holds whatever byte it was given): no button is
+        // lit. It is what the channel holds, not a fault.
+        for (cSwitchWidget* button : mButtons)
+            button->SetState(0);
+        mColourWithoutButton = colour;
+        return;
+    }
+    if (LightButtonOfGroup(UBYTE(colour))) {
+        emit ColourSelectionChanged(colour);
         return;
     }
     mRadioGroup->SetSelectedButtonIndex(UBYTE(colour));
 }
 
+bool cChannelColourSelectWidget::LightButtonOfGroup(UBYTE index)
+{
+    // After a colour without a button the group still holds its last index, whose button is dark:
+    // choosing that index again changes nothing in the group, so its button is lit here.
+    if (!mColourWithoutButton)
+        return false;
+    mColourWithoutButton.reset();
+    if (index != mRadioGroup->GetSelectedButtonIndex())
+        return false;
+    mButtons[index]->SetState(1);
+    return true;
+}
+
 eLCDBacklightColours cChannelColourSelectWidget::GetSelectedColour() const
 {
-    return eLCDBacklightColours(mRadioGroup->GetSelectedButtonIndex());
+    return mColourWithoutButton ? *mColourWithoutButton : eLCDBacklightColours(mRadioGroup->GetSelectedButtonIndex());
 }
 
 void cChannelColourSelectWidget::SetButtonSize(int side)
@@ -131,6 +152,7 @@ void cChannelColourSelectWidget::RadioSelectionChanged(UBYTE index)
         VX_REPORT_ERROR("Too many buttons");
         return;
     }
+    mColourWithoutButton.reset();
     emit ColourSelectionChanged(eLCDBacklightColours(index));
 }
 
@@ -140,5 +162,6 @@ void cChannelColourSelectWidget::UserRadioSelection(UBYTE index)
         VX_REPORT_ERROR("Too many buttons");
         return;
     }
+    LightButtonOfGroup(index);
     emit UserColourSelection(eLCDBacklightColours(index));
 }

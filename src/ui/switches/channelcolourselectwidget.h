@@ -3,6 +3,8 @@
 // darker rounded tile edged black for an unselected colour, a brighter one edged light grey for
 // the selected one. A change of selection is announced twice: ColourSelectionChanged for every
 // change (also one the program makes), UserColourSelection only for a press of the user.
+// A colour no button stands for (above 7: a channel holds any byte) lights no button, and is what
+// GetSelectedColour gives until a button is chosen.
 // The tiles are drawn in layout passes (construction and every resize), never while painting.
 // GUI thread only.
 #pragma once
@@ -14,6 +16,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 class cRadioButtonContainer;
 class cSwitchImages;
@@ -57,6 +60,9 @@ protected:
 private:
     void LayoutButtons();
     QPixmap DrawTile(const QColor& colour, bool selected) const;
+    // Ends the showing of a colour without a button; true when `index` is the group's own index,
+    // whose button it then lights (the group would change nothing).
+    bool LightButtonOfGroup(UBYTE index);
 
     int mButtonWidth = 0;
     int mButtonHeight = 0;
@@ -65,4 +71,6 @@ private:
     std::array<QPixmap, kNumberOfButtons> mSelectedTiles;
     std::array<QPixmap, kNumberOfButtons> mUnselectedTiles;
     std::array<std::unique_ptr<cSwitchImages>, kNumberOfButtons> mButtonImages;
+    // The colour shown while no button is lit.
+    std::optional<eLCDBacklightColours> mColourWithoutButton;
 };

@@ -2,6 +2,8 @@
 #include "model/scenes/embeddedpatchrecallworker.h"
 #include "model/scenes/patch.h"
 #include "model/scenes/scenetesthelpers.h"
+#include "net/core/networktransport.h"
+#include "net/core/registryrouter.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
@@ -41,6 +43,29 @@ QList<UWORD> EmbeddedScenes(UWORD patch)
     }
     return scenes;
 }
+
+// One unit, 10.0.0.8, reached on connection 4, which takes every message and answers none.
+class cSilentUnitTransport : public cNetworkTransport
+{
+public:
+    static constexpr UWORD kConnection = 4;
+    cSilentUnitTransport() { SetNetworkTransport(this); }
+    ~cSilentUnitTransport() override { SetNetworkTransport(nullptr); }
+    void SendMessage(const cVXNetMessage& message) override { mSent += message.GetConnectionId() == kConnection; }
+    void SendMessageUDP(const cVXNetMessage&) override {}
+    UWORD GetConnectionForHost(const char* host) override
+    {
+        return QByteArray(host) == "10.0.0.8" ? kConnection : kNoConnection;
+    }
+    bool GetHostNameOfConnection(UWORD connectionId, char* dest, int size) override
+    {
+        if (connectionId != kConnection)
+            return false;
+        qstrncpy(dest, "10.0.0.8", static_cast<size_t>(size));
+        return true;
+    }
+    int mSent = 0;
+};
 
 class tst_EmbeddedPatchRecall : public QObject
 {
@@ -258,6 +283,54 @@ private slots:
         remote.RemoveConnection(5);
         QVERIFY(remote.IsDone());
         QVERIFY(reports.HasError("went away; scene 4 not recalled"));
+    }
+
+    // A unit that never answers the seek of its patch manager holds at most its quota of waiting
+    // recalls (one more is refused with a report), blocks no recall of another unit, and lets all
+    // of them go when its connection goes away; then its recalls start again.
+    void aTargetThatNeverAnswersHoldsOnlyItsQuotaUntilItGoesAway()
+    {
+        vxtest::cTestRuntime runtime;
+        cSilentUnitTransport transport;
+        const QList<sUnit> units = {
+            { QHostAddress(QStringLiteral("10.0.0.8")), QStringLiteral("Stage"), QStringLiteral("Ostrane Stagebox Find") },
+        };
+        cEmbeddedPatchRecall embedded(cEmbeddedPatchRecall::kObjectName, [] { return std::string(kLocalName); },
+                                      [units] { return units; });
+        const QByteArray status(1, '\x01');
+        const auto recall = [&](const char* unit) {
+            runtime.Post(vxtest::MakeMessage(embedded.GetHandle(), M_ALL_SET_CURRENT_STORE,
+                                             vxscenetest::Bytes(status + Recall(7, 0, unit))));
+            runtime.Drain();
+        };
+        const auto live = [&] {
+            return int(std::count_if(embedded.GetWorkers().begin(), embedded.GetWorkers().end(),
+                                     [](const cEmbeddedPatchRecallWorker* w) { return w && !w->IsDone(); }));
+        };
+        const int quota = cEmbeddedPatchRecall::kMostRecallsWaitingForOneTarget;
+        vxtest::cReportCapture reports;
+        for (int i = 0; i < quota + 1; ++i)
+            recall("Stage");
+        QCOMPARE(transport.mSent, quota);
+        QCOMPARE(live(), quota);
+        QVERIFY(reports.HasError(QStringLiteral("Embedded recall of scene 7 on \"Stage\" not started")));
+        for (int tick = 0; tick < 300; ++tick)
+            runtime.TickPass();
+        QCOMPARE(live(), quota);
+
+        // A recall of another unit is still started.
+        recall("Local Unit");
+        QCOMPARE(int(embedded.GetWorkers().size()), quota + 1);
+
+        // The unit's connection goes: every recall waiting for it ends, and the next one starts.
+        GetRegistryRouter()->RemoveConnection(cSilentUnitTransport::kConnection);
+        QCOMPARE(live(), 0);
+        QVERIFY(reports.HasError(QStringLiteral("went away; scene 7 not recalled")));
+        runtime.TickPass();
+        QVERIFY(embedded.GetWorkers().empty());
+        recall("Stage");
+        QCOMPARE(live(), 1);
+        QCOMPARE(transport.mSent, quota + 1);
     }
 
     void aWorkerWithoutItsTargetEndsWithoutARecall()

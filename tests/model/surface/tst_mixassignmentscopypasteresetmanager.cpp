@@ -168,7 +168,8 @@ private slots:
     }
 
     // A paste's levels and pans reach the strips as the copy carries them, beyond the mixers'
-    // usual ranges too: the mixers take what they are sent.
+    // usual ranges too. (A mixer that refuses one, such as a pan above 255, answers its strip with
+    // the pan it holds; the rig's strips have no mixer.)
     void pastedLevelsAndPansAreTakenAsCopied()
     {
         // An input paste: 5 header bytes, 30 mix flags, then a send (flag, level, pan) per send mix,

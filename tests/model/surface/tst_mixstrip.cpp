@@ -74,7 +74,7 @@ class cRecordingAuxStrip : public cStripAuxChannel
 public:
     cRecordingAuxStrip(eChannelStripType type, UBYTE number, cChannelMapperDiscovery* mapper)
         : cStripAuxChannel("Test Aux Strip", type, number, nullptr, cDiscovery::Instance()->GetDiscoveryObject(), mapper,
-                           false)
+                           type == STRIP_MONO_FX_SEND || type == STRIP_STEREO_FX_SEND)
     {
     }
     void QueueLink(const char* sourcePath, UWORD, const char*, UWORD destinationMethod, bool, bool, bool) override
@@ -576,6 +576,32 @@ private slots:
         QVERIFY(aux.mGainSources.empty());
         aux.SourcePatchChanged(mix, false);
         QCOMPARE(aux.mGainSources.size(), std::size_t(1));
+    }
+
+    // An FX send strip's gain is linked to nothing, even when the mix whose bus number equals its
+    // send bus (mono aux 1 on bus 4 for mono FX send 1; stereo aux 1's right side on bus 7 for
+    // stereo FX send 1) is patched to a preamp.
+    void fxSendGainIsLinkedToNothing_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("sendBus");
+        QTest::newRow("mono FX send 1") << int(STRIP_MONO_FX_SEND) << 4;
+        QTest::newRow("stereo FX send 1") << int(STRIP_STEREO_FX_SEND) << 7;
+    }
+    void fxSendGainIsLinkedToNothing()
+    {
+        QFETCH(int, type);
+        QFETCH(int, sendBus);
+        sFixture f;
+        f.Patch(12, 20, 0, SOURCE_LOCAL_INPUTS, 2);
+        f.Patch(13, 10, 0, SOURCE_LOCAL_INPUTS, 1);
+        cRecordingAuxStrip send(eChannelStripType(type), 0, f.mMapper.get());
+        QCOMPARE(int(send.GetChannelIndex()), sendBus);
+        send.CreatePreAmpAssignments(false);
+        for (int bus = 0; bus < 20; ++bus)
+            send.SourcePatchChanged(UBYTE(bus), false);
+        QVERIFY2(send.mGainSources.empty(), send.mGainSources.empty() ? "" : send.mGainSources.front().c_str());
+        QVERIFY(!send.HasPreamp());
     }
 
     void matrixSendLinks()

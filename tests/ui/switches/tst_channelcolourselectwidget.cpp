@@ -1,5 +1,6 @@
 // The row of eight colour buttons: placement from the widget's width, tiles drawn from the
 // backlight palette, and the two selection signals (every change, the user's presses only).
+#include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 #include "ui/switches/channelcolourselectwidget.h"
 #include "ui/switches/switchestesthelpers.h"
@@ -60,6 +61,45 @@ private slots:
         QCOMPARE(user.last().at(0).value<eLCDBacklightColours>(), LCD_BACKLIGHT_PURPLE);
         QCOMPARE(select.GetButton(3)->GetState(), UBYTE(0));
         QCOMPARE(select.GetButton(5)->GetState(), UBYTE(1));
+    }
+
+    // A channel may hold a colour no button stands for (9): no button is lit and nothing is
+    // reported; choosing a colour again, by the program or by a press on the button of the
+    // colour shown before, lights its button.
+    void aColourWithoutAButtonLightsNone()
+    {
+        cChannelColourSelectWidget select;
+        select.SetButtonSize(50);
+        select.SetSelectedColour(LCD_BACKLIGHT_YELLOW);
+        QSignalSpy changed(&select, &cChannelColourSelectWidget::ColourSelectionChanged);
+        QSignalSpy user(&select, &cChannelColourSelectWidget::UserColourSelection);
+        const auto lit = [&select] {
+            int count = 0;
+            for (int i = 0; i < cChannelColourSelectWidget::kNumberOfButtons; ++i)
+                count += select.GetButton(i)->GetState() != 0 ? 1 : 0;
+            return count;
+        };
+        vxtest::cReportCapture reports;
+        select.SetSelectedColour(eLCDBacklightColours(9));
+        QVERIFY2(reports.Errors().isEmpty(), qPrintable(reports.Errors().join('|')));
+        QCOMPARE(lit(), 0);
+        QCOMPARE(int(select.GetSelectedColour()), 9);
+
+        select.SetSelectedColour(LCD_BACKLIGHT_YELLOW);
+        QCOMPARE(lit(), 1);
+        QCOMPARE(select.GetButton(3)->GetState(), UBYTE(1));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(select.GetSelectedColour(), LCD_BACKLIGHT_YELLOW);
+
+        select.SetSelectedColour(eLCDBacklightColours(9));
+        switchestest::Press(select.GetButton(3));
+        switchestest::Release(select.GetButton(3));
+        QCOMPARE(user.count(), 1);
+        QCOMPARE(user.last().at(0).value<eLCDBacklightColours>(), LCD_BACKLIGHT_YELLOW);
+        QCOMPARE(lit(), 1);
+        QCOMPARE(select.GetButton(3)->GetState(), UBYTE(1));
+        QCOMPARE(select.GetSelectedColour(), LCD_BACKLIGHT_YELLOW);
+        QVERIFY(reports.Errors().isEmpty());
     }
 
     void TilesFromThePalette()
