@@ -11,17 +11,15 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
-#include <algorithm>
 #include <cstdlib>
 
 namespace liststest {
 
-// A row of a list drawn as one with no icon: the viewport's fill,
-// the row box, and the name in the name column (30 pixels in, up to 10 short of the row's end) in
-// the list's row font at `stretch` percent of its width, not clipped, and a library type, if any, in
-// italics at the row's end (70 to 11 pixels short of it, aligned right). Rows stand 12 pixels short
-// of the viewport's width (the scroll strip) and one pitch apart; the box leaves 2 pixels before
-// the strip and 4 below.
+// A row of a list drawn as one with no icon: the viewport's fill, the row box, and the name in the
+// name column (30 pixels in, up to 10 short of the row's end) in the list's row font at `stretch`
+// percent of its width, not clipped, and a library type, if any, in italics at the row's end (70 to
+// 11 pixels short of it, aligned right). Rows stand 12 pixels short of the viewport's width (the
+// scroll strip) and one pitch apart; the box leaves 2 pixels before the strip and 4 below.
 inline QImage UncutNameRow(const cListboxWidget& list, const QString& name, int stretch, const QString& type = {})
 {
     const int pitch = list.GetRowPitch();
