@@ -4,7 +4,9 @@
 #include "ui/images/iconimages.h"
 #include "ui/images/imagemanager.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -13,6 +15,30 @@ constexpr int kNameLeft = 30;
 constexpr int kNameRightMargin = 10;
 constexpr int kTypeWidth = 70;
 constexpr int kTypeRightMargin = 11;
+// The narrowest a name is drawn, in percent of the row font's width: the list font's stand-in
+// face keeps its upright stems a whole pixel wide down to about here (2.4 pixels at 13 points,
+// 1.08 at 44 %), so the letters still read.
+constexpr int kNarrowestNameStretch = 44;
+
+// The row font, or that font narrowed just enough for the name to fit the room. The free face
+// that stands in for the list font is wider than the face the lists were laid out for, so a long
+// name would run past the end of its column and be cut there; names that fit keep the row font as
+// it is. A name wider than the room even at the narrowest is drawn at the narrowest and ends at
+// the room's edge.
+QFont NameFontForRoom(const QFont& font, const QString& name, int room, const QPaintDevice* device)
+{
+    const int width = QFontMetrics(font, device).horizontalAdvance(name);
+    if (width <= room || room <= 0)
+        return font;
+    const int full = font.stretch() > 0 ? font.stretch() : 100;
+    const int narrowest = std::max(1, full * kNarrowestNameStretch / 100);
+    int stretch = std::clamp(int(qint64(full) * room / width), narrowest, full);
+    QFont narrowed = font;
+    narrowed.setStretch(stretch);
+    while (stretch > narrowest && QFontMetrics(narrowed, device).horizontalAdvance(name) > room)
+        narrowed.setStretch(--stretch);
+    return narrowed;
+}
 
 } // namespace
 
@@ -35,7 +61,10 @@ void PaintNameWithLocationIcon(QPainter* painter, const QRect& rowRect, const QS
 {
     const QRect nameRect(QPoint(rowRect.left() + kNameLeft, rowRect.top()),
                          QPoint(rowRect.right() - kNameRightMargin, rowRect.bottom()));
+    const QFont font = painter->font();
+    painter->setFont(NameFontForRoom(font, name, nameRect.width(), painter->device()));
     painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter, name);
+    painter->setFont(font);
     if (const QImage* icon = LocationIcon(location); icon != nullptr && !icon->isNull())
         painter->drawImage(QPoint(rowRect.left() + kIconInset, rowRect.top() + kIconInset), *icon);
 }

@@ -12,7 +12,9 @@ class QImage;
 // The location icon of a library or show location; null for an unknown location.
 const QImage* LocationIcon(int location);
 // Draws the row's name after the icon column and the location icon, as library and show rows do.
-// The name is never shortened: a long one runs on under a type text drawn after it.
+// The name is never shortened: a long one runs on under a type text drawn after it. A name wider
+// than its column is drawn in the row font narrowed to fit (no narrower than the letters read);
+// the painter's font is left as it came.
 void PaintNameWithLocationIcon(QPainter* painter, const QRect& rowRect, const QString& name, int location);
 
 class cLibraryListWidgetPainter : public cAbstractListItem

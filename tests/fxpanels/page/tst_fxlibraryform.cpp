@@ -17,6 +17,7 @@
 #include "ui/lists/listboxcontroldriverwrapper.h"
 #include "ui/lists/listboxswitchdriverqobject.h"
 #include "ui/lists/listboxwidget.h"
+#include "ui/lists/rownametesthelpers.h"
 #include "net/core/switchobject.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/widgets/polygonpanel.h"
@@ -132,6 +133,29 @@ private slots:
         form.UserChanged();
         QVERIFY(!form.IsPopupAreaOpen());
         QVERIFY(!form.GetPopupArea()->isVisible());
+    }
+
+    // Names of 18 characters from a library file, a typical one and one of the widest letter, show
+    // whole in the 200-pixel user list; a short one keeps the list's font as it is.
+    void eighteenCharacterNamesShowWhole()
+    {
+        const QByteArray widest(18, '\xC6');
+        sLibraryPanel p(Section("LEAD VOCAL COMP 02", IFX_CHORUS) + Section(widest, IFX_CHORUS));
+        cFXLibraryForm& form = *p.mForm;
+        form.SetFXUnit(0);
+        form.SetLibraryOpen(true);
+        form.UserUSBButtonClicked();
+        cListboxWidget& list = *form.GetUserList();
+        QVERIFY(list.isVisible());
+        QCOMPARE(list.width(), 200);
+        QCOMPARE(Names(&list), (QStringList { "LEAD VOCAL COMP 02", "mine", "Ours", QString::fromLatin1(widest) }));
+        // The selected row is drawn under its overlay: another one.
+        list.SelectIndex(1);
+        const int typical = liststest::WholeNameWidth(list, 0);
+        const int wide = liststest::WholeNameWidth(list, 3);
+        QVERIFY2(typical > 0 && typical < 100, qPrintable(QString::number(typical)));
+        QVERIFY2(wide > 0 && wide < typical, qPrintable(QString::number(wide)));
+        QCOMPARE(liststest::WholeNameWidth(list, 2), 100);
     }
 
     void storeExistingNameAsksToOverwrite()

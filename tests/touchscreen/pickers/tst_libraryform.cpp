@@ -15,6 +15,7 @@
 #include "ui/lists/librarylistwidgetpainter.h"
 #include "ui/lists/listboxcontroldriverwrapper.h"
 #include "ui/lists/listboxwidget.h"
+#include "ui/lists/rownametesthelpers.h"
 #include "ui/switches/switchwidget.h"
 #include "ui_libraryform.h"
 
@@ -154,6 +155,22 @@ private slots:
         panel.mForm->RecallButtonClicked();
         panel.Drain();
         QVERIFY(panel.mGateA->Sets().empty());
+    }
+
+    // A typical 18-character name from a library file shows whole in the panel's 141-pixel list;
+    // a short one keeps the list's font as it is.
+    void anEighteenCharacterNameShowsWhole()
+    {
+        sPanel panel(Section("LEAD VOCAL COMP 02"));
+        cListboxWidget& list = *panel.Ui().mLibraryList;
+        QVERIFY(list.isVisible());
+        QCOMPARE(list.width(), 141);
+        const int row = int(panel.Rows().indexOf(QStringLiteral("LEAD VOCAL COMP 02:1")));
+        QCOMPARE(liststest::WholeNameWidth(list, int(panel.Rows().indexOf(QStringLiteral("Bass:0")))), 100);
+        // The list shows two and a half rows: scrolled down to the name's.
+        list.SetPixelsOffset(row * list.GetRowPitch());
+        const int typical = liststest::WholeNameWidth(list, row);
+        QVERIFY2(typical > 0 && typical < 100, qPrintable(QString::number(typical)));
     }
 
     // Without a type the list stays empty; the driver and the popups are made all the same, and

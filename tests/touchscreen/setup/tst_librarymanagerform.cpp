@@ -5,6 +5,7 @@
 #include "console/libraries/librarytesthelpers.h"
 #include "net/files/filemanager.h"
 #include "net/services/datafolders.h"
+#include "support/artworkfonts.h"
 #include "support/nopermissionoverride.h"
 #include "support/screenshotcapture.h"
 #include "support/testregistry.h"
@@ -17,6 +18,7 @@
 #include "ui/framework/popupmessage.h"
 #include "ui/images/imagemanager.h"
 #include "ui/lists/listboxwidget.h"
+#include "ui/lists/rownametesthelpers.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/widgets/layeredwidgetlayout.h"
 #include "ui/widgets/styledpanel.h"
@@ -125,6 +127,27 @@ private slots:
         Select(Ui().mSBCLibrariesList, "crunch");
         QVERIFY(Ui().mSBCDeleteButton->isEnabled());
         QVERIFY(Ui().mSBCRenameIcon->isVisibleTo(mPage));
+    }
+
+    // On the page at its real size: a name of 18 of the widest letters shows whole on both lists,
+    // narrowed under its type; a typical 18-character name fits as it is.
+    void EighteenCharacterNamesShowWhole()
+    {
+        vxtest::LoadArtworkFonts();
+        const QByteArray widest(18, '\xC6');
+        MakePage(Section(widest) + Section("LEAD VOCAL COMP 02"));
+        QVERIFY(vxtest::WriteAll(USBFolder() + GetUSBLibraryFile(), VersionLine(1) + Section(widest)));
+        PlugInUSB();
+        mHolder->resize(780, 460);
+        mHolder->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mHolder.get()));
+        QCOMPARE(Rows(Ui().mUSBLibrariesList), QStringList { QString::fromLatin1(widest) });
+        QCOMPARE(Ui().mSBCLibrariesList->width(), 265);
+        const QString gate = QStringLiteral("GATE");
+        const int wide = liststest::WholeNameWidth(*Ui().mSBCLibrariesList, 1, gate);
+        QVERIFY2(wide > 0 && wide < 100, qPrintable(QString::number(wide)));
+        QCOMPARE(liststest::WholeNameWidth(*Ui().mUSBLibrariesList, 0, gate), wide);
+        QCOMPARE(liststest::WholeNameWidth(*Ui().mSBCLibrariesList, 0, gate), 100);
     }
 
     void CopySelectsTheCopyAndKeepsTheSource()

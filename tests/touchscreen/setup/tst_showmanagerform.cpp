@@ -5,6 +5,7 @@
 // that vanished before its answer.
 #include "console/show/showtesthelpers.h"
 #include "net/files/filemanager.h"
+#include "support/artworkfonts.h"
 #include "support/temporarydatatree.h"
 #include "support/testregistry.h"
 #include "touchscreen/setup/setuptesthelpers.h"
@@ -17,6 +18,7 @@
 #include "ui/framework/touchscreenhost.h"
 #include "ui/images/imagemanager.h"
 #include "ui/lists/listboxwidget.h"
+#include "ui/lists/rownametesthelpers.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/widgets/layeredwidgetlayout.h"
 #include "ui/widgets/styledpanel.h"
@@ -115,6 +117,31 @@ private slots:
         QTRY_COMPARE(Rows(Ui().mUSBShowsList), QStringList({ "Stick" }));
         QCOMPARE(Ui().mUSBShowsPanel->GetTitle(), QStringLiteral("USB Shows"));
         QVERIFY(Ui().mCopyToUSBButton->isEnabled());
+    }
+
+    // On the page at its real size: a show named with the 16 characters the keyboard takes, of the
+    // widest letter, and a longer name of a show file on the drive show whole; a short one as it is.
+    void LongShowNamesShowWhole()
+    {
+        vxtest::LoadArtworkFonts();
+        const QString widest(16, QChar(0xC6));
+        const QString festival = QStringLiteral("FESTIVAL MAIN STAGE SATURDAY");
+        QVERIFY(WriteAll(UnitFile(widest), "wide"));
+        QVERIFY(WriteAll(UnitFile("Gig"), "gig"));
+        QVERIFY(WriteAll(USBFile(festival), "long"));
+        PlugInUSB();
+        MakePage();
+        mHolder->resize(780, 460);
+        mHolder->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mHolder.get()));
+        QCOMPARE(Rows(Ui().mSBCShowsList), (QStringList { "Gig", widest }));
+        QCOMPARE(Rows(Ui().mUSBShowsList), QStringList { festival });
+        QCOMPARE(Ui().mSBCShowsList->width(), 265);
+        const int wide = liststest::WholeNameWidth(*Ui().mSBCShowsList, 1);
+        const int drive = liststest::WholeNameWidth(*Ui().mUSBShowsList, 0);
+        QVERIFY2(wide > 0 && wide < 100, qPrintable(QString::number(wide)));
+        QVERIFY2(drive > 0 && drive < 100, qPrintable(QString::number(drive)));
+        QCOMPARE(liststest::WholeNameWidth(*Ui().mSBCShowsList, 0), 100);
     }
 
     void FactoryShowRecallsAndCopiesOnly()

@@ -8,6 +8,7 @@
 #include "console/managers/uiuserprofilemanager.h"
 #include "console/routing/audiosendpoint.h"
 #include "console/routing/audiosendrecievepointmanager.h"
+#include "support/artworkfonts.h"
 #include "support/testregistry.h"
 #include "touchscreen/forms/overview/channellibraryform.h"
 #include "touchscreen/forms/overview/overviewtestfixture.h"
@@ -16,6 +17,7 @@
 #include "ui/framework/popupmessage.h"
 #include "ui/lists/librarylistwidgetpainter.h"
 #include "ui/lists/listboxwidget.h"
+#include "ui/lists/rownametesthelpers.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/widgets/polygonpanel.h"
 #include "ui_inputoverviewform.h"
@@ -90,6 +92,14 @@ struct sLibrary : overviewtest::sOverviewFixture
                 mTile->GetLibraryList()->SelectIndex(row);
         }
         Deliver();
+    }
+    int Row(const QString& name) const
+    {
+        const QList<cAbstractListItem*>& items = mTile->GetLibraryList()->GetItems();
+        for (int row = 0; row < items.size(); ++row)
+            if (items[row]->GetDescription() == name)
+                return row;
+        return -1;
     }
     QString Buttons() const
     {
@@ -184,6 +194,25 @@ private slots:
         library.Deliver();
         QVERIFY(!library.mTile->IsPanelShown());
         QCOMPARE(library.mTile->GetLibraryButton()->GetState(), UBYTE(0));
+    }
+
+    // Names of 18 characters come from library files (the page itself stores 8): the widest letters
+    // a name can hold and a typical one show whole in the 170-pixel list, narrowed as far as they
+    // need; a short name keeps the list's font as it is.
+    void EighteenCharacterNamesShowWhole()
+    {
+        vxtest::LoadArtworkFonts();
+        const QByteArray widest(18, '\xC6'); // the widest letter of the list font
+        sLibrary library(Section(widest, "Input", 8) + Section("LEAD VOCAL COMP 02", "Input", 8));
+        library.Open();
+        cListboxWidget* list = library.mTile->GetLibraryList();
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->size(), QSize(170, 500));
+        const int typical = liststest::WholeNameWidth(*list, library.Row(QStringLiteral("LEAD VOCAL COMP 02")));
+        const int wide = liststest::WholeNameWidth(*list, library.Row(QString::fromLatin1(widest)));
+        QVERIFY2(typical > 0 && typical < 100, qPrintable(QString::number(typical)));
+        QVERIFY2(wide > 0 && wide < typical, qPrintable(QString::number(wide)));
+        QCOMPARE(liststest::WholeNameWidth(*list, library.Row(QStringLiteral("crunch"))), 100);
     }
 
     void StoredRowsPerKind()
