@@ -4,6 +4,7 @@
 #include "editor/remote/remoteendtoend.h"
 #include "console/show/archivemanager.h"
 #include "editor/remote/remoteuserloginmanager.h"
+#include "net/discovery/multiunitfinder.h"
 #include "net/services/datafolders.h"
 #include "net/services/editorsettings.h"
 #include "net/services/editorversion.h"
@@ -84,6 +85,8 @@ private slots:
     void loginAskedAfterAFailedRestartReconnect_data();
     void loginAskedAfterAFailedRestartReconnect();
     void restartReconnectAnsweredElsewhereAsksForTheLogin();
+    void aReconnectGoesToTheUnitAtItsAddress_data();
+    void aReconnectGoesToTheUnitAtItsAddress();
     void cancelledThenConnectedAgainAtOnce();
     void slaveTakesTheUnitsConfiguration();
     void changesWhileConnectedAskForARestart_data();
@@ -397,6 +400,72 @@ void tst_RemoteConnect::restartReconnectAnsweredElsewhereAsksForTheLogin()
     QCOMPARE(logins, 1);
     QVERIFY(unit->WaitForLine(QStringLiteral("accepted"), 5000));
     QCOMPARE(unit->LinesWith(QStringLiteral("Editor Connection Manager: request 0x100")).size(), 1);
+}
+
+void tst_RemoteConnect::aReconnectGoesToTheUnitAtItsAddress_data()
+{
+    QTest::addColumn<bool>("restart");
+    QTest::newRow("after a restart") << true;
+    QTest::newRow("after the connection was lost") << false;
+}
+
+// Two units answer by one name (two consoles that keep the default name), the other one listed
+// first: the reconnect after a restart (without the login) and the lost connection box's
+// Reconnect (with it) go to the unit at the address the editor was connected to, never to the
+// other console, whose settings a reconnect as master would replace.
+void tst_RemoteConnect::aReconnectGoesToTheUnitAtItsAddress()
+{
+    QFETCH(bool, restart);
+    auto unit = StartRemoteTestUnit({ "--admin-password", "secret" });
+    QVERIFY(unit);
+    auto other = StartRemoteTestUnit({ "--listen", "127.0.0.2", "--port", QString::number(unit->Port()) });
+    QVERIFY(other);
+    cEditorSide editor(unit->Port());
+    cMultiUnitFinder finder(nullptr, QHostAddress::LocalHost, FreeLoopbackPort(), 3600000);
+    const QString findText = QString::fromLatin1(cRemoteConnectionDialog::kFindText);
+    finder.SingleUnitFound(sUnit { QHostAddress(QStringLiteral("127.0.0.2")), QStringLiteral("Dravo Unit"), findText });
+    finder.SingleUnitFound(sUnit { QHostAddress(QStringLiteral("127.0.0.1")), QStringLiteral("Dravo Unit"), findText });
+    // The dialog that lists them answers the manager in place of the side's own.
+    QObject::disconnect(&editor.Manager(), nullptr, &editor.Dialog(), nullptr);
+    cRemoteConnectionDialog dialog(&editor.Manager(), &finder);
+    int logins = 0;
+    editor.Watcher().SetHandler([&logins](QDialog* box) {
+        if (box->windowTitle() == QStringLiteral("Login")) {
+            ++logins;
+            box->findChild<QLineEdit*>(QStringLiteral("mPasswordEdit"))->setText(QStringLiteral("secret"));
+            box->accept();
+            return true;
+        }
+        for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
+            if (button->text() == QStringLiteral("Reconnect")) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return true;
+            }
+        return false;
+    });
+
+    if (restart) {
+        editor.Manager().ReconnectAfterRestart("Dravo Unit", cEditorSide::kUnitAddress, false);
+    } else {
+        // The user picks the unit listed at 127.0.0.1 and connects; the unit then closes the
+        // connection, and the box's Reconnect connects again.
+        auto* combo = dialog.findChild<QComboBox*>();
+        combo->setCurrentIndex(2);
+        QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("mIPAddressEdit"))->text(), QStringLiteral("127.0.0.1"));
+        dialog.show();
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("mConnectAsSlaveButton")), Qt::LeftButton);
+        QVERIFY2(editor.WaitForState(tManager::CONNECTED_STATE), qPrintable(AttemptReport(editor)));
+        unit->Command("disconnect 127.0.0.1");
+    }
+    // Connected (again): by the reconnect.
+    const int connects = restart ? 1 : 2;
+    QVERIFY2(editor.WaitFor([&] { return editor.mStates.count(tManager::CONNECTED_STATE) == connects; }, 20000),
+             qPrintable(AttemptReport(editor)));
+    QCOMPARE(editor.Manager().GetHostAddress(), std::string(cEditorSide::kUnitAddress));
+    QVERIFY(!other->HasLine(QStringLiteral("Connection made")));
+    QCOMPARE(unit->LinesWith(QStringLiteral("Editor Connection Manager: request 0x101")).size(), restart ? 1 : 2);
+    QCOMPARE(unit->LinesWith(QStringLiteral("Editor Connection Manager: request 0x100")).size(), restart ? 0 : 2);
+    QCOMPARE(logins, restart ? 0 : 2);
 }
 
 // Cancel, then connect to the same unit again as the cancelled attempt's connection closes: the
