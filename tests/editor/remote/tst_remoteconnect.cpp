@@ -594,7 +594,9 @@ void tst_RemoteConnect::changesWhileConnectedAskForARestart()
     QCOMPARE(record.GetRestartReason(), reason);
     QVERIFY(record.IsReconnectRequired());
     QCOMPARE(record.GetUnitAddress(), std::string(cEditorSide::kUnitAddress));
-    QCOMPARE(record.GetUnitName(), std::string("Custom"));
+    // The unit by its own name (the one the dialog finds it by after the restart), though the
+    // editor connected to its typed address.
+    QCOMPARE(record.GetUnitName(), std::string("Dravo Unit"));
     QCOMPARE(record.GetConnectAsMaster(), reconnectAsMaster);
     QCOMPARE(record.IsRecallPatchZeroRequired(), recallPatchZero);
     // The show recalled in the editor is recalled again after the restart.
