@@ -305,6 +305,8 @@ void tst_EditorUnitRename::anotherEditorsRenameIsFollowed()
                 return;
             keyAfterRename = KeyText(page);
             nameAfterRename = tManager::ExistingInstance()->GetUnitName();
+            editorruntest::SaveShot(cEditorGUIDialog::Current()->GetTouchScreenWindow(),
+                                    "editor-network-unit-renamed-by-another-editor.png");
             unit.Command("show-recall");
             phase = 5;
             return;
