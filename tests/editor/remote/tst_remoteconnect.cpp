@@ -24,6 +24,12 @@ namespace tst_remoteconnect {
 using namespace vxremotetest;
 using tManager = cRemoteConnectionManager;
 
+// Where a second unit listens (on the unit's port): an address no other test takes (tst_hostilepeers
+// binds its clients to 127.0.0.2, on ports that may be the unit's).
+constexpr char kOtherUnitAddress[] = "127.0.0.3";
+// What closing a connection may take on a loaded machine.
+constexpr int kCloseMs = 60000;
+
 std::unique_ptr<vxunittest::cUnitProcess> StartRemoteTestUnit(const QStringList& options)
 {
     auto unit = std::make_unique<vxunittest::cUnitProcess>();
@@ -319,9 +325,9 @@ void tst_RemoteConnect::loginAskedAfterAFailedRestartReconnect_data()
     QTest::addColumn<QStringList>("otherUnit");
     QTest::addColumn<bool>("cancel");
 
-    QTest::newRow("unit gone") << "127.0.0.2" << QStringList() << false;
-    QTest::newRow("other version") << "127.0.0.2" << QStringList({ "--version-text", "V2.3" }) << false;
-    QTest::newRow("cancelled to connect elsewhere") << "127.0.0.2" << QStringList({ "--admin-password", "other" })
+    QTest::newRow("unit gone") << kOtherUnitAddress << QStringList() << false;
+    QTest::newRow("other version") << kOtherUnitAddress << QStringList({ "--version-text", "V2.3" }) << false;
+    QTest::newRow("cancelled to connect elsewhere") << kOtherUnitAddress << QStringList({ "--admin-password", "other" })
                                                     << true;
     QTest::newRow("cancelled, the same unit again") << "127.0.0.1" << QStringList() << true;
 }
@@ -363,7 +369,7 @@ void tst_RemoteConnect::loginAskedAfterAFailedRestartReconnect()
     QVERIFY(!editor.mStates.contains(tManager::REQUESTING_CONNECTION_STATE));
     // The attempt's connection is closed again.
     const std::string attempted = reconnectAddress.toStdString();
-    QVERIFY2(editor.WaitFor([&] { return editor.Pool().GetConnectionIdForHost(attempted) == kNoConnection; }),
+    QVERIFY2(editor.WaitFor([&] { return editor.Pool().GetConnectionIdForHost(attempted) == kNoConnection; }, kCloseMs),
              qPrintable(AttemptReport(editor)
                        + QStringLiteral("; the pool's connection to the host %1 (outgoing %2), the manager's %3")
                              .arg(editor.Pool().GetConnectionIdForHost(attempted))
@@ -418,12 +424,13 @@ void tst_RemoteConnect::aReconnectGoesToTheUnitAtItsAddress()
     QFETCH(bool, restart);
     auto unit = StartRemoteTestUnit({ "--admin-password", "secret" });
     QVERIFY(unit);
-    auto other = StartRemoteTestUnit({ "--listen", "127.0.0.2", "--port", QString::number(unit->Port()) });
-    QVERIFY(other);
+    vxunittest::cUnitProcess other;
+    QVERIFY2(other.Start({ "--listen", kOtherUnitAddress, "--port", QString::number(unit->Port()) }),
+             qPrintable(other.Lines().join(QLatin1Char('\n'))));
     cEditorSide editor(unit->Port());
     cMultiUnitFinder finder(nullptr, QHostAddress::LocalHost, FreeLoopbackPort(), 3600000);
     const QString findText = QString::fromLatin1(cRemoteConnectionDialog::kFindText);
-    finder.SingleUnitFound(sUnit { QHostAddress(QStringLiteral("127.0.0.2")), QStringLiteral("Dravo Unit"), findText });
+    finder.SingleUnitFound(sUnit { QHostAddress(QString::fromLatin1(kOtherUnitAddress)), QStringLiteral("Dravo Unit"), findText });
     finder.SingleUnitFound(sUnit { QHostAddress(QStringLiteral("127.0.0.1")), QStringLiteral("Dravo Unit"), findText });
     // The dialog that lists them answers the manager in place of the side's own.
     QObject::disconnect(&editor.Manager(), nullptr, &editor.Dialog(), nullptr);
@@ -462,7 +469,7 @@ void tst_RemoteConnect::aReconnectGoesToTheUnitAtItsAddress()
     QVERIFY2(editor.WaitFor([&] { return editor.mStates.count(tManager::CONNECTED_STATE) == connects; }, 20000),
              qPrintable(AttemptReport(editor)));
     QCOMPARE(editor.Manager().GetHostAddress(), std::string(cEditorSide::kUnitAddress));
-    QVERIFY(!other->HasLine(QStringLiteral("Connection made")));
+    QVERIFY(!other.HasLine(QStringLiteral("Connection made")));
     QCOMPARE(unit->LinesWith(QStringLiteral("Editor Connection Manager: request 0x101")).size(), restart ? 1 : 2);
     QCOMPARE(unit->LinesWith(QStringLiteral("Editor Connection Manager: request 0x100")).size(), restart ? 0 : 2);
     QCOMPARE(logins, restart ? 0 : 2);
