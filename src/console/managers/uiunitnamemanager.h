@@ -51,6 +51,11 @@ public:
 
 signals:
     void UnitNameChanged(QString name);
+    // The connected unit holds this name now: its own name as it arrives from the unit (a rename
+    // on the unit or by another editor) or a rename made here. `hostPath` is the connection's
+    // "<host>/". Emitted on the thread that took the name (the pump for the unit's, the GUI thread
+    // for SetUnitName); a receiver on another thread connects queued or guards what it writes.
+    void ConnectedUnitNamed(QString name, std::string hostPath);
 
 private:
     // The connected unit's name from its box: taken from the unit's link (or a login that may

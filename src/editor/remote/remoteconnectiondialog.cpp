@@ -125,12 +125,12 @@ void cRemoteConnectionDialog::PopulateUnitCombo()
         SelectUnit(name, address);
 }
 
-void cRemoteConnectionDialog::SelectUnit(const QString& name, const QString& address)
+void cRemoteConnectionDialog::SelectUnit(const QString& name, const QString& address, bool atAddress)
 {
     QComboBox* combo = mUi->mUnitComboBox;
     for (int i = 1; i < combo->count(); ++i) {
         const sUnit unit = combo->itemData(i).value<sUnit>();
-        if (unit.mUnitName == name) {
+        if (unit.mUnitName == name && (!atAddress || unit.mAddress.toString() == address)) {
             combo->setCurrentIndex(i);
             SetDefaultUnitIP(unit.mAddress.toString());
             return;
@@ -288,7 +288,10 @@ void cRemoteConnectionDialog::StartupConnectToUnit(std::string unitName, std::st
 {
     mMaster = master;
     mReconnectName = QString::fromUtf8(unitName.c_str());
-    SelectUnit(QString::fromUtf8(unitName.c_str()), QString::fromUtf8(hostAddress.c_str()));
+    // The unit the restart left, at its address: units of one name (two consoles that keep the
+    // default name) are told apart by it, and a reconnect as master would replace another
+    // console's settings.
+    SelectUnit(QString::fromUtf8(unitName.c_str()), QString::fromUtf8(hostAddress.c_str()), true);
     ConnectButtonPressed();
     // Modal, but without an event loop of its own: the connection's steps run in the program's.
     show();
@@ -554,7 +557,7 @@ void cRemoteConnectionDialog::Reconnect()
         return;
     // The same unit the same way as the connection that was lost (whose question, if any, the user
     // has answered), with its progress in this dialog.
-    SelectUnit(mConnectingName, mConnectingAddress);
+    SelectUnit(mConnectingName, mConnectingAddress, true);
     mReconnectName = mConnectingName;
     if (!isVisible())
         show();

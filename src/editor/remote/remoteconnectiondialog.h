@@ -95,7 +95,9 @@ protected:
 
 private:
     void PopulateUnitCombo();
-    void SelectUnit(const QString& name, const QString& address);
+    // The first found unit of that name (with `atAddress`, the one at that address too), else the
+    // Custom entry with the address.
+    void SelectUnit(const QString& name, const QString& address, bool atAddress = false);
     bool IsCancelAllowed(cRemoteConnectionManager::eState state) const;
     // Where a box of this dialog opens: over the dialog while it is shown, else over its window.
     QWidget* BoxParent();

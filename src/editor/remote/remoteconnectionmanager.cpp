@@ -777,11 +777,36 @@ void cRemoteConnectionManager::ShowConnectedUnitName(bool connected)
     const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
     if (cUIUnitNameManager* names = holder ? holder->GetUIUnitNameManager() : nullptr) {
         const std::string host = GetHostAddress();
-        if (connected && !host.empty())
+        if (connected && !host.empty()) {
+            FollowUnitNames(names);
             names->SetConnectedUnit(QString::fromLatin1(GetUnitName().c_str()), host + "/");
-        else
+        } else {
             names->SetConnectedUnit({}, {});
+        }
     }
+}
+
+void cRemoteConnectionManager::FollowUnitNames(cUIUnitNameManager* names)
+{
+    if (mFollowedUnitNames == names)
+        return;
+    disconnect(mUnitNameFollow);
+    mFollowedUnitNames = names;
+    // Direct: a restart the pump starts right after it took a new name records that name.
+    mUnitNameFollow = connect(
+        names, &cUIUnitNameManager::ConnectedUnitNamed, this,
+        [this](const QString& name, const std::string& hostPath) { ConnectedUnitNamed(name, hostPath); },
+        Qt::DirectConnection);
+}
+
+void cRemoteConnectionManager::ConnectedUnitNamed(const QString& name, const std::string& hostPath)
+{
+    // The connection is known by the name the unit holds now, however it was found (a typed
+    // address, the name it had then): a restart reconnects to the unit by it.
+    QMutexLocker locker(&mStringLock);
+    if (name.isEmpty() || mHostAddress.empty() || hostPath != mHostAddress + "/")
+        return;
+    mUnitName = name.toUtf8().toStdString();
 }
 
 void cRemoteConnectionManager::CreateUIDialog()

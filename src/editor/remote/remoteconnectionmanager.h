@@ -45,6 +45,7 @@ class cRemoteUserLoginManager;
 class cShowManagerRemoteConnection;
 class cSlaveConnectionInitialiser;
 class cNetworkConnection;
+class cUIUnitNameManager;
 
 class cRemoteConnectionManager : public QObject
 {
@@ -168,6 +169,8 @@ public:
 
     eState GetState() const { return mState.load(); }
     bool IsMaster() const { return mMaster; }
+    // The unit's name: the one given to ConnectToUnit, then, once connected, the name the unit
+    // holds (it follows a rename on the unit, by another editor or on this editor's page).
     std::string GetUnitName() const;
     std::string GetHostAddress() const;
     // The pool's id of the link to the unit, from the moment it is open until it closes (or the
@@ -285,6 +288,10 @@ private:
     void PostFailure(eError error);
     // The touch screen's pages show the connected unit's name (or, offline, the editor's own).
     void ShowConnectedUnitName(bool connected);
+    // The unit's name follows the unit while connected: a rename on the unit, by another editor or
+    // on this editor's own page (any thread).
+    void FollowUnitNames(cUIUnitNameManager* names);
+    void ConnectedUnitNamed(const QString& name, const std::string& hostPath);
     // Back to idle: offline changes count again once the rebuilt windows are linked.
     void CountLocalChangesWhenSettled();
     // The two identification checks; both end with one posted event.
@@ -294,7 +301,11 @@ private:
     void Restart(int reason, bool master, bool recallPatchZero, bool recallShow);
     void ConnectPool(cNetworkConnection* pool);
 
-    // Guards the two strings, which the pump reads in the restart triggers.
+    // The unit name manager whose names of the connected unit the unit name follows.
+    QPointer<cUIUnitNameManager> mFollowedUnitNames;
+    QMetaObject::Connection mUnitNameFollow;
+    // Guards the two strings, which the pump reads in the restart triggers and writes as the
+    // connected unit is renamed.
     mutable QMutex mStringLock;
     std::string mUnitName;
     std::string mHostAddress;

@@ -130,12 +130,11 @@ void cDiscoveryObjectBase::UpdateNewObject(UWORD connectionId, UWORD handle, UWO
         break;
     }
     case kUnitNameMethod: {
+        UBYTE padded[kUnitNameLength + 1];
+        PadUnitName(padded);
         cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, kUnitNameLength + 1);
-        const std::size_t length = std::strlen(mUnitName);
-        for (int i = 0; i < kUnitNameLength; ++i)
-            reply.SetUBYTE(static_cast<std::size_t>(i) < length ? static_cast<UBYTE>(mUnitName[i]) : ' ',
-                           static_cast<UWORD>(i));
-        reply.SetUBYTE(0, kUnitNameLength);
+        for (UWORD i = 0; i <= kUnitNameLength; ++i)
+            reply.SetUBYTE(padded[i], i);
         SendNetMessage(reply);
         break;
     }
@@ -172,6 +171,27 @@ void cDiscoveryObjectBase::NameReceived(const cVXNetMessage& message)
     for (UWORD i = 0; i < count; ++i)
         mUnitName[i] = static_cast<char>(message.GetUBYTE(i));
     mUnitName[count] = '\0';
+    // A name the identification object tells is the unit's own (renamed there, by an editor, say):
+    // the pages that show it hear of it. A name anyone else writes here is kept, never passed on.
+    if (IsFromIdentificationObject(message)) {
+        UBYTE padded[kUnitNameLength + 1];
+        PadUnitName(padded);
+        TellReceived(message, padded, kUnitNameLength + 1);
+    }
+}
+
+bool cDiscoveryObjectBase::IsFromIdentificationObject(const cVXNetMessage& message) const
+{
+    return mAddressKnown && message.GetConnectionId() == mIdentificationConnectionId
+        && message.GetSource() == mIdentificationHandle;
+}
+
+void cDiscoveryObjectBase::PadUnitName(UBYTE (&payload)[kUnitNameLength + 1]) const
+{
+    const std::size_t length = std::strlen(mUnitName);
+    for (std::size_t i = 0; i < std::size_t(kUnitNameLength); ++i)
+        payload[i] = i < length ? static_cast<UBYTE>(mUnitName[i]) : ' ';
+    payload[kUnitNameLength] = 0;
 }
 
 void cDiscoveryObjectBase::TellReceived(const cVXNetMessage& message, const UBYTE* stored, UWORD length)
@@ -196,13 +216,12 @@ void cDiscoveryObjectBase::SetUnitName(const char* name)
     // The name mirrors the unit's, whose changes this object keeps without passing them on: what
     // the bus last told is not what the unit holds. A set is a request to rename the unit, told
     // again though unchanged.
+    UBYTE padded[kUnitNameLength + 1];
+    PadUnitName(padded);
     cVXNetMessage request(kUnitNameLength + 1);
     PrepareInform(request, kUnitNameMethod, kUnitNameLength + 1);
-    const std::size_t length = std::strlen(mUnitName);
-    for (int i = 0; i < kUnitNameLength; ++i)
-        request.SetUBYTE(static_cast<std::size_t>(i) < length ? static_cast<UBYTE>(mUnitName[i]) : ' ',
-                         static_cast<UWORD>(i));
-    request.SetUBYTE(0, kUnitNameLength);
+    for (UWORD i = 0; i <= kUnitNameLength; ++i)
+        request.SetUBYTE(padded[i], i);
     RetellValue(request);
 }
 

@@ -62,7 +62,9 @@ public:
     // Counts a failed seek down; runs only while the identification object was not found.
     void ActionTick() override;
 
-    // Keeps the first 16 bytes of a parameter-1 message as the unit name.
+    // Keeps the first 16 bytes of a parameter-1 message as the unit name. One the identification
+    // object sends (the unit renamed) is told to the other subscribers, so the pages that show the
+    // name follow; one any other writer sends is only kept.
     virtual void NameReceived(const cVXNetMessage& message);
     // Reserved for the concrete class; the discovery objects never call it.
     virtual void DiscoveryEvent() = 0;
@@ -130,6 +132,10 @@ protected:
     // stored, to the other subscribers by the bus rule. The bus then knows it as the value last
     // told, so that a later change of the object's own back to what it told before is told again.
     void TellReceived(const cVXNetMessage& message, const UBYTE* stored, UWORD length);
+    // Whether the message comes from the identification object found.
+    bool IsFromIdentificationObject(const cVXNetMessage& message) const;
+    // Parameter 1's form of the unit name: its characters padded with spaces to 16 and a zero byte.
+    void PadUnitName(UBYTE (&payload)[kUnitNameLength + 1]) const;
 
     UWORD mIdentificationConnectionId = kNoConnection;
     UWORD mIdentificationHandle = kNoHandle;

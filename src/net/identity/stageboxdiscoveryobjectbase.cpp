@@ -175,7 +175,8 @@ void cStageBoxDiscoveryObjectBase::UpdateNewObject(UWORD connectionId, UWORD han
 void cStageBoxDiscoveryObjectBase::NameReceived(const cVXNetMessage& message)
 {
     // Once identified, the name this object holds written again (a subscriber writing back what
-    // it was told, padded with spaces as the answer is) is no step of the identification.
+    // it was told, padded with spaces as the answer is) is no step of the identification, nor is a
+    // new name the identification object tells (the unit renamed, by an editor say).
     const auto trimmed = [](const char* text, std::size_t length) {
         while (length > 0 && text[length - 1] == ' ')
             --length;
@@ -186,8 +187,9 @@ void cStageBoxDiscoveryObjectBase::NameReceived(const cVXNetMessage& message)
     const bool held = mState == STATE_IDENTIFIED && count > 0
                       && trimmed(bytes, std::size_t(std::find(bytes, bytes + count, '\0') - bytes))
                              == trimmed(mUnitName, std::strlen(mUnitName));
+    const bool renamed = mState == STATE_IDENTIFIED && IsFromIdentificationObject(message);
     cDiscoveryObjectBase::NameReceived(message);
-    if (message.GetLength() > 0 && !held)
+    if (message.GetLength() > 0 && !held && !renamed)
         ProcessEvent(EVENT_REPLY_OK, nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include "editor/remote/remoteendtoend.h"
 #include "console/show/archivemanager.h"
 #include "editor/remote/remoteuserloginmanager.h"
+#include "net/discovery/multiunitfinder.h"
 #include "net/services/datafolders.h"
 #include "net/services/editorsettings.h"
 #include "net/services/editorversion.h"
@@ -22,6 +23,12 @@ namespace tst_remoteconnect {
 
 using namespace vxremotetest;
 using tManager = cRemoteConnectionManager;
+
+// Where a second unit listens (on the unit's port): an address no other test takes (tst_hostilepeers
+// binds its clients to 127.0.0.2, on ports that may be the unit's).
+constexpr char kOtherUnitAddress[] = "127.0.0.3";
+// What closing a connection may take on a loaded machine.
+constexpr int kCloseMs = 60000;
 
 std::unique_ptr<vxunittest::cUnitProcess> StartRemoteTestUnit(const QStringList& options)
 {
@@ -84,6 +91,8 @@ private slots:
     void loginAskedAfterAFailedRestartReconnect_data();
     void loginAskedAfterAFailedRestartReconnect();
     void restartReconnectAnsweredElsewhereAsksForTheLogin();
+    void aReconnectGoesToTheUnitAtItsAddress_data();
+    void aReconnectGoesToTheUnitAtItsAddress();
     void cancelledThenConnectedAgainAtOnce();
     void slaveTakesTheUnitsConfiguration();
     void changesWhileConnectedAskForARestart_data();
@@ -316,9 +325,9 @@ void tst_RemoteConnect::loginAskedAfterAFailedRestartReconnect_data()
     QTest::addColumn<QStringList>("otherUnit");
     QTest::addColumn<bool>("cancel");
 
-    QTest::newRow("unit gone") << "127.0.0.2" << QStringList() << false;
-    QTest::newRow("other version") << "127.0.0.2" << QStringList({ "--version-text", "V2.3" }) << false;
-    QTest::newRow("cancelled to connect elsewhere") << "127.0.0.2" << QStringList({ "--admin-password", "other" })
+    QTest::newRow("unit gone") << kOtherUnitAddress << QStringList() << false;
+    QTest::newRow("other version") << kOtherUnitAddress << QStringList({ "--version-text", "V2.3" }) << false;
+    QTest::newRow("cancelled to connect elsewhere") << kOtherUnitAddress << QStringList({ "--admin-password", "other" })
                                                     << true;
     QTest::newRow("cancelled, the same unit again") << "127.0.0.1" << QStringList() << true;
 }
@@ -364,7 +373,7 @@ void tst_RemoteConnect::loginAskedAfterAFailedRestartReconnect()
     QVERIFY(!editor.mStates.contains(tManager::REQUESTING_CONNECTION_STATE));
     // The attempt's connection is closed again.
     const std::string attempted = reconnectAddress.toStdString();
-    QVERIFY2(editor.WaitFor([&] { return editor.Pool().GetConnectionIdForHost(attempted) == kNoConnection; }),
+    QVERIFY2(editor.WaitFor([&] { return editor.Pool().GetConnectionIdForHost(attempted) == kNoConnection; }, kCloseMs),
              qPrintable(AttemptReport(editor)
                        + QStringLiteral("; the pool's connection to the host %1 (outgoing %2), the manager's %3")
                              .arg(editor.Pool().GetConnectionIdForHost(attempted))
@@ -401,6 +410,73 @@ void tst_RemoteConnect::restartReconnectAnsweredElsewhereAsksForTheLogin()
     QCOMPARE(logins, 1);
     QVERIFY(unit->WaitForLine(QStringLiteral("accepted"), 5000));
     QCOMPARE(unit->LinesWith(QStringLiteral("Editor Connection Manager: request 0x100")).size(), 1);
+}
+
+void tst_RemoteConnect::aReconnectGoesToTheUnitAtItsAddress_data()
+{
+    QTest::addColumn<bool>("restart");
+    QTest::newRow("after a restart") << true;
+    QTest::newRow("after the connection was lost") << false;
+}
+
+// Two units answer by one name (two consoles that keep the default name), the other one listed
+// first: the reconnect after a restart (without the login) and the lost connection box's
+// Reconnect (with it) go to the unit at the address the editor was connected to, never to the
+// other console, whose settings a reconnect as master would replace.
+void tst_RemoteConnect::aReconnectGoesToTheUnitAtItsAddress()
+{
+    QFETCH(bool, restart);
+    auto unit = StartRemoteTestUnit({ "--admin-password", "secret" });
+    QVERIFY(unit);
+    vxunittest::cUnitProcess other;
+    QVERIFY2(other.Start({ "--listen", kOtherUnitAddress, "--port", QString::number(unit->Port()) }),
+             qPrintable(other.Lines().join(QLatin1Char('\n'))));
+    cEditorSide editor(unit->Port());
+    cMultiUnitFinder finder(nullptr, QHostAddress::LocalHost, FreeLoopbackPort(), 3600000);
+    const QString findText = QString::fromLatin1(cRemoteConnectionDialog::kFindText);
+    finder.SingleUnitFound(sUnit { QHostAddress(QString::fromLatin1(kOtherUnitAddress)), QStringLiteral("Dravo Unit"), findText });
+    finder.SingleUnitFound(sUnit { QHostAddress(QStringLiteral("127.0.0.1")), QStringLiteral("Dravo Unit"), findText });
+    // The dialog that lists them answers the manager in place of the side's own.
+    QObject::disconnect(&editor.Manager(), nullptr, &editor.Dialog(), nullptr);
+    cRemoteConnectionDialog dialog(&editor.Manager(), &finder);
+    int logins = 0;
+    editor.Watcher().SetHandler([&logins](QDialog* box) {
+        if (box->windowTitle() == QStringLiteral("Login")) {
+            ++logins;
+            box->findChild<QLineEdit*>(QStringLiteral("mPasswordEdit"))->setText(QStringLiteral("secret"));
+            box->accept();
+            return true;
+        }
+        for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
+            if (button->text() == QStringLiteral("Reconnect")) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return true;
+            }
+        return false;
+    });
+
+    if (restart) {
+        editor.Manager().ReconnectAfterRestart("Dravo Unit", cEditorSide::kUnitAddress, false);
+    } else {
+        // The user picks the unit listed at 127.0.0.1 and connects; the unit then closes the
+        // connection, and the box's Reconnect connects again.
+        auto* combo = dialog.findChild<QComboBox*>();
+        combo->setCurrentIndex(2);
+        QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("mIPAddressEdit"))->text(), QStringLiteral("127.0.0.1"));
+        dialog.show();
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("mConnectAsSlaveButton")), Qt::LeftButton);
+        QVERIFY2(editor.WaitForState(tManager::CONNECTED_STATE), qPrintable(AttemptReport(editor)));
+        unit->Command("disconnect 127.0.0.1");
+    }
+    // Connected (again): by the reconnect.
+    const int connects = restart ? 1 : 2;
+    QVERIFY2(editor.WaitFor([&] { return editor.mStates.count(tManager::CONNECTED_STATE) == connects; }, 20000),
+             qPrintable(AttemptReport(editor)));
+    QCOMPARE(editor.Manager().GetHostAddress(), std::string(cEditorSide::kUnitAddress));
+    QVERIFY(!other.HasLine(QStringLiteral("Connection made")));
+    QCOMPARE(unit->LinesWith(QStringLiteral("Editor Connection Manager: request 0x101")).size(), restart ? 1 : 2);
+    QCOMPARE(unit->LinesWith(QStringLiteral("Editor Connection Manager: request 0x100")).size(), restart ? 0 : 2);
+    QCOMPARE(logins, restart ? 0 : 2);
 }
 
 // Cancel, then connect to the same unit again as the cancelled attempt's connection closes: the
@@ -529,7 +605,9 @@ void tst_RemoteConnect::changesWhileConnectedAskForARestart()
     QCOMPARE(record.GetRestartReason(), reason);
     QVERIFY(record.IsReconnectRequired());
     QCOMPARE(record.GetUnitAddress(), std::string(cEditorSide::kUnitAddress));
-    QCOMPARE(record.GetUnitName(), std::string("Custom"));
+    // The unit by its own name (the one the dialog finds it by after the restart), though the
+    // editor connected to its typed address.
+    QCOMPARE(record.GetUnitName(), std::string("Dravo Unit"));
     QCOMPARE(record.GetConnectAsMaster(), reconnectAsMaster);
     QCOMPARE(record.IsRecallPatchZeroRequired(), recallPatchZero);
     // The show recalled in the editor is recalled again after the restart.

@@ -4,10 +4,13 @@
 // answers discovery with it, and the editor's own name stays as it was, so the next connect
 // request still carries the editor's name. A rename made on the unit reaches the key as well; a
 // greeted peer on the editor's server, without a login, cannot name the unit through the editor.
+// A second editor's rename is followed by the first: its Network page, the unit it reconnects to
+// after a restart (by the new name, without the login) and its connect dialog's list.
 #include "console/managers/uiunitnamemanager.h"
 #include "editor/remote/greetedpeer.h"
 #include "editor/remote/remoteendtoend.h"
 #include "editor/surfacesim/editorruntesthelpers.h"
+#include "editor/unit/driveneditorprocess.h"
 #include "model/engine/torvboxidentificationbase.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
@@ -99,7 +102,31 @@ class tst_EditorUnitRename : public QObject
 private slots:
     void initTestCase() { RegisterProgramSeams(eProgramSurfaceWindow::MAKE_SURFACE_WINDOW); }
     void networkPageRenamesTheConnectedUnit();
+    void anotherEditorsRenameIsFollowed();
 };
+
+// The program's own seams, with the unit each reconnect after a restart asks for recorded.
+class cReconnectRecordingSeams : public cEditorSeams
+{
+public:
+    void ReconnectAfterRestart(const std::string& unitName, const std::string& unitAddress, bool master) override
+    {
+        mReconnects << QString::fromStdString(unitName);
+        cEditorSeams::ReconnectAfterRestart(unitName, unitAddress, master);
+    }
+    QStringList mReconnects;
+};
+
+// The connect dialog's entries, in its order.
+QStringList ListedUnits()
+{
+    QStringList names;
+    const cRemoteConnectionDialog* dialog = GetRemoteConnectionDialog();
+    if (const QComboBox* combo = dialog ? dialog->findChild<QComboBox*>() : nullptr)
+        for (int i = 0; i < combo->count(); ++i)
+            names << combo->itemText(i);
+    return names;
+}
 
 void tst_EditorUnitRename::networkPageRenamesTheConnectedUnit()
 {
@@ -120,6 +147,9 @@ void tst_EditorUnitRename::networkPageRenamesTheConnectedUnit()
     QString keyWhenConnected;
     QString keyAfterRename;
     QString keyAfterUnitRename;
+    // The name the connection is known by (a restart reconnects by it).
+    std::string managerAfterRename;
+    std::string managerAfterUnitRename;
     QString ownNameAfter;
     QByteArray ownFileAfter;
     int result = -1;
@@ -150,6 +180,7 @@ void tst_EditorUnitRename::networkPageRenamesTheConnectedUnit()
             if (!UnitNameFileIn(unitData.path()).contains("FOH Left") || !UnitFoundAs(QStringLiteral("FOH Left")))
                 return;
             keyAfterRename = KeyText(page);
+            managerAfterRename = tManager::ExistingInstance()->GetUnitName();
             editorruntest::SaveShot(cEditorGUIDialog::Current()->GetTouchScreenWindow(), "editor-network-unit-renamed.png");
             // A peer on the editor's server, with no login, names the unit through the manager.
             peer = std::make_unique<cGreetedPeer>(editorPort);
@@ -175,6 +206,7 @@ void tst_EditorUnitRename::networkPageRenamesTheConnectedUnit()
             if (KeyText(page) != QStringLiteral("Stage Right"))
                 return;
             keyAfterUnitRename = KeyText(page);
+            managerAfterUnitRename = tManager::ExistingInstance()->GetUnitName();
             ownNameAfter = OwnName();
             ownFileAfter = vxtest::ReadAll(GetUnitNameFile());
             tManager::ExistingInstance()->UserDisconnect();
@@ -203,6 +235,8 @@ void tst_EditorUnitRename::networkPageRenamesTheConnectedUnit()
     QCOMPARE(keyWhenConnected, QStringLiteral("Dravo Unit"));
     QCOMPARE(keyAfterRename, QStringLiteral("FOH Left"));
     QCOMPARE(keyAfterUnitRename, QStringLiteral("Stage Right"));
+    QCOMPARE(managerAfterRename, std::string("FOH Left"));
+    QCOMPARE(managerAfterUnitRename, std::string("Stage Right"));
     QVERIFY(UnitNameFileIn(unitData.path()).contains("Stage Right"));
     // The editor's own name is untouched, and its connect requests carry it.
     QCOMPARE(ownNameAfter, ownName);
@@ -217,6 +251,102 @@ void tst_EditorUnitRename::networkPageRenamesTheConnectedUnit()
     QCOMPARE(refusals.size(), 1);
     QVERIFY2(refusals.first().contains(QStringLiteral("UI Unit Name Manager: message 0x1001 from connection ")),
              qPrintable(refusals.first()));
+}
+
+// Editors A (this process, its surface window and touch screen) and B (the whole program as a
+// child process) connected as slaves to a unit whose Admin profile has a password. B renames the
+// unit on its Network page: A's Network page follows, the unit keeps the name in its unit name
+// file, its own pages are told it and it answers discovery by it.
+// The unit's show recall then restarts both editors: each reconnects to the unit by its new name,
+// without the login and without asking the unit to accept it again, and A's connect dialog lists
+// the unit by its new name once A disconnects.
+void tst_EditorUnitRename::anotherEditorsRenameIsFollowed()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString unitData = root.filePath(QStringLiteral("unit"));
+    vxunittest::cUnitProcess unit;
+    QVERIFY(unit.Start({ "--data-dir", unitData, "--admin-password", "secret" }));
+    // What the unit's own pages are told its name is.
+    const QString unitOwnName = QStringLiteral("UNIT NAME FOH Left");
+    vxunittest::cDrivenEditorProcess other;
+    QVERIFY(other.Start(unit, root.filePath(QStringLiteral("b")), 120000, QStringLiteral("secret")));
+    QVERIFY2(other.Connect(false), qPrintable(other.Lines().join(QLatin1Char('\n'))));
+
+    cReconnectRecordingSeams seams;
+    cInProcessEditor editor(unit, QStringLiteral("secret"), &seams);
+    QPointer<cNetworkForm> page;
+    QString keyWhenConnected;
+    QString keyAfterRename;
+    std::string nameAfterRename;
+    QString keyAfterRestart;
+    QStringList listed;
+    // The Network page of the run; a page that does not open ends the program (the checks fail).
+    const auto openPage = [&] {
+        page = OpenNetworkPage();
+        if (!page)
+            editor.Finish();
+        return !page.isNull();
+    };
+    const int result = editor.Run([&](int& phase) {
+        switch (phase) {
+        case 3:
+            if (!cInProcessEditor::IsConnectedWithDialogShut())
+                return;
+            if (!openPage())
+                return;
+            keyWhenConnected = KeyText(page);
+            other.Command("rename FOH Left");
+            phase = 4;
+            return;
+        case 4: // B's rename reaches this editor and the unit
+            if (KeyText(page) != QStringLiteral("FOH Left") || !UnitNameFileIn(unitData).contains("FOH Left")
+                || !UnitFoundAs(QStringLiteral("FOH Left")) || !unit.HasLine(unitOwnName))
+                return;
+            keyAfterRename = KeyText(page);
+            nameAfterRename = tManager::ExistingInstance()->GetUnitName();
+            editorruntest::SaveShot(cEditorGUIDialog::Current()->GetTouchScreenWindow(),
+                                    "editor-network-unit-renamed-by-another-editor.png");
+            unit.Command("show-recall");
+            phase = 5;
+            return;
+        case 10: // the run after the restart
+            if (!cInProcessEditor::IsConnectedWithDialogShut())
+                return;
+            if (!openPage())
+                return;
+            keyAfterRestart = KeyText(page);
+            phase = 11;
+            return;
+        case 11: // B has reconnected too
+            if (other.CountExact(QStringLiteral("CONNECTED")) < 2)
+                return;
+            tManager::ExistingInstance()->UserDisconnect();
+            phase = 12;
+            return;
+        case 12: // the unit listed once this run's finder hears of it
+            if (tManager::ExistingInstance()->GetState() != tManager::IDLE_STATE || ListedUnits().size() < 2)
+                return;
+            listed = ListedUnits();
+            editor.Finish();
+            return;
+        default:
+            return;
+        }
+    });
+    QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport()));
+    QCOMPARE(result, 0);
+    QCOMPARE(keyWhenConnected, QStringLiteral("Dravo Unit"));
+    QCOMPARE(keyAfterRename, QStringLiteral("FOH Left"));
+    QCOMPARE(nameAfterRename, std::string("FOH Left"));
+    QCOMPARE(seams.mReconnects, QStringList({ "FOH Left" }));
+    QCOMPARE(keyAfterRestart, QStringLiteral("FOH Left"));
+    QCOMPARE(listed, QStringList({ "Custom", "FOH Left" }));
+    // One login each, in the first run; the unit was asked to accept each editor once.
+    QCOMPARE(editor.Watcher().Titles().filter(QStringLiteral("Login")).size(), 1);
+    QCOMPARE(other.LinesWith(QStringLiteral("DIALOG Login")).size(), 1);
+    QCOMPARE(unit.LinesWith(QStringLiteral("Editor Connection Manager: request 0x100")).size(), 2);
+    QVERIFY2(unit.Errors().isEmpty(), qPrintable(unit.Errors().join(QLatin1Char('\n'))));
 }
 
 VX_TEST_CLASS(tst_EditorUnitRename)

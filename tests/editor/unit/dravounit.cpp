@@ -49,6 +49,8 @@
 //                            show manager's recall state and last show (0x1000, 0x1001), the channel
 //                            mapper's parameter 76 ("VALUE Channel Mapper 0x104c 00 0" when an
 //                            editor connection closed), and what "watch" names
+//   UNIT NAME <name>         the unit's name its own pages are told (its unit name manager's
+//                            UnitNameChanged, which the network page follows)
 //   CONNECTIONS <count>, DISCONNECTED <id> <host> <error 0/1>, LOSTCOMMS <id> <host>
 //   BADCOMMAND <line>
 // Standard input, one command a line:
@@ -81,6 +83,7 @@
 //                            then "TRAFFIC END"
 //   quit                     (also on the end of the input)
 // Exit status: 0 after quit, 2 for a bad option, 1 when the TCP server cannot listen.
+#include "console/managers/uiunitnamemanager.h"
 #include "console/metering/ostranemeteringrepeater.h"
 #include "console/show/showmanager.h"
 #include "console/show/showmanagernetobject.h"
@@ -562,6 +565,11 @@ int main(int argc, char** argv)
                 "Show Manager Echo", cShowManagerNetObject::kObjectName,
                 std::vector<UWORD> { cShowManagerNetObject::M_SHOW_RECALL_STATE,
                                      cShowManagerNetObject::M_LAST_SHOW_RECALLED }));
+            // What the unit's own pages show as its name (its network page follows this signal).
+            if (const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance())
+                if (cUIUnitNameManager* names = holder->GetUIUnitNameManager())
+                    QObject::connect(names, &cUIUnitNameManager::UnitNameChanged, &app,
+                                     [](const QString& name) { PrintLine("UNIT NAME " + name.toLatin1()); });
         }
         const bool linked = !GetSystemBuilder() || !GetSystemBuilder()->IsBusy();
         // Ready as soon as it is built and linked; the limit leaves room for a loaded machine.

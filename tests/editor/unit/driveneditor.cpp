@@ -35,6 +35,8 @@
 //   store-show NAME          a show of the unit's list stored under the name, as the show manager
 //                            page stores a new show
 //   recall-show NAME         the show of that name recalled, as the page recalls it
+//   rename NAME              the unit renamed on Setup > Config > Network (opened with the Setup
+//                            TFT key): the name key pressed, the name typed, the keyboard's Return
 //   quit
 #include "console/show/showmanager.h"
 #include "editor/app/editormainwindow.h"
@@ -55,22 +57,34 @@
 #include "support/consolelines.h"
 #include "support/freeport.h"
 #include "support/stdinlines.h"
+#include "touchscreen/forms/config/networkform.h"
 #include "touchscreen/forms/scenes/scenesform.h"
+#include "touchscreen/forms/setup/setupform.h"
+#include "touchscreen/shell/menuhandlerbase.h"
+#include "touchscreen/shell/userinterfacedialog.h"
+#include "ui/framework/formholder.h"
+#include "ui/keyboards/keyboardform.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/framework/popupmessage.h"
 #include "ui/lists/listboxwidget.h"
 #include "ui/lists/scenelistwidgetpainter.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/switches/switchwidget.h"
+#include "ui/tabs/metatabwidget.h"
+#include "ui/tabs/tabbar.h"
+#include "ui/tabs/tabwidget.h"
 #include "ui/toolbars/sceneindicationpanel.h"
 #include "ui_editorguidialog.h"
+#include "ui_networkform.h"
 #include "ui_sceneindicationpanel.h"
 #include "ui_scenesform.h"
+#include "ui_setupform.h"
 #include "ui_touchscreensimformwindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -251,6 +265,8 @@ public:
             Queue(line, StoreShowStep(QString::fromLatin1(argument)));
         } else if (command == "recall-show" && !argument.isEmpty()) {
             Queue(line, RecallShowStep(QString::fromLatin1(argument)));
+        } else if (command == "rename" && !argument.isEmpty()) {
+            Queue(line, RenameStep(QString::fromLatin1(argument)));
         } else {
             PrintLine("BADCOMMAND " + line);
         }
@@ -420,6 +436,53 @@ private:
             const int result = shows->RecallShow(recalled);
             if (result != cShowManager::RECALL_STARTED)
                 PrintLine("FAILED recall-show " + name.toLatin1() + ": " + QByteArray::number(result));
+            return true;
+        };
+    }
+
+    // Setup > Config > Network on the touch screen, opened with the Setup key: the name key pressed,
+    // the name typed on its keyboard and Return pressed.
+    static tStep RenameStep(const QString& name)
+    {
+        auto step = std::make_shared<int>(0);
+        return [step, name] {
+            cTouchScreenSimFormWindow* window = TouchScreenWindow();
+            cUserInterfaceDialog* dialog = window ? window->GetUserInterfaceDialog() : nullptr;
+            cMenuHandlerBase* handler = dialog ? dialog->GetMenuHandler(TFT_SETUP) : nullptr;
+            gWaitingFor = "the Setup page";
+            if (!handler)
+                return false;
+            if (*step == 0) {
+                window->showNormal();
+                if (cEditorGUIDialog* surface = cEditorGUIDialog::Current())
+                    Click(surface->GetUi()->mTFTButtonSimForm->GetButtons()[TFT_SETUP]);
+                *step = 1;
+                return false;
+            }
+            auto* setup = qobject_cast<cSetupForm*>(handler->GetFormHolder()->GetPage());
+            if (dialog->GetCurrentFormHolder() != handler->GetFormHolder() || !setup)
+                return false;
+            auto* page = qobject_cast<cNetworkForm*>(setup->GetCurrentSubForm());
+            gWaitingFor = "the Network page";
+            if (!page || !page->isVisible()) {
+                setup->GetUi()->mMetaTabWidget->RequestTabChangeToTab(setup->GetMetaTab(cSetupForm::GROUP_CONFIG));
+                setup->GetUi()->mTabWidget->RequestTabChangeToTab(setup->GetTab(cSetupForm::TAB_NETWORK));
+                return false;
+            }
+            cKeyboardForm* keyboard = page->GetUnitNameKeyboard();
+            if (*step == 1) {
+                Click(page->GetLayout()->mUnitNameEdit);
+                *step = 2;
+                return false;
+            }
+            gWaitingFor = "the unit name keyboard";
+            if (!keyboard->isVisible())
+                return false;
+            keyboard->SetText(name);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(keyboard, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(keyboard, &release);
             return true;
         };
     }

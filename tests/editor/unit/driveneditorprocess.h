@@ -22,7 +22,8 @@ public:
 
     // Starts the editor with its settings, data and documents under `home` (made when missing),
     // pointed at the unit, and waits until it is ready (its surface window and touch screen made).
-    bool Start(const cUnitProcess& unit, const QString& home, int timeoutMs = 120000)
+    // The Login dialog is answered with `password`.
+    bool Start(const cUnitProcess& unit, const QString& home, int timeoutMs = 120000, const QString& password = {})
     {
         mHome = home;
         for (const char* folder : { "config", "data", "cache", "run", "Documents" })
@@ -36,9 +37,11 @@ public:
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
         environment.insert(QStringLiteral("XDG_DOCUMENTS_DIR"), home + QStringLiteral("/Documents"));
         Process().setProcessEnvironment(environment);
-        return cChildProcess::Start({ QStringLiteral("--unit-port"), QString::number(unit.Port()),
-                                      QStringLiteral("--discovery-port"), QString::number(unit.DiscoveryPort()) },
-                                    timeoutMs);
+        QStringList arguments { QStringLiteral("--unit-port"), QString::number(unit.Port()),
+                                QStringLiteral("--discovery-port"), QString::number(unit.DiscoveryPort()) };
+        if (!password.isEmpty())
+            arguments << QStringLiteral("--password") << password;
+        return cChildProcess::Start(arguments, timeoutMs);
     }
 
     QString Home() const { return mHome; }

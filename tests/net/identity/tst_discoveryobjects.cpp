@@ -369,6 +369,39 @@ private slots:
         QCOMPARE(rack.mBox.GetState(), int(cDiscoveryObjectBase::STATE_IDENTIFIED));
     }
 
+    // The unit renamed (its identification object tells the new name): the name is kept and told
+    // to the other subscribers of parameter 1 (the pages that show it), not back to the unit, and
+    // it is no step of the identification. A name another writer puts here is kept only.
+    void aRenameTheUnitTellsIsPassedOn()
+    {
+        sIdentifiedRack rack;
+        cRecordingProbe page("Unit Name Page", 1);
+        AddParameterLinkingCommand(rack.mBox.GetObjectName(), cDiscoveryObjectBase::kUnitNameMethod, "Unit Name Page",
+                                   MethodOf(cParameterIndex(0)), false, 0, 0);
+        rack.mRuntime.Drain();
+        rack.mIdentification.mRequests.clear();
+
+        rack.mIdentification.mUnitName = QByteArray("Front Rack").leftJustified(16, ' ');
+        rack.mIdentification.Inform(0x1002);
+        rack.mRuntime.Drain();
+        QCOMPARE(QByteArray(rack.mBox.GetUnitName()).trimmed(), QByteArray("Front Rack"));
+        const std::vector<cVXNetMessage> told = page.ReceivedWithMethod(0x1000);
+        QCOMPARE(int(told.size()), 1);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(told[0].GetPayloadPointer(0)), told[0].GetLength()),
+                 QByteArray("Front Rack").leftJustified(16, ' ') + QByteArray(1, '\0'));
+        QVERIFY(rack.mIdentification.mRequests.empty());
+        QCOMPARE(rack.mCapture.CountErrors("ACTION_ERROR"), 0);
+        QCOMPARE(rack.mBox.GetState(), int(cDiscoveryObjectBase::STATE_IDENTIFIED));
+
+        std::vector<UBYTE> other(16, 'S');
+        other.push_back(0);
+        rack.mBox.Receive(0x1001, other);
+        rack.mRuntime.Drain();
+        QCOMPARE(QByteArray(rack.mBox.GetUnitName()), QByteArray(16, 'S'));
+        QCOMPARE(int(page.ReceivedWithMethod(0x1000).size()), 1);
+        QVERIFY(rack.mIdentification.mRequests.empty());
+    }
+
     // Configuration requests go to the identification object; an input configuration equal to
     // the stored one is not sent, and the stored copy changes only when the unit reports it.
     void configurationRequests()
