@@ -31,13 +31,13 @@ QString PatchText(const char* bytes, std::size_t size)
     return QString::fromLatin1(bytes, static_cast<qsizetype>(strnlen(bytes, size)));
 }
 
-std::atomic<cPatchIntermediate::tRecallSentHook> gRecallSentHook { nullptr };
+std::atomic<cPatchIntermediate::tRequestSentHook> gRequestSentHook { nullptr };
 
 } // namespace
 
-void cPatchIntermediate::SetRecallSentHook(tRecallSentHook hook)
+void cPatchIntermediate::SetRequestSentHook(tRequestSentHook hook)
 {
-    gRecallSentHook.store(hook);
+    gRequestSentHook.store(hook);
 }
 
 cPatchIntermediate::cPatchIntermediate(cScenePlaylistManager* playlists, const std::string& namePrefix)
@@ -101,6 +101,15 @@ bool cPatchIntermediate::SendPatchRequest(UWORD method, UWORD patch)
     return SendToPatchManager(method, payload, 2);
 }
 
+bool cPatchIntermediate::SendHookedRequest(UWORD method, UWORD patch)
+{
+    if (!SendPatchRequest(method, patch))
+        return false;
+    if (tRequestSentHook hook = gRequestSentHook.load())
+        hook(method, patch);
+    return true;
+}
+
 bool cPatchIntermediate::EnterBusyState(int state)
 {
     // The wait's start is set before the state is, so the pump never sees a busy state with the
@@ -152,15 +161,12 @@ void cPatchIntermediate::RecallPatch(UWORD patch)
     mRecallInProgress.store(true);
     mCurrentPatch.store(patch);
     emit PatchRecalled(patch == 0 ? QString() : GetPatchName(patch), patch);
-    if (!SendPatchRequest(cPatchManager::P_RECALL, patch)) {
+    if (!SendHookedRequest(cPatchManager::P_RECALL, patch)) {
         mRecallInProgress.store(false);
         UWORD expected = patch;
         if (mCurrentPatch.compare_exchange_strong(expected, before))
             emit PatchRecalled(before == 0 ? QString() : GetPatchName(before), before);
-        return;
     }
-    if (tRecallSentHook hook = gRecallSentHook.load())
-        hook(patch);
 }
 
 bool cPatchIntermediate::StorePatch(UWORD patch)
@@ -172,7 +178,7 @@ bool cPatchIntermediate::StorePatch(UWORD patch)
     if (!EnterBusyState(BUSY_STORING))
         return false;
     mRequestIndex.store(patch);
-    if (SendPatchRequest(cPatchManager::M_PATCH_STORE, patch))
+    if (SendHookedRequest(cPatchManager::M_PATCH_STORE, patch))
         return true;
     mBusyState.store(BUSY_IDLE);
     return false;
@@ -206,7 +212,7 @@ void cPatchIntermediate::RecallFilterPageForceLoadFilter(UWORD patch)
         return;
     if (mBusyState.load() != BUSY_IDLE)
         return;
-    SendPatchRequest(cPatchManager::M_PATCH_LOAD_RECALL_FILTER, patch);
+    SendHookedRequest(cPatchManager::M_PATCH_LOAD_RECALL_FILTER, patch);
 }
 
 void cPatchIntermediate::PreShowRecall()

@@ -109,10 +109,11 @@ public:
 
     // --- Requests (GUI thread).
     void RecallPatch(UWORD patch);
-    // Called by RecallPatch with the patch once its request has gone to the patch manager (tests:
-    // the answer delivered at that moment, as a pump thread may deliver it); none by default.
-    using tRecallSentHook = void (*)(UWORD patch);
-    static void SetRecallSentHook(tRecallSentHook hook);
+    // Called with the method and the patch once a recall, recall filter load or store request has
+    // gone to the patch manager (tests: what a pump thread may deliver at that moment, delivered
+    // then); none by default.
+    using tRequestSentHook = void (*)(UWORD method, UWORD patch);
+    static void SetRequestSentHook(tRequestSentHook hook);
     // Makes a scene (1 to 500) current again without recalling it, when the settings in force are
     // already its own (a rebuilt model whose patch zero holds them); announced as a recall.
     void KeepCurrentPatch(UWORD patch);
@@ -189,6 +190,8 @@ private:
     // Sends a request to the patch manager; false (reported) before it was found.
     bool SendToPatchManager(UWORD method, const UBYTE* payload, UWORD length);
     bool SendPatchRequest(UWORD method, UWORD patch);
+    // The same for a recall, recall filter load or store, then the request hook.
+    bool SendHookedRequest(UWORD method, UWORD patch);
     // A name (description) set by the pages, counted per scene, and the read of one; true when the
     // scene's text was set since the last read was sent.
     void SendTextEdit(UWORD patch, bool description, UWORD method, const UBYTE* payload, UWORD length);

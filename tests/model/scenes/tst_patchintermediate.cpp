@@ -440,9 +440,12 @@ private slots:
         vxtest::cReportCapture reports;
         static cIntermediateRig* sRig = nullptr;
         sRig = &rig;
-        cPatchIntermediate::SetRecallSentHook([](UWORD) { sRig->Drain(); });
+        cPatchIntermediate::SetRequestSentHook([](UWORD method, UWORD) {
+            if (method == cPatchManager::P_RECALL)
+                sRig->Drain();
+        });
         intermediate.RecallPatch(3);
-        cPatchIntermediate::SetRecallSentHook(nullptr);
+        cPatchIntermediate::SetRequestSentHook(nullptr);
         rig.Drain();
         QCOMPARE(failed.size(), 1);
         QCOMPARE(intermediate.GetCurrentPatch(), UWORD(12));
