@@ -1,12 +1,14 @@
 #include "model/scenes/patchintermediate.h"
 
 #include "model/scenes/patchmanager.h"
+#include "net/core/connectionrights.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
 #include "net/core/parametercheck.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/files/sceneplaylistmanager.h"
+#include "net/records/userprofile.h"
 
 #include <QMutexLocker>
 #include <algorithm>
@@ -500,10 +502,12 @@ void cPatchIntermediate::EntrypointMessage(cVXNetMessage& message)
             AllocationUpdate(message);
         return;
     case P_CURRENT_PATCH:
-        CurrentPatchUpdate(message);
+        if (MayTellRecall(message))
+            CurrentPatchUpdate(message);
         return;
     case P_RECALL_COMPLETE:
-        RecallComplete();
+        if (MayTellRecall(message))
+            RecallComplete();
         return;
     case P_NAME:
         if (FromPatchManager(message))
@@ -533,11 +537,24 @@ void cPatchIntermediate::EntrypointMessage(cVXNetMessage& message)
     }
 }
 
-bool cPatchIntermediate::FromPatchManager(const cVXNetMessage& message) const
+bool cPatchIntermediate::IsFromPatchManager(const cVXNetMessage& message) const
 {
     const UWORD handle = mPatchManagerHandle.load();
-    if (handle != kNoHandle && message.GetSource() == handle
-        && message.GetConnectionId() == mPatchManagerConnection.load())
+    return handle != kNoHandle && message.GetSource() == handle
+        && message.GetConnectionId() == mPatchManagerConnection.load();
+}
+
+bool cPatchIntermediate::MayTellRecall(const cVXNetMessage& message) const
+{
+    // The patch manager tells the recalls it carried out, whoever asked for them, and passes on
+    // only the recall finished notices it may take; anyone else is judged by the writer.
+    return IsFromPatchManager(message)
+        || cConnectionRights::Instance().MayChange(message, kObjectName, PERMISSION_SCENE_RECALL);
+}
+
+bool cPatchIntermediate::FromPatchManager(const cVXNetMessage& message) const
+{
+    if (IsFromPatchManager(message))
         return true;
     VX_REPORT_ERROR("Patch Intermediate: parameter 0x%04X from object %d on connection %d dropped: only the patch "
                     "manager tells it",

@@ -13,7 +13,11 @@
 // time of the next patch, 0x100C crossfade time of any patch (patch, time). All come from the
 // patch manager through links made once it is found. The allocation, names and descriptions mirror
 // the patch manager alone: sent by any other object, local or on a connection, they are dropped
-// with a report.
+// with a report. The current patch and the end of a recall are told by the patch manager or by a
+// writer with the right to recall scenes (this program's own objects, its link to its unit, a
+// login with the right: an editor's transfer names its last recalled scene on the unit it
+// connects to as master); from any other writer they are refused with one report, so a peer
+// without a login neither names a scene current nor ends a recall under way.
 //
 // The patch manager answers one request at a time: the busy state says which answer is awaited
 // (a reload reads all 500 names, then descriptions, then crossfade times, one request each).
@@ -199,6 +203,10 @@ private:
     bool EditedSinceRequest(UWORD patch, bool description) const;
     // True when the message comes from the patch manager; otherwise reported.
     bool FromPatchManager(const cVXNetMessage& message) const;
+    bool IsFromPatchManager(const cVXNetMessage& message) const;
+    // Whether the current scene or the end of a recall may be told by the message's writer: the
+    // patch manager, or a writer with the right to recall scenes; a refusal is reported.
+    bool MayTellRecall(const cVXNetMessage& message) const;
     // Moves the busy state from idle to `state`; false when busy.
     bool EnterBusyState(int state);
     // Back to idle, then Idle().
