@@ -126,7 +126,76 @@ bool cPatchIntermediate::EnterBusyState(int state)
 void cPatchIntermediate::LeaveBusyState()
 {
     mBusyState.store(BUSY_IDLE);
+    BusyStateLeft();
+}
+
+void cPatchIntermediate::BusyStateLeft()
+{
+    SendWaitingStore(true);
     emit Idle();
+}
+
+bool cPatchIntermediate::SendWaitingStore(bool announce)
+{
+    // Whoever enters the store's busy state takes the store; one taken back meanwhile leaves
+    // the state again.
+    bool left = false;
+    while (mWaitingStore.load() != kNoWaitingStore && EnterBusyState(BUSY_STORING)) {
+        const quint32 waiting = mWaitingStore.exchange(kNoWaitingStore);
+        if (waiting == kNoWaitingStore) {
+            mBusyState.store(BUSY_IDLE);
+            left = true;
+            continue;
+        }
+        const UWORD patch = static_cast<UWORD>(waiting & 0xFFFF);
+        mRequestIndex.store(patch);
+        if (waiting & kLoadRecallFilterFirst)
+            SendHookedRequest(cPatchManager::M_PATCH_LOAD_RECALL_FILTER, patch);
+        if (!SendHookedRequest(cPatchManager::M_PATCH_STORE, patch)) {
+            // Only before the patch manager was found, which StoreWhenIdle waits for.
+            mBusyState.store(BUSY_IDLE);
+            emit PatchStoreFinished(patch, false);
+            emit PatchStored(patch);
+            left = true;
+            continue;
+        }
+        if (announce)
+            emit WaitingStoreSent(patch);
+        return true;
+    }
+    if (left)
+        emit Idle();
+    return false;
+}
+
+cPatchIntermediate::eStoreRequest cPatchIntermediate::StoreWhenIdle(UWORD patch, bool loadRecallFilter)
+{
+    if (patch > kNumberOfPatches || (loadRecallFilter && patch == 0)) {
+        VX_REPORT_ERROR("Store: Patch %d is not a valid patch number", patch);
+        return eStoreRequest::REFUSED;
+    }
+    if (mPatchManagerHandle.load() == kNoHandle) {
+        VX_REPORT_ERROR("Patch Manager not found: store of patch %d not sent", patch);
+        return eStoreRequest::REFUSED;
+    }
+    mWaitingStore.store(patch | (loadRecallFilter ? kLoadRecallFilterFirst : 0));
+    return SendWaitingStore(false) ? eStoreRequest::SENT : eStoreRequest::WAITING;
+}
+
+bool cPatchIntermediate::CancelWaitingStore(UWORD patch)
+{
+    for (const quint32 flag : { quint32(0), kLoadRecallFilterFirst }) {
+        quint32 expected = patch | flag;
+        if (mWaitingStore.compare_exchange_strong(expected, kNoWaitingStore))
+            return true;
+    }
+    return false;
+}
+
+UWORD cPatchIntermediate::GetWaitingStore() const
+{
+    const quint32 waiting = mWaitingStore.load();
+    return waiting == kNoWaitingStore ? kNoPatch : static_cast<UWORD>(waiting & 0xFFFF);
 }
 
 void cPatchIntermediate::KeepCurrentPatch(UWORD patch)
@@ -567,6 +636,8 @@ void cPatchIntermediate::ActionTick()
     const int state = mBusyState.load();
     if (state != BUSY_IDLE && NowMs() - mLastAnswerAtMs.load() >= mAnswerTimeLimitMs.load())
         AnswerTimedOut(state);
+    // A store waiting goes before a reload asked for (it asks for one itself).
+    SendWaitingStore(true);
     if (mReloadRequested && EnterBusyState(BUSY_READING_NAMES)) {
         mReloadRequested = false;
         StartReload();
@@ -614,6 +685,9 @@ void cPatchIntermediate::AllocationUpdate(const cVXNetMessage& message)
     const UWORD recalled = mRecallSent.load();
     if (mRecallInProgress.load() && recalled >= 1 && recalled <= kNumberOfPatches && !IsPatchAllocated(recalled))
         mRecallNotRead = true;
+    // A store waiting goes first; the reload follows it. A refresh while a reload is asked for
+    // already is that reload.
+    SendWaitingStore(true);
     if (EnterBusyState(BUSY_READING_NAMES))
         StartReload();
     else
@@ -637,9 +711,11 @@ void cPatchIntermediate::AnswerTimedOut(int state)
         const UWORD patch = mRequestIndex.load();
         VX_REPORT_ERROR("Store: no answer from the patch manager within %d s; patch %d counted as not stored", seconds,
                         patch);
-        LeaveBusyState();
+        // Its end is told before a store waiting goes.
+        mBusyState.store(BUSY_IDLE);
         emit PatchStoreFinished(patch, false);
         emit PatchStored(patch);
+        BusyStateLeft();
         return;
     }
     case BUSY_PRE_SHOW_RECALL:
@@ -688,9 +764,11 @@ void cPatchIntermediate::ReplyReceived(const cVXNetMessage& message)
             VX_REPORT_ERROR("Store: the patch manager did not store patch %d", patch);
         if (patch >= 1 && patch <= kNumberOfPatches)
             mReloadRequested = true;
-        LeaveBusyState();
+        // Its end is told before a store waiting goes.
+        mBusyState.store(BUSY_IDLE);
         emit PatchStoreFinished(patch, ok);
         emit PatchStored(patch);
+        BusyStateLeft();
         break;
     }
     case BUSY_PRE_SHOW_RECALL:

@@ -24,8 +24,10 @@
 // While busy, StorePatch and RecallFilterPageForceLoadFilter do nothing and the show-recall
 // requests answer false at once; a refresh that arrives is started by the next idle tick, and so
 // is a reload after every stored scene (whose description and crossfade time the patch manager
-// does not announce). A name or description the pages set while its read is under way stands: the
-// patch manager answers the read before it takes the new text, so that answer is not taken.
+// does not announce). Refreshes that arrive while a reload is asked for already are that reload.
+// A store of StoreWhenIdle waits instead, and goes as the busy state ends, before the reload. A
+// name or description the pages set while its read is under way stands: the patch manager
+// answers the read before it takes the new text, so that answer is not taken.
 // Idle() announces every return to the idle state, so that a page can hold a
 // request back while busy and send it then (receivers on the GUI thread take it queued). A store
 // the patch manager refuses is reported; PatchStored still follows, as for every answered store.
@@ -123,6 +125,24 @@ public:
     void KeepCurrentPatch(UWORD patch);
     // True when the request was sent (false: refused, busy, or no patch manager).
     bool StorePatch(UWORD patch);
+    // A store that waits its turn (the Scenes page's): the scene's recall filter loaded into the
+    // page filter when `loadRecallFilter` (scenes 1 to 500), then the store. Sent at once when
+    // idle; while busy it waits here and goes the moment the busy state ends, before a reload
+    // asked for meanwhile (the reload follows the store, which asks for one itself), so that a
+    // scene list told to be read again and again cannot keep it out. One store waits at a time: a
+    // later one takes its place. WaitingStoreSent follows a store sent after a wait; it is then
+    // answered as any store (PatchStoreFinished, PatchStored).
+    enum class eStoreRequest
+    {
+        SENT,    // sent now
+        WAITING, // sent when the busy state ends
+        REFUSED, // not a patch number, or no patch manager (reported)
+    };
+    eStoreRequest StoreWhenIdle(UWORD patch, bool loadRecallFilter);
+    // Takes the waiting store of the patch back: true when it had not gone yet (it is not sent).
+    bool CancelWaitingStore(UWORD patch);
+    // The patch of the store waiting; 0xFFFF when none waits.
+    UWORD GetWaitingStore() const;
     void DeletePatch(UWORD patch);
     void CopyPatch(UWORD patch);
     void PastePatch(UWORD patch);
@@ -180,6 +200,8 @@ signals:
     void NextPatchChanged(QString name, UWORD patch);
     // The busy state went back to idle (on the thread that answered the request).
     void Idle();
+    // A store that waited (StoreWhenIdle) went to the patch manager.
+    void WaitingStoreSent(UWORD patch);
     // The patch manager answered a request (each step of a reload, a store, a show-recall step).
     void RequestAnswered();
 
@@ -209,8 +231,13 @@ private:
     bool MayTellRecall(const cVXNetMessage& message) const;
     // Moves the busy state from idle to `state`; false when busy.
     bool EnterBusyState(int state);
-    // Back to idle, then Idle().
+    // Back to idle: the waiting store is sent, then Idle().
     void LeaveBusyState();
+    // After the busy state went back to idle: the waiting store is sent, then Idle().
+    void BusyStateLeft();
+    // Sends the waiting store when idle; true when this call sent it (WaitingStoreSent when
+    // `announce`). Any thread.
+    bool SendWaitingStore(bool announce);
     // The patch manager did not answer within the limit: the busy state ends as a failure.
     void AnswerTimedOut(int state);
 
@@ -267,6 +294,11 @@ private:
     UWORD mNextIndex = 0;
     int mActivePlaylist = 0;
     cPlaylist mPlaylists[2];
+
+    // The store waiting (StoreWhenIdle): its patch, with kLoadRecallFilterFirst; kNoWaitingStore.
+    static constexpr quint32 kNoWaitingStore = 0xFFFFFFFF;
+    static constexpr quint32 kLoadRecallFilterFirst = 0x10000;
+    std::atomic<quint32> mWaitingStore { kNoWaitingStore };
 
     std::atomic<bool> mRecallInProgress { false };
     std::atomic<UWORD> mRecallSent { kNoPatch };   // the patch of the last recall sent
