@@ -1,12 +1,14 @@
 #include "model/scenes/patchintermediate.h"
 
 #include "model/scenes/patchmanager.h"
+#include "net/core/connectionrights.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
 #include "net/core/parametercheck.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/files/sceneplaylistmanager.h"
+#include "net/records/userprofile.h"
 
 #include <QMutexLocker>
 #include <algorithm>
@@ -31,13 +33,13 @@ QString PatchText(const char* bytes, std::size_t size)
     return QString::fromLatin1(bytes, static_cast<qsizetype>(strnlen(bytes, size)));
 }
 
-std::atomic<cPatchIntermediate::tRecallSentHook> gRecallSentHook { nullptr };
+std::atomic<cPatchIntermediate::tRequestSentHook> gRequestSentHook { nullptr };
 
 } // namespace
 
-void cPatchIntermediate::SetRecallSentHook(tRecallSentHook hook)
+void cPatchIntermediate::SetRequestSentHook(tRequestSentHook hook)
 {
-    gRecallSentHook.store(hook);
+    gRequestSentHook.store(hook);
 }
 
 cPatchIntermediate::cPatchIntermediate(cScenePlaylistManager* playlists, const std::string& namePrefix)
@@ -101,6 +103,15 @@ bool cPatchIntermediate::SendPatchRequest(UWORD method, UWORD patch)
     return SendToPatchManager(method, payload, 2);
 }
 
+bool cPatchIntermediate::SendHookedRequest(UWORD method, UWORD patch)
+{
+    if (!SendPatchRequest(method, patch))
+        return false;
+    if (tRequestSentHook hook = gRequestSentHook.load())
+        hook(method, patch);
+    return true;
+}
+
 bool cPatchIntermediate::EnterBusyState(int state)
 {
     // The wait's start is set before the state is, so the pump never sees a busy state with the
@@ -115,7 +126,76 @@ bool cPatchIntermediate::EnterBusyState(int state)
 void cPatchIntermediate::LeaveBusyState()
 {
     mBusyState.store(BUSY_IDLE);
+    BusyStateLeft();
+}
+
+void cPatchIntermediate::BusyStateLeft()
+{
+    SendWaitingStore(true);
     emit Idle();
+}
+
+bool cPatchIntermediate::SendWaitingStore(bool announce)
+{
+    // Whoever enters the store's busy state takes the store; one taken back meanwhile leaves
+    // the state again.
+    bool left = false;
+    while (mWaitingStore.load() != kNoWaitingStore && EnterBusyState(BUSY_STORING)) {
+        const quint32 waiting = mWaitingStore.exchange(kNoWaitingStore);
+        if (waiting == kNoWaitingStore) {
+            mBusyState.store(BUSY_IDLE);
+            left = true;
+            continue;
+        }
+        const UWORD patch = static_cast<UWORD>(waiting & 0xFFFF);
+        mRequestIndex.store(patch);
+        if (waiting & kLoadRecallFilterFirst)
+            SendHookedRequest(cPatchManager::M_PATCH_LOAD_RECALL_FILTER, patch);
+        if (!SendHookedRequest(cPatchManager::M_PATCH_STORE, patch)) {
+            // Only before the patch manager was found, which StoreWhenIdle waits for.
+            mBusyState.store(BUSY_IDLE);
+            emit PatchStoreFinished(patch, false);
+            emit PatchStored(patch);
+            left = true;
+            continue;
+        }
+        if (announce)
+            emit WaitingStoreSent(patch);
+        return true;
+    }
+    if (left)
+        emit Idle();
+    return false;
+}
+
+cPatchIntermediate::eStoreRequest cPatchIntermediate::StoreWhenIdle(UWORD patch, bool loadRecallFilter)
+{
+    if (patch > kNumberOfPatches || (loadRecallFilter && patch == 0)) {
+        VX_REPORT_ERROR("Store: Patch %d is not a valid patch number", patch);
+        return eStoreRequest::REFUSED;
+    }
+    if (mPatchManagerHandle.load() == kNoHandle) {
+        VX_REPORT_ERROR("Patch Manager not found: store of patch %d not sent", patch);
+        return eStoreRequest::REFUSED;
+    }
+    mWaitingStore.store(patch | (loadRecallFilter ? kLoadRecallFilterFirst : 0));
+    return SendWaitingStore(false) ? eStoreRequest::SENT : eStoreRequest::WAITING;
+}
+
+bool cPatchIntermediate::CancelWaitingStore(UWORD patch)
+{
+    for (const quint32 flag : { quint32(0), kLoadRecallFilterFirst }) {
+        quint32 expected = patch | flag;
+        if (mWaitingStore.compare_exchange_strong(expected, kNoWaitingStore))
+            return true;
+    }
+    return false;
+}
+
+UWORD cPatchIntermediate::GetWaitingStore() const
+{
+    const quint32 waiting = mWaitingStore.load();
+    return waiting == kNoWaitingStore ? kNoPatch : static_cast<UWORD>(waiting & 0xFFFF);
 }
 
 void cPatchIntermediate::KeepCurrentPatch(UWORD patch)
@@ -152,15 +232,12 @@ void cPatchIntermediate::RecallPatch(UWORD patch)
     mRecallInProgress.store(true);
     mCurrentPatch.store(patch);
     emit PatchRecalled(patch == 0 ? QString() : GetPatchName(patch), patch);
-    if (!SendPatchRequest(cPatchManager::P_RECALL, patch)) {
+    if (!SendHookedRequest(cPatchManager::P_RECALL, patch)) {
         mRecallInProgress.store(false);
         UWORD expected = patch;
         if (mCurrentPatch.compare_exchange_strong(expected, before))
             emit PatchRecalled(before == 0 ? QString() : GetPatchName(before), before);
-        return;
     }
-    if (tRecallSentHook hook = gRecallSentHook.load())
-        hook(patch);
 }
 
 bool cPatchIntermediate::StorePatch(UWORD patch)
@@ -172,7 +249,7 @@ bool cPatchIntermediate::StorePatch(UWORD patch)
     if (!EnterBusyState(BUSY_STORING))
         return false;
     mRequestIndex.store(patch);
-    if (SendPatchRequest(cPatchManager::M_PATCH_STORE, patch))
+    if (SendHookedRequest(cPatchManager::M_PATCH_STORE, patch))
         return true;
     mBusyState.store(BUSY_IDLE);
     return false;
@@ -206,7 +283,7 @@ void cPatchIntermediate::RecallFilterPageForceLoadFilter(UWORD patch)
         return;
     if (mBusyState.load() != BUSY_IDLE)
         return;
-    SendPatchRequest(cPatchManager::M_PATCH_LOAD_RECALL_FILTER, patch);
+    SendHookedRequest(cPatchManager::M_PATCH_LOAD_RECALL_FILTER, patch);
 }
 
 void cPatchIntermediate::PreShowRecall()
@@ -494,10 +571,12 @@ void cPatchIntermediate::EntrypointMessage(cVXNetMessage& message)
             AllocationUpdate(message);
         return;
     case P_CURRENT_PATCH:
-        CurrentPatchUpdate(message);
+        if (MayTellRecall(message))
+            CurrentPatchUpdate(message);
         return;
     case P_RECALL_COMPLETE:
-        RecallComplete();
+        if (MayTellRecall(message))
+            RecallComplete();
         return;
     case P_NAME:
         if (FromPatchManager(message))
@@ -527,11 +606,24 @@ void cPatchIntermediate::EntrypointMessage(cVXNetMessage& message)
     }
 }
 
-bool cPatchIntermediate::FromPatchManager(const cVXNetMessage& message) const
+bool cPatchIntermediate::IsFromPatchManager(const cVXNetMessage& message) const
 {
     const UWORD handle = mPatchManagerHandle.load();
-    if (handle != kNoHandle && message.GetSource() == handle
-        && message.GetConnectionId() == mPatchManagerConnection.load())
+    return handle != kNoHandle && message.GetSource() == handle
+        && message.GetConnectionId() == mPatchManagerConnection.load();
+}
+
+bool cPatchIntermediate::MayTellRecall(const cVXNetMessage& message) const
+{
+    // The patch manager tells the recalls it carried out, whoever asked for them, and passes on
+    // only the recall finished notices it may take; anyone else is judged by the writer.
+    return IsFromPatchManager(message)
+        || cConnectionRights::Instance().MayChange(message, kObjectName, PERMISSION_SCENE_RECALL);
+}
+
+bool cPatchIntermediate::FromPatchManager(const cVXNetMessage& message) const
+{
+    if (IsFromPatchManager(message))
         return true;
     VX_REPORT_ERROR("Patch Intermediate: parameter 0x%04X from object %d on connection %d dropped: only the patch "
                     "manager tells it",
@@ -544,6 +636,8 @@ void cPatchIntermediate::ActionTick()
     const int state = mBusyState.load();
     if (state != BUSY_IDLE && NowMs() - mLastAnswerAtMs.load() >= mAnswerTimeLimitMs.load())
         AnswerTimedOut(state);
+    // A store waiting goes before a reload asked for (it asks for one itself).
+    SendWaitingStore(true);
     if (mReloadRequested && EnterBusyState(BUSY_READING_NAMES)) {
         mReloadRequested = false;
         StartReload();
@@ -591,6 +685,9 @@ void cPatchIntermediate::AllocationUpdate(const cVXNetMessage& message)
     const UWORD recalled = mRecallSent.load();
     if (mRecallInProgress.load() && recalled >= 1 && recalled <= kNumberOfPatches && !IsPatchAllocated(recalled))
         mRecallNotRead = true;
+    // A store waiting goes first; the reload follows it. A refresh while a reload is asked for
+    // already is that reload.
+    SendWaitingStore(true);
     if (EnterBusyState(BUSY_READING_NAMES))
         StartReload();
     else
@@ -614,9 +711,11 @@ void cPatchIntermediate::AnswerTimedOut(int state)
         const UWORD patch = mRequestIndex.load();
         VX_REPORT_ERROR("Store: no answer from the patch manager within %d s; patch %d counted as not stored", seconds,
                         patch);
-        LeaveBusyState();
+        // Its end is told before a store waiting goes.
+        mBusyState.store(BUSY_IDLE);
         emit PatchStoreFinished(patch, false);
         emit PatchStored(patch);
+        BusyStateLeft();
         return;
     }
     case BUSY_PRE_SHOW_RECALL:
@@ -665,9 +764,11 @@ void cPatchIntermediate::ReplyReceived(const cVXNetMessage& message)
             VX_REPORT_ERROR("Store: the patch manager did not store patch %d", patch);
         if (patch >= 1 && patch <= kNumberOfPatches)
             mReloadRequested = true;
-        LeaveBusyState();
+        // Its end is told before a store waiting goes.
+        mBusyState.store(BUSY_IDLE);
         emit PatchStoreFinished(patch, ok);
         emit PatchStored(patch);
+        BusyStateLeft();
         break;
     }
     case BUSY_PRE_SHOW_RECALL:

@@ -13,15 +13,21 @@
 // time of the next patch, 0x100C crossfade time of any patch (patch, time). All come from the
 // patch manager through links made once it is found. The allocation, names and descriptions mirror
 // the patch manager alone: sent by any other object, local or on a connection, they are dropped
-// with a report.
+// with a report. The current patch and the end of a recall are told by the patch manager or by a
+// writer with the right to recall scenes (this program's own objects, its link to its unit, a
+// login with the right: an editor's transfer names its last recalled scene on the unit it
+// connects to as master); from any other writer they are refused with one report, so a peer
+// without a login neither names a scene current nor ends a recall under way.
 //
 // The patch manager answers one request at a time: the busy state says which answer is awaited
 // (a reload reads all 500 names, then descriptions, then crossfade times, one request each).
 // While busy, StorePatch and RecallFilterPageForceLoadFilter do nothing and the show-recall
 // requests answer false at once; a refresh that arrives is started by the next idle tick, and so
 // is a reload after every stored scene (whose description and crossfade time the patch manager
-// does not announce). A name or description the pages set while its read is under way stands: the
-// patch manager answers the read before it takes the new text, so that answer is not taken.
+// does not announce). Refreshes that arrive while a reload is asked for already are that reload.
+// A store of StoreWhenIdle waits instead, and goes as the busy state ends, before the reload. A
+// name or description the pages set while its read is under way stands: the patch manager
+// answers the read before it takes the new text, so that answer is not taken.
 // Idle() announces every return to the idle state, so that a page can hold a
 // request back while busy and send it then (receivers on the GUI thread take it queued). A store
 // the patch manager refuses is reported; PatchStored still follows, as for every answered store.
@@ -109,15 +115,34 @@ public:
 
     // --- Requests (GUI thread).
     void RecallPatch(UWORD patch);
-    // Called by RecallPatch with the patch once its request has gone to the patch manager (tests:
-    // the answer delivered at that moment, as a pump thread may deliver it); none by default.
-    using tRecallSentHook = void (*)(UWORD patch);
-    static void SetRecallSentHook(tRecallSentHook hook);
+    // Called with the method and the patch once a recall, recall filter load or store request has
+    // gone to the patch manager (tests: what a pump thread may deliver at that moment, delivered
+    // then); none by default.
+    using tRequestSentHook = void (*)(UWORD method, UWORD patch);
+    static void SetRequestSentHook(tRequestSentHook hook);
     // Makes a scene (1 to 500) current again without recalling it, when the settings in force are
     // already its own (a rebuilt model whose patch zero holds them); announced as a recall.
     void KeepCurrentPatch(UWORD patch);
     // True when the request was sent (false: refused, busy, or no patch manager).
     bool StorePatch(UWORD patch);
+    // A store that waits its turn (the Scenes page's): the scene's recall filter loaded into the
+    // page filter when `loadRecallFilter` (scenes 1 to 500), then the store. Sent at once when
+    // idle; while busy it waits here and goes the moment the busy state ends, before a reload
+    // asked for meanwhile (the reload follows the store, which asks for one itself), so that a
+    // scene list told to be read again and again cannot keep it out. One store waits at a time: a
+    // later one takes its place. WaitingStoreSent follows a store sent after a wait; it is then
+    // answered as any store (PatchStoreFinished, PatchStored).
+    enum class eStoreRequest
+    {
+        SENT,    // sent now
+        WAITING, // sent when the busy state ends
+        REFUSED, // not a patch number, or no patch manager (reported)
+    };
+    eStoreRequest StoreWhenIdle(UWORD patch, bool loadRecallFilter);
+    // Takes the waiting store of the patch back: true when it had not gone yet (it is not sent).
+    bool CancelWaitingStore(UWORD patch);
+    // The patch of the store waiting; 0xFFFF when none waits.
+    UWORD GetWaitingStore() const;
     void DeletePatch(UWORD patch);
     void CopyPatch(UWORD patch);
     void PastePatch(UWORD patch);
@@ -175,6 +200,8 @@ signals:
     void NextPatchChanged(QString name, UWORD patch);
     // The busy state went back to idle (on the thread that answered the request).
     void Idle();
+    // A store that waited (StoreWhenIdle) went to the patch manager.
+    void WaitingStoreSent(UWORD patch);
     // The patch manager answered a request (each step of a reload, a store, a show-recall step).
     void RequestAnswered();
 
@@ -189,6 +216,8 @@ private:
     // Sends a request to the patch manager; false (reported) before it was found.
     bool SendToPatchManager(UWORD method, const UBYTE* payload, UWORD length);
     bool SendPatchRequest(UWORD method, UWORD patch);
+    // The same for a recall, recall filter load or store, then the request hook.
+    bool SendHookedRequest(UWORD method, UWORD patch);
     // A name (description) set by the pages, counted per scene, and the read of one; true when the
     // scene's text was set since the last read was sent.
     void SendTextEdit(UWORD patch, bool description, UWORD method, const UBYTE* payload, UWORD length);
@@ -196,10 +225,19 @@ private:
     bool EditedSinceRequest(UWORD patch, bool description) const;
     // True when the message comes from the patch manager; otherwise reported.
     bool FromPatchManager(const cVXNetMessage& message) const;
+    bool IsFromPatchManager(const cVXNetMessage& message) const;
+    // Whether the current scene or the end of a recall may be told by the message's writer: the
+    // patch manager, or a writer with the right to recall scenes; a refusal is reported.
+    bool MayTellRecall(const cVXNetMessage& message) const;
     // Moves the busy state from idle to `state`; false when busy.
     bool EnterBusyState(int state);
-    // Back to idle, then Idle().
+    // Back to idle: the waiting store is sent, then Idle().
     void LeaveBusyState();
+    // After the busy state went back to idle: the waiting store is sent, then Idle().
+    void BusyStateLeft();
+    // Sends the waiting store when idle; true when this call sent it (WaitingStoreSent when
+    // `announce`). Any thread.
+    bool SendWaitingStore(bool announce);
     // The patch manager did not answer within the limit: the busy state ends as a failure.
     void AnswerTimedOut(int state);
 
@@ -256,6 +294,11 @@ private:
     UWORD mNextIndex = 0;
     int mActivePlaylist = 0;
     cPlaylist mPlaylists[2];
+
+    // The store waiting (StoreWhenIdle): its patch, with kLoadRecallFilterFirst; kNoWaitingStore.
+    static constexpr quint32 kNoWaitingStore = 0xFFFFFFFF;
+    static constexpr quint32 kLoadRecallFilterFirst = 0x10000;
+    std::atomic<quint32> mWaitingStore { kNoWaitingStore };
 
     std::atomic<bool> mRecallInProgress { false };
     std::atomic<UWORD> mRecallSent { kNoPatch };   // the patch of the last recall sent

@@ -111,7 +111,14 @@ int PermissionForMethod(UWORD method)
     case cPatchManager::M_PATCH_POST_SHOW_RECALL:
         return PERMISSION_SHOW_MANAGER;
     case cPatchManager::M_PATCH_SET_RECALL_DELEGATE:
+    // A recall finished is passed on to the patch intermediate, which ends the recall its pages
+    // wait for: only the other patch manager of a connection tells it.
+    case cPatchManager::P_RECALL_FINISHED:
         return PERMISSION_SCENE_RECALL;
+    // Each makes every holder of the scene list read all its names, descriptions and crossfade
+    // times again: a transfer's notice after the scenes it brought.
+    case cPatchManager::M_PATCH_SEND_ALLOCATION:
+        return PERMISSION_SCENE_STORE;
     default:
         return kNoPermission;
     }

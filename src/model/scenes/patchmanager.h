@@ -22,6 +22,12 @@
 // stored yet make its record. A recall of a scene that holds nothing (never stored, or deleted)
 // recalls nothing: it is not logged, not passed on, the current scene stays, 0x1007 ends it.
 //
+// A change of the stored scenes is taken only from this program's own objects, its link to its
+// unit or a login with the right (cConnectionRights::MayChange; refused with one report), and so
+// are a recall finished notice (0x1007, passed on to the pages' intermediate, which ends the recall
+// it waits for) and M_PATCH_SEND_ALLOCATION (each makes every holder of the list read its 1,500
+// names, descriptions and crossfade times again). Recalls need no login.
+//
 // Methods 256-279 (M_PATCH_...): see the enumeration. Patch numbers: 0 the current settings, 1-500
 // the scenes, 0xFFFF none (a recall of none recalls nothing and is not announced); any other number is refused (reported, and answered M_REPLY_FAIL where an answer is
 // expected). The transfer, copy and recall filter requests take their patch through the shared

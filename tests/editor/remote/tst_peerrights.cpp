@@ -1,8 +1,9 @@
 // The console's own data against a greeted peer on its object port (a raw client that greets, as
 // any host on the network could), on the headless unit: without a login the peer's library clear
-// and addition at location 1, mixer configuration, scene store and choice of the current user are
+// and addition at location 1, mixer configuration, scene store, request to read the scene list
+// again, the scene bar's current scene and end of a recall, and choice of the current user are
 // each refused with one report that names its connection, and Library.dat, the configuration, the
-// scenes and the surface's user stay as they were.
+// scenes, the current scene and the surface's user stay as they were.
 // Once a peer has logged in (registered its connection as an editor does after its login) the
 // same messages change them; a peer beside it that never logged in stays refused. A scene change the
 // peer sends through "Patch Intermediate", which passes it on to "Patch Manager", is judged as the
@@ -33,6 +34,8 @@ constexpr UWORD kLibraryAdded = 0x1002;
 constexpr UWORD kSetMixerConfiguration = 0x102;
 constexpr UWORD kStoredScene = 7;
 constexpr UWORD kIntermediateCrossfadeTime = 0x100C; // scene, time
+constexpr UWORD kIntermediateCurrentScene = 0x1001;
+constexpr UWORD kIntermediateRecallComplete = 0x1002;
 constexpr UWORD kCurrentUser = 0x1000;
 const QString kSurfaceUser = QStringLiteral("CURRENT Kiv Surface User Identification 0x1000 ");
 // Where a scene's crossfade time (big-endian) is in its file.
@@ -73,6 +76,8 @@ private slots:
         mUnit.Command("store-scene 1");
         QVERIFY(vxtest::WaitUntil([&] { return Scenes().split(',').contains(QStringLiteral("1")); }, kWaitMs));
         mScenesAtStart = Scenes();
+        mCurrentSceneAtStart = mUnit.CurrentScene();
+        QVERIFY(mCurrentSceneAtStart != 1 && mCurrentSceneAtStart != kStoredScene);
         QVERIFY(!mScenesAtStart.split(',').contains(QString::number(kStoredScene)));
         mStranger = std::make_unique<cGreetedPeer>(mUnit.Port());
     }
@@ -96,6 +101,17 @@ private slots:
             << MixerConfigurationPayload(vxtest::MakeMixerConfiguration(2, 0, 4, 0, 4, 0, 1, 0, 1));
         QTest::newRow("scene store") << QByteArray("Patch Manager") << int(cPatchManager::M_PATCH_STORE)
                                      << vxremotetest::Word(kStoredScene);
+        // Each makes every holder of the scene list read its 1,500 fields again.
+        QTest::newRow("scene list read again") << QByteArray("Patch Manager") << int(cPatchManager::M_PATCH_SEND_ALLOCATION)
+                                               << QByteArray();
+        // Passed on to the scene bar's intermediate, it would end the recall it waits for.
+        QTest::newRow("recall finished") << QByteArray("Patch Manager") << int(cPatchManager::P_RECALL_FINISHED)
+                                         << QByteArray();
+        // The scene bar's current scene, and the end of a recall.
+        QTest::newRow("current scene") << QByteArray("Patch Intermediate") << int(kIntermediateCurrentScene)
+                                       << vxremotetest::Word(kStoredScene);
+        QTest::newRow("recall complete") << QByteArray("Patch Intermediate") << int(kIntermediateRecallComplete)
+                                         << QByteArray();
         // User 0 needs no password here: the peer would choose the administrator.
         QTest::newRow("current user") << QByteArray("UI User Profile Manager") << int(kCurrentUser)
                                       << vxremotetest::Word(0);
@@ -130,6 +146,7 @@ private slots:
         QVERIFY(!mUnit.HasLine(QStringLiteral("New Mixer Configuration: MG = 2, SG = 0")));
         QCOMPARE(Scenes(), mScenesAtStart);
         QCOMPARE(mUnit.LinesWith(kSurfaceUser).last(), mUserAtStart);
+        QCOMPARE(mUnit.CurrentScene(), mCurrentSceneAtStart);
     }
 
     // A change passed on by another object is the peer's still: the crossfade time of scene 1
@@ -196,6 +213,11 @@ private slots:
         editor.Send(editor.Find("Patch Intermediate"), kIntermediateCrossfadeTime,
                     vxremotetest::Word(1) + vxremotetest::Word(20));
         QVERIFY(vxtest::WaitUntil([&] { return CrossfadeTime(1) == 20; }, kWaitMs));
+        // The scene list read again, and a scene named current on the unit's scene bar, as an
+        // editor's transfer does at a master connect.
+        editor.Send(scenes, cPatchManager::M_PATCH_SEND_ALLOCATION, {});
+        editor.Send(editor.Find("Patch Intermediate"), kIntermediateCurrentScene, vxremotetest::Word(1));
+        QVERIFY(vxtest::WaitUntil([&] { return mUnit.CurrentScene() == 1; }, kWaitMs));
         // The current user too: the surface's user identification follows.
         editor.Send(editor.Find("UI User Profile Manager"), kCurrentUser, vxremotetest::Word(0));
         QVERIFY(vxtest::WaitUntil([&] { return mUnit.LinesWith(kSurfaceUser).last().contains(" 0000 "); }, kWaitMs));
@@ -258,6 +280,7 @@ private:
     cUnitProcess mUnit;
     std::unique_ptr<cGreetedPeer> mStranger;
     QString mConfigurationAtStart;
+    int mCurrentSceneAtStart = -1;
     QString mUserAtStart;
     QString mScenesAtStart;
 };

@@ -5,6 +5,7 @@
 // their ticks); a master connect and a show store take the whole scene; a recall of a scene that
 // is not stored is no recall.
 #include "console/show/archivemanager.h"
+#include "editor/remote/greetedpeer.h"
 #include "editor/unit/driveneditorprocess.h"
 #include "editor/unit/unitprocess.h"
 #include "model/scenes/patch.h"
@@ -286,6 +287,41 @@ private slots:
         QVERIFY2(crew.ShowsRows(crew.mA, { Row(4, true) }), qPrintable(crew.Report()));
         QVERIFY2(crew.WholeEverywhere(4), qPrintable(crew.Report()));
         QVERIFY2(crew.GoneEverywhere(6), qPrintable(crew.Report()));
+    }
+
+    // B stores and recalls scene 3, and A's bar follows; a peer that never logged in then names
+    // scene 7 current to A's patch intermediate and to the unit's: both refuse it with one report
+    // each, and A's bar and the unit's still name scene 3.
+    void aPeerWithoutALoginNamesNoSceneCurrent()
+    {
+        cCrew crew;
+        QVERIFY2(crew.Start(), qPrintable(crew.Report()));
+        QVERIFY(crew.mB.Do("store 3"));
+        QVERIFY2(crew.ShowsRows(crew.mA, { Row(3, true) }), qPrintable(crew.Report()));
+        QVERIFY(crew.mB.Do("recall 3"));
+        const QString current = QStringLiteral("Current: 3 Scene 3");
+        QVERIFY2(WaitUntil([&] { return crew.mA.Current() == current && crew.mUnit.CurrentScene() == 3; }, kFollowMs),
+                 qPrintable(crew.Report()));
+
+        const QString refusal = QStringLiteral("Patch Intermediate: message 0x1001 from connection ");
+        const QString noLogin = QStringLiteral("refused: neither the unit's link nor logged in");
+        for (vxtest::cChildProcess* program : std::initializer_list<vxtest::cChildProcess*> { &crew.mUnit, &crew.mA }) {
+            const quint16 port = program == &crew.mA ? crew.mA.ServerPort() : crew.mUnit.Port();
+            QVERIFY(port != 0);
+            vxremotetest::cGreetedPeer stranger(port);
+            const UWORD intermediate = stranger.Find("Patch Intermediate");
+            QVERIFY(intermediate != 0);
+            stranger.Send(intermediate, 0x1001, vxremotetest::Word(7));
+            // A find answered after it: the write was handled.
+            QVERIFY(stranger.Find("Patch Intermediate") != 0);
+            QVERIFY2(program->WaitForLine(refusal, kFollowMs), qPrintable(crew.Report()));
+            const QStringList refused = program->LinesWith(refusal);
+            QCOMPARE(refused.size(), 1);
+            QVERIFY2(refused.first().contains(noLogin), qPrintable(refused.first()));
+        }
+        QCOMPARE(crew.mA.Current(), current);
+        QCOMPARE(crew.mB.Current(), current);
+        QCOMPARE(crew.mUnit.CurrentScene(), 3);
     }
 
     // B stores scenes 3 and 4, A recalls 3; B deletes 4 and A's list drops it; A's recall of 4

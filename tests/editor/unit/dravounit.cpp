@@ -75,6 +75,8 @@
 //   store-scene N            store "Dravo Unit Scene Object" (a status of 600 bytes that changes
 //                            with every store) into scene N of the unit's patch manager
 //   scenes                   print "SCENES <n>,<n>,..." with the scenes the patch manager holds
+//   current-scene            print "CURRENT SCENE <n>": the scene the patch intermediate names
+//                            current (what the unit's scene bar shows; 65535 for none)
 //   traffic-start            count the object messages the unit sends to its peers from now on
 //                            (prints "TRAFFIC STARTED")
 //   traffic                  print what was counted, most frames first, one line a connection,
@@ -94,6 +96,7 @@
 #include "model/engine/torvbox.h"
 #include "model/engine/torvidentification.h"
 #include "model/scenes/kivpatchmanager.h"
+#include "model/scenes/patchintermediate.h"
 #include "net/core/actiontickdriver.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
@@ -713,6 +716,14 @@ int main(int argc, char** argv)
                         list += (list.isEmpty() ? "" : ",") + QByteArray::number(patch);
             }
             PrintLine("SCENES " + list);
+        } else if (command == "current-scene") {
+            const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+            const cPatchIntermediate* intermediate = holder ? holder->GetPatchIntermediate() : nullptr;
+            if (!intermediate) {
+                PrintLine("BADCOMMAND " + line);
+                return;
+            }
+            PrintLine("CURRENT SCENE " + QByteArray::number(intermediate->GetCurrentPatch()));
         } else if (command == "disconnect" && words.size() == 2) {
             pool->DisconnectFromHost(words[1].toStdString());
         } else if (command == "traffic-start") {

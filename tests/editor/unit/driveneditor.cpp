@@ -11,6 +11,8 @@
 //   --password TEXT      what the Login dialog is answered with (default: none)
 //
 // Standard output, one line each, flushed:
+//   SERVER <port>            the port of this editor's own object server (first; any peer on the
+//                            network could reach it)
 //   READY                    the first run shows its surface window and the touch screen is made
 //   RUN <n>                  each run the program starts (a restart is a new run)
 //   CONNECTED, NOT CONNECTED each time the connection manager enters or leaves its connected state
@@ -521,7 +523,9 @@ int main(int argc, char** argv)
     SetAskConsoleIDOnStart(false);
     GetRestartRecord().Reset();
     qputenv("VX_TCP_PORT", parser.value(unitPortOption).toLatin1());
-    qputenv("VX_TCP_SERVER_PORT", QByteArray::number(vxtest::FreeLoopbackPort()));
+    const QByteArray serverPort = QByteArray::number(vxtest::FreeLoopbackPort());
+    qputenv("VX_TCP_SERVER_PORT", serverPort);
+    PrintLine("SERVER " + serverPort);
     qputenv("VX_DISCOVERY_DESTINATION", "127.0.0.1");
     qputenv("VX_DISCOVERY_PORT", parser.value(discoveryPortOption).toLatin1());
     RegisterProgramSeams(eProgramSurfaceWindow::MAKE_SURFACE_WINDOW);

@@ -45,6 +45,12 @@ public:
     }
 
     QString Home() const { return mHome; }
+    // The port of the editor's own object server (0 before it said it).
+    quint16 ServerPort() const
+    {
+        const QStringList lines = LinesWith(QStringLiteral("SERVER "));
+        return lines.isEmpty() ? 0 : static_cast<quint16>(lines.first().mid(7).toUInt());
+    }
     // Where this editor keeps a file of its data tree that the test process keeps at `ownPath`
     // (the same program, so the same folders below the data location).
     QString OwnDataPath(const QString& ownPath) const

@@ -25,6 +25,17 @@ public:
         return cChildProcess::Start(arguments, timeoutMs);
     }
 
+    // The scene the unit's scene bar names current ("current-scene"); -1 without an answer.
+    int CurrentScene(int timeoutMs = 10000)
+    {
+        const QString prefix = QStringLiteral("CURRENT SCENE ");
+        const int before = CountLines(prefix);
+        Command("current-scene");
+        if (!WaitForLine(prefix, timeoutMs, before + 1))
+            return -1;
+        return LinesWith(prefix).last().mid(prefix.size()).toInt();
+    }
+
     // The unit's error lines. The unit has no DSP device, so its command rings never drain: a
     // start that writes more words to one DSP than a ring holds reports that ring once; that line
     // is left out. It has no surface hardware either: the touch screen's rotary is a driver of the

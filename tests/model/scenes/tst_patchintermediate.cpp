@@ -383,6 +383,63 @@ private slots:
         QCOMPARE(reports.CountErrors(QStringLiteral("only the patch manager tells it")), 1);
     }
 
+    // The current scene and the end of a recall are told by the patch manager, or by a writer with
+    // the right to recall scenes (an editor's transfer names its last recalled scene on the unit it
+    // connects to): a peer without a login names no scene current and ends no recall, directly or
+    // through the patch manager. A recall the patch manager carried out is shown, whoever asked.
+    void theRecallShownNeedsTheWritersRight_data()
+    {
+        QTest::addColumn<bool>("throughTheManager");
+        QTest::addColumn<int>("parameter");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<bool>("taken");
+        vxtest::AddRowForEveryWriter("current scene", false, int(cPatchIntermediate::P_CURRENT_PATCH), Word(12));
+        vxtest::AddRowForEveryWriter("recall finished", false, int(cPatchIntermediate::P_RECALL_COMPLETE), QByteArray());
+        vxtest::AddRowForEveryWriter("recall finished, through the patch manager", true,
+                                     int(cPatchManager::P_RECALL_FINISHED), QByteArray());
+    }
+    void theRecallShownNeedsTheWritersRight()
+    {
+        QFETCH(bool, throughTheManager);
+        QFETCH(int, parameter);
+        QFETCH(QByteArray, payload);
+        QFETCH(QString, writer);
+        QFETCH(bool, taken);
+        constexpr UWORD kPeer = 9;
+        const vxtest::cWriterOfKind writing(writer, kPeer, PERMISSION_SCENE_RECALL, 3);
+        cIntermediateRig rig;
+        cPatchIntermediate& intermediate = *rig.mIntermediate;
+        const UWORD before = intermediate.GetCurrentPatch();
+        QVERIFY(before != 12);
+        QSignalSpy recalled(&intermediate, &cPatchIntermediate::PatchRecalled);
+        QSignalSpy complete(&intermediate, &cPatchIntermediate::PatchRecallComplete);
+        vxtest::cReportCapture reports;
+
+        const UWORD to = throughTheManager ? rig.mManager->GetHandle() : intermediate.GetHandle();
+        rig.mRuntime.Post(
+            vxtest::MakeMessage(to, UWORD(parameter), vxscenetest::Bytes(payload), 0x2F, writing.Connection()));
+        rig.Drain();
+        const bool current = parameter == cPatchIntermediate::P_CURRENT_PATCH;
+        QCOMPARE(intermediate.GetCurrentPatch(), current && taken ? UWORD(12) : before);
+        QCOMPARE(recalled.size(), current && taken ? 1 : 0);
+        QCOMPARE(complete.size(), !current && taken ? 1 : 0);
+        const QString naming = QStringLiteral("%1: message 0x%2 from connection %3 (")
+                                   .arg(throughTheManager ? "Patch Manager" : "Patch Intermediate")
+                                   .arg(parameter, 4, 16, QLatin1Char('0'))
+                                   .arg(kPeer);
+        const QString mismatch = vxtest::RefusalMismatch(reports.Errors(), taken, naming);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+
+        // A recall the same writer asks of the patch manager is carried out, and shown.
+        rig.mRuntime.Post(vxtest::MakeMessage(rig.mManager->GetHandle(), cPatchManager::P_RECALL,
+                                              vxscenetest::Bytes(Word(3)), 0x2F, writing.Connection()));
+        rig.Drain();
+        QCOMPARE(intermediate.GetCurrentPatch(), UWORD(3));
+        QCOMPARE(recalled.size(), current && taken ? 2 : 1);
+        QCOMPARE(complete.size(), !current && taken ? 2 : 1);
+    }
+
     // A recall of a scene whose file cannot be read recalls nothing: the scene current before
     // stays current, the failure is announced and the scene leaves the list; a recall of a free
     // scene is no failure, and no recall either.
@@ -440,9 +497,12 @@ private slots:
         vxtest::cReportCapture reports;
         static cIntermediateRig* sRig = nullptr;
         sRig = &rig;
-        cPatchIntermediate::SetRecallSentHook([](UWORD) { sRig->Drain(); });
+        cPatchIntermediate::SetRequestSentHook([](UWORD method, UWORD) {
+            if (method == cPatchManager::P_RECALL)
+                sRig->Drain();
+        });
         intermediate.RecallPatch(3);
-        cPatchIntermediate::SetRecallSentHook(nullptr);
+        cPatchIntermediate::SetRequestSentHook(nullptr);
         rig.Drain();
         QCOMPARE(failed.size(), 1);
         QCOMPARE(intermediate.GetCurrentPatch(), UWORD(12));

@@ -255,7 +255,8 @@ void cScenesForm::MakeConnections()
         connect(mPatches, &cPatchIntermediate::PatchDescriptionChanged, this, &cScenesForm::PatchDescriptionChanged,
                 Qt::QueuedConnection);
         connect(mPatches, &cPatchIntermediate::NextPatchIndexChanged, this, &cScenesForm::NextPatchIndexChanged);
-        connect(mPatches, &cPatchIntermediate::Idle, this, &cScenesForm::PatchIntermediateIdle, Qt::QueuedConnection);
+        connect(mPatches, &cPatchIntermediate::WaitingStoreSent, this, &cScenesForm::WaitingStoreSent,
+                Qt::QueuedConnection);
         connect(mPatches, &cPatchIntermediate::PatchStoreFinished, this, &cScenesForm::PatchStoreFinished,
                 Qt::QueuedConnection);
         connect(mPatches, &cPatchIntermediate::PatchRecallFailed, this, &cScenesForm::PatchRecallFailed,
@@ -608,18 +609,30 @@ void cScenesForm::ActionPopupResult(cPopupMessage* popup, eMessageResult result)
 
 void cScenesForm::StoreSelectedScene(UWORD scene)
 {
-    if (mPatches == nullptr)
+    if (mPatches == nullptr || scene == kNoScene)
         return;
-    if (mPatches->IsBusy()) {
-        // Sent once the intermediate is idle; meanwhile Store is off.
+    // One store waits at a time: one still waiting gives way, said (a question answered Yes while
+    // another store waits).
+    const UWORD waiting = mPendingStore;
+    if (waiting != kNoScene && waiting != scene && mPatches->CancelWaitingStore(waiting)) {
+        mPendingStore = kNoScene;
+        SayNotStored(tr("Scene %1 was not stored:\nthe store of scene %2 took its place.").arg(waiting).arg(scene));
+    }
+    // The intermediate sends the store (the scene's recall filter loaded first) at once when idle;
+    // while it is busy the store waits there, with Store off, and goes the moment it is idle.
+    switch (mPatches->StoreWhenIdle(scene, true)) {
+    case cPatchIntermediate::eStoreRequest::SENT:
+        mSentStore = scene;
+        break;
+    case cPatchIntermediate::eStoreRequest::WAITING:
         mPendingStore = scene;
         UpdateStoreButton();
         mPendingStoreTimer->start();
-        return;
+        break;
+    case cPatchIntermediate::eStoreRequest::REFUSED:
+        SayNotStored(tr("Scene %1 was not stored:\nthe console's scene store cannot be reached.").arg(scene));
+        break;
     }
-    mPatches->RecallFilterPageForceLoadFilter(scene);
-    if (mPatches->StorePatch(scene))
-        mSentStore = scene;
 }
 
 void cScenesForm::SetStoreWaitLimit(int milliseconds)
@@ -627,22 +640,22 @@ void cScenesForm::SetStoreWaitLimit(int milliseconds)
     mPendingStoreTimer->setInterval(milliseconds);
 }
 
-void cScenesForm::PatchIntermediateIdle()
+void cScenesForm::WaitingStoreSent(UWORD patch)
 {
-    if (mPendingStore == kNoScene || mPatches == nullptr || mPatches->IsBusy())
+    if (patch != mPendingStore)
         return;
-    const UWORD scene = mPendingStore;
     mPendingStore = kNoScene;
+    mSentStore = patch;
     mPendingStoreTimer->stop();
     UpdateStoreButton();
-    StoreSelectedScene(scene);
 }
 
 void cScenesForm::PendingStoreTimedOut()
 {
-    if (mPendingStore == kNoScene)
-        return;
     const UWORD scene = mPendingStore;
+    // One that went meanwhile is answered as any store.
+    if (scene == kNoScene || mPatches == nullptr || !mPatches->CancelWaitingStore(scene))
+        return;
     VX_REPORT_ERROR("Store of patch %d given up - the patch intermediate stayed busy", scene);
     mPendingStore = kNoScene;
     UpdateStoreButton();

@@ -9,10 +9,12 @@
 // Store, Recall and Paste ask first while the scene-editing confirmation preference is on (the
 // switch of the page's OPTIONS menu); Delete always asks, Copy never. Keyboard and confirmation
 // answers act on the scene they were opened for, whatever the selection meanwhile. A store asked
-// while the intermediate is busy (reading the scenes back after the last store) waits with Store
-// off and is sent when the intermediate is idle again. The wait has a time limit (30 s): an
-// intermediate still busy then (its patch manager not answering) gives the store up with a report
-// and the message "Scene Not Stored", and Store comes back.
+// while the intermediate is busy (reading the scenes back after the last store) waits in the
+// intermediate with Store off, and goes as soon as it is idle, before any reading of the scene
+// list asked for meanwhile. The wait has a time limit (30 s): an intermediate still busy then (its
+// patch manager not answering) gives the store up with a report and the message "Scene Not
+// Stored", and Store comes back. A store that cannot be sent at all (no patch manager), or that
+// the patch manager did not store, is said the same way; no store pressed is dropped unsaid.
 //
 // The recall filter and the embedded recall panel stay hidden until their buttons: they are made
 // after the page, one a step, each step two turns of the event loop after the one before (the
@@ -123,9 +125,9 @@ public slots:
     void SceneEditingConifmrationChange(UBYTE state);
     void PermissionChanged(bool allowed, eUserPermissions permission);
     void MixerConfigurationChanged();
-    // The intermediate is idle again: a waiting store is sent.
-    void PatchIntermediateIdle();
-    // The waiting store's time is up: it is given up with a message.
+    // The intermediate sent the store that waited: Store is on again.
+    void WaitingStoreSent(UWORD patch);
+    // The waiting store's time is up: it is given up with a message (unless it went meanwhile).
     void PendingStoreTimedOut();
     // The patch manager answered a store: a store this page sent that was not stored is said.
     void PatchStoreFinished(UWORD patch, bool stored);

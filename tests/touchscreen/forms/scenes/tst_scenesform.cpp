@@ -31,6 +31,14 @@ namespace tst_scenesform {
 
 using scenepagestest::cScenePagesRig;
 
+// An allocation with no scene stored and the refresh flag set: read the names again.
+std::vector<UBYTE> RefreshedAllocation()
+{
+    std::vector<UBYTE> allocation(cPatchIntermediate::kNumberOfPatches + 1, 0);
+    allocation.back() = 1;
+    return allocation;
+}
+
 // The page in a form holder of the 800 x 600 screen.
 struct sScenesPage : scenepagestest::sPageOnScreen<cScenesForm>
 {
@@ -140,6 +148,75 @@ private slots:
         QCOMPARE(rig.Requests(cPatchManager::M_PATCH_LOAD_RECALL_FILTER), (QList<UWORD> { 7, 8 }));
         QCOMPARE(page.mPage->GetPendingStore(), UWORD(0xFFFF));
         QVERIFY(ui.mStoreButton->isEnabled());
+    }
+
+    // The intermediate turns busy just as Store is pressed: a refresh of the scene list arrives
+    // once the scene's recall filter is asked for and before the store. The store is not dropped:
+    // it reaches the patch manager, and nothing says it failed.
+    void aStorePressedAsTheListIsRefreshedIsNotLost()
+    {
+        cScenePagesRig rig;
+        sScenesPage page(rig);
+        page.Select(6);
+        static cScenePagesRig* sRig = nullptr;
+        sRig = &rig;
+        cPatchIntermediate::SetRequestSentHook([](UWORD method, UWORD) {
+            if (method == cPatchManager::M_PATCH_LOAD_RECALL_FILTER)
+                sRig->mRuntime.Post(vxtest::MakeMessage(sRig->mPatches->GetHandle(), cPatchIntermediate::P_ALLOCATION,
+                                                        RefreshedAllocation(), sRig->mPatchManager.GetHandle()));
+            sRig->mRuntime.Drain(10000);
+        });
+        emit page.Ui().mStoreButton->Released();
+        cPatchIntermediate::SetRequestSentHook(nullptr);
+        rig.Drain();
+        // Whatever the intermediate waits for is answered, the store's reload too.
+        for (int answers = 0; answers < 4000 && (rig.mPatches->IsBusy() || page.mPage->GetPendingStore() != 0xFFFF);
+             ++answers) {
+            rig.Answer();
+            rig.mRuntime.TickPass();
+        }
+        QCOMPARE(rig.Requests(cPatchManager::M_PATCH_STORE), QList<UWORD> { 7 });
+        QCOMPARE(rig.Requests(cPatchManager::M_PATCH_LOAD_RECALL_FILTER).last(), UWORD(7));
+        QVERIFY(!page.mPage->GetStoreFailedPopup());
+        QVERIFY(page.Ui().mStoreButton->isEnabled());
+    }
+
+    // The scene list told to be read again and again (a peer repeating its request): a store
+    // pressed meanwhile goes as soon as the reading under way ends, before the next one starts,
+    // also when the intermediate's tick comes before the page hears that it is idle.
+    void aStoreGoesBeforeTheNextReadingOfTheList()
+    {
+        cScenePagesRig rig;
+        sScenesPage page(rig);
+        page.Select(6);
+        rig.Tell(cPatchIntermediate::P_ALLOCATION, QByteArray(reinterpret_cast<const char*>(RefreshedAllocation().data()),
+                                                              cPatchIntermediate::kNumberOfPatches + 1));
+        QCOMPARE(rig.mPatches->GetBusyState(), int(cPatchIntermediate::BUSY_READING_NAMES));
+        emit page.Ui().mStoreButton->Released();
+        rig.Drain();
+        QCOMPARE(page.mPage->GetPendingStore(), UWORD(7));
+        for (int reading = 0; reading < 3 && rig.Requests(cPatchManager::M_PATCH_STORE).isEmpty(); ++reading) {
+            // Told again while it reads.
+            rig.mRuntime.Post(vxtest::MakeMessage(rig.mPatches->GetHandle(), cPatchIntermediate::P_ALLOCATION,
+                                                  RefreshedAllocation(), rig.mPatchManager.GetHandle()));
+            rig.mRuntime.Drain(10000);
+            while (rig.mPatches->GetBusyState() >= cPatchIntermediate::BUSY_READING_NAMES
+                   && rig.mPatches->GetBusyState() <= cPatchIntermediate::BUSY_READING_CROSSFADE_TIMES) {
+                rig.mRuntime.Post(vxtest::MakeMessage(rig.mPatches->GetHandle(), M_REPLY_OK, {}, rig.mPatchManager.GetHandle()));
+                rig.mRuntime.Drain(10000);
+            }
+            rig.mRuntime.TickPass();
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(rig.Requests(cPatchManager::M_PATCH_STORE), QList<UWORD> { 7 });
+        QCOMPARE(rig.mPatches->GetBusyState(), int(cPatchIntermediate::BUSY_STORING));
+        rig.Drain();
+        QCOMPARE(page.mPage->GetPendingStore(), UWORD(0xFFFF));
+        QVERIFY(page.Ui().mStoreButton->isEnabled());
+        // The reading asked for meanwhile follows the store.
+        rig.Answer();
+        rig.mRuntime.TickPass();
+        QCOMPARE(rig.mPatches->GetBusyState(), int(cPatchIntermediate::BUSY_READING_NAMES));
     }
 
     // The patch manager never answers the first store: the second gives up after its limit with
