@@ -1,8 +1,9 @@
 // The console's own data against a greeted peer on its object port (a raw client that greets, as
 // any host on the network could), on the headless unit: without a login the peer's library clear
-// and addition at location 1, mixer configuration, scene store and choice of the current user are
-// each refused with one report that names its connection, and Library.dat, the configuration, the
-// scenes and the surface's user stay as they were.
+// and addition at location 1, mixer configuration, scene store and choice of the current user (at
+// the user profile manager and at the surface) are each refused with one report that names its
+// connection, and Library.dat, the configuration, the scenes and the surface's user stay as they
+// were.
 // Once a peer has logged in (registered its connection as an editor does after its login) the
 // same messages change them; a peer beside it that never logged in stays refused. A scene change the
 // peer sends through "Patch Intermediate", which passes it on to "Patch Manager", is judged as the
@@ -99,6 +100,8 @@ private slots:
         // User 0 needs no password here: the peer would choose the administrator.
         QTest::newRow("current user") << QByteArray("UI User Profile Manager") << int(kCurrentUser)
                                       << vxremotetest::Word(0);
+        QTest::newRow("surface login") << QByteArray("Kiv Surface User Identification") << int(kCurrentUser)
+                                       << vxremotetest::Word(0);
     }
 
     void peerWithoutALoginChangesNothing()
