@@ -1,9 +1,9 @@
 // The console's own data against a greeted peer on its object port (a raw client that greets, as
 // any host on the network could), on the headless unit: without a login the peer's library clear
-// and addition at location 1, mixer configuration, scene store and choice of the current user (at
-// the user profile manager and at the surface) are each refused with one report that names its
-// connection, and Library.dat, the configuration, the scenes and the surface's user stay as they
-// were.
+// and addition at location 1, mixer configuration, scene store, choice of the current user (at
+// the user profile manager and at the surface) and unit name are each refused with one report that
+// names its connection, and Library.dat, the configuration, the scenes, the surface's user and the
+// unit name (its file and the name discovery answers) stay as they were.
 // Once a peer has logged in (registered its connection as an editor does after its login) the
 // same messages change them; a peer beside it that never logged in stays refused. A scene change the
 // peer sends through "Patch Intermediate", which passes it on to "Patch Manager", is judged as the
@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
 #include <memory>
 
 namespace tst_peerrights {
@@ -39,6 +41,8 @@ const QString kSurfaceUser = QStringLiteral("CURRENT Kiv Surface User Identifica
 // Where a scene's crossfade time (big-endian) is in its file.
 constexpr int kCrossfadeOffset = 315;
 const QString kNoLogin = QStringLiteral("refused: neither the unit's link nor logged in");
+constexpr UWORD kUnitName = 0x1002;
+const QByteArray kStartName("Dravo Unit");
 
 QByteArray MixerConfigurationPayload(const sMixerConfigurationSettings& configuration)
 {
@@ -102,6 +106,8 @@ private slots:
                                       << vxremotetest::Word(0);
         QTest::newRow("surface login") << QByteArray("Kiv Surface User Identification") << int(kCurrentUser)
                                        << vxremotetest::Word(0);
+        QTest::newRow("unit name") << QByteArray("Torv Box Identification") << int(kUnitName)
+                                   << QByteArray("Peer Name").leftJustified(16, '\0');
     }
 
     void peerWithoutALoginChangesNothing()
@@ -133,6 +139,8 @@ private slots:
         QVERIFY(!mUnit.HasLine(QStringLiteral("New Mixer Configuration: MG = 2, SG = 0")));
         QCOMPARE(Scenes(), mScenesAtStart);
         QCOMPARE(mUnit.LinesWith(kSurfaceUser).last(), mUserAtStart);
+        QCOMPARE(UnitNameFile(), kStartName);
+        QCOMPARE(DiscoveredName(), kStartName);
     }
 
     // A change passed on by another object is the peer's still: the crossfade time of scene 1
@@ -202,6 +210,10 @@ private slots:
         // The current user too: the surface's user identification follows.
         editor.Send(editor.Find("UI User Profile Manager"), kCurrentUser, vxremotetest::Word(0));
         QVERIFY(vxtest::WaitUntil([&] { return mUnit.LinesWith(kSurfaceUser).last().contains(" 0000 "); }, kWaitMs));
+        // And the unit's name, which its file keeps and discovery answers.
+        editor.Send(box, kUnitName, QByteArray("Editor Name").leftJustified(16, '\0'));
+        QVERIFY(vxtest::WaitUntil([&] { return UnitNameFile() == "Editor Name"; }, kWaitMs));
+        QCOMPARE(DiscoveredName(), QByteArray("Editor Name"));
         QCOMPARE(mUnit.CountLines(QStringLiteral(" refused: ")), refusals);
 
         // The login is the editor's connection's alone: the peer beside it is still refused.
@@ -212,14 +224,29 @@ private slots:
     }
 
 private:
-    // The unit's own library file (location 1) in its data folder.
-    QByteArray LibraryFile() const
+    // A file of that name in the unit's data folder, empty when there is none.
+    QByteArray DataFile(const QString& name) const
     {
-        QDirIterator files(mData.path(), { QStringLiteral("Library.dat") }, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator files(mData.path(), { name }, QDir::Files, QDirIterator::Subdirectories);
         if (!files.hasNext())
             return {};
         QFile file(files.next());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The unit's own library file (location 1).
+    QByteArray LibraryFile() const { return DataFile(QStringLiteral("Library.dat")); }
+    QByteArray UnitNameFile() const { return DataFile(QStringLiteral("UnitName.dat")); }
+    // The name the unit answers a find with (without its zero byte); empty when it does not answer.
+    QByteArray DiscoveredName() const
+    {
+        QUdpSocket finder;
+        if (!finder.bind(QHostAddress::LocalHost, 0))
+            return {};
+        finder.writeDatagram(QByteArray("Dravo Find"), QHostAddress::LocalHost, mUnit.DiscoveryPort());
+        if (!vxtest::WaitUntil([&] { return finder.hasPendingDatagrams(); }, kWaitMs))
+            return {};
+        QByteArray answer = finder.receiveDatagram().data();
+        return answer.left(answer.indexOf('\0'));
     }
     bool WaitForLibraryFile(const std::function<bool(const QByteArray&)>& holds) const
     {
@@ -232,15 +259,7 @@ private:
         return lines.isEmpty() ? QString() : lines.last().section(' ', 0, -2);
     }
     // The stored file of scene `patch` ("Patch<n>.dat" in the unit's data folder).
-    QByteArray SceneFile(int patch) const
-    {
-        QDirIterator files(mData.path(), { QStringLiteral("Patch%1.dat").arg(patch) }, QDir::Files,
-                           QDirIterator::Subdirectories);
-        if (!files.hasNext())
-            return {};
-        QFile file(files.next());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray SceneFile(int patch) const { return DataFile(QStringLiteral("Patch%1.dat").arg(patch)); }
     int CrossfadeTime(int patch) const
     {
         const QByteArray file = SceneFile(patch);
