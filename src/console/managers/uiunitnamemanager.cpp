@@ -55,6 +55,12 @@ QString cUIUnitNameManager::GetUnitName() const
     return unit ? QString::fromLatin1(unit->GetUnitName()) : QString();
 }
 
+QString cUIUnitNameManager::GetConnectedUnitName() const
+{
+    QMutexLocker locker(&mConnectedNameLock);
+    return mConnectedUnitName;
+}
+
 void cUIUnitNameManager::SetConnectedUnit(const QString& name, const std::string& hostPath)
 {
     const QString before = GetUnitName();

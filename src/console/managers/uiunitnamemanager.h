@@ -37,6 +37,9 @@ public:
     // The name to show: the connected unit's while one is set, else the discovery object's (empty
     // before it exists). Any thread.
     QString GetUnitName() const;
+    // The connected unit's name (the name it was connected by until its own arrives); empty
+    // offline. Any thread.
+    QString GetConnectedUnitName() const;
     // The unit the editor is connected to: the name it was connected by, shown until the unit's
     // own arrives, and its host ("<host>/" starts its objects' paths), whose name this object is
     // then linked with; an empty host when offline. Emits UnitNameChanged when the shown name

@@ -237,7 +237,15 @@ void cRemoteConnectionManager::SetEventLoopQuitter(std::function<void()> quitter
 std::string cRemoteConnectionManager::GetUnitName() const
 {
     QMutexLocker locker(&mStringLock);
-    return mUnitName;
+    return mUnitOwnName.empty() ? mUnitName : mUnitOwnName;
+}
+
+std::string cRemoteConnectionManager::GetReconnectName() const
+{
+    QMutexLocker locker(&mStringLock);
+    if (mUnitName == kTypedAddressUnitName || mUnitOwnName.empty())
+        return mUnitName;
+    return mUnitOwnName;
 }
 
 std::string cRemoteConnectionManager::GetHostAddress() const
@@ -264,6 +272,7 @@ void cRemoteConnectionManager::ConnectToUnit(const std::string& unitName, const 
     {
         QMutexLocker locker(&mStringLock);
         mUnitName = unitName;
+        mUnitOwnName.clear();
         mHostAddress = hostAddress;
         cConnectionRights::Instance().SetUnitHost(hostAddress);
     }
@@ -777,11 +786,32 @@ void cRemoteConnectionManager::ShowConnectedUnitName(bool connected)
     const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
     if (cUIUnitNameManager* names = holder ? holder->GetUIUnitNameManager() : nullptr) {
         const std::string host = GetHostAddress();
-        if (connected && !host.empty())
+        if (connected && !host.empty()) {
+            // The unit's own name comes through the manager's link with the unit's box.
+            connect(names, &cUIUnitNameManager::UnitNameChanged, this, &cRemoteConnectionManager::UnitNameShown,
+                    Qt::UniqueConnection);
             names->SetConnectedUnit(QString::fromLatin1(GetUnitName().c_str()), host + "/");
-        else
+        } else {
             names->SetConnectedUnit({}, {});
+        }
     }
+}
+
+void cRemoteConnectionManager::UnitNameShown()
+{
+    if (mState.load() == IDLE_STATE)
+        return;
+    const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+    const cUIUnitNameManager* names = holder ? holder->GetUIUnitNameManager() : nullptr;
+    // Read now, not taken from the notice: a notice queued from an ended connection names nothing.
+    const std::string name = names ? names->GetConnectedUnitName().toLatin1().toStdString() : std::string();
+    {
+        QMutexLocker locker(&mStringLock);
+        if (name.empty() || mHostAddress.empty() || name == mUnitOwnName)
+            return;
+        mUnitOwnName = name;
+    }
+    emit UnitNameChanged();
 }
 
 void cRemoteConnectionManager::CreateUIDialog()
@@ -1033,6 +1063,7 @@ void cRemoteConnectionManager::DisconnectFromHost()
         {
             QMutexLocker locker(&mStringLock);
             mUnitName.clear();
+            mUnitOwnName.clear();
             mHostAddress.clear();
             cConnectionRights::Instance().SetUnitHost({});
         }
@@ -1054,6 +1085,7 @@ bool cRemoteConnectionManager::ForgetClosedHost(UWORD connectionId, const std::s
         mParameterLinkManager->ConnectionClosed();
     QMutexLocker locker(&mStringLock);
     mUnitName.clear();
+    mUnitOwnName.clear();
     mHostAddress.clear();
     cConnectionRights::Instance().SetUnitHost({});
     return true;
@@ -1119,7 +1151,7 @@ void cRemoteConnectionManager::Restart(int reason, bool master, bool recallPatch
     cRestartRecord& record = GetRestartRecord();
     record.Reset();
     record.SetRestartReason(reason);
-    record.SetReconnect(GetUnitName(), GetHostAddress(), master);
+    record.SetReconnect(GetReconnectName(), GetHostAddress(), master);
     if (recallPatchZero) {
         record.SetRecallPatchZero(true);
         const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();

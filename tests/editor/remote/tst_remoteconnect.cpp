@@ -4,11 +4,13 @@
 #include "editor/remote/remoteendtoend.h"
 #include "console/show/archivemanager.h"
 #include "editor/remote/remoteuserloginmanager.h"
+#include "editor/surfacesim/minihomescreenform.h"
 #include "net/services/datafolders.h"
 #include "net/services/editorsettings.h"
 #include "net/services/editorversion.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
+#include "ui_minihomescreenform.h"
 
 #include <QCheckBox>
 #include <QDeadlineTimer>
@@ -101,6 +103,7 @@ private slots:
     void restartReconnectAnsweredElsewhereAsksForTheLogin();
     void cancelledThenConnectedAgainAtOnce();
     void cancelledAsTheConnectionIsMadeThenConnectedAgain();
+    void aTypedAddressIsShownByTheUnitsOwnName();
     void slaveTakesTheUnitsConfiguration();
     void changesWhileConnectedAskForARestart_data();
     void changesWhileConnectedAskForARestart();
@@ -509,6 +512,25 @@ void tst_RemoteConnect::cancelledAsTheConnectionIsMadeThenConnectedAgain()
     QVERIFY(sent.size() > sentBefore);
     for (std::size_t i = sentBefore; i < sent.size(); ++i)
         QCOMPARE(sent[i].GetConnectionId(), connection);
+}
+
+// Connected by a typed address that no found unit has, the unit is named "Custom" until its own
+// name arrives from its box: the mini home screen then shows that name. A restart still
+// reconnects by the address, under the name it was connected by.
+void tst_RemoteConnect::aTypedAddressIsShownByTheUnitsOwnName()
+{
+    auto unit = StartRemoteTestUnit({ "--unit-name", "Stage Left" });
+    QVERIFY(unit);
+    cEditorSide editor(unit->Port());
+    cMiniHomeScreenForm home(nullptr, &editor.Manager());
+    editor.Connect(false);
+    QVERIFY2(editor.WaitForState(tManager::CONNECTED_STATE), qPrintable(AttemptReport(editor)));
+
+    QVERIFY(editor.WaitFor([&] { return editor.Manager().GetUnitName() == "Stage Left"; }));
+    QCOMPARE(home.GetUi()->mUnitNameStatusText->GetText(), QStringLiteral("Stage Left"));
+    editor.Manager().RestartForUnitMixerConfigChange();
+    QCOMPARE(GetRestartRecord().GetUnitName(), std::string(cRemoteConnectionDialog::kCustomUnitName));
+    QCOMPARE(GetRestartRecord().GetUnitAddress(), std::string(cEditorSide::kUnitAddress));
 }
 
 void tst_RemoteConnect::slaveTakesTheUnitsConfiguration()

@@ -4,10 +4,13 @@
 // answers discovery with it, and the editor's own name stays as it was, so the next connect
 // request still carries the editor's name. A rename made on the unit reaches the key as well; a
 // greeted peer on the editor's server, without a login, cannot name the unit through the editor.
+// The surface window's mini home screen and the connection (whose name a restart reconnects by)
+// follow both renames.
 #include "console/managers/uiunitnamemanager.h"
 #include "editor/remote/greetedpeer.h"
 #include "editor/remote/remoteendtoend.h"
 #include "editor/surfacesim/editorruntesthelpers.h"
+#include "editor/surfacesim/minihomescreenform.h"
 #include "model/engine/torvboxidentificationbase.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
@@ -20,6 +23,7 @@
 #include "ui/switches/switchwidget.h"
 #include "ui/tabs/metatabwidget.h"
 #include "ui/tabs/tabwidget.h"
+#include "ui_minihomescreenform.h"
 #include "ui_networkform.h"
 #include "ui_setupform.h"
 
@@ -80,6 +84,16 @@ QString KeyText(const cNetworkForm* page)
     return page->GetLayout()->mUnitNameEdit->GetLabelText();
 }
 
+// The unit names the surface window's mini home screen and the connection give.
+QString NamesShown(cInProcessEditor& editor)
+{
+    const auto* home = editor.Program().GetMainWindow()->findChild<cMiniHomeScreenForm*>(QStringLiteral("mMiniHomeScreen"));
+    const tManager* manager = tManager::ExistingInstance();
+    if (!home || !manager)
+        return {};
+    return home->GetUi()->mUnitNameStatusText->GetText() + QLatin1Char('|') + QString::fromStdString(manager->GetUnitName());
+}
+
 bool UnitFoundAs(const QString& name)
 {
     const cKivApplication* application = cKivApplication::ExistingInstance();
@@ -118,6 +132,9 @@ void tst_EditorUnitRename::networkPageRenamesTheConnectedUnit()
     QString ownName;
     QByteArray ownFile;
     QString keyWhenConnected;
+    QString namesWhenConnected;
+    QString namesAfterRename;
+    QString namesAfterUnitRename;
     QString keyAfterRename;
     QString keyAfterUnitRename;
     QString ownNameAfter;
@@ -141,15 +158,18 @@ void tst_EditorUnitRename::networkPageRenamesTheConnectedUnit()
             if (KeyText(page) != QStringLiteral("Dravo Unit"))
                 return;
             keyWhenConnected = KeyText(page);
+            namesWhenConnected = NamesShown(editor);
             QTest::mouseClick(page->GetLayout()->mUnitNameEdit, Qt::LeftButton);
             page->GetUnitNameKeyboard()->SetText(QStringLiteral("FOH Left"));
             QTest::keyClick(page->GetUnitNameKeyboard(), Qt::Key_Return);
             phase = 5;
             return;
         case 5: // the unit keeps it and answers by it
-            if (!UnitNameFileIn(unitData.path()).contains("FOH Left") || !UnitFoundAs(QStringLiteral("FOH Left")))
+            if (!UnitNameFileIn(unitData.path()).contains("FOH Left") || !UnitFoundAs(QStringLiteral("FOH Left"))
+                || NamesShown(editor) != QStringLiteral("FOH Left|FOH Left"))
                 return;
             keyAfterRename = KeyText(page);
+            namesAfterRename = NamesShown(editor);
             editorruntest::SaveShot(cEditorGUIDialog::Current()->GetTouchScreenWindow(), "editor-network-unit-renamed.png");
             // A peer on the editor's server, with no login, names the unit through the manager.
             peer = std::make_unique<cGreetedPeer>(editorPort);
@@ -172,9 +192,10 @@ void tst_EditorUnitRename::networkPageRenamesTheConnectedUnit()
             phase = 8;
             return;
         case 8:
-            if (KeyText(page) != QStringLiteral("Stage Right"))
+            if (KeyText(page) != QStringLiteral("Stage Right") || NamesShown(editor) != QStringLiteral("Stage Right|Stage Right"))
                 return;
             keyAfterUnitRename = KeyText(page);
+            namesAfterUnitRename = NamesShown(editor);
             ownNameAfter = OwnName();
             ownFileAfter = vxtest::ReadAll(GetUnitNameFile());
             tManager::ExistingInstance()->UserDisconnect();
@@ -203,6 +224,9 @@ void tst_EditorUnitRename::networkPageRenamesTheConnectedUnit()
     QCOMPARE(keyWhenConnected, QStringLiteral("Dravo Unit"));
     QCOMPARE(keyAfterRename, QStringLiteral("FOH Left"));
     QCOMPARE(keyAfterUnitRename, QStringLiteral("Stage Right"));
+    QCOMPARE(namesWhenConnected, QStringLiteral("Dravo Unit|Dravo Unit"));
+    QCOMPARE(namesAfterRename, QStringLiteral("FOH Left|FOH Left"));
+    QCOMPARE(namesAfterUnitRename, QStringLiteral("Stage Right|Stage Right"));
     QVERIFY(UnitNameFileIn(unitData.path()).contains("Stage Right"));
     // The editor's own name is untouched, and its connect requests carry it.
     QCOMPARE(ownNameAfter, ownName);
