@@ -1,9 +1,11 @@
 #include "net/identity/discoveryobjectbase.h"
 
+#include "net/core/connectionrights.h"
 #include "net/core/errorreport.h"
 #include "net/core/parametercheck.h"
 #include "net/core/seekobject.h"
 #include "net/core/systembuilder.h"
+#include "net/records/userprofile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -164,6 +166,10 @@ void cDiscoveryObjectBase::NameReceived(const cVXNetMessage& message)
         VX_REPORT_ERROR("%s: empty unit name message dropped", mObjectName);
         return;
     }
+    // The copy of the box's name, which the pages show and this program's connect requests carry:
+    // taken from the box it is linked with (or another writer with the right the box asks).
+    if (!cConnectionRights::Instance().MayChange(message, mObjectName, PERMISSION_CONFIGURATION))
+        return;
     const UWORD count = std::min<UWORD>(length, kUnitNameLength);
     if (!IsPrintableName(reinterpret_cast<const char*>(message.GetPayloadPointer(0)), count)) {
         VX_REPORT_ERROR("%s: unit name holds a control character; dropped", mObjectName);

@@ -42,6 +42,9 @@ const QString kSurfaceUser = QStringLiteral("CURRENT Kiv Surface User Identifica
 constexpr int kCrossfadeOffset = 315;
 const QString kNoLogin = QStringLiteral("refused: neither the unit's link nor logged in");
 constexpr UWORD kUnitName = 0x1002;
+constexpr UWORD kShownName = 0x1001;
+constexpr UWORD kPreviousUser = 0x1001;
+constexpr UWORD kMeteringRows = 0x1000;
 const QByteArray kStartName("Dravo Unit");
 
 QByteArray MixerConfigurationPayload(const sMixerConfigurationSettings& configuration)
@@ -79,6 +82,11 @@ private slots:
         QVERIFY(vxtest::WaitUntil([&] { return Scenes().split(',').contains(QStringLiteral("1")); }, kWaitMs));
         mScenesAtStart = Scenes();
         QVERIFY(!mScenesAtStart.split(',').contains(QString::number(kStoredScene)));
+        mShownNameAtStart = CurrentValue("KT_Surface_Discovery_Object 1001");
+        QVERIFY(mShownNameAtStart.startsWith(QString::fromLatin1(kStartName.toHex())));
+        mMeteringLayoutAtStart = DataFile(QStringLiteral("Custom1.dat"));
+        mMeteringRowsAtStart = CurrentValue("Custom_Metering_Manager_Name_0 1000");
+        QVERIFY(!mMeteringRowsAtStart.isEmpty());
         mStranger = std::make_unique<cGreetedPeer>(mUnit.Port());
     }
     void cleanupTestCase()
@@ -108,6 +116,14 @@ private slots:
                                        << vxremotetest::Word(0);
         QTest::newRow("unit name") << QByteArray("Torv Box Identification") << int(kUnitName)
                                    << QByteArray("Peer Name").leftJustified(16, '\0');
+        QTest::newRow("unit name shown") << QByteArray("KT Surface Discovery Object") << int(kShownName)
+                                         << QByteArray("Peer Name").leftJustified(17, '\0');
+        QTest::newRow("previous user") << QByteArray("UI User Profile Manager") << int(kPreviousUser)
+                                       << vxremotetest::Word(3);
+        // One row of one strip (type 0, number 3).
+        QTest::newRow("custom metering layout")
+            << QByteArray("Custom Metering Manager Name 0") << int(kMeteringRows)
+            << vxremotetest::Word(1) + vxremotetest::Word(1) + vxremotetest::Word(0) + char(3);
     }
 
     void peerWithoutALoginChangesNothing()
@@ -141,6 +157,9 @@ private slots:
         QCOMPARE(mUnit.LinesWith(kSurfaceUser).last(), mUserAtStart);
         QCOMPARE(UnitNameFile(), kStartName);
         QCOMPARE(DiscoveredName(), kStartName);
+        QCOMPARE(CurrentValue("KT_Surface_Discovery_Object 1001"), mShownNameAtStart);
+        QCOMPARE(DataFile(QStringLiteral("Custom1.dat")), mMeteringLayoutAtStart);
+        QCOMPARE(CurrentValue("Custom_Metering_Manager_Name_0 1000"), mMeteringRowsAtStart);
     }
 
     // A change passed on by another object is the peer's still: the crossfade time of scene 1
@@ -210,6 +229,12 @@ private slots:
         // The current user too: the surface's user identification follows.
         editor.Send(editor.Find("UI User Profile Manager"), kCurrentUser, vxremotetest::Word(0));
         QVERIFY(vxtest::WaitUntil([&] { return mUnit.LinesWith(kSurfaceUser).last().contains(" 0000 "); }, kWaitMs));
+        // The custom metering layout.
+        editor.Send(editor.Find("Custom Metering Manager Name 0"), kMeteringRows,
+                    vxremotetest::Word(1) + vxremotetest::Word(1) + vxremotetest::Word(0) + char(5));
+        QVERIFY(vxtest::WaitUntil(
+            [&] { return CurrentValue("Custom_Metering_Manager_Name_0 1000").startsWith(QStringLiteral("00010001000005 ")); },
+            kWaitMs));
         // And the unit's name, which its file keeps and discovery answers.
         editor.Send(box, kUnitName, QByteArray("Editor Name").leftJustified(16, '\0'));
         QVERIFY(vxtest::WaitUntil([&] { return UnitNameFile() == "Editor Name"; }, kWaitMs));
@@ -267,6 +292,18 @@ private:
             return -1;
         return static_cast<UBYTE>(file.at(kCrossfadeOffset)) << 8 | static_cast<UBYTE>(file.at(kCrossfadeOffset + 1));
     }
+    // The value the unit's object holds ("<object> <method>" as the unit's get command takes them),
+    // as hex bytes; empty when it does not answer.
+    QString CurrentValue(const QByteArray& objectAndMethod)
+    {
+        const QStringList words = QString::fromLatin1(objectAndMethod).split(' ');
+        const QString line = QStringLiteral("CURRENT %1 0x%2 ").arg(QString(words.at(0)).replace('_', ' '), words.at(1));
+        const int before = mUnit.CountLines(line);
+        mUnit.Command("get " + objectAndMethod);
+        if (!mUnit.WaitForLine(line, kWaitMs, before + 1))
+            return {};
+        return mUnit.LinesWith(line).last().mid(line.size());
+    }
     QString Scenes()
     {
         const int before = mUnit.CountLines(QStringLiteral("SCENES"));
@@ -282,6 +319,9 @@ private:
     QString mConfigurationAtStart;
     QString mUserAtStart;
     QString mScenesAtStart;
+    QString mShownNameAtStart;
+    QByteArray mMeteringLayoutAtStart;
+    QString mMeteringRowsAtStart;
 };
 
 VX_TEST_CLASS(tst_PeerRights)
