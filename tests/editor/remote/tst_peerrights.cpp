@@ -238,7 +238,8 @@ private slots:
         // And the unit's name, which its file keeps and discovery answers.
         editor.Send(box, kUnitName, QByteArray("Editor Name").leftJustified(16, '\0'));
         QVERIFY(vxtest::WaitUntil([&] { return UnitNameFile() == "Editor Name"; }, kWaitMs));
-        QCOMPARE(DiscoveredName(), QByteArray("Editor Name"));
+        // The discovery answerer takes the new name on its own thread.
+        QVERIFY(vxtest::WaitUntil([&] { return DiscoveredName() == "Editor Name"; }, kWaitMs));
         QCOMPARE(mUnit.CountLines(QStringLiteral(" refused: ")), refusals);
 
         // The login is the editor's connection's alone: the peer beside it is still refused.
