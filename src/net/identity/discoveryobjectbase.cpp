@@ -113,6 +113,11 @@ void cDiscoveryObjectBase::EntrypointMessage(cVXNetMessage& message)
         TellReceived(message, &mValue, 1);
         break;
     case kUnitNameMethod:
+        // The copy of the box's name, which the pages show and this program's connect requests
+        // carry, and a step of the identification: taken from the box it is linked with (or
+        // another writer with the right the box asks); anyone else's changes nothing.
+        if (!cConnectionRights::Instance().MayChange(message, mObjectName, PERMISSION_CONFIGURATION))
+            break;
         NameReceived(message);
         break;
     default:
@@ -166,10 +171,6 @@ void cDiscoveryObjectBase::NameReceived(const cVXNetMessage& message)
         VX_REPORT_ERROR("%s: empty unit name message dropped", mObjectName);
         return;
     }
-    // The copy of the box's name, which the pages show and this program's connect requests carry:
-    // taken from the box it is linked with (or another writer with the right the box asks).
-    if (!cConnectionRights::Instance().MayChange(message, mObjectName, PERMISSION_CONFIGURATION))
-        return;
     const UWORD count = std::min<UWORD>(length, kUnitNameLength);
     if (!IsPrintableName(reinterpret_cast<const char*>(message.GetPayloadPointer(0)), count)) {
         VX_REPORT_ERROR("%s: unit name holds a control character; dropped", mObjectName);
