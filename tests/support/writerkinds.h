@@ -53,16 +53,16 @@ class cWriterOfKind
 {
 public:
     // `connection` gets the rights of the writer kind named `kind`; a login is user `userId`'s,
-    // with or without `permission`.
+    // with or without `permission` (for kAdministratorOnly the user alone decides: no bit).
     cWriterOfKind(const QString& kind, UWORD connection, int permission, UWORD userId = 2)
         : mConnection(connection)
         , mLocal(kind == QLatin1String("local"))
     {
         cConnectionRights& rights = cConnectionRights::Instance();
         rights.ConnectionOpened(connection, kind == QLatin1String("unit link"));
+        const bool withBit = kind.endsWith(QLatin1String("with")) && permission >= 0;
         if (kind.startsWith(QLatin1String("login")))
-            rights.LoggedIn(connection, userId,
-                            kind.endsWith(QLatin1String("with")) ? std::uint64_t(1) << permission : 0);
+            rights.LoggedIn(connection, userId, withBit ? std::uint64_t(1) << permission : 0);
     }
     ~cWriterOfKind() { cConnectionRights::Instance().ConnectionClosed(mConnection); }
     cWriterOfKind(const cWriterOfKind&) = delete;

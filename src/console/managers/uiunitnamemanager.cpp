@@ -55,6 +55,12 @@ QString cUIUnitNameManager::GetUnitName() const
     return unit ? QString::fromLatin1(unit->GetUnitName()) : QString();
 }
 
+QString cUIUnitNameManager::GetConnectedUnitName() const
+{
+    QMutexLocker locker(&mConnectedNameLock);
+    return mConnectedUnitName;
+}
+
 void cUIUnitNameManager::SetConnectedUnit(const QString& name, const std::string& hostPath)
 {
     const QString before = GetUnitName();
@@ -82,13 +88,11 @@ void cUIUnitNameManager::SetUnitName(const QString& name)
 {
     const QByteArray text = name.toLatin1().left(kMaxUnitNameLength);
     bool connected = false;
-    std::string hostPath;
     {
         QMutexLocker locker(&mConnectedNameLock);
         connected = !mConnectedHostPath.empty();
         if (connected)
             mConnectedUnitName = QString::fromLatin1(text);
-        hostPath = mConnectedHostPath;
     }
     if (!connected) {
         cRegistryLocker locker;
@@ -103,7 +107,6 @@ void cUIUnitNameManager::SetUnitName(const QString& name)
         InformValue(kConnectedUnitNameMethod, bytes, kMaxUnitNameLength);
     }
     emit UnitNameChanged(QString::fromLatin1(text));
-    emit ConnectedUnitNamed(QString::fromLatin1(text), hostPath);
 }
 
 void cUIUnitNameManager::ConnectedNameMessage(cVXNetMessage& message)
@@ -119,7 +122,6 @@ void cUIUnitNameManager::ConnectedNameMessage(cVXNetMessage& message)
     }
     const QString name = UIUnitNameFromBytes(message.GetPayloadPointer(0), message.GetLength());
     bool changed = false;
-    std::string hostPath;
     {
         QMutexLocker locker(&mConnectedNameLock);
         // A name of a connection that has ended shows nothing.
@@ -127,11 +129,9 @@ void cUIUnitNameManager::ConnectedNameMessage(cVXNetMessage& message)
             return;
         changed = name != mConnectedUnitName;
         mConnectedUnitName = name;
-        hostPath = mConnectedHostPath;
     }
     if (changed)
         emit UnitNameChanged(name);
-    emit ConnectedUnitNamed(name, hostPath);
     // Told as kept to the others by the bus rule.
     UBYTE bytes[kMaxUnitNameLength] {};
     const QByteArray text = name.toLatin1();

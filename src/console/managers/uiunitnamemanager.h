@@ -37,6 +37,9 @@ public:
     // The name to show: the connected unit's while one is set, else the discovery object's (empty
     // before it exists). Any thread.
     QString GetUnitName() const;
+    // The connected unit's name (the name it was connected by until its own arrives); empty
+    // offline. Any thread.
+    QString GetConnectedUnitName() const;
     // The unit the editor is connected to: the name it was connected by, shown until the unit's
     // own arrives, and its host ("<host>/" starts its objects' paths), whose name this object is
     // then linked with; an empty host when offline. Emits UnitNameChanged when the shown name
@@ -51,11 +54,6 @@ public:
 
 signals:
     void UnitNameChanged(QString name);
-    // The connected unit holds this name now: its own name as it arrives from the unit (a rename
-    // on the unit or by another editor) or a rename made here. `hostPath` is the connection's
-    // "<host>/". Emitted on the thread that took the name (the pump for the unit's, the GUI thread
-    // for SetUnitName); a receiver on another thread connects queued or guards what it writes.
-    void ConnectedUnitNamed(QString name, std::string hostPath);
 
 private:
     // The connected unit's name from its box: taken from the unit's link (or a login that may

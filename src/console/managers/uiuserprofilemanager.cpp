@@ -221,6 +221,10 @@ void cUIUserProfileManager::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     if (method == kLastUserMethod) {
+        // The user before the current one picks the login page's row and whether a login recalls
+        // its scene: taken as the current user is.
+        if (!cConnectionRights::Instance().MayChange(message, mObjectName, cConnectionRights::kAdministratorOnly))
+            return;
         if (message.GetLength() < 2) {
             VX_REPORT_ERROR("Last user id of %u bytes dropped", message.GetLength());
             return;

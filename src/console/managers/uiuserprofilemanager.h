@@ -5,9 +5,9 @@
 // questions for the pages and announces profile, user and permission changes. While nobody is
 // logged in (id 0xFFFF) a blank profile answers, which grants every permission.
 //
-// The current id and the profiles are taken over the network only from this program's own objects,
-// its link to its unit or the administrator's login (cConnectionRights); any other writer is
-// refused with one report.
+// The current and previous ids and the profiles are taken over the network only from this
+// program's own objects, its link to its unit or the administrator's login (cConnectionRights); any
+// other writer is refused with one report.
 //
 // Once the current id and all ten profiles have arrived, the application is told (once) that the
 // user-profile enquiry is complete.

@@ -1,8 +1,10 @@
 #include "console/show/custommeteringmanager.h"
 
+#include "net/core/connectionrights.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
 #include "net/files/filemanager.h"
+#include "net/records/userprofile.h"
 #include "net/services/datafilenames.h"
 #include "net/services/datafolders.h"
 
@@ -184,6 +186,13 @@ void cCustomMeteringManager::EntrypointMessage(cVXNetMessage& message)
 {
     if (message.GetMethod() != kRowsMethod) {
         cNetObject::EntrypointMessage(message);
+        return;
+    }
+    // The layout is saved in its file and shown on every page that follows it: taken from this
+    // program's own objects, its link to its unit or a login that may set up the control surface
+    // (the page's edit menu asks the same). A refused writer is told the rows kept.
+    if (!cConnectionRights::Instance().MayChange(message, GetObjectName(), PERMISSION_CONTROL_SETUP)) {
+        message.SetRefused();
         return;
     }
     tCustomMeteringRows rows;

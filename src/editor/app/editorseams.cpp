@@ -13,7 +13,6 @@
 #include "model/engine/torvboxidentificationbase.h"
 #include "model/scenes/patchintermediate.h"
 #include "model/surface/kivsurface.h"
-#include "model/surface/useridentification.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
 #include "net/core/vxtypes.h"
@@ -162,21 +161,10 @@ cKivSurface* EditorSeamsOwnSurface(cKivSurface* surface)
     return surface && surface == gEditorSeamsSurface.load() ? surface : nullptr;
 }
 
-// A login at the surface comes from this program's own objects or from the unit the editor is
-// connected to; any other peer is refused.
-bool EditorSeamsAcceptsLoginFrom(UWORD connectionId)
-{
-    if (connectionId == 0)
-        return true;
-    const cEditorSeams::sRemoteConnectionHooks& hooks = EditorSeamsRemoteConnectionHooks();
-    return hooks.mIsUnitConnection && hooks.mIsUnitConnection(connectionId);
-}
-
 } // namespace
 
 cKivSurface* cEditorSeams::CreateSurface(int& startupFailure)
 {
-    cUserIdentification::SetLoginSenderCheck(&EditorSeamsAcceptsLoginFrom);
     auto* surface = new cKivSurface;
     gEditorSeamsSurface.store(surface);
     startupFailure = surface->GetBuildStatus();

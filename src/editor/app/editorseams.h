@@ -159,9 +159,6 @@ public:
         std::function<bool()> mIsIdle;
         std::function<void(const std::string& unitName, const std::string& unitAddress, bool master)> mReconnect;
         std::function<void()> mDestroyManager;
-        // Whether the connection is the one to the unit the editor is connected to (the
-        // pump asks it when a peer logs a user in at the surface). None: no connection is.
-        std::function<bool(UWORD connectionId)> mIsUnitConnection;
     };
     static void SetRemoteConnectionHooks(const sRemoteConnectionHooks& hooks);
     static const sRemoteConnectionHooks& GetRemoteConnectionHooks();

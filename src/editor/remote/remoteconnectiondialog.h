@@ -47,7 +47,7 @@ class cRemoteConnectionDialog : public QDialog
     Q_OBJECT
 public:
     static constexpr auto& kFindText = sFindTexts::kConsole;
-    static constexpr char kCustomUnitName[] = "Custom";
+    static constexpr auto& kCustomUnitName = cRemoteConnectionManager::kTypedAddressUnitName;
     static constexpr int kRefreshIntervalMs = 50;
 
     // `finder` lists the units found (may be null: only the typed address).

@@ -237,7 +237,15 @@ void cRemoteConnectionManager::SetEventLoopQuitter(std::function<void()> quitter
 std::string cRemoteConnectionManager::GetUnitName() const
 {
     QMutexLocker locker(&mStringLock);
-    return mUnitName;
+    return mUnitOwnName.empty() ? mUnitName : mUnitOwnName;
+}
+
+std::string cRemoteConnectionManager::GetReconnectName() const
+{
+    QMutexLocker locker(&mStringLock);
+    if (mUnitName == kTypedAddressUnitName || mUnitOwnName.empty())
+        return mUnitName;
+    return mUnitOwnName;
 }
 
 std::string cRemoteConnectionManager::GetHostAddress() const
@@ -264,6 +272,7 @@ void cRemoteConnectionManager::ConnectToUnit(const std::string& unitName, const 
     {
         QMutexLocker locker(&mStringLock);
         mUnitName = unitName;
+        mUnitOwnName.clear();
         mHostAddress = hostAddress;
         cConnectionRights::Instance().SetUnitHost(hostAddress);
     }
@@ -778,7 +787,9 @@ void cRemoteConnectionManager::ShowConnectedUnitName(bool connected)
     if (cUIUnitNameManager* names = holder ? holder->GetUIUnitNameManager() : nullptr) {
         const std::string host = GetHostAddress();
         if (connected && !host.empty()) {
-            FollowUnitNames(names);
+            // The unit's own name comes through the manager's link with the unit's box.
+            connect(names, &cUIUnitNameManager::UnitNameChanged, this, &cRemoteConnectionManager::UnitNameShown,
+                    Qt::UniqueConnection);
             names->SetConnectedUnit(QString::fromLatin1(GetUnitName().c_str()), host + "/");
         } else {
             names->SetConnectedUnit({}, {});
@@ -786,27 +797,21 @@ void cRemoteConnectionManager::ShowConnectedUnitName(bool connected)
     }
 }
 
-void cRemoteConnectionManager::FollowUnitNames(cUIUnitNameManager* names)
+void cRemoteConnectionManager::UnitNameShown()
 {
-    if (mFollowedUnitNames == names)
+    if (mState.load() == IDLE_STATE)
         return;
-    disconnect(mUnitNameFollow);
-    mFollowedUnitNames = names;
-    // Direct: a restart the pump starts right after it took a new name records that name.
-    mUnitNameFollow = connect(
-        names, &cUIUnitNameManager::ConnectedUnitNamed, this,
-        [this](const QString& name, const std::string& hostPath) { ConnectedUnitNamed(name, hostPath); },
-        Qt::DirectConnection);
-}
-
-void cRemoteConnectionManager::ConnectedUnitNamed(const QString& name, const std::string& hostPath)
-{
-    // The connection is known by the name the unit holds now, however it was found (a typed
-    // address, the name it had then): a restart reconnects to the unit by it.
-    QMutexLocker locker(&mStringLock);
-    if (name.isEmpty() || mHostAddress.empty() || hostPath != mHostAddress + "/")
-        return;
-    mUnitName = name.toUtf8().toStdString();
+    const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+    const cUIUnitNameManager* names = holder ? holder->GetUIUnitNameManager() : nullptr;
+    // Read now, not taken from the notice: a notice queued from an ended connection names nothing.
+    const std::string name = names ? names->GetConnectedUnitName().toLatin1().toStdString() : std::string();
+    {
+        QMutexLocker locker(&mStringLock);
+        if (name.empty() || mHostAddress.empty() || name == mUnitOwnName)
+            return;
+        mUnitOwnName = name;
+    }
+    emit UnitNameChanged();
 }
 
 void cRemoteConnectionManager::CreateUIDialog()
@@ -1058,6 +1063,7 @@ void cRemoteConnectionManager::DisconnectFromHost()
         {
             QMutexLocker locker(&mStringLock);
             mUnitName.clear();
+            mUnitOwnName.clear();
             mHostAddress.clear();
             cConnectionRights::Instance().SetUnitHost({});
         }
@@ -1079,6 +1085,7 @@ bool cRemoteConnectionManager::ForgetClosedHost(UWORD connectionId, const std::s
         mParameterLinkManager->ConnectionClosed();
     QMutexLocker locker(&mStringLock);
     mUnitName.clear();
+    mUnitOwnName.clear();
     mHostAddress.clear();
     cConnectionRights::Instance().SetUnitHost({});
     return true;
@@ -1144,7 +1151,7 @@ void cRemoteConnectionManager::Restart(int reason, bool master, bool recallPatch
     cRestartRecord& record = GetRestartRecord();
     record.Reset();
     record.SetRestartReason(reason);
-    record.SetReconnect(GetUnitName(), GetHostAddress(), master);
+    record.SetReconnect(GetReconnectName(), GetHostAddress(), master);
     if (recallPatchZero) {
         record.SetRecallPatchZero(true);
         const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();

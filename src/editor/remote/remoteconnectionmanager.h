@@ -45,7 +45,6 @@ class cRemoteUserLoginManager;
 class cShowManagerRemoteConnection;
 class cSlaveConnectionInitialiser;
 class cNetworkConnection;
-class cUIUnitNameManager;
 
 class cRemoteConnectionManager : public QObject
 {
@@ -155,6 +154,9 @@ public:
     cRemoteConnectionManager(const cRemoteConnectionManager&) = delete;
     cRemoteConnectionManager& operator=(const cRemoteConnectionManager&) = delete;
 
+    // The name a unit is connected by when the user typed its address and no found unit has it.
+    static constexpr char kTypedAddressUnitName[] = "Custom";
+
     // Only from IDLE_STATE: stores the three values and runs SUCCESS_EVENT at once.
     void ConnectToUnit(const std::string& unitName, const std::string& hostAddress, bool master);
     // After a restart: StartupConnectToUnit is emitted for the connect dialog, and the connection
@@ -169,8 +171,8 @@ public:
 
     eState GetState() const { return mState.load(); }
     bool IsMaster() const { return mMaster; }
-    // The unit's name: the one given to ConnectToUnit, then, once connected, the name the unit
-    // holds (it follows a rename on the unit, by another editor or on this editor's page).
+    // The connected unit's name: the name it was connected by until its own arrives from its box,
+    // then the unit's own, which follows a rename made while connected (on either side).
     std::string GetUnitName() const;
     std::string GetHostAddress() const;
     // The pool's id of the link to the unit, from the moment it is open until it closes (or the
@@ -240,6 +242,9 @@ signals:
     void DisconnectedConnectionIdSignal(UWORD connectionId, std::string hostName);
     // The scene or recall filter transfer counters changed.
     void TransferProgress();
+    // GetUnitName changed while connecting or connected: the unit's own name arrived, or the unit
+    // was renamed.
+    void UnitNameChanged();
 
 public slots:
     void ProcessEvent(cRemoteConnectionManager::eEvent event);
@@ -288,10 +293,12 @@ private:
     void PostFailure(eError error);
     // The touch screen's pages show the connected unit's name (or, offline, the editor's own).
     void ShowConnectedUnitName(bool connected);
-    // The unit's name follows the unit while connected: a rename on the unit, by another editor or
-    // on this editor's own page (any thread).
-    void FollowUnitNames(cUIUnitNameManager* names);
-    void ConnectedUnitNamed(const QString& name, const std::string& hostPath);
+    // GUI thread: the UI unit name manager shows another name; while connected, the connected
+    // unit's own name is taken from it.
+    void UnitNameShown();
+    // The name to reconnect by after a restart: the connected unit's, or the typed address's name
+    // for a unit that was connected by its address (found again by that address).
+    std::string GetReconnectName() const;
     // Back to idle: offline changes count again once the rebuilt windows are linked.
     void CountLocalChangesWhenSettled();
     // The two identification checks; both end with one posted event.
@@ -301,13 +308,11 @@ private:
     void Restart(int reason, bool master, bool recallPatchZero, bool recallShow);
     void ConnectPool(cNetworkConnection* pool);
 
-    // The unit name manager whose names of the connected unit the unit name follows.
-    QPointer<cUIUnitNameManager> mFollowedUnitNames;
-    QMetaObject::Connection mUnitNameFollow;
-    // Guards the two strings, which the pump reads in the restart triggers and writes as the
-    // connected unit is renamed.
+    // Guards the strings, which the pump reads in the restart triggers.
     mutable QMutex mStringLock;
     std::string mUnitName;
+    // The connected unit's own name from its box; empty until it arrives.
+    std::string mUnitOwnName;
     std::string mHostAddress;
     bool mMaster = false;
     // The reconnect after a restart while its request is with the connect dialog.

@@ -54,17 +54,6 @@ void RemoteConnectionSeamsReconnect(const std::string& unitName, const std::stri
     manager->ReconnectAfterRestart(unitName, unitAddress, master);
 }
 
-// On the pump (registry lock held, so the manager cannot go meanwhile): whether the connection is
-// the one to the unit the manager is connecting or connected to.
-bool RemoteConnectionSeamsIsUnitConnection(UWORD connectionId)
-{
-    const cRemoteConnectionManager* manager = cRemoteConnectionManager::ExistingInstance();
-    if (!manager || manager->GetState() == cRemoteConnectionManager::IDLE_STATE)
-        return false;
-    const UWORD unitConnection = manager->GetConnectionId();
-    return unitConnection != kNoConnection && unitConnection == connectionId;
-}
-
 void RemoteConnectionSeamsDestroy()
 {
     delete gRemoteConnectionDialog;
@@ -82,7 +71,6 @@ void RegisterRemoteConnectionSeams()
     hooks.mIsIdle = RemoteConnectionSeamsIsIdle;
     hooks.mReconnect = RemoteConnectionSeamsReconnect;
     hooks.mDestroyManager = RemoteConnectionSeamsDestroy;
-    hooks.mIsUnitConnection = RemoteConnectionSeamsIsUnitConnection;
     cEditorSeams::SetRemoteConnectionHooks(hooks);
     // The editor's own link is the connection to the unit it connects to (the manager names its
     // host): a connection it opens to any other host carries no rights to the console's data.

@@ -69,9 +69,16 @@ void cMiniHomeScreenForm::SetUpConnectionPanel()
     mUi->mUnitNameStatusText->SetText(QString());
     mUi->mUnitAddressStatusText->SetText(QString());
 
-    if (mManager)
+    if (mManager) {
         connect(mManager, &cRemoteConnectionManager::ConnectionStateChanged, this,
                 &cMiniHomeScreenForm::ConnectionStateChanged);
+        // Online, the line follows the unit's name: its own once it arrives ("Custom" named only a
+        // typed address), and a rename made while connected, here or on the unit.
+        connect(mManager, &cRemoteConnectionManager::UnitNameChanged, this, [this] {
+            if (mManager->GetState() == cRemoteConnectionManager::CONNECTED_STATE)
+                mUi->mUnitNameStatusText->SetText(QString::fromStdString(mManager->GetUnitName()));
+        });
+    }
     ConnectionStateChanged(mManager ? mManager->GetState() : cRemoteConnectionManager::IDLE_STATE);
 
     // Passive: the button shows whether the editor is online; a press never changes that.

@@ -1,11 +1,13 @@
 #include "model/engine/torvboxidentificationbase.h"
 
 #include "model/engine/torvbox.h"
+#include "net/core/connectionrights.h"
 #include "net/core/errorreport.h"
 #include "net/core/stringutil.h"
 #include "net/files/filemanager.h"
 #include "net/records/charsetvalidator.h"
 #include "net/records/keycharsets.h"
+#include "net/records/userprofile.h"
 #include "net/services/datafolders.h"
 
 #include <QByteArray>
@@ -84,6 +86,13 @@ void cTorvBoxIdentificationBase::NameMessage(cVXNetMessage& message)
     const UWORD length = message.GetLength();
     if (length < 1) {
         VX_REPORT_ERROR("%s: empty name message dropped", mObjectName);
+        return;
+    }
+    // The name is kept in the unit name file and answers discovery: only this program's own
+    // objects, its link to its unit or a login that may set up the unit may change it, also when
+    // another object passes the change on. A refused writer is told the name kept.
+    if (!cConnectionRights::Instance().MayChange(message, mObjectName, PERMISSION_CONFIGURATION)) {
+        message.SetRefused();
         return;
     }
     const int count = length < kNameLength ? length : kNameLength;

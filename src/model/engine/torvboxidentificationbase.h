@@ -1,6 +1,8 @@
 // What every box identification shares: a ticked network object that carries the box's name
 // (kept in the unit name file), a byte that any peer may set, and the number of network
-// connections in use.
+// connections in use. The name is taken over the network only from this program's own objects,
+// its link to its unit or a login with the configuration permission (net/core/connectionrights.h);
+// any other writer is refused with one report and told the name kept.
 //
 // Parameters:
 //   0 (0x1000) the peer byte (1 byte, 0 at start)

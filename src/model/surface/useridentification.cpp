@@ -1,40 +1,11 @@
 #include "model/surface/useridentification.h"
 
 #include "model/surface/surfacelinkqueue.h"
+#include "net/core/connectionrights.h"
 #include "net/core/errorreport.h"
 #include "net/core/parametercheck.h"
 
 #include <QMutexLocker>
-#include <utility>
-
-namespace {
-
-// guards the process-wide login sender check
-QMutex gLoginSenderCheckLock;
-
-cUserIdentification::tLoginSenderCheck& LoginSenderCheck()
-{
-    static cUserIdentification::tLoginSenderCheck check;
-    return check;
-}
-
-bool IsLoginSenderAccepted(UWORD connectionId)
-{
-    cUserIdentification::tLoginSenderCheck check;
-    {
-        QMutexLocker locker(&gLoginSenderCheckLock);
-        check = LoginSenderCheck();
-    }
-    return check ? check(connectionId) : connectionId == 0;
-}
-
-} // namespace
-
-void cUserIdentification::SetLoginSenderCheck(tLoginSenderCheck check)
-{
-    QMutexLocker locker(&gLoginSenderCheckLock);
-    LoginSenderCheck() = std::move(check);
-}
 
 cUserIdentification::cUserIdentification(const char* name, const char* profileSource, UWORD numberOfParameters)
     : cNetObject(name, numberOfParameters, false, false)
@@ -182,8 +153,12 @@ void cUserIdentification::EntrypointMessage(cVXNetMessage& message)
             VX_REPORT_ERROR("%s: user id message too short (%d bytes)", GetObjectName(), message.GetLength());
             return;
         }
-        if (!IsLoginSenderAccepted(message.GetConnectionId())) {
-            VX_REPORT_ERROR("%s: login from connection %d refused", GetObjectName(), message.GetConnectionId());
+        // A login takes that user's permissions at the surface: only this program's own objects,
+        // its link to its unit or the administrator's login may make it, judged by the writer also
+        // when another object (the UI user profile manager) passes the login on. A refused writer
+        // is told the user kept.
+        if (!cConnectionRights::Instance().MayChange(message, GetObjectName(), cConnectionRights::kAdministratorOnly)) {
+            message.SetRefused();
             return;
         }
         CheckParameterPayload(GetObjectName(), message, sParameterRange::Raw(2));

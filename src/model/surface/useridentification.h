@@ -9,8 +9,10 @@
 // | 2 to 11   | profile 0 to 9   | stored                                     | -                     |
 // | 12        | scene (UWORD)    | ignored                                    | -                     |
 //
-// A login on parameter 0 is taken only from senders the login check accepts (by default the
-// local model; the application adds the connected unit); any other is reported and dropped.
+// A login on parameter 0 is taken only from this program's own objects, its link to its unit or
+// the administrator's login (net/core/connectionrights.h), judged by the connection the login came
+// from however many objects passed it on; any other writer is reported once and told the user
+// kept.
 //
 // Threads: messages on the pump; CurrentUserHasPermission from any thread (the GUI thread, the
 // pump): the user, the profiles and the received flags are read and written under the data lock.
@@ -23,7 +25,6 @@
 
 #include <QMutex>
 #include <array>
-#include <functional>
 
 class cUserIdentification : public cNetObject
 {
@@ -34,11 +35,6 @@ public:
     static constexpr cParameterMethod kPreviousUserMethod = MethodOf(cParameterIndex(1));
     static constexpr cParameterMethod kFirstProfileMethod = MethodOf(cParameterIndex(2));
     static constexpr cParameterMethod kLoginSceneMethod = MethodOf(cParameterIndex(12));
-
-    // Whether a login may come from the sender's connection (0: this program's own objects).
-    using tLoginSenderCheck = std::function<bool(UWORD connectionId)>;
-    // Process-wide; empty restores the default (local senders only).
-    static void SetLoginSenderCheck(tLoginSenderCheck check);
 
     cUserIdentification(const char* name, const char* profileSource, UWORD numberOfParameters);
     ~cUserIdentification() override;

@@ -1,9 +1,11 @@
 #include "net/identity/discoveryobjectbase.h"
 
+#include "net/core/connectionrights.h"
 #include "net/core/errorreport.h"
 #include "net/core/parametercheck.h"
 #include "net/core/seekobject.h"
 #include "net/core/systembuilder.h"
+#include "net/records/userprofile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -111,6 +113,11 @@ void cDiscoveryObjectBase::EntrypointMessage(cVXNetMessage& message)
         TellReceived(message, &mValue, 1);
         break;
     case kUnitNameMethod:
+        // The copy of the box's name, which the pages show and this program's connect requests
+        // carry, and a step of the identification: taken from the box it is linked with (or
+        // another writer with the right the box asks); anyone else's changes nothing.
+        if (!cConnectionRights::Instance().MayChange(message, mObjectName, PERMISSION_CONFIGURATION))
+            break;
         NameReceived(message);
         break;
     default:

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
@@ -316,10 +317,38 @@ void cNetworkConnection::PlaceInSlot(cConnectionThreadBase* thread)
     {
         QMutexLocker locker(&mPoolLock);
         mThreads[index] = thread;
+        mClosing[index] = false;
+        mPlacedAt[index] = ++mPlaceCount;
     }
     // A connection that ended before it was placed is removed now: its own report found no slot.
     if (thread->HasEnded())
-        emit CallDisconnectAtIndex(index);
+        RequestRemoval(index);
+}
+
+void cNetworkConnection::PlaceMadeClients()
+{
+    QMutexLocker locker(&mPoolLock);
+    for (auto it = mPendingClients.begin(); it != mPendingClients.end();) {
+        cClientConnectionThread* thread = *it;
+        if (thread->IsAttemptingConnection() || !thread->IsConnected()) {
+            ++it;
+            continue;
+        }
+        it = mPendingClients.erase(it);
+        disconnect(thread, &cClientConnectionThread::FinishedAttemptingConnection, this,
+                   &cNetworkConnection::ClientThreadFinishedAttemptingConnectionSlot);
+        PlaceInSlot(thread);
+    }
+}
+
+void cNetworkConnection::RequestRemoval(UWORD index)
+{
+    {
+        QMutexLocker locker(&mPoolLock);
+        if (mThreads[index])
+            mClosing[index] = true;
+    }
+    emit CallDisconnectAtIndex(index);
 }
 
 cClientConnectionThread* cNetworkConnection::ConnectToHost(const std::string& host)
@@ -351,7 +380,9 @@ void cNetworkConnection::ClientThreadFinishedAttemptingConnectionSlot()
         QMutexLocker locker(&mPoolLock);
         auto it = std::find_if(mPendingClients.begin(), mPendingClients.end(),
                                [from](cClientConnectionThread* pending) { return static_cast<QObject*>(pending) == from; });
-        if (it == mPendingClients.end())
+        // A report of a thread placed already (a lookup placed it; the report was queued before)
+        // may name a newer thread made at the same address, still attempting: it stays pending.
+        if (it == mPendingClients.end() || (*it)->IsAttemptingConnection())
             return;
         thread = *it;
         mPendingClients.erase(it);
@@ -403,7 +434,7 @@ void cNetworkConnection::AcceptIncoming(qintptr socketDescriptor, bool mayMakeRo
                 mWaitingIncoming.push_back({ socketDescriptor, peer });
                 // No farewell: the peer may not be reading.
                 mThreads[victim]->SetLostComms(true);
-                emit CallDisconnectAtIndex(static_cast<UWORD>(victim));
+                RequestRemoval(static_cast<UWORD>(victim));
                 return;
             }
         }
@@ -491,18 +522,26 @@ void cNetworkConnection::ServeWaitingIncoming()
 // ---------------------------------------------------------------------------------------------
 // Lookup and control by host
 
-int cNetworkConnection::IndexForHost(const std::string& host, bool outgoingOnly) const
+int cNetworkConnection::IndexForHost(const std::string& host, bool outgoingOnly)
 {
-    int incoming = -1;
+    PlaceMadeClients();
+    // The best of the host's connections: this program's own before one the host opened; of
+    // those, one that goes on before one that is being closed (a connection an attempt left
+    // behind, whose removal is on its way); then the one placed last (the current attempt's).
+    int best = -1;
+    auto rank = [this](int index) {
+        const bool live = !mClosing[index] && !mThreads[index]->HasEnded();
+        return std::make_pair((mIdIsIncoming[index] ? 0 : 2) + (live ? 1 : 0), mPlacedAt[index]);
+    };
     for (int index = 0; index < kMaxConnections; ++index) {
         if (!mThreads[index] || mThreads[index]->GetHostNameRef() != host)
             continue;
-        if (!mIdIsIncoming[index])
-            return index;
-        if (incoming < 0)
-            incoming = index;
+        if (outgoingOnly && mIdIsIncoming[index])
+            continue;
+        if (best < 0 || rank(index) > rank(best))
+            best = index;
     }
-    return outgoingOnly ? -1 : incoming;
+    return best;
 }
 
 UWORD cNetworkConnection::GetConnectionIdForHost(const std::string& host)
@@ -526,7 +565,7 @@ void cNetworkConnection::DisconnectFromHost(const std::string& host)
         VX_REPORT_ERROR("Cannot find connection for host: %s", host.c_str());
         return;
     }
-    emit CallDisconnectAtIndex(static_cast<UWORD>(connectionId - 1));
+    RequestRemoval(static_cast<UWORD>(connectionId - 1));
 }
 
 bool cNetworkConnection::DisconnectConnection(UWORD connectionId)
@@ -535,10 +574,11 @@ bool cNetworkConnection::DisconnectConnection(UWORD connectionId)
         return false;
     {
         QMutexLocker locker(&mPoolLock);
+        PlaceMadeClients();
         if (!mThreads[connectionId - 1u])
             return false;
     }
-    emit CallDisconnectAtIndex(static_cast<UWORD>(connectionId - 1));
+    RequestRemoval(static_cast<UWORD>(connectionId - 1));
     return true;
 }
 
@@ -624,6 +664,8 @@ void cNetworkConnection::SendMessage(const cVXNetMessage& message)
     if (connectionId < 1 || connectionId > kMaxConnections)
         return;
     QMutexLocker locker(&mPoolLock);
+    if (!mThreads[connectionId - 1u])
+        PlaceMadeClients();
     if (cConnectionThreadBase* thread = mThreads[connectionId - 1u])
         thread->SendTCPMessage(message);
 }
@@ -688,7 +730,7 @@ void cNetworkConnection::LostCommsToHost(UWORD connectionId)
         thread->SetLostComms(true);
     }
     emit LostComms(connectionId, host);
-    emit CallDisconnectAtIndex(static_cast<UWORD>(connectionId - 1));
+    RequestRemoval(static_cast<UWORD>(connectionId - 1));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -707,7 +749,7 @@ void cNetworkConnection::ConnectionThreadHasDisconnected(UWORD connectionId)
     }
     disconnect(thread, &cConnectionThreadBase::ConnectionThreadDisconnected, this,
                &cNetworkConnection::ConnectionThreadHasDisconnected);
-    emit CallDisconnectAtIndex(static_cast<UWORD>(connectionId - 1));
+    RequestRemoval(static_cast<UWORD>(connectionId - 1));
 }
 
 void cNetworkConnection::DisconnectAtIndex(UWORD index)
@@ -737,6 +779,7 @@ void cNetworkConnection::DisconnectAtIndex(UWORD index)
     {
         QMutexLocker locker(&mPoolLock);
         mThreads[index] = nullptr;
+        mClosing[index] = false;
         mIncomingPeer[index] = QHostAddress();
         mMakingRoom[index] = false;
     }

@@ -32,7 +32,10 @@
 // Lookups by host name find this program's own (outgoing) connection to that host: a peer that
 // connected from the unit's address never takes what is meant for the unit. Only where no own
 // connection exists do the general lookups (GetConnectionIdForHost, DisconnectFromHost) fall back
-// to a connection the host opened.
+// to a connection the host opened. Of several such connections to one host (an attempt that was
+// cancelled leaves its connection closing while the next one is made) a lookup gives one that is
+// not being closed, and of those the one placed last: the current attempt's. A client connection
+// counts from the moment it is made, also before the pool has handled its report.
 //
 // The send buffer limit bounds the bytes waiting to be written to one peer (queued frames and the
 // socket's write buffer). A peer that stops reading while its heartbeat goes on is closed when it
@@ -161,9 +164,14 @@ public slots:
 
 private:
     cNetworkConnection();
-    // Pool lock held. The own connection to the host first, else (unless outgoingOnly) the first
-    // one the host opened; -1 when none.
-    int IndexForHost(const std::string& host, bool outgoingOnly = false) const;
+    // Pool lock held. The own connection to the host first, else (unless outgoingOnly) one the
+    // host opened; of those one that is not being closed, then the one placed last; -1 when none.
+    int IndexForHost(const std::string& host, bool outgoingOnly = false);
+    // Places the client connections that are made but whose report (FinishedAttemptingConnection,
+    // queued to the pool's thread) has not been handled yet: the attempt that opened one may use it
+    // already (it hears of it on the same thread), and a lookup, a send or a close meanwhile finds
+    // it.
+    void PlaceMadeClients();
     // Takes over an accepted socket; `mayMakeRoom`: a full pool may close the busiest address's
     // connection for it (the socket then waits for that id).
     void AcceptIncoming(qintptr socketDescriptor, bool mayMakeRoom);
@@ -174,6 +182,9 @@ private:
     cClientConnectionThread* StartClientThread(const std::string& host, UWORD& connectionId);
     // Puts an established or accepted connection into its slot (id - 1).
     void PlaceInSlot(cConnectionThreadBase* thread);
+    // Marks the slot's connection as being closed (lookups pass it over) and has it removed on the
+    // pool's thread.
+    void RequestRemoval(UWORD index);
     // Ends a thread that has left its slot: it is deleted (and its id released) once it has
     // finished, without waiting for it here. A running legacy exchange is let finish first (at
     // most kLegacyWaitMs), checked every kLegacyPollMs from a timer; CloseAllConnections ends a
@@ -185,6 +196,11 @@ private:
 
     QRecursiveMutex mPoolLock;
     std::array<cConnectionThreadBase*, kMaxConnections> mThreads {};
+    // Per slot: its connection's removal is asked for, and when the connection was placed (a
+    // running count).
+    std::array<bool, kMaxConnections> mClosing {};
+    std::array<quint64, kMaxConnections> mPlacedAt {};
+    quint64 mPlaceCount = 0;
     std::array<bool, kMaxConnections> mIdsInUse {};
     UBYTE mNumberOfConnections = 0;
     // Client threads started by ConnectToHost that have not finished their attempt yet.

@@ -243,6 +243,30 @@ private slots:
         rights.ConnectionClosed(6);
     }
 
+    // The previous user (it picks the login page's row and whether a login recalls its scene)
+    // follows the surface; a greeted peer's is refused with a report, the administrator's taken.
+    void previousUserOnlyFromTheLinkOrTheAdministrator()
+    {
+        sProfilesFixture fixture;
+        Manager& manager = *fixture.mManager;
+        QCOMPARE(manager.GetLastUserId(), UWORD(1));
+        cConnectionRights& rights = cConnectionRights::Instance();
+        rights.ConnectionOpened(5, false);
+        rights.ConnectionOpened(6, false);
+        rights.LoggedIn(6, 0, 0);
+        vxtest::cReportCapture reports;
+        fixture.mRuntime.mRuntime.Post(vxtest::MakeMessage(manager.GetHandle(), 0x1001, { 0, 7 }, 0x44, 5));
+        fixture.mRuntime.mRuntime.Drain();
+        QCOMPARE(manager.GetLastUserId(), UWORD(1));
+        QCOMPARE(reports.CountErrors(QStringLiteral("UI User Profile Manager: message 0x1001 from connection 5")), 1);
+
+        fixture.mRuntime.mRuntime.Post(vxtest::MakeMessage(manager.GetHandle(), 0x1001, { 0, 7 }, 0x44, 6));
+        fixture.mRuntime.mRuntime.Drain();
+        QCOMPARE(manager.GetLastUserId(), UWORD(7));
+        rights.ConnectionClosed(5);
+        rights.ConnectionClosed(6);
+    }
+
     void permissionGroups()
     {
         vxtest::cReportCapture capture;

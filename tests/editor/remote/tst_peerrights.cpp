@@ -1,9 +1,10 @@
 // The console's own data against a greeted peer on its object port (a raw client that greets, as
 // any host on the network could), on the headless unit: without a login the peer's library clear
 // and addition at location 1, mixer configuration, scene store, request to read the scene list
-// again, the scene bar's current scene and end of a recall, and choice of the current user are
-// each refused with one report that names its connection, and Library.dat, the configuration, the
-// scenes, the current scene and the surface's user stay as they were.
+// again, the scene bar's current scene and end of a recall, choice of the current user (at the
+// user profile manager and at the surface) and unit name are each refused with one report that
+// names its connection, and Library.dat, the configuration, the scenes, the current scene, the
+// surface's user and the unit name (its file and the name discovery answers) stay as they were.
 // Once a peer has logged in (registered its connection as an editor does after its login) the
 // same messages change them; a peer beside it that never logged in stays refused. A scene change the
 // peer sends through "Patch Intermediate", which passes it on to "Patch Manager", is judged as the
@@ -19,6 +20,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
 #include <memory>
 
 namespace tst_peerrights {
@@ -41,6 +44,11 @@ const QString kSurfaceUser = QStringLiteral("CURRENT Kiv Surface User Identifica
 // Where a scene's crossfade time (big-endian) is in its file.
 constexpr int kCrossfadeOffset = 315;
 const QString kNoLogin = QStringLiteral("refused: neither the unit's link nor logged in");
+constexpr UWORD kUnitName = 0x1002;
+constexpr UWORD kShownName = 0x1001;
+constexpr UWORD kPreviousUser = 0x1001;
+constexpr UWORD kMeteringRows = 0x1000;
+const QByteArray kStartName("Dravo Unit");
 
 QByteArray MixerConfigurationPayload(const sMixerConfigurationSettings& configuration)
 {
@@ -79,6 +87,11 @@ private slots:
         mCurrentSceneAtStart = mUnit.CurrentScene();
         QVERIFY(mCurrentSceneAtStart != 1 && mCurrentSceneAtStart != kStoredScene);
         QVERIFY(!mScenesAtStart.split(',').contains(QString::number(kStoredScene)));
+        mShownNameAtStart = CurrentValue("KT_Surface_Discovery_Object 1001");
+        QVERIFY(mShownNameAtStart.startsWith(QString::fromLatin1(kStartName.toHex())));
+        mMeteringLayoutAtStart = DataFile(QStringLiteral("Custom1.dat"));
+        mMeteringRowsAtStart = CurrentValue("Custom_Metering_Manager_Name_0 1000");
+        QVERIFY(!mMeteringRowsAtStart.isEmpty());
         mStranger = std::make_unique<cGreetedPeer>(mUnit.Port());
     }
     void cleanupTestCase()
@@ -115,6 +128,18 @@ private slots:
         // User 0 needs no password here: the peer would choose the administrator.
         QTest::newRow("current user") << QByteArray("UI User Profile Manager") << int(kCurrentUser)
                                       << vxremotetest::Word(0);
+        QTest::newRow("surface login") << QByteArray("Kiv Surface User Identification") << int(kCurrentUser)
+                                       << vxremotetest::Word(0);
+        QTest::newRow("unit name") << QByteArray("Torv Box Identification") << int(kUnitName)
+                                   << QByteArray("Peer Name").leftJustified(16, '\0');
+        QTest::newRow("unit name shown") << QByteArray("KT Surface Discovery Object") << int(kShownName)
+                                         << QByteArray("Peer Name").leftJustified(17, '\0');
+        QTest::newRow("previous user") << QByteArray("UI User Profile Manager") << int(kPreviousUser)
+                                       << vxremotetest::Word(3);
+        // One row of one strip (type 0, number 3).
+        QTest::newRow("custom metering layout")
+            << QByteArray("Custom Metering Manager Name 0") << int(kMeteringRows)
+            << vxremotetest::Word(1) + vxremotetest::Word(1) + vxremotetest::Word(0) + char(3);
     }
 
     void peerWithoutALoginChangesNothing()
@@ -147,6 +172,11 @@ private slots:
         QCOMPARE(Scenes(), mScenesAtStart);
         QCOMPARE(mUnit.LinesWith(kSurfaceUser).last(), mUserAtStart);
         QCOMPARE(mUnit.CurrentScene(), mCurrentSceneAtStart);
+        QCOMPARE(UnitNameFile(), kStartName);
+        QCOMPARE(DiscoveredName(), kStartName);
+        QCOMPARE(CurrentValue("KT_Surface_Discovery_Object 1001"), mShownNameAtStart);
+        QCOMPARE(DataFile(QStringLiteral("Custom1.dat")), mMeteringLayoutAtStart);
+        QCOMPARE(CurrentValue("Custom_Metering_Manager_Name_0 1000"), mMeteringRowsAtStart);
     }
 
     // A change passed on by another object is the peer's still: the crossfade time of scene 1
@@ -221,6 +251,17 @@ private slots:
         // The current user too: the surface's user identification follows.
         editor.Send(editor.Find("UI User Profile Manager"), kCurrentUser, vxremotetest::Word(0));
         QVERIFY(vxtest::WaitUntil([&] { return mUnit.LinesWith(kSurfaceUser).last().contains(" 0000 "); }, kWaitMs));
+        // The custom metering layout.
+        editor.Send(editor.Find("Custom Metering Manager Name 0"), kMeteringRows,
+                    vxremotetest::Word(1) + vxremotetest::Word(1) + vxremotetest::Word(0) + char(5));
+        QVERIFY(vxtest::WaitUntil(
+            [&] { return CurrentValue("Custom_Metering_Manager_Name_0 1000").startsWith(QStringLiteral("00010001000005 ")); },
+            kWaitMs));
+        // And the unit's name, which its file keeps and discovery answers.
+        editor.Send(box, kUnitName, QByteArray("Editor Name").leftJustified(16, '\0'));
+        QVERIFY(vxtest::WaitUntil([&] { return UnitNameFile() == "Editor Name"; }, kWaitMs));
+        // The discovery answerer takes the new name on its own thread.
+        QVERIFY(vxtest::WaitUntil([&] { return DiscoveredName() == "Editor Name"; }, kWaitMs));
         QCOMPARE(mUnit.CountLines(QStringLiteral(" refused: ")), refusals);
 
         // The login is the editor's connection's alone: the peer beside it is still refused.
@@ -231,14 +272,29 @@ private slots:
     }
 
 private:
-    // The unit's own library file (location 1) in its data folder.
-    QByteArray LibraryFile() const
+    // A file of that name in the unit's data folder, empty when there is none.
+    QByteArray DataFile(const QString& name) const
     {
-        QDirIterator files(mData.path(), { QStringLiteral("Library.dat") }, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator files(mData.path(), { name }, QDir::Files, QDirIterator::Subdirectories);
         if (!files.hasNext())
             return {};
         QFile file(files.next());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The unit's own library file (location 1).
+    QByteArray LibraryFile() const { return DataFile(QStringLiteral("Library.dat")); }
+    QByteArray UnitNameFile() const { return DataFile(QStringLiteral("UnitName.dat")); }
+    // The name the unit answers a find with (without its zero byte); empty when it does not answer.
+    QByteArray DiscoveredName() const
+    {
+        QUdpSocket finder;
+        if (!finder.bind(QHostAddress::LocalHost, 0))
+            return {};
+        finder.writeDatagram(QByteArray("Dravo Find"), QHostAddress::LocalHost, mUnit.DiscoveryPort());
+        if (!vxtest::WaitUntil([&] { return finder.hasPendingDatagrams(); }, kWaitMs))
+            return {};
+        QByteArray answer = finder.receiveDatagram().data();
+        return answer.left(answer.indexOf('\0'));
     }
     bool WaitForLibraryFile(const std::function<bool(const QByteArray&)>& holds) const
     {
@@ -251,21 +307,25 @@ private:
         return lines.isEmpty() ? QString() : lines.last().section(' ', 0, -2);
     }
     // The stored file of scene `patch` ("Patch<n>.dat" in the unit's data folder).
-    QByteArray SceneFile(int patch) const
-    {
-        QDirIterator files(mData.path(), { QStringLiteral("Patch%1.dat").arg(patch) }, QDir::Files,
-                           QDirIterator::Subdirectories);
-        if (!files.hasNext())
-            return {};
-        QFile file(files.next());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray SceneFile(int patch) const { return DataFile(QStringLiteral("Patch%1.dat").arg(patch)); }
     int CrossfadeTime(int patch) const
     {
         const QByteArray file = SceneFile(patch);
         if (file.size() <= kCrossfadeOffset + 1)
             return -1;
         return static_cast<UBYTE>(file.at(kCrossfadeOffset)) << 8 | static_cast<UBYTE>(file.at(kCrossfadeOffset + 1));
+    }
+    // The value the unit's object holds ("<object> <method>" as the unit's get command takes them),
+    // as hex bytes; empty when it does not answer.
+    QString CurrentValue(const QByteArray& objectAndMethod)
+    {
+        const QStringList words = QString::fromLatin1(objectAndMethod).split(' ');
+        const QString line = QStringLiteral("CURRENT %1 0x%2 ").arg(QString(words.at(0)).replace('_', ' '), words.at(1));
+        const int before = mUnit.CountLines(line);
+        mUnit.Command("get " + objectAndMethod);
+        if (!mUnit.WaitForLine(line, kWaitMs, before + 1))
+            return {};
+        return mUnit.LinesWith(line).last().mid(line.size());
     }
     QString Scenes()
     {
@@ -283,6 +343,9 @@ private:
     int mCurrentSceneAtStart = -1;
     QString mUserAtStart;
     QString mScenesAtStart;
+    QString mShownNameAtStart;
+    QByteArray mMeteringLayoutAtStart;
+    QString mMeteringRowsAtStart;
 };
 
 VX_TEST_CLASS(tst_PeerRights)

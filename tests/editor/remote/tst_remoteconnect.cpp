@@ -5,18 +5,23 @@
 #include "console/show/archivemanager.h"
 #include "editor/remote/remoteuserloginmanager.h"
 #include "net/discovery/multiunitfinder.h"
+#include "editor/surfacesim/minihomescreenform.h"
 #include "net/services/datafolders.h"
 #include "net/services/editorsettings.h"
 #include "net/services/editorversion.h"
+#include "support/nettesthelpers.h"
 #include "support/testregistry.h"
+#include "ui_minihomescreenform.h"
 
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 
 namespace tst_remoteconnect {
@@ -73,6 +78,18 @@ void AnswerLogins(cEditorSide& editor, const QString& password, int& logins)
     });
 }
 
+// Waits on the calling thread without handling its events, so that what they would do waits too.
+bool HoldsWithoutEvents(const std::function<bool()>& done)
+{
+    const QDeadlineTimer deadline(10000);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(1);
+    }
+    return true;
+}
+
 class tst_RemoteConnect : public QObject
 {
     Q_OBJECT
@@ -94,6 +111,8 @@ private slots:
     void aReconnectGoesToTheUnitAtItsAddress_data();
     void aReconnectGoesToTheUnitAtItsAddress();
     void cancelledThenConnectedAgainAtOnce();
+    void cancelledAsTheConnectionIsMadeThenConnectedAgain();
+    void aTypedAddressIsShownByTheUnitsOwnName();
     void slaveTakesTheUnitsConfiguration();
     void changesWhileConnectedAskForARestart_data();
     void changesWhileConnectedAskForARestart();
@@ -514,6 +533,84 @@ void tst_RemoteConnect::cancelledThenConnectedAgainAtOnce()
     QVERIFY2(editor.WaitForState(tManager::CONNECTED_STATE), qPrintable(AttemptReport(editor)));
     QVERIFY2(editor.mErrors.isEmpty(), qPrintable(AttemptReport(editor)));
     QVERIFY(!editor.mStates.contains(tManager::IDLE_STATE));
+}
+
+// Cancel just as the connection to the unit is made, then connect to the same unit at once: the
+// cancelled attempt's connection reaches the pool and is closed while the new attempt runs, and
+// what the new attempt sends goes on the connection it made, which ends connected.
+void tst_RemoteConnect::cancelledAsTheConnectionIsMadeThenConnectedAgain()
+{
+    auto unit = StartRemoteTestUnit({});
+    QVERIFY(unit);
+    cEditorSide editor(unit->Port());
+    vxtest::cReportCapture reports;
+    auto made = [&reports](int count) {
+        return [&reports, count] { return reports.Events().filter(QStringLiteral("Connection made to")).size() >= count; };
+    };
+    std::size_t sentBefore = 0;
+    auto askedAgain = [&editor, &sentBefore] {
+        const std::vector<cVXNetMessage> sent = editor.Transport().Sent();
+        for (std::size_t i = sentBefore; i < sent.size(); ++i)
+            if (sent[i].GetMethod() == M_REG_FIND_OBJECT)
+                return true;
+        return false;
+    };
+    bool cancelled = false;
+    bool bothMade = false;
+    QObject::connect(&editor.Manager(), &tManager::ConnectionStateChanged, &editor.Dialog(),
+                     [&](tManager::eState state) {
+                         if (state != tManager::CONNECTING_TO_HOST_STATE || cancelled)
+                             return;
+                         cancelled = true;
+                         // After the step has started the connection.
+                         QTimer::singleShot(0, &editor.Dialog(), [&] {
+                             // Made: its report to the pool and to the manager waits behind this.
+                             if (!HoldsWithoutEvents(made(1)))
+                                 return;
+                             QTest::mouseClick(editor.Dialog().findChild<QPushButton*>(QStringLiteral("mCancelButton")),
+                                               Qt::LeftButton);
+                             sentBefore = editor.Transport().Sent().size();
+                             editor.mStates.clear();
+                             editor.Manager().ConnectToUnit("Custom", cEditorSide::kUnitAddress, false);
+                             // The new one is made too: the pool takes the cancelled one first.
+                             bothMade = HoldsWithoutEvents(made(2));
+                         });
+                     });
+    // The cancelled connection is closed once the new attempt has asked the unit who it is.
+    QObject::connect(&editor.Pool(), &cNetworkConnection::ConnectionDisconnected, &editor.Dialog(),
+                     [&](UWORD, const std::string&, bool, QAbstractSocket::SocketError) {
+                         if (bothMade)
+                             HoldsWithoutEvents(askedAgain);
+                     },
+                     Qt::DirectConnection);
+    editor.Connect(false);
+    QVERIFY2(editor.WaitFor([&] { return bothMade; }), qPrintable(AttemptReport(editor)));
+    QVERIFY2(editor.WaitForState(tManager::CONNECTED_STATE), qPrintable(AttemptReport(editor)));
+    QVERIFY2(editor.mErrors.isEmpty(), qPrintable(AttemptReport(editor)));
+    const UWORD connection = editor.Manager().GetConnectionId();
+    const std::vector<cVXNetMessage> sent = editor.Transport().Sent();
+    QVERIFY(sent.size() > sentBefore);
+    for (std::size_t i = sentBefore; i < sent.size(); ++i)
+        QCOMPARE(sent[i].GetConnectionId(), connection);
+}
+
+// Connected by a typed address that no found unit has, the unit is named "Custom" until its own
+// name arrives from its box: the mini home screen then shows that name. A restart still
+// reconnects by the address, under the name it was connected by.
+void tst_RemoteConnect::aTypedAddressIsShownByTheUnitsOwnName()
+{
+    auto unit = StartRemoteTestUnit({ "--unit-name", "Stage Left" });
+    QVERIFY(unit);
+    cEditorSide editor(unit->Port());
+    cMiniHomeScreenForm home(nullptr, &editor.Manager());
+    editor.Connect(false);
+    QVERIFY2(editor.WaitForState(tManager::CONNECTED_STATE), qPrintable(AttemptReport(editor)));
+
+    QVERIFY(editor.WaitFor([&] { return editor.Manager().GetUnitName() == "Stage Left"; }));
+    QCOMPARE(home.GetUi()->mUnitNameStatusText->GetText(), QStringLiteral("Stage Left"));
+    editor.Manager().RestartForUnitMixerConfigChange();
+    QCOMPARE(GetRestartRecord().GetUnitName(), std::string(cRemoteConnectionDialog::kCustomUnitName));
+    QCOMPARE(GetRestartRecord().GetUnitAddress(), std::string(cEditorSide::kUnitAddress));
 }
 
 void tst_RemoteConnect::slaveTakesTheUnitsConfiguration()

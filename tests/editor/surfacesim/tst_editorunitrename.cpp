@@ -6,11 +6,14 @@
 // greeted peer on the editor's server, without a login, cannot name the unit through the editor.
 // A second editor's rename is followed by the first: its Network page, the unit it reconnects to
 // after a restart (by the new name, without the login) and its connect dialog's list.
+// The surface window's mini home screen and the connection (whose name a restart reconnects by)
+// follow both renames.
 #include "console/managers/uiunitnamemanager.h"
 #include "editor/remote/greetedpeer.h"
 #include "editor/remote/remoteendtoend.h"
 #include "editor/surfacesim/editorruntesthelpers.h"
 #include "editor/unit/driveneditorprocess.h"
+#include "editor/surfacesim/minihomescreenform.h"
 #include "model/engine/torvboxidentificationbase.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
@@ -23,6 +26,7 @@
 #include "ui/switches/switchwidget.h"
 #include "ui/tabs/metatabwidget.h"
 #include "ui/tabs/tabwidget.h"
+#include "ui_minihomescreenform.h"
 #include "ui_networkform.h"
 #include "ui_setupform.h"
 
@@ -81,6 +85,16 @@ cNetworkForm* OpenNetworkPage()
 QString KeyText(const cNetworkForm* page)
 {
     return page->GetLayout()->mUnitNameEdit->GetLabelText();
+}
+
+// The unit names the surface window's mini home screen and the connection give.
+QString NamesShown(cInProcessEditor& editor)
+{
+    const auto* home = editor.Program().GetMainWindow()->findChild<cMiniHomeScreenForm*>(QStringLiteral("mMiniHomeScreen"));
+    const tManager* manager = tManager::ExistingInstance();
+    if (!home || !manager)
+        return {};
+    return home->GetUi()->mUnitNameStatusText->GetText() + QLatin1Char('|') + QString::fromStdString(manager->GetUnitName());
 }
 
 bool UnitFoundAs(const QString& name)
@@ -145,6 +159,9 @@ void tst_EditorUnitRename::networkPageRenamesTheConnectedUnit()
     QString ownName;
     QByteArray ownFile;
     QString keyWhenConnected;
+    QString namesWhenConnected;
+    QString namesAfterRename;
+    QString namesAfterUnitRename;
     QString keyAfterRename;
     QString keyAfterUnitRename;
     // The name the connection is known by (a restart reconnects by it).
@@ -171,16 +188,19 @@ void tst_EditorUnitRename::networkPageRenamesTheConnectedUnit()
             if (KeyText(page) != QStringLiteral("Dravo Unit"))
                 return;
             keyWhenConnected = KeyText(page);
+            namesWhenConnected = NamesShown(editor);
             QTest::mouseClick(page->GetLayout()->mUnitNameEdit, Qt::LeftButton);
             page->GetUnitNameKeyboard()->SetText(QStringLiteral("FOH Left"));
             QTest::keyClick(page->GetUnitNameKeyboard(), Qt::Key_Return);
             phase = 5;
             return;
         case 5: // the unit keeps it and answers by it
-            if (!UnitNameFileIn(unitData.path()).contains("FOH Left") || !UnitFoundAs(QStringLiteral("FOH Left")))
+            if (!UnitNameFileIn(unitData.path()).contains("FOH Left") || !UnitFoundAs(QStringLiteral("FOH Left"))
+                || NamesShown(editor) != QStringLiteral("FOH Left|FOH Left"))
                 return;
             keyAfterRename = KeyText(page);
             managerAfterRename = tManager::ExistingInstance()->GetUnitName();
+            namesAfterRename = NamesShown(editor);
             editorruntest::SaveShot(cEditorGUIDialog::Current()->GetTouchScreenWindow(), "editor-network-unit-renamed.png");
             // A peer on the editor's server, with no login, names the unit through the manager.
             peer = std::make_unique<cGreetedPeer>(editorPort);
@@ -203,10 +223,11 @@ void tst_EditorUnitRename::networkPageRenamesTheConnectedUnit()
             phase = 8;
             return;
         case 8:
-            if (KeyText(page) != QStringLiteral("Stage Right"))
+            if (KeyText(page) != QStringLiteral("Stage Right") || NamesShown(editor) != QStringLiteral("Stage Right|Stage Right"))
                 return;
             keyAfterUnitRename = KeyText(page);
             managerAfterUnitRename = tManager::ExistingInstance()->GetUnitName();
+            namesAfterUnitRename = NamesShown(editor);
             ownNameAfter = OwnName();
             ownFileAfter = vxtest::ReadAll(GetUnitNameFile());
             tManager::ExistingInstance()->UserDisconnect();
@@ -237,6 +258,9 @@ void tst_EditorUnitRename::networkPageRenamesTheConnectedUnit()
     QCOMPARE(keyAfterUnitRename, QStringLiteral("Stage Right"));
     QCOMPARE(managerAfterRename, std::string("FOH Left"));
     QCOMPARE(managerAfterUnitRename, std::string("Stage Right"));
+    QCOMPARE(namesWhenConnected, QStringLiteral("Dravo Unit|Dravo Unit"));
+    QCOMPARE(namesAfterRename, QStringLiteral("FOH Left|FOH Left"));
+    QCOMPARE(namesAfterUnitRename, QStringLiteral("Stage Right|Stage Right"));
     QVERIFY(UnitNameFileIn(unitData.path()).contains("Stage Right"));
     // The editor's own name is untouched, and its connect requests carry it.
     QCOMPARE(ownNameAfter, ownName);

@@ -41,6 +41,7 @@
 #include "support/nettesthelpers.h"
 #include "support/temporarydatatree.h"
 #include "support/testregistry.h"
+#include "support/writerkinds.h"
 
 #include <QFile>
 #include <QTest>
@@ -185,6 +186,29 @@ class cUserListener : public cSurfaceUserListener
 public:
     void UserChanged() override { ++mChanges; }
     int mChanges = 0;
+};
+
+// A surface user identification whose ten profiles have arrived, all active without a password:
+// user 0 is logged in.
+struct sUserZeroLoggedIn
+{
+    sUserZeroLoggedIn()
+    {
+        mUsers.Initialise();
+        for (int i = 0; i < 10; ++i)
+            mRuntime.Post(vxtest::MakeMessage(mUsers.GetHandle(), UWORD(0x1002 + i), ProfileBytes("U", nullptr, 0)));
+        mRuntime.Drain();
+    }
+
+    // The surface links the identification queues go nowhere, from before it is made until it is gone.
+    struct sNoSurfaceLinks
+    {
+        sNoSurfaceLinks() { SetSurfaceLinkRecorder([](const sSurfaceLink&) {}); }
+        ~sNoSurfaceLinks() { SetSurfaceLinkRecorder({}); }
+    } mNoSurfaceLinks;
+    vxtest::cTemporaryDataTree mTree;
+    vxtest::cTestRuntime mRuntime;
+    cKivSurfaceUserIdentification mUsers { nullptr, nullptr };
 };
 
 class tst_KivSurface : public QObject
@@ -927,32 +951,66 @@ private slots:
         SetSurfaceLinkRecorder({});
     }
 
-    void loginOnlyFromAcceptedSenders()
+    // A login is taken from this program's own objects, its link to its unit and the
+    // administrator's login, written to the user identification or passed on by another object
+    // that acts for the writer; anyone else's is refused once and changes nobody.
+    void aLoginIsJudgedByItsWriter_data()
     {
-        vxtest::cTemporaryDataTree tree;
-        vxtest::cTestRuntime runtime;
-        SetSurfaceLinkRecorder([](const sSurfaceLink&) {});
-        cKivSurfaceUserIdentification users(nullptr, nullptr);
-        users.Initialise();
-        for (int i = 0; i < 10; ++i)
-            runtime.Post(vxtest::MakeMessage(users.GetHandle(), UWORD(0x1002 + i), ProfileBytes("U", nullptr, 0)));
+        QTest::addColumn<bool>("passedOn");
+        QTest::addColumn<QString>("writer"); // a writer kind (support/writerkinds.h)
+        QTest::addColumn<int>("userId");     // the login's user, for a writer that logged in
+        QTest::addColumn<bool>("taken");
+        for (const bool passedOn : { false, true }) {
+            const char* way = passedOn ? "passed on" : "written";
+            QTest::addRow("%s, local", way) << passedOn << "local" << 0 << true;
+            QTest::addRow("%s, greeted peer", way) << passedOn << "peer" << 0 << false;
+            QTest::addRow("%s, administrator's login", way) << passedOn << "login with" << 0 << true;
+            QTest::addRow("%s, user 2's login", way) << passedOn << "login with" << 2 << false;
+            QTest::addRow("%s, unit link", way) << passedOn << "unit link" << 0 << true;
+        }
+    }
+
+    void aLoginIsJudgedByItsWriter()
+    {
+        QFETCH(bool, passedOn);
+        QFETCH(QString, writer);
+        QFETCH(int, userId);
+        QFETCH(bool, taken);
+        constexpr UWORD kPeer = 7;
+        sUserZeroLoggedIn fixture;
+        vxtest::cTestRuntime& runtime = fixture.mRuntime;
+        cKivSurfaceUserIdentification& users = fixture.mUsers;
+        QCOMPARE(users.GetCurrentUserID(), UWORD(0));
+        // An object the login passes through: it tells its subscribers what it was given.
+        vxtest::cRecordingProbe relay("Login Relay", 1, true);
+        runtime.Subscribe(relay, 0x1000, users, 0x1000);
+        vxtest::cRecordingProbe watcher("User Watcher", 1);
+        runtime.Subscribe(users, 0x1000, watcher, 0x1000);
+        const vxtest::cWriterOfKind writing(writer, kPeer, cConnectionRights::kAdministratorOnly, UWORD(userId));
+        vxtest::cReportCapture reports;
+
+        runtime.Post(vxtest::MakeMessage(passedOn ? relay.GetHandle() : users.GetHandle(), 0x1000, { 0, 3 }, 0x2F,
+                                         writing.Connection()));
+        runtime.Drain();
+
+        QCOMPARE(users.GetCurrentUserID(), UWORD(taken ? 3 : 0));
+        const QString mismatch = vxtest::RefusalMismatch(
+            reports.Errors(), taken,
+            QStringLiteral("Kiv Surface User Identification: message 0x1000 from connection %1 (").arg(kPeer));
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        QCOMPARE(watcher.Count(0x1000), taken ? 1 : 0);
+    }
+
+    void aShortLoginIsDropped()
+    {
+        sUserZeroLoggedIn fixture;
+        vxtest::cTestRuntime& runtime = fixture.mRuntime;
+        cKivSurfaceUserIdentification& users = fixture.mUsers;
+        vxtest::cReportCapture reports;
+        runtime.Post(vxtest::MakeMessage(users.GetHandle(), 0x1000, { 1 }));
         runtime.Drain();
         QCOMPARE(users.GetCurrentUserID(), UWORD(0));
-        cReportCapture reports;
-        cVXNetMessage fromPeer = vxtest::MakeMessage(users.GetHandle(), 0x1000, { 0, 3 });
-        fromPeer.SetConnectionId(7);
-        users.EntrypointMessage(fromPeer);
-        QCOMPARE(users.GetCurrentUserID(), UWORD(0));
-        QVERIFY(reports.HasError(QStringLiteral("login from connection 7 refused")));
-        cUserIdentification::SetLoginSenderCheck([](UWORD connection) { return connection == 7; });
-        users.EntrypointMessage(fromPeer);
-        QCOMPARE(users.GetCurrentUserID(), UWORD(3));
-        cUserIdentification::SetLoginSenderCheck({});
-        // Too short: dropped with a report.
-        cVXNetMessage shortMessage = vxtest::MakeMessage(users.GetHandle(), 0x1000, { 1 });
-        users.EntrypointMessage(shortMessage);
-        QCOMPARE(users.GetCurrentUserID(), UWORD(3));
-        SetSurfaceLinkRecorder({});
+        QVERIFY(reports.HasError(QStringLiteral("user id message too short")));
     }
 };
 

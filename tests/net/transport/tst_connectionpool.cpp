@@ -2,6 +2,7 @@
 // again; a peer (the same pool in another process) accepts only 19 and keeps the last id for its
 // own outgoing connections, and the connection it refuses ends here at once; messages for ids
 // without a connection are dropped.
+#include "net/transport/clientconnectionthread.h"
 #include "net/transport/connectionthreadbase.h"
 #include "net/transport/transporttesthelpers.h"
 #include "support/nettesthelpers.h"
@@ -41,8 +42,8 @@ private slots:
         for (UWORD expected = 1; expected <= 20; ++expected)
             QCOMPARE(pool.ConnectToHostBlocking("127.0.0.1"), expected);
         QCOMPARE(cNetworkConnection::GetNumberOfNetworkConnections(), UBYTE(20));
-        // Two connections to one host: the lower slot answers for it.
-        QCOMPARE(pool.GetConnectionIdForHost("127.0.0.1"), UWORD(1));
+        // Twenty connections to one host: the one made last answers for it.
+        QCOMPARE(pool.GetConnectionIdForHost("127.0.0.1"), UWORD(20));
 
         QCOMPARE(pool.ConnectToHostBlocking("127.0.0.1"), kNoConnection);
         QCOMPARE(reports.CountErrors(QStringLiteral("All availible connections are in use")), 1);
@@ -55,6 +56,55 @@ private slots:
         QVERIFY(WaitFor([] { return cNetworkConnection::GetNumberOfNetworkConnections() == 19; }, 5000));
         QCOMPARE(pool.ConnectToHostBlocking("127.0.0.1"), UWORD(5));
         QCOMPARE(cNetworkConnection::GetNumberOfNetworkConnections(), UBYTE(20));
+    }
+
+    // Two connections of this program's to one host, as when a connect is cancelled and made
+    // again at once: a lookup by the host gives the one that goes on, the one made last when both
+    // do. The close asked for is not carried out yet (the pool's thread has not run since).
+    void aLookupGivesTheConnectionThatGoesOn_data()
+    {
+        QTest::addColumn<int>("closing"); // the connection asked to close, 0: none
+        QTest::addColumn<int>("found");
+        QTest::newRow("both go on") << 0 << 2;
+        QTest::newRow("the first closing") << 1 << 2;
+        QTest::newRow("the second closing") << 2 << 1;
+    }
+
+    void aLookupGivesTheConnectionThatGoesOn()
+    {
+        QFETCH(int, closing);
+        QFETCH(int, found);
+        QTcpServer far;
+        QVERIFY(far.listen(QHostAddress::LocalHost, 0));
+        cTransportRuntime runtime(far.serverPort(), false);
+        cNetworkConnection& pool = runtime.Pool();
+        QCOMPARE(pool.ConnectToHostBlocking("127.0.0.1"), UWORD(1));
+        QCOMPARE(pool.ConnectToHostBlocking("127.0.0.1"), UWORD(2));
+        if (closing)
+            QVERIFY(pool.DisconnectConnection(UWORD(closing)));
+
+        QCOMPARE(int(pool.GetConnectionIdForHost("127.0.0.1")), found);
+        QCOMPARE(int(pool.GetOutgoingConnectionIdForHost("127.0.0.1")), found);
+        QCOMPARE(int(pool.GetConnectionForHost("127.0.0.1")), found);
+    }
+
+    // A connection ConnectToHost opened is found once it is made, before the pool's thread has
+    // handled its report: the attempt that opened it may already send on it.
+    void aConnectionIsFoundOnceMade()
+    {
+        QTcpServer far;
+        QVERIFY(far.listen(QHostAddress::LocalHost, 0));
+        cTransportRuntime runtime(far.serverPort(), false);
+        cNetworkConnection& pool = runtime.Pool();
+        cClientConnectionThread* thread = pool.ConnectToHost("127.0.0.1");
+        QVERIFY(thread);
+        thread->WaitForAttemptFinished();
+        QVERIFY(thread->IsConnected());
+
+        QCOMPARE(pool.GetConnectionIdForHost("127.0.0.1"), thread->GetConnectionId());
+        QCOMPARE(pool.GetConnectionForHost("127.0.0.1"), thread->GetConnectionId());
+        QCOMPARE(pool.GetThreadAtIndex(thread->GetConnectionId()), static_cast<cConnectionThreadBase*>(thread));
+        QCOMPARE(cNetworkConnection::GetNumberOfNetworkConnections(), UBYTE(1));
     }
 
     void peerKeepsAnIdForItsOwnConnections()

@@ -8,6 +8,7 @@
 #include "net/core/systembuilderwait.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
+#include "support/writerkinds.h"
 #include "touchscreen/forms/meters/custommeteringeditmenu.h"
 #include "touchscreen/forms/meters/custommeteringform.h"
 #include "touchscreen/forms/meters/meterstesthelpers.h"
@@ -239,6 +240,8 @@ private slots:
             cVXNetMessage message;
             cCustomMeteringManager::PackRows(rows, message);
             vxtest::cReportCapture reports;
+            // The row comes over the link to the unit.
+            const vxtest::cWriterOfKind unit(QStringLiteral("unit link"), 1, PERMISSION_CONTROL_SETUP);
             rig.mRun.mRuntime.Post(vxtest::MakeMessage(Manager(0)->GetHandle(), 0x1000, vxtest::PayloadOf(message),
                                                        0, 1));
             rig.Drain();
@@ -266,6 +269,8 @@ private slots:
         cVXNetMessage message;
         cCustomMeteringManager::PackRows(rows, message);
         vxtest::cReportCapture reports;
+        // A peer that logged in with the right to set up the surface.
+        const vxtest::cWriterOfKind peer(QStringLiteral("login with"), 1, PERMISSION_CONTROL_SETUP);
         rig.mRun.mRuntime.Post(vxtest::MakeMessage(Manager(0)->GetHandle(), 0x1000, vxtest::PayloadOf(message), 0, 1));
         rig.Drain();
         QCOMPARE(Manager(0)->GetRows().size(), rows.size());
