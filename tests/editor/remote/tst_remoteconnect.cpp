@@ -702,9 +702,9 @@ void tst_RemoteConnect::changesWhileConnectedAskForARestart()
     QCOMPARE(record.GetRestartReason(), reason);
     QVERIFY(record.IsReconnectRequired());
     QCOMPARE(record.GetUnitAddress(), std::string(cEditorSide::kUnitAddress));
-    // The unit by its own name (the one the dialog finds it by after the restart), though the
-    // editor connected to its typed address.
-    QCOMPARE(record.GetUnitName(), std::string("Dravo Unit"));
+    // Connected by its typed address, the unit is reconnected by that address after the restart
+    // (the record names the typed address's entry, not the name the unit holds).
+    QCOMPARE(record.GetUnitName(), std::string(cRemoteConnectionDialog::kCustomUnitName));
     QCOMPARE(record.GetConnectAsMaster(), reconnectAsMaster);
     QCOMPARE(record.IsRecallPatchZeroRequired(), recallPatchZero);
     // The show recalled in the editor is recalled again after the restart.
