@@ -651,17 +651,16 @@ void cNetworkConnection::OpenForFinds(const std::string& host)
 {
     UWORD connectionId = kNoConnection;
     {
+        // Held until the attempt is pending, so that a find meanwhile waits for this attempt.
         QMutexLocker locker(&mPoolLock);
         const auto queued = std::find(mHostsToOpen.begin(), mHostsToOpen.end(), host);
         if (queued == mHostsToOpen.end())
             return; // the pool closed everything meanwhile
         mHostsToOpen.erase(queued);
         connectionId = GetOutgoingConnectionIdForHost(host);
-        if (connectionId == kNoConnection && IsOpening(host))
-            return; // that attempt's end is told
+        if (connectionId == kNoConnection && (IsOpening(host) || ConnectToHost(host)))
+            return; // the attempt's end is told
     }
-    if (connectionId == kNoConnection && ConnectToHost(host))
-        return; // its end is told
     TellRouterAttemptEnded(host, connectionId);
 }
 
