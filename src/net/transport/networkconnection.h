@@ -1,9 +1,11 @@
 // The process-wide pool of network connections: up to 20 connection threads, known by the
 // connection ids 1 to 20 (0xFFFF: none). It hands out and takes back the ids, opens connections to
-// hosts (in the background; tests may also wait for one), takes over the connections the TCP server accepts, routes
-// every outgoing network message to the thread of its connection id, owns the two heartbeat
-// controllers, turns a lost heartbeat or a closed connection into the orderly removal of the
-// connection, and announces connections that end.
+// hosts (in the background; tests may also wait for one), takes over the connections the TCP
+// server accepts, routes every outgoing network message to the thread of its connection id, owns
+// the two heartbeat controllers, turns a lost heartbeat or a closed connection into the orderly
+// removal of the connection, and announces connections that end. A find of a unit path has it
+// open the connection to that unit in the background and tells the registry router when the
+// attempt ends (GetConnectionForHost).
 //
 // It is the installed cNetworkTransport of the object layer, created with the registry router of
 // each run (router-created hook) and destroyed by the teardown (DestroyInstance).

@@ -186,7 +186,8 @@ private slots:
     void aConsoleTargetGetsItsRecallOverTheConnectionOpenedForIt()
     {
         cUnitProcess unit;
-        QVERIFY2(unit.Start({ QStringLiteral("--unit-name"), QStringLiteral("FOH") }), qPrintable(unit.Lines().join('\n')));
+        QVERIFY2(unit.Start({ QStringLiteral("--unit-name"), QStringLiteral("FOH") }),
+                 qPrintable(unit.Lines().join('\n')));
         unit.Command("store-scene 3");
         QVERIFY(WaitUntil([&] { return Scenes(unit) == QStringLiteral("3"); }, kWaitMs));
         cRecallSide side(unit.Port(), "FOH");

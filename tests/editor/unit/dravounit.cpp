@@ -155,7 +155,8 @@ public:
     {
         if (message.GetMethod() == M_REPLY_OK || message.GetMethod() == M_REPLY_FAIL)
             return; // the patch manager's answer to a store this program asked for
-        if (message.GetMethod() == M_ALL_SET_CURRENT_STORE || message.GetMethod() == M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED)
+        const UWORD method = message.GetMethod();
+        if (method == M_ALL_SET_CURRENT_STORE || method == M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED)
             return; // its status recalled with a scene: nothing of it is kept
         if (message.GetMethod() != M_ALL_GET_CURRENT_STORE) {
             cNetObject::EntrypointMessage(message);
