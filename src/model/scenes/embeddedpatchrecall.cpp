@@ -1,9 +1,12 @@
 #include "model/scenes/embeddedpatchrecall.h"
 
 #include "model/scenes/embeddedpatchrecallworker.h"
+#include "net/core/connectionrights.h"
 #include "net/core/errorreport.h"
+#include "net/core/networktransport.h"
 #include "net/discovery/findtexts.h"
 #include "net/discovery/multiunitfinder.h"
+#include "net/records/userprofile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -48,18 +51,37 @@ void cEmbeddedPatchRecall::EntrypointMessage(cVXNetMessage& message)
     switch (message.GetMethod()) {
     case M_ALL_SET_CURRENT_STORE:
     case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        SetStatus(message);
+        if (FromThisProgram(message))
+            SetStatus(message);
         break;
     case M_ALL_GET_CURRENT_STORE:
         GetStatus(message);
         break;
     case M_SET_EMBEDDED_RECALL:
-        SetEmbeddedRecall(message);
+        // What is held here goes into the scene the recall page adds it to: the page's own, the
+        // unit's link or a login that may store scenes.
+        if (cConnectionRights::Instance().MayChange(message, GetObjectName(), PERMISSION_SCENE_STORE))
+            SetEmbeddedRecall(message);
         break;
     default:
         cNetObject::EntrypointMessage(message);
         break;
     }
+}
+
+bool cEmbeddedPatchRecall::FromThisProgram(const cVXNetMessage& message) const
+{
+    // A scene's recalls come back from this program's own scene recall (its patch manager) alone.
+    // A status from a connection would start recalls of its choosing, as many as it sends.
+    const UWORD connectionId = message.GetConnectionId();
+    if (connectionId == kLocalConnection || connectionId == kNoConnection)
+        return true;
+    char host[64] = "";
+    if (cNetworkTransport* transport = GetNetworkTransport())
+        transport->GetHostNameOfConnection(connectionId, host, static_cast<int>(sizeof host));
+    VX_REPORT_ERROR("%s: status from connection %u (%s) refused: only this program's scene recall hands it back",
+                    GetObjectName(), unsigned(connectionId), host);
+    return false;
 }
 
 void cEmbeddedPatchRecall::SetEmbeddedRecall(const cVXNetMessage& message)

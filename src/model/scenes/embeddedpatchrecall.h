@@ -7,6 +7,11 @@
 // manager, waits out the delay and sends the recall. A status handed back never replaces the
 // recall held here.
 //
+// Only this program's own objects hand a status back (its patch manager, as a scene is recalled):
+// one from a connection is refused with a report, since it would start recalls on any unit. Method
+// 256 is taken from the program's own objects (the recall page), the unit's link and a login that
+// may store scenes (cConnectionRights); a refusal is reported once.
+//
 // Status (version 1, words big-endian): version, scene (UWORD), delay (UWORD, 1/256 s), unit name
 // with its terminating zero. Method 256: scene, delay, unit name. Unit names are at most 16
 // characters; longer ones are cut. "Local Unit" names this unit's own patch manager; a name equal
@@ -69,6 +74,8 @@ public:
     const std::vector<cEmbeddedPatchRecallWorker*>& GetWorkers() const { return mWorkers; }
 
 private:
+    // Whether a status comes from this program's own objects; a refusal is reported.
+    bool FromThisProgram(const cVXNetMessage& message) const;
     void SetEmbeddedRecall(const cVXNetMessage& message);
     void SetStatus(const cVXNetMessage& message);
     void GetStatus(const cVXNetMessage& message);

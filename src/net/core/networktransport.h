@@ -14,8 +14,11 @@ public:
     virtual void SendMessage(const cVXNetMessage& message) = 0;
     // Sends a message on its connection's UDP path.
     virtual void SendMessageUDP(const cVXNetMessage& message) = 0;
-    // The connection id for a host, connecting first when there is none; 0xFFFF on failure.
-    virtual UWORD GetConnectionForHost(const char* host) = 0;
+    // This program's connection to a host. Without one, it is opened in the background (or its
+    // opening already runs): 0xFFFF with `opening` set, and the registry router is told when the
+    // attempt ends (cRegistryRouter::HostConnectionAttemptEnded). 0xFFFF with `opening` clear: none
+    // can be opened. Never waits for the network.
+    virtual UWORD GetConnectionForHost(const char* host, bool& opening) = 0;
     // Copies the host name of a connection into `dest` (size bytes); false when it has none.
     virtual bool GetHostNameOfConnection(UWORD connectionId, char* dest, int size) = 0;
 };

@@ -394,7 +394,7 @@ void cRegistryRouter::FindObjectRequest(const cVXNetMessage& request)
 
     if (const char* slash = std::strchr(name, '/')) {
         // Only local objects may resolve a path to a unit: a peer must not make this system open
-        // connections to hosts of its choosing (and block the pump while it connects).
+        // connections to hosts of its choosing.
         if (request.GetConnectionId() != kLocalConnection) {
             VX_REPORT_ERROR("Find of a unit path refused from connection %u", request.GetConnectionId());
             reply.SetMethod(M_REPLY_FAIL);
@@ -402,27 +402,22 @@ void cRegistryRouter::FindObjectRequest(const cVXNetMessage& request)
             SendNetMessage(reply);
             return;
         }
-        char host[kMaxPathLength];
-        const std::size_t hostLength = static_cast<std::size_t>(slash - name);
-        std::memcpy(host, name, hostLength);
-        host[hostLength] = '\0';
-        cNetworkTransport* transport = GetNetworkTransport();
-        const UWORD connection = transport ? transport->GetConnectionForHost(host) : kNoConnection;
-        if (connection == kNoConnection) {
-            reply.SetMethod(M_REPLY_FAIL);
-            reply.SetLength(0);
-            SendNetMessage(reply);
-            return;
+        sUnitPathFind find { std::string(name, static_cast<std::size_t>(slash - name)), std::string(slash + 1),
+                             request.GetSource(), request.GetWriterConnection() };
+        UWORD connection = kNoConnection;
+        {
+            // Held until the find waits: the end of the attempt it waits for is told after that.
+            QMutexLocker finds(&mUnitPathFindLock);
+            bool opening = false;
+            cNetworkTransport* transport = GetNetworkTransport();
+            connection = transport ? transport->GetConnectionForHost(find.mHost.c_str(), opening) : kNoConnection;
+            if (connection == kNoConnection && opening) {
+                // The connection is opened in the background; the pump goes on meanwhile.
+                mUnitPathFinds.push_back(std::move(find));
+                return;
+            }
         }
-        const char* objectName = slash + 1;
-        cVXNetMessage forward;
-        forward.SetConnectionId(connection);
-        forward.SetDestination(0);
-        forward.SetSource(request.GetSource());
-        forward.SetMethod(M_REG_FIND_OBJECT);
-        forward.SetLength(static_cast<UWORD>(std::strlen(objectName) + 1));
-        forward.SetString(objectName, 0);
-        SendNetMessage(forward);
+        AnswerUnitPathFind(find, connection);
         return;
     }
 
@@ -440,6 +435,49 @@ void cRegistryRouter::FindObjectRequest(const cVXNetMessage& request)
         reply.SetLength(0);
     }
     SendNetMessage(reply);
+}
+
+void cRegistryRouter::AnswerUnitPathFind(const sUnitPathFind& find, UWORD connectionId)
+{
+    if (connectionId == kNoConnection) {
+        cVXNetMessage reply;
+        reply.SetConnectionId(kLocalConnection);
+        reply.SetDestination(find.mSource);
+        reply.SetSource(0);
+        reply.SetMethod(M_REPLY_FAIL);
+        reply.SetLength(0);
+        SendNetMessage(reply);
+        return;
+    }
+    cVXNetMessage forward;
+    forward.SetConnectionId(connectionId);
+    forward.SetDestination(0);
+    forward.SetSource(find.mSource);
+    forward.SetMethod(M_REG_FIND_OBJECT);
+    forward.SetLength(static_cast<UWORD>(find.mObjectName.size() + 1));
+    forward.SetString(find.mObjectName.c_str(), 0);
+    SendNetMessage(forward);
+}
+
+void cRegistryRouter::HostConnectionAttemptEnded(const std::string& host, UWORD connectionId)
+{
+    std::vector<sUnitPathFind> ended;
+    {
+        QMutexLocker finds(&mUnitPathFindLock);
+        for (auto it = mUnitPathFinds.begin(); it != mUnitPathFinds.end();) {
+            if (it->mHost == host) {
+                ended.push_back(std::move(*it));
+                it = mUnitPathFinds.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (const sUnitPathFind& find : ended) {
+        // Carried out for the find's writer, as the pump would have.
+        const cWriterScope scope(find.mWriter);
+        AnswerUnitPathFind(find, connectionId);
+    }
 }
 
 void cRegistryRouter::SetMessageDispatchEnabled(bool enabled)

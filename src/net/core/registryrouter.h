@@ -6,6 +6,7 @@
 // Lock order (never take a lock on the left while holding one on its right):
 //   registry lock -> system builder list lock -> buffer lock
 //   registry lock -> connection pool lock -> TCP / UDP send lock -> UDP connection send lock
+//   registry lock -> unit path find lock -> connection pool lock
 // The buffer lock is held only for a copy into or out of the ring; the registry lock is never
 // taken while the buffer lock is held. The pump's wake mutex is taken last and alone.
 #pragma once
@@ -60,6 +61,11 @@ public:
     bool IsMessageDispatchEnabled() const { return mDispatchEnabled.load(); }
 
     void RemoveConnection(UWORD connectionId);
+    // The transport: its attempt to open a connection to `host` has ended, with the new
+    // connection's id or kNoConnection. The finds of "host/object" paths that waited for it (a find
+    // of a unit path never waits on the pump for a connection to open) go on over the connection to
+    // the unit's router, or fail. Any thread; never waits for the network.
+    void HostConnectionAttemptEnded(const std::string& host, UWORD connectionId);
     void PrintMesspools();
     void PrintRegistry() {}
 
@@ -92,6 +98,16 @@ private:
     void TickPass();
     void TockPass();
     void FindObjectRequest(const cVXNetMessage& request);
+    // A find of "host/object" for the local object `mSource`, by the writer `mWriter`.
+    struct sUnitPathFind
+    {
+        std::string mHost;
+        std::string mObjectName;
+        UWORD mSource = 0;
+        UWORD mWriter = kNoConnection;
+    };
+    // Passes the find on over the connection, or answers it as failed (kNoConnection).
+    static void AnswerUnitPathFind(const sUnitPathFind& find, UWORD connectionId);
     void RunList(std::vector<cNetObject*>& list, int& position, bool tick);
     bool IsWatchedName(const char* name) const;
     bool IsWatchedHandle(UWORD handle) const { return handle >= 1 && handle <= kMaxHandles && mWatchedHandles[handle - 1]; }
@@ -126,6 +142,10 @@ private:
     bool mPoolsFullReported = false;
     // Peer messages dropped in the present run of drops (0: none running).
     quint64 mPeerDropsInRun = 0;
+
+    // Finds of unit paths waiting for their connection to open.
+    QMutex mUnitPathFindLock;
+    std::vector<sUnitPathFind> mUnitPathFinds;
 
     QMutex mPumpMutex;
     QWaitCondition mPumpWake;

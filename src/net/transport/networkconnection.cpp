@@ -186,6 +186,8 @@ cNetworkConnection::~cNetworkConnection()
 void cNetworkConnection::CloseAllConnections()
 {
     std::vector<cConnectionThreadBase*> threads;
+    // Hosts whose opening ends here: their finds fail.
+    std::vector<std::string> endedAttempts;
     {
         QMutexLocker locker(&mPoolLock);
         for (cConnectionThreadBase*& thread : mThreads) {
@@ -194,9 +196,13 @@ void cNetworkConnection::CloseAllConnections()
                 thread = nullptr;
             }
         }
-        for (cClientConnectionThread* thread : mPendingClients)
+        for (cClientConnectionThread* thread : mPendingClients) {
             threads.push_back(thread);
+            endedAttempts.push_back(thread->GetHostNameRef());
+        }
         mPendingClients.clear();
+        endedAttempts.insert(endedAttempts.end(), mHostsToOpen.begin(), mHostsToOpen.end());
+        mHostsToOpen.clear();
         // Threads on their way out are waited for too: none may outlive the pool.
         threads.insert(threads.end(), mRetiringThreads.begin(), mRetiringThreads.end());
         mRetiringThreads.clear();
@@ -211,6 +217,8 @@ void cNetworkConnection::CloseAllConnections()
         thread->wait();
         delete thread;
     }
+    for (const std::string& host : endedAttempts)
+        TellRouterAttemptEnded(host, kNoConnection);
 }
 
 void cNetworkConnection::CreateLostCommsControllers()
@@ -389,10 +397,15 @@ void cNetworkConnection::ClientThreadFinishedAttemptingConnectionSlot()
     }
     disconnect(thread, &cClientConnectionThread::FinishedAttemptingConnection, this,
                &cNetworkConnection::ClientThreadFinishedAttemptingConnectionSlot);
-    if (thread->IsConnected())
+    const std::string host = thread->GetHostNameRef();
+    const bool connected = thread->IsConnected();
+    const UWORD connectionId = thread->GetConnectionId();
+    if (connected)
         PlaceInSlot(thread);
     else
         thread->deleteLater(); // its destructor waits for the thread and releases the id
+    // The finds of objects on that host go on over the connection, or fail.
+    TellRouterAttemptEnded(host, connected ? connectionId : kNoConnection);
 }
 
 UWORD cNetworkConnection::ConnectToHostBlocking(const std::string& host)
@@ -645,14 +658,57 @@ UBYTE cNetworkConnection::GetNumberOfNetworkConnections()
     return pool->mNumberOfConnections;
 }
 
-UWORD cNetworkConnection::GetConnectionForHost(const char* host)
+UWORD cNetworkConnection::GetConnectionForHost(const char* host, bool& opening)
 {
+    opening = false;
     if (!host)
         return kNoConnection;
     // What is meant for a unit goes on the connection this program opened to it, never on one a
     // peer opened from the unit's address.
     const UWORD connectionId = GetOutgoingConnectionIdForHost(host);
-    return connectionId != kNoConnection ? connectionId : ConnectToHostBlocking(host);
+    if (connectionId != kNoConnection)
+        return connectionId;
+    // Opened on the pool's thread and never waited for here (the caller is the message pump): the
+    // router is told when the attempt ends. One attempt a host at a time.
+    opening = true;
+    QMutexLocker locker(&mPoolLock);
+    if (IsOpening(host))
+        return kNoConnection;
+    mHostsToOpen.emplace_back(host);
+    QMetaObject::invokeMethod(this, [this, name = std::string(host)] { OpenForFinds(name); }, Qt::QueuedConnection);
+    return kNoConnection;
+}
+
+bool cNetworkConnection::IsOpening(const std::string& host) const
+{
+    if (std::find(mHostsToOpen.begin(), mHostsToOpen.end(), host) != mHostsToOpen.end())
+        return true;
+    return std::any_of(mPendingClients.begin(), mPendingClients.end(),
+                       [&](const cClientConnectionThread* thread) { return thread->GetHostNameRef() == host; });
+}
+
+void cNetworkConnection::OpenForFinds(const std::string& host)
+{
+    UWORD connectionId = kNoConnection;
+    {
+        // Held until the attempt is pending, so that a find meanwhile waits for this attempt.
+        QMutexLocker locker(&mPoolLock);
+        const auto queued = std::find(mHostsToOpen.begin(), mHostsToOpen.end(), host);
+        if (queued == mHostsToOpen.end())
+            return; // the pool closed everything meanwhile
+        mHostsToOpen.erase(queued);
+        connectionId = GetOutgoingConnectionIdForHost(host);
+        if (connectionId == kNoConnection && (IsOpening(host) || ConnectToHost(host)))
+            return; // the attempt's end is told
+    }
+    TellRouterAttemptEnded(host, connectionId);
+}
+
+void cNetworkConnection::TellRouterAttemptEnded(const std::string& host, UWORD connectionId)
+{
+    // Without the pool lock (the router's lock comes before it).
+    if (cRegistryRouter* router = GetRegistryRouter())
+        router->HostConnectionAttemptEnded(host, connectionId);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,9 +1,11 @@
 // The process-wide pool of network connections: up to 20 connection threads, known by the
 // connection ids 1 to 20 (0xFFFF: none). It hands out and takes back the ids, opens connections to
-// hosts (in the background or blocking), takes over the connections the TCP server accepts, routes
-// every outgoing network message to the thread of its connection id, owns the two heartbeat
-// controllers, turns a lost heartbeat or a closed connection into the orderly removal of the
-// connection, and announces connections that end.
+// hosts (in the background; tests may also wait for one), takes over the connections the TCP
+// server accepts, routes every outgoing network message to the thread of its connection id, owns
+// the two heartbeat controllers, turns a lost heartbeat or a closed connection into the orderly
+// removal of the connection, and announces connections that end. A find of a unit path has it
+// open the connection to that unit in the background and tells the registry router when the
+// attempt ends (GetConnectionForHost).
 //
 // It is the installed cNetworkTransport of the object layer, created with the registry router of
 // each run (router-created hook) and destroyed by the teardown (DestroyInstance).
@@ -116,7 +118,8 @@ public:
     UWORD AcquireNextAvaiableConnectionID(bool outgoing = true, const std::string& host = {});
     void ReleaseConnectionID(UWORD connectionId);
 
-    // Opening and accepting.
+    // Opening and accepting. ConnectToHostBlocking waits for the attempt (up to the connect
+    // time-out): never on the message pump or the GUI thread.
     cClientConnectionThread* ConnectToHost(const std::string& host);
     UWORD ConnectToHostBlocking(const std::string& host);
     void NewIncomingConnection(qintptr socketDescriptor);
@@ -141,7 +144,9 @@ public:
     // cNetworkTransport.
     void SendMessage(const cVXNetMessage& message) override;
     void SendMessageUDP(const cVXNetMessage& message) override;
-    UWORD GetConnectionForHost(const char* host) override;
+    // Without a connection of its own to the host it opens one in the background (one attempt a
+    // host at a time) and tells the registry router when the attempt ends.
+    UWORD GetConnectionForHost(const char* host, bool& opening) override;
     bool GetHostNameOfConnection(UWORD connectionId, char* dest, int size) override;
 
     // Heartbeat.
@@ -180,6 +185,12 @@ private:
     int IncomingFrom(const QHostAddress& peer) const;
     void ServeWaitingIncoming();
     cClientConnectionThread* StartClientThread(const std::string& host, UWORD& connectionId);
+    // Pool lock held. Whether a connection to the host is being opened (or its opening is queued).
+    bool IsOpening(const std::string& host) const;
+    // Pool's thread: opens the connection a find of a unit path asked for.
+    void OpenForFinds(const std::string& host);
+    // Without the pool lock: the router hears that the opening of a connection to `host` ended.
+    static void TellRouterAttemptEnded(const std::string& host, UWORD connectionId);
     // Puts an established or accepted connection into its slot (id - 1).
     void PlaceInSlot(cConnectionThreadBase* thread);
     // Marks the slot's connection as being closed (lookups pass it over) and has it removed on the
@@ -205,6 +216,8 @@ private:
     UBYTE mNumberOfConnections = 0;
     // Client threads started by ConnectToHost that have not finished their attempt yet.
     std::vector<cClientConnectionThread*> mPendingClients;
+    // Hosts a find of a unit path asked to connect to, until their attempt is started.
+    std::vector<std::string> mHostsToOpen;
     // Threads that have left their slot and are ending.
     std::vector<cConnectionThreadBase*> mRetiringThreads;
     // Incoming connections are being refused for want of ids (reported once until an id is free).

@@ -88,15 +88,19 @@ public:
         return 0;
     }
     // Waits for an answer (M_REPLY_OK or M_REPLY_FAIL) from the handle; its method, 0 when none came.
+    // Its payload is kept (LastAnswerPayload).
     UWORD WaitForAnswerFrom(UWORD source, int timeoutMs = kWaitMs)
     {
         UWORD method = 0;
+        mLastAnswerPayload.clear();
         vxtest::WaitUntil(
             [&] {
                 Read();
                 for (qsizetype i = 0; i < mReplies.size(); ++i)
                     if (mReplies.at(i).mSource == source) {
-                        method = mReplies.takeAt(i).mMethod;
+                        const sReply reply = mReplies.takeAt(i);
+                        method = reply.mMethod;
+                        mLastAnswerPayload = reply.mPayload;
                         return true;
                     }
                 return false;
@@ -104,6 +108,7 @@ public:
             timeoutMs);
         return method;
     }
+    QByteArray LastAnswerPayload() const { return mLastAnswerPayload; }
     void ClearAnswers() { Read(), mReplies.clear(); }
 
 private:
@@ -143,6 +148,7 @@ private:
     QTcpSocket mSocket;
     QByteArray mBuffer;
     QList<sReply> mReplies;
+    QByteArray mLastAnswerPayload;
     bool mFindAnswered = false;
 };
 

@@ -175,7 +175,10 @@ public:
         Record(message);
         mInner->SendMessageUDP(message);
     }
-    UWORD GetConnectionForHost(const char* host) override { return mInner->GetConnectionForHost(host); }
+    UWORD GetConnectionForHost(const char* host, bool& opening) override
+    {
+        return mInner->GetConnectionForHost(host, opening);
+    }
     bool GetHostNameOfConnection(UWORD connectionId, char* dest, int size) override
     {
         return mInner->GetHostNameOfConnection(connectionId, dest, size);

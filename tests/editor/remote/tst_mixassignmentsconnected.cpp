@@ -12,6 +12,7 @@
 #include "model/surface/surfacechannels.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
+#include "support/fakemodelobject.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 

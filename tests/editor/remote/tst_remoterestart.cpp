@@ -329,7 +329,8 @@ void tst_RemoteRestart::strayWritesToTheWatchersRestartNothing()
             if (!cInProcessEditor::IsConnectedWithDialogShut())
                 return;
             cRegistryLocker locker;
-            const UWORD unitConnection = GetNetworkTransport()->GetConnectionForHost("127.0.0.1");
+            bool opening = false;
+            const UWORD unitConnection = GetNetworkTransport()->GetConnectionForHost("127.0.0.1", opening);
             const cNetObject* shows = GetRegistryRouter()->FindObject(cShowManagerRemoteConnection::kObjectName);
             const cNetObject* mixes = GetRegistryRouter()->FindObject(cMixerConfigurationRemoteConnection::kObjectName);
             QVERIFY(shows && mixes && unitConnection != 0);

@@ -74,6 +74,10 @@
 //   recall N                 recall scene N as the unit's scene pages do
 //   store-scene N            store "Dravo Unit Scene Object" (a status of 600 bytes that changes
 //                            with every store) into scene N of the unit's patch manager
+//   embed-recall N S D UNIT  add to scene N an embedded recall of scene S on UNIT ("_" for blanks:
+//                            "Local_Unit") after D (1/256 s), as the embedded recall page does: the
+//                            recall to "Embedded Scene Recall" (method 256), then its status into
+//                            the scene (M_PATCH_STORE_OBJECTS)
 //   scenes                   print "SCENES <n>,<n>,..." with the scenes the patch manager holds
 //   current-scene            print "CURRENT SCENE <n>": the scene the patch intermediate names
 //                            current (what the unit's scene bar shows; 65535 for none)
@@ -95,6 +99,7 @@
 #include "model/surface/kivsurfaceidentification.h"
 #include "model/engine/torvbox.h"
 #include "model/engine/torvidentification.h"
+#include "model/scenes/embeddedpatchrecall.h"
 #include "model/scenes/kivpatchmanager.h"
 #include "model/scenes/patchintermediate.h"
 #include "net/core/actiontickdriver.h"
@@ -156,6 +161,9 @@ public:
     {
         if (message.GetMethod() == M_REPLY_OK || message.GetMethod() == M_REPLY_FAIL)
             return; // the patch manager's answer to a store this program asked for
+        const UWORD method = message.GetMethod();
+        if (method == M_ALL_SET_CURRENT_STORE || method == M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED)
+            return; // its status recalled with a scene: nothing of it is kept
         if (message.GetMethod() != M_ALL_GET_CURRENT_STORE) {
             cNetObject::EntrypointMessage(message);
             return;
@@ -622,6 +630,21 @@ int main(int argc, char** argv)
         message.SetUBYTE(value, 0);
         SendNetMessage(message);
     };
+    // The named object's status into a scene (M_PATCH_STORE_OBJECTS), from the scene object, which
+    // takes the patch manager's answer.
+    auto StoreObject = [&](UWORD patch, const char* objectName) {
+        const UWORD nameLength = static_cast<UWORD>(std::strlen(objectName) + 1);
+        cVXNetMessage store(static_cast<UWORD>(2 + nameLength + 2));
+        store.SetConnectionId(kLocalConnection);
+        store.SetDestination(torvBox->GetPatchManager()->GetHandle());
+        store.SetSource(sceneObject->GetHandle());
+        store.SetMethod(cPatchManager::M_PATCH_STORE_OBJECTS);
+        store.SetUWORD(patch, 0);
+        store.SetString(objectName, 2);
+        store.SetUBYTE(0, static_cast<UWORD>(2 + nameLength));     // no key bytes
+        store.SetUBYTE(0, static_cast<UWORD>(2 + nameLength + 1)); // not an update
+        SendNetMessage(store);
+    };
     vxtest::cStdinLines input([&](const QByteArray& line) {
         const QList<QByteArray> words = line.split(' ');
         const QByteArray command = words.value(0);
@@ -695,18 +718,21 @@ int main(int argc, char** argv)
             SendNetMessage(message);
         } else if (command == "store-scene" && words.size() == 2 && words[1].toUInt() >= 1
                    && words[1].toUInt() <= cPatchManager::kNumberOfPatches && torvBox->GetPatchManager()) {
-            const UWORD patch = static_cast<UWORD>(words[1].toUInt());
-            const UWORD nameLength = sizeof cSceneObjectStandIn::kObjectName; // with its NUL
-            cVXNetMessage store(static_cast<UWORD>(2 + nameLength + 2));
-            store.SetConnectionId(kLocalConnection);
-            store.SetDestination(torvBox->GetPatchManager()->GetHandle());
-            store.SetSource(sceneObject->GetHandle());
-            store.SetMethod(cPatchManager::M_PATCH_STORE_OBJECTS);
-            store.SetUWORD(patch, 0);
-            store.SetString(cSceneObjectStandIn::kObjectName, 2);
-            store.SetUBYTE(0, static_cast<UWORD>(2 + nameLength));     // no key bytes
-            store.SetUBYTE(0, static_cast<UWORD>(2 + nameLength + 1)); // not an update
-            SendNetMessage(store);
+            StoreObject(static_cast<UWORD>(words[1].toUInt()), cSceneObjectStandIn::kObjectName);
+        } else if (command == "embed-recall" && words.size() == 5 && words[1].toUInt() >= 1
+                   && words[1].toUInt() <= cPatchManager::kNumberOfPatches && torvBox->GetPatchManager()
+                   && torvBox->GetEmbeddedPatchRecall() && sceneObject) {
+            const QByteArray unit = QByteArray(words[4]).replace('_', ' ');
+            cVXNetMessage recall(static_cast<UWORD>(4 + unit.size() + 1));
+            recall.SetConnectionId(kLocalConnection);
+            recall.SetDestination(torvBox->GetEmbeddedPatchRecall()->GetHandle());
+            recall.SetSource(sceneObject->GetHandle());
+            recall.SetMethod(cEmbeddedPatchRecall::M_SET_EMBEDDED_RECALL);
+            recall.SetUWORD(static_cast<UWORD>(words[2].toUInt()), 0);
+            recall.SetUWORD(static_cast<UWORD>(words[3].toUInt()), 2);
+            recall.SetString(unit.constData(), 4);
+            SendNetMessage(recall);
+            StoreObject(static_cast<UWORD>(words[1].toUInt()), cEmbeddedPatchRecall::kObjectName);
         } else if (command == "scenes" && torvBox->GetPatchManager()) {
             QByteArray list;
             {

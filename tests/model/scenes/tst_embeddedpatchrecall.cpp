@@ -53,8 +53,9 @@ public:
     ~cSilentUnitTransport() override { SetNetworkTransport(nullptr); }
     void SendMessage(const cVXNetMessage& message) override { mSent += message.GetConnectionId() == kConnection; }
     void SendMessageUDP(const cVXNetMessage&) override {}
-    UWORD GetConnectionForHost(const char* host) override
+    UWORD GetConnectionForHost(const char* host, bool& opening) override
     {
+        opening = false;
         return QByteArray(host) == "10.0.0.8" ? kConnection : kNoConnection;
     }
     bool GetHostNameOfConnection(UWORD connectionId, char* dest, int size) override

@@ -1,6 +1,7 @@
 #include "model/scenes/onlinepatchtransfermanager.h"
 #include "model/scenes/scenetesthelpers.h"
 #include "net/services/datafolders.h"
+#include "support/childprocess.h"
 #include "support/testregistry.h"
 
 #include <QSignalSpy>
@@ -490,7 +491,8 @@ private slots:
         QCOMPARE(failed.size(), 1);
     }
 
-    // Another unit's objects exist from its start: one that is not found stops the transfer at once.
+    // Another unit's objects exist from its start: one that is not found stops the transfer at once
+    // (once the attempt to open a connection to that unit has ended).
     void aMissingObjectOfAUnitIsNotSoughtAgain()
     {
         sTransferRig rig;
@@ -498,6 +500,12 @@ private slots:
         rig.transfer = std::make_unique<cOnlinePatchTransferManager>("10.0.0.9/Patch Manager", cPatchManager::kObjectName,
                                                                      kIntermediateName, true);
         QSignalSpy failed(rig.transfer.get(), &cOnlinePatchTransferManager::InitialTransferFailed);
+        QVERIFY(vxtest::WaitUntil(
+            [&] {
+                rig.scenes.mRuntime.Drain(100000);
+                return failed.size() > 0;
+            },
+            10000));
         rig.Settle();
         QCOMPARE(rig.transfer->GetState(), cOnlinePatchTransferManager::START_STATE);
         QCOMPARE(failed.size(), 1);

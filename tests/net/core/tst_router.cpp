@@ -120,14 +120,32 @@ class cNoHostTransport : public cNetworkTransport
 public:
     void SendMessage(const cVXNetMessage&) override { ++mSent; }
     void SendMessageUDP(const cVXNetMessage&) override { ++mSent; }
-    UWORD GetConnectionForHost(const char* host) override
+    UWORD GetConnectionForHost(const char* host, bool& opening) override
     {
         mAsked = QString::fromLatin1(host);
+        opening = false;
         return kNoConnection;
     }
     bool GetHostNameOfConnection(UWORD, char*, int) override { return false; }
     int mSent = 0;
     QString mAsked;
+};
+
+// A transport that opens every connection in the background and keeps what it is given to send.
+class cOpeningTransport : public cNetworkTransport
+{
+public:
+    void SendMessage(const cVXNetMessage& message) override { mSent.push_back(message); }
+    void SendMessageUDP(const cVXNetMessage& message) override { mSent.push_back(message); }
+    UWORD GetConnectionForHost(const char* host, bool& opening) override
+    {
+        mAsked << QString::fromLatin1(host);
+        opening = true;
+        return kNoConnection;
+    }
+    bool GetHostNameOfConnection(UWORD, char*, int) override { return false; }
+    std::vector<cVXNetMessage> mSent;
+    QStringList mAsked;
 };
 
 class tst_Router : public QObject
@@ -289,6 +307,8 @@ private slots:
         const QByteArray path("10.9.9.9/Input Channel 01");
         std::vector<UBYTE> payload(path.begin(), path.end());
         payload.push_back(0);
+        cNetworkTransport* const installed = GetNetworkTransport();
+        SetNetworkTransport(nullptr);
         runtime.Post(vxtest::MakeMessage(0, M_REG_FIND_OBJECT, payload, requester.GetHandle()));
         runtime.Drain();
         QCOMPARE(requester.Count(M_REPLY_FAIL), 1); // no transport at all
@@ -297,10 +317,55 @@ private slots:
         SetNetworkTransport(&transport);
         runtime.Post(vxtest::MakeMessage(0, M_REG_FIND_OBJECT, payload, requester.GetHandle()));
         runtime.Drain();
-        SetNetworkTransport(nullptr);
+        SetNetworkTransport(installed);
         QCOMPARE(transport.mAsked, QStringLiteral("10.9.9.9"));
         QCOMPARE(requester.Count(M_REPLY_FAIL), 2);
         QCOMPARE(transport.mSent, 0);
+    }
+
+    // A find of a unit path whose connection is still being opened waits beside the pump: the
+    // messages after it are delivered meanwhile. When the attempt ends the find goes on to the
+    // unit's router over the new connection, from the requester, or fails.
+    void aFindWaitsForItsConnectionBesideThePump()
+    {
+        vxtest::cTestRuntime runtime;
+        vxtest::cRecordingProbe requester("Requester");
+        vxtest::cRecordingProbe other("Other");
+        cOpeningTransport transport;
+        cNetworkTransport* const installed = GetNetworkTransport();
+        SetNetworkTransport(&transport);
+        const auto find = [&](const QByteArray& path) {
+            std::vector<UBYTE> payload(path.begin(), path.end());
+            payload.push_back(0);
+            runtime.Post(vxtest::MakeMessage(0, M_REG_FIND_OBJECT, payload, requester.GetHandle()));
+        };
+        find("10.9.9.9/Input Channel 01");
+        find("10.9.9.8/Patch Manager");
+        runtime.Post(vxtest::MakeMessage(other.GetHandle(), kFirstParameterMethod, { 1 }));
+        runtime.Drain();
+        QCOMPARE(transport.mAsked, QStringList({ "10.9.9.9", "10.9.9.8" }));
+        QCOMPARE(other.Count(kFirstParameterMethod), 1);
+        QCOMPARE(requester.Received().size(), std::size_t(0));
+        QVERIFY(transport.mSent.empty());
+
+        runtime.Router().HostConnectionAttemptEnded("10.9.9.9", 5);
+        runtime.Router().HostConnectionAttemptEnded("10.9.9.8", kNoConnection);
+        runtime.Drain();
+        SetNetworkTransport(installed);
+        QCOMPARE(transport.mSent.size(), std::size_t(1));
+        const cVXNetMessage& forward = transport.mSent.front();
+        QCOMPARE(forward.GetConnectionId(), UWORD(5));
+        QCOMPARE(forward.GetDestination(), UWORD(0));
+        QCOMPARE(forward.GetSource(), requester.GetHandle());
+        QCOMPARE(forward.GetMethod(), UWORD(M_REG_FIND_OBJECT));
+        char name[64] = {};
+        forward.GetString(0, name, sizeof name);
+        QCOMPARE(QByteArray(name), QByteArray("Input Channel 01"));
+        QCOMPARE(requester.Count(M_REPLY_FAIL), 1);
+        // An attempt told again finds nothing waiting.
+        runtime.Router().HostConnectionAttemptEnded("10.9.9.9", 5);
+        runtime.Drain();
+        QCOMPARE(transport.mSent.size(), std::size_t(1));
     }
 
     // A peer may not make this system connect to a host of its choosing.

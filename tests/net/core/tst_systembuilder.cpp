@@ -44,7 +44,11 @@ class cHostTransport : public cNetworkTransport
 public:
     void SendMessage(const cVXNetMessage&) override {}
     void SendMessageUDP(const cVXNetMessage&) override {}
-    UWORD GetConnectionForHost(const char*) override { return kNoConnection; }
+    UWORD GetConnectionForHost(const char*, bool& opening) override
+    {
+        opening = false;
+        return kNoConnection;
+    }
     bool GetHostNameOfConnection(UWORD connectionId, char* dest, int size) override
     {
         if (connectionId != 3)

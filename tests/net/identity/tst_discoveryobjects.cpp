@@ -2,6 +2,7 @@
 // version text, the repeated seek, the configuration mirror and the checks on short messages.
 #include "net/core/systembuilder.h"
 #include "net/identity/identitytesthelpers.h"
+#include "support/childprocess.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
@@ -184,7 +185,7 @@ private slots:
     }
 
     // A remote prefix gets its "/" and is put in front of the identification name; without a
-    // connection to that unit the find fails.
+    // connection to that unit the find fails (once the attempt to open one has ended).
     void remotePrefixNamesTheUnitsObjects()
     {
         vxtest::cTestRuntime runtime;
@@ -195,7 +196,12 @@ private slots:
         QCOMPARE(QByteArray(slashed.GetNamePrefix()), QByteArray("Stage Left/"));
         QCOMPARE(QByteArray(remote.GetIdentificationPath().c_str()),
                  QByteArray("Stage Left/Torv Box Identification"));
-        QCOMPARE(remote.GetState(), int(cDiscoveryObjectBase::STATE_NOT_FOUND));
+        QVERIFY(vxtest::WaitUntil(
+            [&] {
+                runtime.Drain();
+                return remote.GetState() == int(cDiscoveryObjectBase::STATE_NOT_FOUND);
+            },
+            10000));
         QCOMPARE(slashed.GetState(), int(cDiscoveryObjectBase::STATE_SEEKING));
     }
 

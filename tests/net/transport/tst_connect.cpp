@@ -4,51 +4,18 @@
 #include "net/transport/clientconnectionthread.h"
 #include "net/transport/transporttesthelpers.h"
 #include "support/nettesthelpers.h"
+#include "support/silentlistener.h"
 #include "support/testregistry.h"
 
 #include <QElapsedTimer>
 #include <QTest>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace tst_connect {
 
 using vxtransporttest::cPeerProcess;
 using vxtransporttest::cTransportRuntime;
+using vxtest::cSilentListener;
 using vxtransporttest::WaitFor;
-
-// A loopback listener whose accept queue is full: further connects get no answer at all.
-class cSilentListener
-{
-public:
-    cSilentListener()
-    {
-        mListener = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(mListener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(mListener, 0);
-        socklen_t length = sizeof address;
-        ::getsockname(mListener, reinterpret_cast<sockaddr*>(&address), &length);
-        mPort = ntohs(address.sin_port);
-        mFiller = ::socket(AF_INET, SOCK_STREAM, 0);
-        ::connect(mFiller, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    }
-    ~cSilentListener()
-    {
-        ::close(mFiller);
-        ::close(mListener);
-    }
-    quint16 Port() const { return mPort; }
-
-private:
-    int mListener = -1;
-    int mFiller = -1;
-    quint16 mPort = 0;
-};
 
 quint16 UnusedTcpPort()
 {

@@ -71,7 +71,8 @@ private slots:
         cFindRecorder finder;
         vxtest::cRecordingProbe local("Local Fader", 1, true);
 
-        // The find runs on the pump, which connects (blocking) and asks the peer's router.
+        // The find runs on the pump, which has the pool connect in the background and then asks the
+        // peer's router.
         {
             cRegistryLocker locker;
             QVERIFY(!finder.Seek("127.0.0.1/Peer Fader"));
