@@ -85,7 +85,9 @@ private slots:
 
         QCOMPARE(int(pool.GetConnectionIdForHost("127.0.0.1")), found);
         QCOMPARE(int(pool.GetOutgoingConnectionIdForHost("127.0.0.1")), found);
-        QCOMPARE(int(pool.GetConnectionForHost("127.0.0.1")), found);
+        bool opening = true;
+        QCOMPARE(int(pool.GetConnectionForHost("127.0.0.1", opening)), found);
+        QVERIFY(!opening);
     }
 
     // A connection ConnectToHost opened is found once it is made, before the pool's thread has
@@ -102,7 +104,9 @@ private slots:
         QVERIFY(thread->IsConnected());
 
         QCOMPARE(pool.GetConnectionIdForHost("127.0.0.1"), thread->GetConnectionId());
-        QCOMPARE(pool.GetConnectionForHost("127.0.0.1"), thread->GetConnectionId());
+        bool opening = true;
+        QCOMPARE(pool.GetConnectionForHost("127.0.0.1", opening), thread->GetConnectionId());
+        QVERIFY(!opening);
         QCOMPARE(pool.GetThreadAtIndex(thread->GetConnectionId()), static_cast<cConnectionThreadBase*>(thread));
         QCOMPARE(cNetworkConnection::GetNumberOfNetworkConnections(), UBYTE(1));
     }
