@@ -254,12 +254,6 @@ std::string cRemoteConnectionManager::GetHostAddress() const
     return mHostAddress;
 }
 
-std::string cRemoteConnectionManager::GetRefusedUnitVersion() const
-{
-    QMutexLocker locker(&mStringLock);
-    return mRefusedUnitVersion;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Driving the machine
 
@@ -629,13 +623,6 @@ void cRemoteConnectionManager::CompareVersions(const std::string& text, const st
             PostEvent(SUCCESS_EVENT);
         }
         return;
-    }
-    {
-        // "V" and the unit's version up to the next blank, for the user's message.
-        const std::size_t end = text.find(' ', unitV);
-        const std::string version = text.substr(unitV, end == std::string::npos ? std::string::npos : end - unitV);
-        QMutexLocker locker(&mStringLock);
-        mRefusedUnitVersion = version.size() > 1 ? version : std::string();
     }
     if (markLegacy && unitVersion == "1.1") {
         if (cNetworkConnection* pool = cNetworkConnection::ExistingInstance())

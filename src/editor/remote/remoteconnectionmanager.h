@@ -179,9 +179,6 @@ public:
     // manager lets it go); kNoConnection otherwise. A unit may hold further connections to this
     // editor's own server from the same address: only this one is the unit link.
     UWORD GetConnectionId() const { return mConnectionId.load(); }
-    // The version the unit reported when the version check last failed ("V2.3"; empty when the
-    // unit's text held none after its "V").
-    std::string GetRefusedUnitVersion() const;
     ULONG GetTotalParameterLinks();
     ULONG GetParameterLinksDone() const { return mLinksDone; }
     void GetPatchTransferProgress(UWORD& current, UWORD& total) const;
@@ -330,7 +327,6 @@ private:
     std::atomic<UWORD> mConnectionId { kNoConnection };
     cKivSurfaceIdentificationDiscovery* mSurfaceIdentificationDiscovery = nullptr;
     std::string mHardwareID;
-    std::string mRefusedUnitVersion;
     cRemoteUserLoginManager* mLoginManager = nullptr;
     cEditorConnectionRequester* mConnectionRequester = nullptr;
     cSlaveConnectionInitialiser* mSlaveInitialiser = nullptr;
