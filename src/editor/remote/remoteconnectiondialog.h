@@ -6,8 +6,7 @@
 // the automatic reconnect.
 //
 // Its error boxes open over the dialog (over its window while the dialog is closed) and are
-// answered without blocking. "Connect" asks first, as "Connect as master" does, when the editor
-// holds scenes or a show of its own that the unit's settings would replace.
+// answered without blocking.
 //
 // Cancel works in every step of a connection attempt, so that a unit that stops answering cannot
 // keep the user waiting.
@@ -28,8 +27,6 @@
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QList>
-#include <QMessageBox>
-#include <QPointer>
 #include <functional>
 #include <string>
 
@@ -65,10 +62,6 @@ public:
     // The text of an error's message box ("" for none) and its title.
     static QString GetErrorText(cRemoteConnectionManager::eError error);
     static QString GetErrorTitle(cRemoteConnectionManager::eError error);
-    // Whether a connect as slave would replace work of the editor's own: anything changed offline
-    // since the start or the last connect (a parameter, a name, a library, a show, the mixer
-    // configuration), stored scenes or a recalled show. Such a connect asks first.
-    static bool EditorHoldsOwnWork();
 
 public slots:
     void FoundUnitsChanged();
@@ -118,5 +111,4 @@ private:
     bool mPopulating = false;
     // The unit's name given by the reconnect after a restart, while the unit may not be listed yet.
     QString mReconnectName;
-    QPointer<QMessageBox> mSlaveQuestion;
 };
