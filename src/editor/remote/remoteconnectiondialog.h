@@ -8,8 +8,9 @@
 // Its error boxes open over the dialog (over its window while the dialog is closed) and are
 // answered without blocking.
 //
-// Cancel works in every step of a connection attempt, so that a unit that stops answering cannot
-// keep the user waiting.
+// Cancel works while the steps wait on the unit (up to its acceptance, and through the scene and
+// recall filter transfers and the mixer configuration synchronisation), so that a unit that stops
+// answering cannot keep the user waiting.
 //
 // The elapsed time counts from the start of the present attempt (the manager leaving its idle
 // state), whoever started it. Nothing here runs on every pass of the event loop: the elapsed time

@@ -405,11 +405,12 @@ void tst_RemoteConnectDialog::slaveConnectAsksNothing()
     cRemoteConnectionDialog::SetOwnAddressSource([] { return QList<QHostAddress>(); });
     dialog.show();
     dialog.findChild<QLineEdit*>(QStringLiteral("mIPAddressEdit"))->setText(QStringLiteral("10.0.0.1"));
-    cModalWatcher watcher;
-    watcher.SetIgnored(QStringLiteral("cRemoteConnectionDialog"));
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("mConnectAsSlaveButton")), Qt::LeftButton);
-    QTest::qWait(50);
-    const QStringList titles = watcher.Titles();
+    // A question would be open now (the dialog's boxes open at once, without a loop of their own).
+    QStringList titles;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            titles << box->windowTitle();
     const tManager::eState state = manager.GetState();
     const std::string address = manager.GetHostAddress();
     const bool master = manager.IsMaster();
