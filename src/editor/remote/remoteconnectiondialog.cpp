@@ -1,20 +1,14 @@
 #include "editor/remote/remoteconnectiondialog.h"
 
 #include "editor/app/editormainwindow.h"
-#include "editor/app/editorseams.h"
 #include "editor/app/kivapplication.h"
-#include "editor/app/restartrecord.h"
 #include "editor/remote/ipaddressvalidator.h"
-#include "model/engine/torvbox.h"
-#include "model/scenes/kivpatchmanager.h"
-#include "net/core/localchanges.h"
-#include "net/core/registryrouter.h"
 #include "net/discovery/multiunitfinder.h"
 #include "net/services/editorsettings.h"
-#include "net/services/editorversion.h"
 #include "ui_remoteconnectiondialog.h"
 
 #include <QCloseEvent>
+#include <QMessageBox>
 #include <QNetworkInterface>
 #include <QPushButton>
 #include <QTimer>
@@ -178,58 +172,8 @@ void cRemoteConnectionDialog::IPAddressChanged()
 
 void cRemoteConnectionDialog::ConnectAsSlaveButtonPressed()
 {
-    if (mSlaveQuestion)
-        return;
-    if (!EditorHoldsOwnWork()) {
-        mMaster = false;
-        ConnectButtonPressed();
-        return;
-    }
-    // As for a master connect, but the other way round; answered without blocking.
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Warning"),
-                                QStringLiteral("All of the current settings in the Editor, including Scenes, Libraries, "
-                                               "Routing & Processing, will be erased and replaced with your Dravo "
-                                               "settings.\nAre you sure you want to connect?"),
-                                QMessageBox::Yes | QMessageBox::No, BoxParent());
-    box->setDefaultButton(QMessageBox::No);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::ApplicationModal);
-    mSlaveQuestion = box;
-    connect(box, &QMessageBox::finished, this, [this, box] {
-        // Answered: the box is only deleted later, and a connect pressed before that asks again.
-        mSlaveQuestion = nullptr;
-        const bool yes = box->clickedButton() == box->button(QMessageBox::Yes);
-        if (yes && mManager->GetState() == cRemoteConnectionManager::IDLE_STATE) {
-            mMaster = false;
-            ConnectButtonPressed();
-        }
-        mUi->mConnectAsSlaveButton->setDefault(true);
-    });
-    box->show();
-}
-
-bool cRemoteConnectionDialog::EditorHoldsOwnWork()
-{
-    // Changed offline since the last connect, in this run or in an earlier one. Scenes and a show
-    // that came from a unit are not the editor's own.
-    if (vx::HasLocalChange())
-        return true;
-    if (HasOfflineWorkHeld())
-        return GetOfflineWorkHeld();
-    // Not known (no connect or offline change stored yet): what the editor holds may be its own.
-    sRestartShow show;
-    if (cEditorSeams::Get().GetLastRecalledShow(show))
-        return true;
-    const cKivApplication* application = cKivApplication::ExistingInstance();
-    const cTorvBox* box = application ? application->GetTorvBox() : nullptr;
-    cRegistryLocker locker;
-    const cKivPatchManager* patches = box ? box->GetPatchManager() : nullptr;
-    if (!patches)
-        return false;
-    for (UWORD patch = 1; patch <= cPatchManager::kNumberOfPatches; ++patch)
-        if (patches->GetAllocationTable().IsInUse(patch))
-            return true;
-    return false;
+    mMaster = false;
+    ConnectButtonPressed();
 }
 
 void cRemoteConnectionDialog::ConnectAsMasterButtonPressed()
@@ -266,8 +210,6 @@ void cRemoteConnectionDialog::ConnectButtonPressed()
         }
     }
 
-    mConnectingName = name;
-    mConnectingAddress = address;
     mManager->ConnectToUnit(unitName, hostAddress, mMaster);
     SetDefaultUnitName(mCurrentUnit.mUnitName);
     SetDefaultUnitIP(address);
@@ -454,13 +396,9 @@ void cRemoteConnectionDialog::ParameterLinkTimerFired()
 // ---------------------------------------------------------------------------------------------
 // Errors and closing
 
-QString cRemoteConnectionDialog::GetErrorText(cRemoteConnectionManager::eError error) const
+QString cRemoteConnectionDialog::GetErrorText(cRemoteConnectionManager::eError error)
 {
     using tManager = cRemoteConnectionManager;
-    // A typed address is the unit's only name.
-    const QString unit = mConnectingName.isEmpty() || mConnectingName == QLatin1String(kCustomUnitName)
-        ? mConnectingAddress
-        : QStringLiteral("%1 (%2)").arg(mConnectingName, mConnectingAddress);
     switch (error) {
     case tManager::HOST_CONNECT_FAILED_ERROR:
         return QStringLiteral("Could not connect to host");
@@ -472,24 +410,15 @@ QString cRemoteConnectionDialog::GetErrorText(cRemoteConnectionManager::eError e
         return QStringLiteral("Invalid hardware ID received");
     case tManager::CONSOLE_TYPE_MISMATCH_ERROR:
         return QStringLiteral("Dravo type is not the same\nChange Dravo type now?");
-    case tManager::VERSION_MISMATCH_ERROR: {
-        // The part of the version both sides must share, and what the unit runs.
-        QString text = QStringLiteral("Invalid version. Dravo must be running a %1 firmware version")
-                           .arg(QString::fromStdString(tManager::GetRequiredVersionText()));
-        const std::string running = mManager->GetRefusedUnitVersion();
-        if (!running.empty())
-            text += QStringLiteral("\n%1 is running %2").arg(unit, QString::fromStdString(running));
-        return text;
-    }
+    case tManager::VERSION_MISMATCH_ERROR:
+        // The part of the version both sides must share: the major and the first minor digit.
+        return QStringLiteral("Invalid version. Dravo must be running a %1 firmware version")
+            .arg(QString::fromStdString(tManager::GetRequiredVersionText()));
     case tManager::LOST_COMMS_ERROR:
     case tManager::HOST_DISCONNECTED_ERROR:
         return QStringLiteral("Lost communication to unit");
     case tManager::CONNECTION_REJECTED_ERROR:
-        // The unit's editor connection manager answered the request to accept this editor with a
-        // refusal; it gives no further reason.
-        return QStringLiteral("Unit rejected connection\n%1 refused this editor's request to connect: the unit is not "
-                              "accepting editor connections.")
-            .arg(unit);
+        return QStringLiteral("Unit rejected connection");
     case tManager::EDITOR_CONNECTIONS_NOT_ALLOWED_ERROR:
         return QStringLiteral("Unit does not allow editor connections");
     case tManager::SCENE_TRANSFER_FAILED_ERROR:
@@ -521,7 +450,6 @@ void cRemoteConnectionDialog::ConnectionError(cRemoteConnectionManager::eError e
         return;
     using tManager = cRemoteConnectionManager;
     const bool typeMismatch = error == tManager::CONSOLE_TYPE_MISMATCH_ERROR;
-    const bool lost = error == tManager::LOST_COMMS_ERROR || error == tManager::HOST_DISCONNECTED_ERROR;
     // Opened over the dialog (or its window) and answered without blocking: the box's answer
     // continues below.
     auto* box = new QMessageBox(QMessageBox::Warning, GetErrorTitle(error), text,
@@ -529,39 +457,17 @@ void cRemoteConnectionDialog::ConnectionError(cRemoteConnectionManager::eError e
                                 Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
-    QPushButton* reconnect = nullptr;
-    if (lost && !mConnectingAddress.isEmpty()) {
-        reconnect = box->addButton(QStringLiteral("Reconnect"), QMessageBox::AcceptRole);
-        box->setDefaultButton(reconnect);
-        box->setEscapeButton(QMessageBox::Ok);
-    }
-    connect(box, &QMessageBox::finished, this, [this, box, typeMismatch, reconnect] {
-        QAbstractButton* clicked = box->clickedButton();
-        if (reconnect && clicked == reconnect) {
-            Reconnect();
-            return;
-        }
-        if (typeMismatch && clicked == box->button(QMessageBox::Ok)) {
+    if (typeMismatch) {
+        connect(box, &QMessageBox::finished, this, [this, box] {
+            if (box->clickedButton() != box->button(QMessageBox::Ok))
+                return;
             accept();
             if (cKivApplication* application = cKivApplication::ExistingInstance())
                 if (cEditorMainWindow* window = application->GetMainWindow())
                     window->OpenPreferencesDialog();
-        }
-    });
+        });
+    }
     box->show();
-}
-
-void cRemoteConnectionDialog::Reconnect()
-{
-    if (mManager->GetState() != cRemoteConnectionManager::IDLE_STATE)
-        return;
-    // The same unit the same way as the connection that was lost (whose question, if any, the user
-    // has answered), with its progress in this dialog.
-    SelectUnit(mConnectingName, mConnectingAddress, true);
-    mReconnectName = mConnectingName;
-    if (!isVisible())
-        show();
-    ConnectButtonPressed();
 }
 
 void cRemoteConnectionDialog::closeEvent(QCloseEvent* event)

@@ -5,13 +5,12 @@
 // connection error in a message box and closes itself once connected. After a restart it serves
 // the automatic reconnect.
 //
-// Its boxes open over the dialog (over its window while the dialog is closed) and are answered
-// without blocking. The box of a lost connection offers to reconnect to the same unit the same
-// way. "Connect" asks first, as "Connect as master" does, when the editor holds scenes or a show
-// of its own that the unit's settings would replace.
+// Its error boxes open over the dialog (over its window while the dialog is closed) and are
+// answered without blocking.
 //
-// Cancel works in every step of a connection attempt, so that a unit that stops answering cannot
-// keep the user waiting.
+// Cancel works while the steps wait on the unit (up to its acceptance, and through the scene and
+// recall filter transfers and the mixer configuration synchronisation), so that a unit that stops
+// answering cannot keep the user waiting.
 //
 // The elapsed time counts from the start of the present attempt (the manager leaving its idle
 // state), whoever started it. Nothing here runs on every pass of the event loop: the elapsed time
@@ -29,8 +28,6 @@
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QList>
-#include <QMessageBox>
-#include <QPointer>
 #include <functional>
 #include <string>
 
@@ -63,14 +60,9 @@ public:
     // Tests on a machine without such addresses: where GetOwnAddresses takes them from (empty:
     // the network interfaces).
     static void SetOwnAddressSource(std::function<QList<QHostAddress>()> source);
-    // The text of an error's message box ("" for none), with what is known of the cause, and its
-    // title.
-    QString GetErrorText(cRemoteConnectionManager::eError error) const;
+    // The text of an error's message box ("" for none) and its title.
+    static QString GetErrorText(cRemoteConnectionManager::eError error);
     static QString GetErrorTitle(cRemoteConnectionManager::eError error);
-    // Whether a connect as slave would replace work of the editor's own: anything changed offline
-    // since the start or the last connect (a parameter, a name, a library, a show, the mixer
-    // configuration), stored scenes or a recalled show. Such a connect asks first.
-    static bool EditorHoldsOwnWork();
 
 public slots:
     void FoundUnitsChanged();
@@ -101,10 +93,8 @@ private:
     bool IsCancelAllowed(cRemoteConnectionManager::eState state) const;
     // Where a box of this dialog opens: over the dialog while it is shown, else over its window.
     QWidget* BoxParent();
-    // A connect to the same unit, the same way, after a lost connection.
-    void Reconnect();
     // The name to connect under: the chosen entry's, or for a typed address the name of a unit
-    // found at that address, else the name a reconnect carries.
+    // found at that address, else the name the reconnect after a restart carries.
     QString UnitNameToConnect(const QString& address) const;
 
     Ui::cRemoteConnectionDialog* mUi;
@@ -120,10 +110,6 @@ private:
     cRemoteConnectionManager::eState mState = cRemoteConnectionManager::IDLE_STATE;
     bool mMaster = false;
     bool mPopulating = false;
-    // The unit of the last connect (for the error texts and a reconnect).
-    QString mConnectingName;
-    QString mConnectingAddress;
-    // The unit's name given by a reconnect, while the unit may not be listed yet.
+    // The unit's name given by the reconnect after a restart, while the unit may not be listed yet.
     QString mReconnectName;
-    QPointer<QMessageBox> mSlaveQuestion;
 };

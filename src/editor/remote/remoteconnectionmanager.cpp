@@ -16,7 +16,6 @@
 #include "model/scenes/patchintermediate.h"
 #include "net/core/connectionrights.h"
 #include "net/core/errorreport.h"
-#include "net/core/localchanges.h"
 #include "net/core/processinstance.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
@@ -24,7 +23,6 @@
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 #include "net/records/unittypes.h"
-#include "net/services/editorsettings.h"
 #include "net/services/editorversion.h"
 #include "net/transport/clientconnectionthread.h"
 #include "net/transport/networkconnection.h"
@@ -254,12 +252,6 @@ std::string cRemoteConnectionManager::GetHostAddress() const
     return mHostAddress;
 }
 
-std::string cRemoteConnectionManager::GetRefusedUnitVersion() const
-{
-    QMutexLocker locker(&mStringLock);
-    return mRefusedUnitVersion;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Driving the machine
 
@@ -317,15 +309,6 @@ void cRemoteConnectionManager::ProcessEvent(cRemoteConnectionManager::eEvent eve
     const eState previous = mState.load();
     const sTransition transition = GetTransition(previous, event);
     mState.store(transition.mNextState);
-    // Offline work is what the user changes while idle; once connected, the editor holds the
-    // unit's settings and nothing of its own.
-    if (transition.mNextState != IDLE_STATE)
-        vx::SetLocalChangesOnline(true);
-    if (transition.mNextState == CONNECTED_STATE && previous != CONNECTED_STATE) {
-        vx::ClearLocalChange();
-        // The editor and the unit hold the same settings: nothing of the editor's own is left.
-        SetOfflineWorkHeld(false);
-    }
     if (HasProgressLimit(transition.mNextState))
         mProgressLimitTimer.start(mProgressLimitMs);
     else
@@ -340,22 +323,6 @@ void cRemoteConnectionManager::ProcessEvent(cRemoteConnectionManager::eEvent eve
         ShowConnectedUnitName(false);
     emit ConnectionStateChanged(transition.mNextState);
     PerformAction(transition.mAction);
-    if (transition.mNextState == IDLE_STATE && previous != IDLE_STATE)
-        CountLocalChangesWhenSettled();
-}
-
-void cRemoteConnectionManager::CountLocalChangesWhenSettled()
-{
-    // After the touch-screen window queued above is rebuilt and linked: its own set-up is no change.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            WhenSystemBuilderIdle(this, "counting offline changes", kSystemBuilderWaitLimitMs, [this](bool) {
-                if (mState.load() == IDLE_STATE)
-                    vx::SetLocalChangesOnline(false);
-            });
-        },
-        Qt::QueuedConnection);
 }
 
 bool cRemoteConnectionManager::HasProgressLimit(eState state)
@@ -629,13 +596,6 @@ void cRemoteConnectionManager::CompareVersions(const std::string& text, const st
             PostEvent(SUCCESS_EVENT);
         }
         return;
-    }
-    {
-        // "V" and the unit's version up to the next blank, for the user's message.
-        const std::size_t end = text.find(' ', unitV);
-        const std::string version = text.substr(unitV, end == std::string::npos ? std::string::npos : end - unitV);
-        QMutexLocker locker(&mStringLock);
-        mRefusedUnitVersion = version.size() > 1 ? version : std::string();
     }
     if (markLegacy && unitVersion == "1.1") {
         if (cNetworkConnection* pool = cNetworkConnection::ExistingInstance())

@@ -179,9 +179,6 @@ public:
     // manager lets it go); kNoConnection otherwise. A unit may hold further connections to this
     // editor's own server from the same address: only this one is the unit link.
     UWORD GetConnectionId() const { return mConnectionId.load(); }
-    // The version the unit reported when the version check last failed ("V2.3"; empty when the
-    // unit's text held none after its "V").
-    std::string GetRefusedUnitVersion() const;
     ULONG GetTotalParameterLinks();
     ULONG GetParameterLinksDone() const { return mLinksDone; }
     void GetPatchTransferProgress(UWORD& current, UWORD& total) const;
@@ -299,8 +296,6 @@ private:
     // The name to reconnect by after a restart: the connected unit's, or the typed address's name
     // for a unit that was connected by its address (found again by that address).
     std::string GetReconnectName() const;
-    // Back to idle: offline changes count again once the rebuilt windows are linked.
-    void CountLocalChangesWhenSettled();
     // The two identification checks; both end with one posted event.
     void CompareVersions(const std::string& text, const std::string& expected, bool markLegacy);
     // The links are in place: the show-recall watch starts and the step ends.
@@ -330,7 +325,6 @@ private:
     std::atomic<UWORD> mConnectionId { kNoConnection };
     cKivSurfaceIdentificationDiscovery* mSurfaceIdentificationDiscovery = nullptr;
     std::string mHardwareID;
-    std::string mRefusedUnitVersion;
     cRemoteUserLoginManager* mLoginManager = nullptr;
     cEditorConnectionRequester* mConnectionRequester = nullptr;
     cSlaveConnectionInitialiser* mSlaveInitialiser = nullptr;

@@ -1,11 +1,12 @@
 // The whole editor program in this process against the unit program: the connect dialog's error
-// boxes open over the dialog (and, once the dialog has closed, over the main window), say what is
-// known of the cause (the version a unit must run and the one it runs; that the unit refused the
-// editor), and the box of a lost connection offers to reconnect, which connects again.
+// boxes open over the dialog (and, once the dialog has closed, over the main window) with the
+// system's own texts, and the box of a lost connection offers OK only: the editor stays offline
+// until the user connects again.
 #include "editor/remote/remoteconnectiondialog.h"
 #include "editor/remote/remoteendtoend.h"
 #include "support/testregistry.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 
@@ -30,14 +31,14 @@ class tst_EditorConnectErrors : public QObject
 private slots:
     void refusedConnectsSayWhyOverTheDialog_data();
     void refusedConnectsSayWhyOverTheDialog();
-    void lostConnectionOffersToReconnect();
+    void lostConnectionBoxOffersOKOnly();
 };
 
-// Records each box (reconnecting when told) and whether it opened over `anchor` (the connect
-// dialog while shown, else the main window).
-void WatchBoxes(cInProcessEditor& editor, QList<sBoxSeen>& seen, bool reconnect)
+// Records each box and whether it opened over `anchor` (the connect dialog while shown, else the
+// main window); the watcher then closes it.
+void WatchBoxes(cInProcessEditor& editor, QList<sBoxSeen>& seen)
 {
-    editor.Watcher().SetHandler([&seen, &editor, reconnect](QDialog* dialog) {
+    editor.Watcher().SetHandler([&seen, &editor](QDialog* dialog) {
         auto* box = qobject_cast<QMessageBox*>(dialog);
         if (!box)
             return false;
@@ -45,17 +46,10 @@ void WatchBoxes(cInProcessEditor& editor, QList<sBoxSeen>& seen, bool reconnect)
         const QWidget* anchor = connect && connect->isVisible() ? static_cast<const QWidget*>(connect)
                                                                  : editor.Program().GetMainWindow();
         sBoxSeen one { box->windowTitle(), box->text(), {}, anchor->frameGeometry().contains(box->frameGeometry().center()) };
-        QAbstractButton* again = nullptr;
-        for (QAbstractButton* button : box->buttons()) {
+        for (QAbstractButton* button : box->buttons())
             one.mButtons << button->text().remove(QLatin1Char('&'));
-            if (one.mButtons.last() == QStringLiteral("Reconnect"))
-                again = button;
-        }
         seen << one;
-        if (!reconnect || !again)
-            return false;
-        QTest::mouseClick(again, Qt::LeftButton);
-        return true;
+        return false;
     });
 }
 
@@ -72,11 +66,10 @@ void tst_EditorConnectErrors::refusedConnectsSayWhyOverTheDialog_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("other firmware version")
         << QStringList({ "--version-text", "V2.3" })
-        << QStringLiteral("Invalid version. Dravo must be running a V1.0 firmware version\nDravo Unit (127.0.0.1) is running V2.3");
+        << QStringLiteral("Invalid version. Dravo must be running a V1.0 firmware version");
     QTest::newRow("unit refuses editors")
         << QStringList({ "--refuse-editors" })
-        << QStringLiteral("Unit rejected connection\nDravo Unit (127.0.0.1) refused this editor's request to connect: the "
-                          "unit is not accepting editor connections.");
+        << QStringLiteral("Unit rejected connection");
 }
 
 void tst_EditorConnectErrors::refusedConnectsSayWhyOverTheDialog()
@@ -87,7 +80,7 @@ void tst_EditorConnectErrors::refusedConnectsSayWhyOverTheDialog()
     QVERIFY(unit.Start(options));
     cInProcessEditor editor(unit, QString());
     QList<sBoxSeen> seen;
-    WatchBoxes(editor, seen, false);
+    WatchBoxes(editor, seen);
     editor.mOnDialogShown = MoveDialogAside;
 
     const int result = editor.Run([&](int& phase) {
@@ -104,13 +97,13 @@ void tst_EditorConnectErrors::refusedConnectsSayWhyOverTheDialog()
     QCOMPARE(seen[0].mText, text);
 }
 
-void tst_EditorConnectErrors::lostConnectionOffersToReconnect()
+void tst_EditorConnectErrors::lostConnectionBoxOffersOKOnly()
 {
     vxunittest::cUnitProcess unit;
     QVERIFY(unit.Start({}));
     cInProcessEditor editor(unit, QString());
     QList<sBoxSeen> seen;
-    WatchBoxes(editor, seen, true);
+    WatchBoxes(editor, seen);
     editor.mOnDialogShown = MoveDialogAside;
 
     const int result = editor.Run([&](int& phase) {
@@ -121,8 +114,9 @@ void tst_EditorConnectErrors::lostConnectionOffersToReconnect()
             phase = 4;
             unit.Command("disconnect 127.0.0.1");
             return;
-        case 4: // the box's Reconnect connects again
-            if (seen.isEmpty() || !cInProcessEditor::IsConnectedWithDialogShut())
+        case 4: // the box is answered and the editor is offline
+            if (seen.isEmpty() || tManager::ExistingInstance()->GetState() != tManager::IDLE_STATE
+                || QApplication::activeModalWidget())
                 return;
             phase = 5;
             editor.Finish();
@@ -136,10 +130,9 @@ void tst_EditorConnectErrors::lostConnectionOffersToReconnect()
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen[0].mTitle, QStringLiteral("Disconnected"));
     QCOMPARE(seen[0].mText, QStringLiteral("Lost communication to unit"));
-    QCOMPARE(seen[0].mButtons.size(), 2);
-    QVERIFY(seen[0].mButtons.contains(QStringLiteral("Reconnect")));
+    QCOMPARE(seen[0].mButtons, QStringList({ "OK" }));
     QVERIFY(seen[0].mOverItsWindow);
-    QCOMPARE(unit.CountLines(QStringLiteral("Editor Connection Manager: request 0x100")), 2);
+    QCOMPARE(unit.CountLines(QStringLiteral("Editor Connection Manager: request 0x100")), 1);
 }
 
 VX_TEST_CLASS(tst_EditorConnectErrors)

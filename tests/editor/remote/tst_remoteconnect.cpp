@@ -108,7 +108,6 @@ private slots:
     void loginAskedAfterAFailedRestartReconnect_data();
     void loginAskedAfterAFailedRestartReconnect();
     void restartReconnectAnsweredElsewhereAsksForTheLogin();
-    void aReconnectGoesToTheUnitAtItsAddress_data();
     void aReconnectGoesToTheUnitAtItsAddress();
     void cancelledThenConnectedAgainAtOnce();
     void cancelledAsTheConnectionIsMadeThenConnectedAgain();
@@ -213,13 +212,12 @@ void tst_RemoteConnect::refusals_data()
 
     QTest::newRow("other firmware version")
         << QStringList({ "--version-text", "V2.3" }) << int(tManager::VERSION_MISMATCH_ERROR)
-        << QStringLiteral("Invalid version. Dravo must be running a V1.0 firmware version\n127.0.0.1 is running V2.3");
+        << QStringLiteral("Invalid version. Dravo must be running a V1.0 firmware version");
     QTest::newRow("other console type")
         << QStringList({ "--surface-type", "Dravo140Surface" }) << int(tManager::CONSOLE_TYPE_MISMATCH_ERROR)
         << QStringLiteral("Dravo type is not the same\nChange Dravo type now?");
     QTest::newRow("unit rejects") << QStringList({ "--refuse-editors" }) << int(tManager::CONNECTION_REJECTED_ERROR)
-                                  << QStringLiteral("Unit rejected connection\n127.0.0.1 refused this editor's "
-                                                    "request to connect: the unit is not accepting editor connections.");
+                                  << QStringLiteral("Unit rejected connection");
     QTest::newRow("no editor connection manager")
         << QStringList({ "--no-editor-manager" }) << int(tManager::EDITOR_CONNECTIONS_NOT_ALLOWED_ERROR)
         << QStringLiteral("Unit does not allow editor connections");
@@ -431,20 +429,12 @@ void tst_RemoteConnect::restartReconnectAnsweredElsewhereAsksForTheLogin()
     QCOMPARE(unit->LinesWith(QStringLiteral("Editor Connection Manager: request 0x100")).size(), 1);
 }
 
-void tst_RemoteConnect::aReconnectGoesToTheUnitAtItsAddress_data()
-{
-    QTest::addColumn<bool>("restart");
-    QTest::newRow("after a restart") << true;
-    QTest::newRow("after the connection was lost") << false;
-}
-
 // Two units answer by one name (two consoles that keep the default name), the other one listed
-// first: the reconnect after a restart (without the login) and the lost connection box's
-// Reconnect (with it) go to the unit at the address the editor was connected to, never to the
-// other console, whose settings a reconnect as master would replace.
+// first: the reconnect after a restart (without the login) goes to the unit at the address the
+// editor was connected to, never to the other console, whose settings a reconnect as master would
+// replace.
 void tst_RemoteConnect::aReconnectGoesToTheUnitAtItsAddress()
 {
-    QFETCH(bool, restart);
     auto unit = StartRemoteTestUnit({ "--admin-password", "secret" });
     QVERIFY(unit);
     vxunittest::cUnitProcess other;
@@ -460,42 +450,21 @@ void tst_RemoteConnect::aReconnectGoesToTheUnitAtItsAddress()
     cRemoteConnectionDialog dialog(&editor.Manager(), &finder);
     int logins = 0;
     editor.Watcher().SetHandler([&logins](QDialog* box) {
-        if (box->windowTitle() == QStringLiteral("Login")) {
-            ++logins;
-            box->findChild<QLineEdit*>(QStringLiteral("mPasswordEdit"))->setText(QStringLiteral("secret"));
-            box->accept();
-            return true;
-        }
-        for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
-            if (button->text() == QStringLiteral("Reconnect")) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return true;
-            }
-        return false;
+        if (box->windowTitle() != QStringLiteral("Login"))
+            return false;
+        ++logins;
+        box->findChild<QLineEdit*>(QStringLiteral("mPasswordEdit"))->setText(QStringLiteral("secret"));
+        box->accept();
+        return true;
     });
 
-    if (restart) {
-        editor.Manager().ReconnectAfterRestart("Dravo Unit", cEditorSide::kUnitAddress, false);
-    } else {
-        // The user picks the unit listed at 127.0.0.1 and connects; the unit then closes the
-        // connection, and the box's Reconnect connects again.
-        auto* combo = dialog.findChild<QComboBox*>();
-        combo->setCurrentIndex(2);
-        QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("mIPAddressEdit"))->text(), QStringLiteral("127.0.0.1"));
-        dialog.show();
-        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("mConnectAsSlaveButton")), Qt::LeftButton);
-        QVERIFY2(editor.WaitForState(tManager::CONNECTED_STATE), qPrintable(AttemptReport(editor)));
-        unit->Command("disconnect 127.0.0.1");
-    }
-    // Connected (again): by the reconnect.
-    const int connects = restart ? 1 : 2;
-    QVERIFY2(editor.WaitFor([&] { return editor.mStates.count(tManager::CONNECTED_STATE) == connects; }, 20000),
-             qPrintable(AttemptReport(editor)));
+    editor.Manager().ReconnectAfterRestart("Dravo Unit", cEditorSide::kUnitAddress, false);
+    QVERIFY2(editor.WaitForState(tManager::CONNECTED_STATE), qPrintable(AttemptReport(editor)));
     QCOMPARE(editor.Manager().GetHostAddress(), std::string(cEditorSide::kUnitAddress));
     QVERIFY(!other.HasLine(QStringLiteral("Connection made")));
-    QCOMPARE(unit->LinesWith(QStringLiteral("Editor Connection Manager: request 0x101")).size(), restart ? 1 : 2);
-    QCOMPARE(unit->LinesWith(QStringLiteral("Editor Connection Manager: request 0x100")).size(), restart ? 0 : 2);
-    QCOMPARE(logins, restart ? 0 : 2);
+    QCOMPARE(unit->LinesWith(QStringLiteral("Editor Connection Manager: request 0x101")).size(), 1);
+    QCOMPARE(unit->LinesWith(QStringLiteral("Editor Connection Manager: request 0x100")).size(), 0);
+    QCOMPARE(logins, 0);
 }
 
 // Cancel, then connect to the same unit again as the cancelled attempt's connection closes: the
