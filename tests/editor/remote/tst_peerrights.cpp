@@ -2,13 +2,14 @@
 // any host on the network could), on the headless unit: without a login the peer's library clear
 // and addition at location 1, mixer configuration, scene store, request to read the scene list
 // again, the scene bar's current scene and end of a recall, choice of the current user (at the
-// user profile manager and at the surface) and unit name are each refused with one report that
-// names its connection, and Library.dat, the configuration, the scenes, the current scene, the
-// surface's user and the unit name (its file and the name discovery answers) stay as they were.
-// Once a peer has logged in (registered its connection as an editor does after its login) the
-// same messages change them; a peer beside it that never logged in stays refused. A scene change the
-// peer sends through "Patch Intermediate", which passes it on to "Patch Manager", is judged as the
-// peer's own, and makes no record of a scene the unit does not hold; the registration as an editor is logged once, as a warning with the peer's address.
+// user profile manager and at the surface), unit name and the show's copies of model settings are
+// each refused with one report that names its connection, and Library.dat, the configuration, the
+// scenes, the current scene, the surface's user and the unit name (its file and the name discovery
+// answers) stay as they were. Once a peer has logged in (registered its connection as an editor
+// does after its login) the same messages change them; a peer beside it that never logged in stays
+// refused. A scene change the peer sends through "Patch Intermediate", which passes it on to
+// "Patch Manager", is judged as the peer's own, and makes no record of a scene the unit does not
+// hold; the registration as an editor is logged once, as a warning with the peer's address.
 #include "editor/remote/greetedpeer.h"
 #include "editor/unit/unitprocess.h"
 #include "model/scenes/patchmanager.h"
@@ -137,6 +138,14 @@ private slots:
                                          << QByteArray("Peer Name").leftJustified(17, '\0');
         QTest::newRow("previous user") << QByteArray("UI User Profile Manager") << int(kPreviousUser)
                                        << vxremotetest::Word(3);
+        // The show's copies of the PAFL set-up, the preamp options and the talkback set-up: what
+        // the next show stored would hold.
+        QTest::newRow("show's PAFL input AFL") << QByteArray("PAFL Settings Archiver Restorer") << 0x1003
+                                               << QByteArray(1, char(1));
+        QTest::newRow("show's preamp option") << QByteArray("PreAmp Option Archiver Restorer") << 0x1002
+                                              << QByteArray(1, char(1));
+        QTest::newRow("show's talkback attenuator") << QByteArray("Talkback Archiver Restorer") << 0x1002
+                                                    << vxremotetest::Word(0x1234);
         // One row of one strip (type 0, number 3).
         QTest::newRow("custom metering layout")
             << QByteArray("Custom Metering Manager Name 0") << int(kMeteringRows)
