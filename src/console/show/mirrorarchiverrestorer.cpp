@@ -1,10 +1,12 @@
 #include "console/show/mirrorarchiverrestorer.h"
 
 #include "console/show/showdiscovery.h"
+#include "net/core/connectionrights.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
+#include "net/records/userprofile.h"
 
 #include <QString>
 
@@ -17,6 +19,7 @@ constexpr UBYTE kSendCurrentValue = 0xFF;
 cMirrorArchiverRestorer::cMirrorArchiverRestorer(QObject* parent, const char* objectName, UWORD numberOfParameters)
     : cArchiverRestorerBase(parent)
     , cNetObject(objectName, numberOfParameters, false, false)
+    , mModelOf(numberOfParameters)
 {
     // Every parameter of a copy is a value (a model parameter's mirror).
     MarkParameterKinds();
@@ -36,6 +39,8 @@ QByteArray cMirrorArchiverRestorer::PrefixedName(const char* name)
 void cMirrorArchiverRestorer::LinkToModel(const QByteArray& modelObject, cParameterMethod modelMethod,
                                           cParameterMethod ownMethod)
 {
+    if (IndexOf(ownMethod) < mModelOf.size())
+        mModelOf[IndexOf(ownMethod)] = modelObject;
     AddOptionalParameterLinkingCommand(modelObject.constData(), cParameterMethod(modelMethod), GetObjectName(),
                                        cParameterMethod(ownMethod), true, 0, kSendCurrentValue);
 }
@@ -67,6 +72,32 @@ bool cMirrorArchiverRestorer::HasPayload(const cVXNetMessage& message, UWORD len
         return true;
     VX_REPORT_ERROR("%s: method %X with %d payload bytes ignored (needs %d)", GetObjectName(), message.GetMethod(),
                     message.GetLength(), length);
+    return false;
+}
+
+bool cMirrorArchiverRestorer::IsFromLinkedModel(const cVXNetMessage& message) const
+{
+    const UWORD connectionId = message.GetConnectionId();
+    if (connectionId != kLocalConnection && connectionId != kNoConnection)
+        return false;
+    const cParameterMethod method(message.GetMethod());
+    if (method < kFirstParameterMethod || IndexOf(method) >= mModelOf.size() || mModelOf[IndexOf(method)].isEmpty())
+        return false;
+    cRegistryLocker locker;
+    const cRegistryRouter* router = GetRegistryRouter();
+    const cNetObject* model = router ? router->FindObject(mModelOf[IndexOf(method)].constData()) : nullptr;
+    return model && model->GetHandle() == message.GetSource();
+}
+
+bool cMirrorArchiverRestorer::MayTake(cVXNetMessage& message) const
+{
+    // The model's own value is taken whoever changed the model (the copy follows the model);
+    // a value written here by anyone else would be stored in the next show without the model
+    // holding it, so it needs the show manager's right.
+    if (IsFromLinkedModel(message)
+        || cConnectionRights::Instance().MayChange(message, GetObjectName(), PERMISSION_SHOW_MANAGER))
+        return true;
+    message.SetRefused();
     return false;
 }
 

@@ -6,6 +6,12 @@
 // writes the copy, Restore reads the file, puts the values into the copy and announces them; both
 // finish inside the call.
 //
+// The copy holds what the model holds: a value is taken from the model object a parameter is
+// linked to (the local object of that name, by its handle) or from a writer with the show manager's
+// right (this program's own objects, its link to its unit, a login with the right), judged by the
+// connection the write came from through every relay. Anyone else is refused with one report and
+// changes nothing a show would store.
+//
 // Links to objects that this build or this unit lacks are given up, not sought for ever: the copy
 // then keeps its start value. The copy is plain values written on the pump and read on the GUI
 // thread; a value that changes while a show is saved is written old or new.
@@ -16,6 +22,7 @@
 #include "net/core/parameteraddress.h"
 
 #include <QByteArray>
+#include <vector>
 
 class cMirrorArchiverRestorer : public cArchiverRestorerBase, public cNetObject
 {
@@ -41,8 +48,20 @@ protected:
     void AnnounceWord(cParameterMethod method, UWORD value);
     // Whether a parameter message carries at least `length` payload bytes; reports it when not.
     bool HasPayload(const cVXNetMessage& message, UWORD length) const;
+    // Whether the copy may take the value of this parameter message: it comes from the model
+    // object the parameter mirrors, or from a writer with the right. A refusal is reported once
+    // and marks the message refused. Message pump only.
+    bool MayTake(cVXNetMessage& message) const;
 
     static const char* FlagText(bool flag) { return flag ? "true" : "false"; }
     // A line reads as true only when it is exactly "true".
     static bool IsTrue(const QString& text);
+
+private:
+    // Whether the message comes from the local object the parameter of its method is linked to.
+    bool IsFromLinkedModel(const cVXNetMessage& message) const;
+
+    // By parameter index: the name of the model object it mirrors (empty: none). Filled by the
+    // constructors, read on the pump.
+    std::vector<QByteArray> mModelOf;
 };

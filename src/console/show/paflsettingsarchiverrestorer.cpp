@@ -115,6 +115,8 @@ void cPAFLSettingsArchiverRestorer::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
+    if (!MayTake(message))
+        return;
     if (IsWord(method)) {
         if (HasPayload(message, 2))
             mValues[IndexOf(method)] = message.GetUWORD(0);

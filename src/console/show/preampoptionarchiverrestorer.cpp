@@ -55,7 +55,7 @@ void cPreAmpOptionArchiverRestorer::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    if (HasPayload(message, 1))
+    if (MayTake(message) && HasPayload(message, 1))
         mFlags[IndexOf(cParameterMethod(method))] = UBYTEToBool(message.GetUBYTE(0));
 }
 
@@ -120,7 +120,7 @@ void cTalkbackArchiverRestorer::EntrypointMessage(cVXNetMessage& message)
     switch (method) {
     case M_LATCHING:
     case M_DIM_PAFL:
-        if (!HasPayload(message, 1))
+        if (!MayTake(message) || !HasPayload(message, 1))
             return;
         (method == M_LATCHING ? mLatching : mDimPAFL) = UBYTEToBool(message.GetUBYTE(0));
         // Subscribers get the flag as stored, not the byte that was written.
@@ -128,7 +128,7 @@ void cTalkbackArchiverRestorer::EntrypointMessage(cVXNetMessage& message)
         message.SetLength(1);
         break;
     case M_ATTENUATOR:
-        if (!HasPayload(message, 2))
+        if (!MayTake(message) || !HasPayload(message, 2))
             return;
         mAttenuator = message.GetUWORD(0);
         message.SetLength(2);

@@ -1057,12 +1057,12 @@ void cPatchManager::ParameterEdit(cVXNetMessage& message)
     const UWORD patch = message.GetUWORD(0);
     // A peer's edit of a scene this store does not hold makes no scene of it: a name-only copy
     // would be listed, stored in shows and sent on as a scene while the scene is elsewhere (the
-    // peer's transfer brings the whole scene, its name with it). The pages' own edits of a scene
-    // not stored yet still make its record.
-    if (message.GetConnectionId() != kLocalConnection && message.GetConnectionId() != kNoConnection
-        && !(mTable.IsAvailable() && mTable.IsInUse(patch))) {
+    // peer's transfer brings the whole scene, its name with it). The peer is the writer, also when
+    // another object (the scene bar's intermediate) passes its edit on. The pages' own edits of a
+    // scene not stored yet still make its record.
+    if (!cConnectionRights::IsOwnWrite(message) && !(mTable.IsAvailable() && mTable.IsInUse(patch))) {
         VX_REPORT_TRACE("%s: edit of scene %d from connection %d taken as nothing: the scene is not stored here",
-                        GetObjectName(), patch, message.GetConnectionId());
+                        GetObjectName(), patch, cConnectionRights::WriterOf(message));
         return;
     }
     cPatch& edited = PatchToEdit(patch);

@@ -77,13 +77,17 @@ bool cConnectionRights::Allows(UWORD connectionId, int permission) const
     return false;
 }
 
-bool cConnectionRights::MayChange(const cVXNetMessage& message, const char* objectName, int permission)
+UWORD cConnectionRights::WriterOf(const cVXNetMessage& message)
 {
     // The writer, not the relay: a change an intermediate, a mirror or a link passes on is judged
     // by the connection it came from, and so is one made here while this thread works for it.
-    UWORD connectionId = message.GetWriterConnection();
-    if (IsLocal(connectionId))
-        connectionId = cWriterScope::Current();
+    const UWORD connectionId = message.GetWriterConnection();
+    return IsLocal(connectionId) ? cWriterScope::Current() : connectionId;
+}
+
+bool cConnectionRights::MayChange(const cVXNetMessage& message, const char* objectName, int permission)
+{
+    const UWORD connectionId = WriterOf(message);
     if (Allows(connectionId, permission))
         return true;
     char host[64] = "";

@@ -70,6 +70,12 @@ public:
     bool MayChange(const cVXNetMessage& message, const char* objectName, int permission);
     // The same without a report.
     bool Allows(UWORD connectionId, int permission) const;
+    // The connection whose write the message carries, as MayChange judges it: the connection it
+    // came from through every relay, or for a local message the writer this thread works for;
+    // kNoConnection or kLocalConnection for this program's own.
+    static UWORD WriterOf(const cVXNetMessage& message);
+    // Whether that writer is this program's own (no connection at all).
+    static bool IsOwnWrite(const cVXNetMessage& message) { return IsLocal(WriterOf(message)); }
 
 private:
     cConnectionRights() = default;

@@ -7,6 +7,10 @@
 #include "console/show/showtesthelpers.h"
 #include "console/show/storelinearchiverrestorer.h"
 #include "net/core/registryrouter.h"
+#include "net/core/vxnetmessage.h"
+#include "net/records/userprofile.h"
+#include "support/nettesthelpers.h"
+#include "support/writerkinds.h"
 #include "support/testregistry.h"
 
 #include <QSignalSpy>
@@ -411,6 +415,85 @@ private slots:
         QCOMPARE(int(passedOn.GetUBYTE(0)), 1);
         QVERIFY(talkback->GetLatching());
         DeleteMember(talkback);
+    }
+
+    // A mirror holds what its model holds. A change of the model object reaches the copy and what
+    // a show stores, whoever the model changed for; a value written to the mirror itself is taken
+    // only from a writer with the show manager's right; anyone else is refused with one report and
+    // changes nothing a show stores.
+    void aMirrorTakesOnlyItsModelsValuesOrARightfulWriters_data()
+    {
+        QTest::addColumn<QByteArray>("member");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QByteArray>("model");
+        QTest::addColumn<int>("modelMethod");
+        QTest::addColumn<QByteArray>("modelValue");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<bool>("taken");
+        vxtest::AddRowForEveryWriter("PAFL input AFL", QByteArray("PAFLSettings"), int(cPAFLSettingsArchiverRestorer::M_INPUT_AFL),
+                                     QByteArray("DCA Levels and Mutes"), 0x1035, Flag(true), Flag(false));
+        vxtest::AddRowForEveryWriter("PFL trim", QByteArray("PAFLSettings"), int(cPAFLSettingsArchiverRestorer::M_PFL_TRIM),
+                                     QByteArray("Monitor Mixer"), 0x1004, Word(0x7000), Word(0x1234));
+        vxtest::AddRowForEveryWriter("preamp option", QByteArray("PreAmpOption"), 0x1002,
+                                     QByteArray("PreAmp Option Manager"), 0x1002, Flag(true), Flag(false));
+        vxtest::AddRowForEveryWriter("talkback attenuator", QByteArray("Talkback"),
+                                     int(cTalkbackArchiverRestorer::M_ATTENUATOR),
+                                     QByteArray("Talkback Digital Attenuator"), 0x1000, Word(0x7000), Word(0x1234));
+    }
+    void aMirrorTakesOnlyItsModelsValuesOrARightfulWriters()
+    {
+        QFETCH(QByteArray, member);
+        QFETCH(int, method);
+        QFETCH(QByteArray, model);
+        QFETCH(int, modelMethod);
+        QFETCH(QByteArray, modelValue);
+        QFETCH(QByteArray, written);
+        QFETCH(QString, writer);
+        QFETCH(bool, taken);
+        constexpr UWORD kConnection = 9;
+        sLinkedModels models;
+        cModelStandIn* linked = nullptr;
+        for (const std::unique_ptr<cModelStandIn>& standIn : models.mModels)
+            if (QByteArray(standIn->GetObjectName()).endsWith(model))
+                linked = standIn.get();
+        QVERIFY(linked);
+        std::unique_ptr<cMirrorArchiverRestorer> mirror;
+        if (member == "PAFLSettings")
+            mirror = MakeMember<cPAFLSettingsArchiverRestorer>();
+        else if (member == "PreAmpOption")
+            mirror = MakeMember<cPreAmpOptionArchiverRestorer>();
+        else
+            mirror = MakeMember<cTalkbackArchiverRestorer>();
+        QVERIFY(Linked(*mirror, UWORD(method)));
+        QVERIFY(mFixture->Runtime().WaitUntilIdle());
+        const QString path = QString::fromLatin1(member + '/' + member + ".dat");
+        auto saved = [&] {
+            mirror->Archive(Folder());
+            return ReadAll(Folder().filePath(path));
+        };
+        const QByteArray atStart = saved();
+        vxtest::cWriterOfKind kind(writer, kConnection, PERMISSION_SHOW_MANAGER);
+
+        // The model changed by that writer (a peer's write to the model object, passed on).
+        {
+            const cWriterScope scope(kind.Connection() == kLocalConnection ? kNoConnection : kConnection);
+            linked->Change(UWORD(modelMethod), modelValue);
+        }
+        QVERIFY(WaitFor([&] { return saved() != atStart; }));
+        const QByteArray followingTheModel = saved();
+
+        vxtest::cReportCapture reports;
+        mFixture->Runtime().Post(vxtest::MakeMessage(mirror->GetHandle(), UWORD(method), std::vector<UBYTE>(written.begin(), written.end()),
+                                                     0x33, kind.Connection()));
+        QVERIFY(mFixture->Runtime().WaitUntilIdle());
+        QCOMPARE(saved() != followingTheModel, taken);
+        const QString naming = QStringLiteral("%1: message 0x%2 from connection %3")
+                                   .arg(QString::fromLatin1(mirror->GetObjectName()),
+                                        QString::number(method, 16).toUpper(), QString::number(kConnection));
+        const QString mismatch = vxtest::RefusalMismatch(reports.Errors(), taken, naming);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        DeleteMember(mirror);
     }
 
     void paflSettingsShortMessagesAreIgnored()

@@ -2,13 +2,14 @@
 // any host on the network could), on the headless unit: without a login the peer's library clear
 // and addition at location 1, mixer configuration, scene store, request to read the scene list
 // again, the scene bar's current scene and end of a recall, choice of the current user (at the
-// user profile manager and at the surface) and unit name are each refused with one report that
-// names its connection, and Library.dat, the configuration, the scenes, the current scene, the
-// surface's user and the unit name (its file and the name discovery answers) stay as they were.
-// Once a peer has logged in (registered its connection as an editor does after its login) the
-// same messages change them; a peer beside it that never logged in stays refused. A scene change the
-// peer sends through "Patch Intermediate", which passes it on to "Patch Manager", is judged as the
-// peer's own; the registration as an editor is logged once, as a warning with the peer's address.
+// user profile manager and at the surface), unit name and the show's copies of model settings are
+// each refused with one report that names its connection, and Library.dat, the configuration, the
+// scenes, the current scene, the surface's user and the unit name (its file and the name discovery
+// answers) stay as they were. Once a peer has logged in (registered its connection as an editor
+// does after its login) the same messages change them; a peer beside it that never logged in stays
+// refused. A scene change the peer sends through "Patch Intermediate", which passes it on to
+// "Patch Manager", is judged as the peer's own, and makes no record of a scene the unit does not
+// hold; the registration as an editor is logged once, as a warning with the peer's address.
 #include "editor/remote/greetedpeer.h"
 #include "editor/unit/unitprocess.h"
 #include "model/scenes/patchmanager.h"
@@ -44,6 +45,7 @@ const QString kSurfaceUser = QStringLiteral("CURRENT Kiv Surface User Identifica
 // Where a scene's crossfade time (big-endian) is in its file.
 constexpr int kCrossfadeOffset = 315;
 const QString kNoLogin = QStringLiteral("refused: neither the unit's link nor logged in");
+const QString kRegistered = QStringLiteral("(127.0.0.1) registered as an editor");
 constexpr UWORD kUnitName = 0x1002;
 constexpr UWORD kShownName = 0x1001;
 constexpr UWORD kPreviousUser = 0x1001;
@@ -136,6 +138,14 @@ private slots:
                                          << QByteArray("Peer Name").leftJustified(17, '\0');
         QTest::newRow("previous user") << QByteArray("UI User Profile Manager") << int(kPreviousUser)
                                        << vxremotetest::Word(3);
+        // The show's copies of the PAFL set-up, the preamp options and the talkback set-up: what
+        // the next show stored would hold.
+        QTest::newRow("show's PAFL input AFL") << QByteArray("PAFL Settings Archiver Restorer") << 0x1003
+                                               << QByteArray(1, char(1));
+        QTest::newRow("show's preamp option") << QByteArray("PreAmp Option Archiver Restorer") << 0x1002
+                                              << QByteArray(1, char(1));
+        QTest::newRow("show's talkback attenuator") << QByteArray("Talkback Archiver Restorer") << 0x1002
+                                                    << vxremotetest::Word(0x1234);
         // One row of one strip (type 0, number 3).
         QTest::newRow("custom metering layout")
             << QByteArray("Custom Metering Manager Name 0") << int(kMeteringRows)
@@ -208,15 +218,13 @@ private slots:
     void loggedInPeerChangesThem()
     {
         cGreetedPeer editor(mUnit.Port());
-        const UWORD editors = editor.Find("Editor Connection Manager");
-        QVERIFY(editors != 0);
         const QString registered = QStringLiteral("Warning: connection ");
         const int warnings = mUnit.CountLines(registered);
-        editor.Send(editors, 0x101, {});
+        const UWORD editors = RegisterAsEditor(editor);
+        QVERIFY(editors != 0);
         // The registration is logged once, with the peer's address; registering again adds nothing.
-        QVERIFY(mUnit.WaitForLine(registered, kWaitMs, warnings + 1));
-        QVERIFY2(mUnit.LinesWith(registered).last().contains(QStringLiteral("(127.0.0.1) registered as an editor")),
-                 qPrintable(mUnit.LinesWith(registered).last()));
+        QCOMPARE(mUnit.CountLines(registered), warnings + 1);
+        QVERIFY2(mUnit.LinesWith(registered).last().contains(kRegistered), qPrintable(mUnit.LinesWith(registered).last()));
         editor.Send(editors, 0x101, {});
         QVERIFY(editor.Find("Patch Intermediate") != 0);
         QCOMPARE(mUnit.CountLines(registered), warnings + 1);
@@ -271,7 +279,51 @@ private slots:
         QVERIFY(LibraryFile().contains("Peer Gate"));
     }
 
+    // A peer's edit of a scene the unit does not hold makes no scene of it, also when the scene
+    // bar's intermediate passes it on to "Patch Manager" (the intermediate is then the sender, the
+    // peer the writer): with or without a login, no name-only record is written. The unit's own
+    // edit through the same object still makes the scene's record.
+    void aPeersEditPassedOnMakesNoScene()
+    {
+        constexpr int kNotHeld = 12;
+        QVERIFY(!Scenes().split(',').contains(QString::number(kNotHeld)));
+        cGreetedPeer editor(mUnit.Port());
+        QVERIFY(RegisterAsEditor(editor) != 0);
+        const int reports = mUnit.CountLines(kNoLogin);
+        // Each its own time: the intermediate passes on only a time that changes its copy.
+        UWORD time = 20;
+        for (cGreetedPeer* peer : { mStranger.get(), &editor }) {
+            const UWORD intermediate = peer->Find("Patch Intermediate");
+            QVERIFY(intermediate != 0);
+            peer->Send(intermediate, kIntermediateCrossfadeTime,
+                       vxremotetest::Word(kNotHeld) + vxremotetest::Word(time++));
+            // Two answers in turn: the intermediate's message to the patch manager, posted while
+            // the edit was delivered, has been delivered before the second.
+            QVERIFY(peer->Find("Patch Manager") != 0);
+            QVERIFY(peer->Find("Patch Manager") != 0);
+        }
+        // The peer without a login is refused as before; the login's edit is taken as nothing.
+        QCOMPARE(mUnit.CountLines(kNoLogin), reports + 1);
+        QVERIFY(SceneFile(kNotHeld).isEmpty());
+        QVERIFY(!Scenes().split(',').contains(QString::number(kNotHeld)));
+
+        mUnit.Command("set Patch_Intermediate 100c 000c0009");
+        QVERIFY(vxtest::WaitUntil([&] { return CrossfadeTime(kNotHeld) == 9; }, kWaitMs));
+    }
+
 private:
+    // Registers the peer's connection as an editor's after its login, and waits until the unit has
+    // logged it: the handle of the editor connection manager, 0 when that failed.
+    UWORD RegisterAsEditor(cGreetedPeer& peer)
+    {
+        const UWORD editors = peer.Find("Editor Connection Manager");
+        if (editors == 0)
+            return 0;
+        const int registrations = mUnit.CountLines(kRegistered);
+        peer.Send(editors, 0x101, {});
+        return mUnit.WaitForLine(kRegistered, kWaitMs, registrations + 1) ? editors : 0;
+    }
+
     // A file of that name in the unit's data folder, empty when there is none.
     QByteArray DataFile(const QString& name) const
     {

@@ -1,6 +1,7 @@
 #include "model/scenes/patchmanager.h"
 #include "model/scenes/scenetesthelpers.h"
 #include "net/core/connectionrights.h"
+#include "net/records/userprofile.h"
 #include "net/services/datafolders.h"
 #include "support/nettesthelpers.h"
 #include "support/nopermissionoverride.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 namespace tst_patchmanager {
@@ -472,6 +474,8 @@ private slots:
     // A peer's name, description or crossfade time for a scene this store does not hold makes no
     // scene of it and is passed on to nobody (a name-only copy would be listed, stored in shows
     // and sent on as the scene); for a scene it holds, and from the pages, the edit is taken.
+    // Passed on by another object (the scene bar's intermediate), the edit is still the peer's:
+    // the unit's link or a login that may edit scenes.
     void aPeersEditOfASceneNotHeldMakesNone_data()
     {
         QTest::addColumn<int>("method");
@@ -485,16 +489,36 @@ private slots:
         QFETCH(int, method);
         QFETCH(QByteArray, field);
         constexpr UWORD kUnitLink = 5;
+        constexpr UWORD kLogin = 6;
         cSceneRig rig;
         rig.Send(cPatchManager::M_PATCH_STORE, Word(7));
         vxtest::cRecordingProbe page("Scenes Page", 12);
         rig.mRuntime.Subscribe(*rig.mManager, UWORD(method), page, UWORD(method));
+        // A relay that passes on what it is written, as the intermediate passes on an edit.
+        vxtest::cRecordingProbe relay("Scene Relay", 12, true);
+        rig.mRuntime.Subscribe(relay, UWORD(method), *rig.mManager, UWORD(method));
         cConnectionRights::Instance().ConnectionOpened(kUnitLink, true);
+        cConnectionRights::Instance().ConnectionOpened(kLogin, false);
+        cConnectionRights::Instance().LoggedIn(kLogin, 2, std::uint64_t(1) << PERMISSION_SCENE_EDIT);
         page.Clear();
-        rig.Send(UWORD(method), Word(9) + field, kUnitLink);
-        QVERIFY(!rig.mManager->GetAllocationTable().IsInUse(9));
-        QVERIFY(!QFileInfo::exists(PatchesPath(QStringLiteral("Patch9.dat"))));
-        QVERIFY(page.Received().empty());
+        for (const UWORD writer : { kUnitLink, kLogin }) {
+            for (const bool relayed : { false, true }) {
+                const QByteArray edit = Word(9) + field;
+                if (relayed) {
+                    rig.mRuntime.Post(vxtest::MakeMessage(relay.GetHandle(), UWORD(method), vxscenetest::Bytes(edit),
+                                                          rig.mClient->GetHandle(), writer));
+                    rig.mRuntime.Drain();
+                    QVERIFY(!relay.ReceivedWithMethod(UWORD(method)).empty());
+                } else {
+                    rig.Send(UWORD(method), edit, writer);
+                }
+                const QByteArray row = QByteArray("writer ") + QByteArray::number(writer) + (relayed ? " relayed" : "");
+                QVERIFY2(!rig.mManager->GetAllocationTable().IsInUse(9), row.constData());
+                QVERIFY2(!QFileInfo::exists(PatchesPath(QStringLiteral("Patch9.dat"))), row.constData());
+                QVERIFY2(page.Received().empty(), row.constData());
+            }
+        }
+        cConnectionRights::Instance().ConnectionClosed(kLogin);
 
         rig.Send(UWORD(method), Word(7) + field, kUnitLink);
         QCOMPARE(page.ReceivedWithMethod(UWORD(method)).size(), std::size_t(1));
