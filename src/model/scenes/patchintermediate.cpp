@@ -595,10 +595,12 @@ void cPatchIntermediate::EntrypointMessage(cVXNetMessage& message)
             ProcessSurfaceCommands();
         return;
     case P_NEXT_CROSSFADE_TIME:
-        NextCrossfadeTimeReceived(message);
+        if (MayEditScene(message))
+            NextCrossfadeTimeReceived(message);
         return;
     case P_CROSSFADE_TIME:
-        CrossfadeTimeReceived(message);
+        if (MayEditScene(message))
+            CrossfadeTimeReceived(message);
         return;
     default:
         cSeekObject::EntrypointMessage(message);
@@ -619,6 +621,18 @@ bool cPatchIntermediate::MayTellRecall(const cVXNetMessage& message) const
     // only the recall finished notices it may take; anyone else is judged by the writer.
     return IsFromPatchManager(message)
         || cConnectionRights::Instance().MayChange(message, kObjectName, PERMISSION_SCENE_RECALL);
+}
+
+bool cPatchIntermediate::MayEditScene(cVXNetMessage& message) const
+{
+    // The copy the scene pages show changes only as the scene does: the patch manager judges the
+    // same writer when the edit reaches it, and a copy taken from one it refuses would show a time
+    // the scene does not have and hide a rightful edit of that same time later.
+    if (IsFromPatchManager(message)
+        || cConnectionRights::Instance().MayChange(message, kObjectName, PERMISSION_SCENE_EDIT))
+        return true;
+    message.SetRefused();
+    return false;
 }
 
 bool cPatchIntermediate::FromPatchManager(const cVXNetMessage& message) const

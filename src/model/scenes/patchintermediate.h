@@ -229,6 +229,8 @@ private:
     // Whether the current scene or the end of a recall may be told by the message's writer: the
     // patch manager, or a writer with the right to recall scenes; a refusal is reported.
     bool MayTellRecall(const cVXNetMessage& message) const;
+    // A crossfade time is taken from the patch manager or a writer who may edit scenes.
+    bool MayEditScene(cVXNetMessage& message) const;
     // Moves the busy state from idle to `state`; false when busy.
     bool EnterBusyState(int state);
     // Back to idle: the waiting store is sent, then Idle().

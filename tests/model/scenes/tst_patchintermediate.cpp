@@ -440,6 +440,59 @@ private slots:
         QCOMPARE(complete.size(), !current && taken ? 2 : 1);
     }
 
+    // How the intermediate's refusal of a parameter from a connection begins.
+    static QString RefusalNaming(int parameter, UWORD connection)
+    {
+        return QStringLiteral("Patch Intermediate: message 0x%1 from connection %2 (")
+            .arg(QString::number(parameter, 16).toUpper())
+            .arg(connection);
+    }
+    // A crossfade time the scene pages show is taken from the patch manager or a writer who may
+    // edit scenes, also for a scene the store does not hold (whose time the patch manager then
+    // neither takes nor tells back): a peer without that right changes no copy, and the program's
+    // own page still sets the time afterwards.
+    void theCrossfadeTimeShownNeedsTheWritersRight_data()
+    {
+        QTest::addColumn<bool>("next");
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<bool>("taken");
+        vxtest::AddRowForEveryWriter("a scene not held", false);
+        vxtest::AddRowForEveryWriter("the next scene, not held", true);
+    }
+    void theCrossfadeTimeShownNeedsTheWritersRight()
+    {
+        QFETCH(bool, next);
+        QFETCH(QString, writer);
+        QFETCH(bool, taken);
+        constexpr UWORD kPeer = 9;
+        constexpr UWORD kTime = 0x0321;
+        constexpr UWORD kScene = 40;
+        const vxtest::cWriterOfKind writing(writer, kPeer, PERMISSION_SCENE_EDIT, 3);
+        cIntermediateRig rig;
+        cPatchIntermediate& intermediate = *rig.mIntermediate;
+        QVERIFY(!intermediate.IsPatchAllocated(kScene));
+        intermediate.SetNextPatchIndex(kScene - 1);
+        rig.Drain();
+        QCOMPARE(intermediate.GetNextPatch(), kScene);
+        const UWORD before = intermediate.GetPatchCrossfadeTime(kScene);
+        QVERIFY(before != kTime);
+        const UWORD parameter = next ? cPatchIntermediate::P_NEXT_CROSSFADE_TIME : cPatchIntermediate::P_CROSSFADE_TIME;
+        const QByteArray payload = next ? Word(kTime) : Word(kScene) + Word(kTime);
+        vxtest::cReportCapture reports;
+
+        rig.mRuntime.Post(
+            vxtest::MakeMessage(intermediate.GetHandle(), parameter, vxscenetest::Bytes(payload), 0x2F, writing.Connection()));
+        rig.Drain();
+        QCOMPARE(intermediate.GetPatchCrossfadeTime(kScene), taken ? kTime : before);
+        const QString mismatch = vxtest::RefusalMismatch(reports.Errors(), taken, RefusalNaming(parameter, kPeer));
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+
+        rig.mRuntime.Post(vxtest::MakeMessage(intermediate.GetHandle(), parameter, vxscenetest::Bytes(payload),
+                                              rig.mClient.GetHandle()));
+        rig.Drain();
+        QCOMPARE(intermediate.GetPatchCrossfadeTime(kScene), kTime);
+    }
+
     // A recall of a scene whose file cannot be read recalls nothing: the scene current before
     // stays current, the failure is announced and the scene leaves the list; a recall of a free
     // scene is no failure, and no recall either.
@@ -646,9 +699,8 @@ private slots:
     }
 
     // The crossfade times the intermediate passes on to the patch manager are the writer's
-    // changes: a peer without the right changes no scene file (one report, from the patch
-    // manager, which tells the intermediate the stored time back), a login with it, the unit's
-    // link and a local writer do.
+    // changes: a peer without the right changes no scene file and no copy (one report, from the
+    // intermediate), a login with it, the unit's link and a local writer do.
     void crossfadeChangesPassedOnNeedTheWritersRight_data()
     {
         QTest::addColumn<int>("parameter");
@@ -698,8 +750,8 @@ private slots:
         QCOMPARE(storedTime(), taken ? UWORD(640) : before);
         // The intermediate's mirror, and with it the pages, show what the scene holds.
         QCOMPARE(intermediate.GetPatchCrossfadeTime(12), taken ? UWORD(640) : before);
-        const QString mismatch = vxtest::RefusalMismatch(
-            reports.Errors(), taken, QStringLiteral("Patch Manager: message 0x1006 from connection %1 (").arg(kPeer));
+        // Refused where it arrives: the intermediate passes on no change its writer may not make.
+        const QString mismatch = vxtest::RefusalMismatch(reports.Errors(), taken, RefusalNaming(parameter, kPeer));
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
