@@ -2,9 +2,10 @@
 // any host on the network could), on the headless unit: without a login the peer's library clear
 // and addition at location 1, mixer configuration, scene store, request to read the scene list
 // again, the scene bar's current scene and end of a recall, choice of the current user (at the
-// user profile manager and at the surface) and unit name are each refused with one report that
-// names its connection, and Library.dat, the configuration, the scenes, the current scene, the
-// surface's user and the unit name (its file and the name discovery answers) stay as they were.
+// user profile manager and at the surface), the surface's copy of a user profile and unit name
+// are each refused with one report that names its connection, and Library.dat, the configuration,
+// the scenes, the current scene, the surface's user and the unit name (its file and the name
+// discovery answers) stay as they were.
 // Once a peer has logged in (registered its connection as an editor does after its login) the
 // same messages change them; a peer beside it that never logged in stays refused. A scene change the
 // peer sends through "Patch Intermediate", which passes it on to "Patch Manager", is judged as the
@@ -13,6 +14,7 @@
 #include "editor/unit/unitprocess.h"
 #include "model/scenes/patchmanager.h"
 #include "net/core/vxnetmessage.h"
+#include "net/records/userprofile.h"
 #include "support/mixerconfigurations.h"
 #include "support/testregistry.h"
 
@@ -48,7 +50,19 @@ constexpr UWORD kUnitName = 0x1002;
 constexpr UWORD kShownName = 0x1001;
 constexpr UWORD kPreviousUser = 0x1001;
 constexpr UWORD kMeteringRows = 0x1000;
+constexpr UWORD kSurfaceProfile0 = 0x1002;
 const QByteArray kStartName("Dravo Unit");
+
+// An active profile with the empty password, as its message carries it.
+QByteArray BlankAdminProfile()
+{
+    cUserProfile profile;
+    profile.SetName("Peer");
+    profile.SetActive(true);
+    cVXNetMessage message;
+    profile.ToMessage(message);
+    return QByteArray(reinterpret_cast<const char*>(message.GetPayloadPointer(0)), message.GetLength());
+}
 
 QByteArray MixerConfigurationPayload(const sMixerConfigurationSettings& configuration)
 {
@@ -134,6 +148,10 @@ private slots:
                                    << QByteArray("Peer Name").leftJustified(16, '\0');
         QTest::newRow("unit name shown") << QByteArray("KT Surface Discovery Object") << int(kShownName)
                                          << QByteArray("Peer Name").leftJustified(17, '\0');
+        // The surface's copy of the Admin profile, active without a password: it decides what
+        // the surface's user may do and who logs in there without one.
+        QTest::newRow("surface profile") << QByteArray("Kiv Surface User Identification") << int(kSurfaceProfile0)
+                                         << BlankAdminProfile();
         QTest::newRow("previous user") << QByteArray("UI User Profile Manager") << int(kPreviousUser)
                                        << vxremotetest::Word(3);
         // One row of one strip (type 0, number 3).
