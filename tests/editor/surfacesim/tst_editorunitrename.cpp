@@ -337,6 +337,7 @@ void tst_EditorUnitRename::anotherEditorsRenameIsFollowed()
             nameAfterRename = tManager::ExistingInstance()->GetUnitName();
             namesAfterRename = NamesShown(editor);
             storedNameAfter = GetDefaultUnitName();
+            editorruntest::SaveShot(editor.Program().GetMainWindow(), "editor-mini-home-unit-renamed-by-another-editor.png");
             editorruntest::SaveShot(cEditorGUIDialog::Current()->GetTouchScreenWindow(),
                                     "editor-network-unit-renamed-by-another-editor.png");
             unit.Command("show-recall");
