@@ -765,12 +765,21 @@ void cRemoteConnectionManager::UnitNameShown()
     const cUIUnitNameManager* names = holder ? holder->GetUIUnitNameManager() : nullptr;
     // Read now, not taken from the notice: a notice queued from an ended connection names nothing.
     const std::string name = names ? names->GetConnectedUnitName().toLatin1().toStdString() : std::string();
+    QString before;
+    bool typedAddress = false;
     {
         QMutexLocker locker(&mStringLock);
         if (name.empty() || mHostAddress.empty() || name == mUnitOwnName)
             return;
+        before = mUnitOwnName.empty() ? QString::fromUtf8(mUnitName.c_str()) : QString::fromLatin1(mUnitOwnName.c_str());
+        typedAddress = mUnitName == kTypedAddressUnitName;
         mUnitOwnName = name;
     }
+    // The connect dialog offers the unit last connected to by the name stored for it: a unit
+    // renamed while connected is offered by its new name (no unit answers by the old one). A unit
+    // connected by its typed address stays the typed address.
+    if (!typedAddress && !before.isEmpty() && GetDefaultUnitName() == before)
+        SetDefaultUnitName(QString::fromLatin1(name.c_str()));
     emit UnitNameChanged();
 }
 

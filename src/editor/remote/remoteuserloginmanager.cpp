@@ -49,10 +49,14 @@ void cRemoteUserLoginManager::CreateConnection(const std::string& hostAddress, U
 
 void cRemoteUserLoginManager::EntrypointMessage(cVXNetMessage& message)
 {
+    if (message.GetMethod() == M_OBJECT_ADD_TO_DELETE_LIST)
+        mSources.Learn(message);
     if (message.GetMethod() != M_ADMIN_USER_PROFILE) {
         cNetObject::EntrypointMessage(message);
         return;
     }
+    if (!mSources.Accept(mObjectName, "Admin user profile", message, false))
+        return;
     cUserProfile profile;
     if (!profile.FromMessage(message)) {
         VX_REPORT_ERROR("%s: Admin user profile of %u bytes dropped", mObjectName, message.GetLength());

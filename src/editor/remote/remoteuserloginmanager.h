@@ -1,7 +1,9 @@
 // The password check of a connection, made in the editor: the manager subscribes to parameter 0 of
 // the unit's "User Profile Manager", keeps the Admin profile that arrives there (with its password
 // hash) and compares that hash with the hash of the password the user types into the "Login"
-// dialog. The typed password never leaves the editor, and it is never logged.
+// dialog. The typed password never leaves the editor, and it is never logged. The profile is taken
+// from the unit's user profile manager alone: another writer (any peer on the editor's object port)
+// would choose the password the login asks for, so it is refused with one report.
 //
 // A typed password longer than 16 characters cannot be a profile's password: it is simply wrong,
 // never hashed or compared.
@@ -13,6 +15,7 @@
 // dialog is open deletes the dialog without a result.
 #pragma once
 
+#include "editor/remote/remotemessagehelpers.h"
 #include "net/core/netobject.h"
 #include "net/core/parameteraddress.h"
 #include "net/files/userprofilemanagerparameters.h"
@@ -63,5 +66,8 @@ signals:
 private:
     mutable QMutex mProfileLock;
     cUserProfile mAdminProfile;
+    // The unit's user profile manager, learnt from the link's subscription reply: the only writer
+    // of the Admin profile (pump only).
+    cWatchedLinkSources mSources { kUserProfileManagerName };
     cUserLoginDialog* mDialog = nullptr;
 };

@@ -96,8 +96,12 @@ void cTorvBoxIdentificationBase::NameMessage(cVXNetMessage& message)
         return;
     }
     const int count = length < kNameLength ? length : kNameLength;
-    if (!SetName(reinterpret_cast<const char*>(message.GetPayloadPointer(0)), count))
+    if (!SetName(reinterpret_cast<const char*>(message.GetPayloadPointer(0)), count)) {
+        // A name the box does not take leaves its writer (a rename page) showing it: it is told
+        // the name kept.
+        message.SetRefused();
         return;
+    }
     // The name is taken as written when only blanks follow it up to the text's end (a NUL or the
     // payload's end); the written field then reads as the stored one. A longer name was cut, and
     // its writer is told the stored name.

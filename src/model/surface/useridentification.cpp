@@ -168,6 +168,14 @@ void cUserIdentification::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     if (method >= kFirstProfileMethod && method < kFirstProfileMethod + kNumberOfUsers) {
+        // The copy of the profiles decides what the logged-in user may do at the surface (and who
+        // may log in without a password): taken from the profile source it is linked with (this
+        // program's own, or its unit's over the unit's link) or the administrator's login, as the
+        // profiles themselves are.
+        if (!cConnectionRights::Instance().MayChange(message, GetObjectName(), cConnectionRights::kAdministratorOnly)) {
+            message.SetRefused();
+            return;
+        }
         ProfileArrived(IndexOf(cParameterMethod(method)) - IndexOf(kFirstProfileMethod), message);
         return;
     }

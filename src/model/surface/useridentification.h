@@ -9,10 +9,10 @@
 // | 2 to 11   | profile 0 to 9   | stored                                     | -                     |
 // | 12        | scene (UWORD)    | ignored                                    | -                     |
 //
-// A login on parameter 0 is taken only from this program's own objects, its link to its unit or
-// the administrator's login (net/core/connectionrights.h), judged by the connection the login came
-// from however many objects passed it on; any other writer is reported once and told the user
-// kept.
+// A login on parameter 0 and a profile on parameters 2 to 11 are taken only from this program's
+// own objects, its link to its unit or the administrator's login (net/core/connectionrights.h),
+// judged by the connection the write came from however many objects passed it on; any other
+// writer is reported once and a refused login's writer is told the user kept.
 //
 // Threads: messages on the pump; CurrentUserHasPermission from any thread (the GUI thread, the
 // pump): the user, the profiles and the received flags are read and written under the data lock.

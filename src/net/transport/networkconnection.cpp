@@ -346,6 +346,12 @@ void cNetworkConnection::PlaceMadeClients()
         disconnect(thread, &cClientConnectionThread::FinishedAttemptingConnection, this,
                    &cNetworkConnection::ClientThreadFinishedAttemptingConnectionSlot);
         PlaceInSlot(thread);
+        // The report no longer tells the router (it finds the thread placed): the finds that
+        // waited for this attempt go on over the host's connection, told from the pool's thread
+        // (the caller may hold the router's find lock).
+        QMetaObject::invokeMethod(
+            this, [this, host = thread->GetHostNameRef()] { TellRouterAttemptEnded(host, GetOutgoingConnectionIdForHost(host)); },
+            Qt::QueuedConnection);
     }
 }
 

@@ -2,9 +2,13 @@
 // login made on the editor's own login page (the UI user profile manager's LoginUser, with the
 // typed password's hash) chooses the current user, and the surface's user identification, whose
 // permissions the surface takes, follows it both times. Only other writers of the current user are
-// refused (tst_peerrights).
+// refused (tst_peerrights). The connect's password check takes the Admin profile from the unit
+// alone: a peer on the editor's object port that writes another profile while the Login dialog
+// is open is refused once, and the unit's password still logs in.
 #include "console/managers/uiuserprofilemanager.h"
+#include "editor/remote/greetedpeer.h"
 #include "editor/remote/remoteendtoend.h"
+#include "editor/remote/remoteuserloginmanager.h"
 #include "model/surface/kivsurface.h"
 #include "model/surface/kivsurfaceuseridentification.h"
 #include "support/testregistry.h"
@@ -12,6 +16,7 @@
 #include "ui/utility/kivuiutility.h"
 
 #include <QTest>
+#include <memory>
 
 namespace tst_ownlogin {
 
@@ -45,6 +50,7 @@ class tst_OwnLogin : public QObject
 
 private slots:
     void ownLoginChoosesTheUserOfflineAndConnected();
+    void aPeerDoesNotChooseThePasswordOfTheConnect();
 };
 
 void tst_OwnLogin::ownLoginChoosesTheUserOfflineAndConnected()
@@ -99,6 +105,57 @@ void tst_OwnLogin::ownLoginChoosesTheUserOfflineAndConnected()
     QCOMPARE(result, 0);
     QCOMPARE(offline, UWORD(1));
     QCOMPARE(connected, UWORD(0));
+}
+
+void tst_OwnLogin::aPeerDoesNotChooseThePasswordOfTheConnect()
+{
+    vxunittest::cUnitProcess unit;
+    QVERIFY(unit.Start({ "--admin-password", "secret" }));
+    const quint16 editorPort = FreeLoopbackPort();
+    cInProcessEditor editor(unit, QStringLiteral("secret"), nullptr, editorPort);
+    // An Admin profile whose password is the peer's.
+    cUserProfile forged;
+    forged.SetName("Admin");
+    forged.SetActive(true);
+    forged.SetPasswordHash(cKivUIUtility::EncryptPassword(QStringLiteral("peer")));
+    cVXNetMessage form;
+    forged.ToMessage(form);
+    const QByteArray forgedBytes(reinterpret_cast<const char*>(form.GetPayloadPointer(0)), form.GetLength());
+    std::unique_ptr<cGreetedPeer> peer;
+    UWORD loginManager = 0;
+    // While the Login dialog asks, the peer writes its profile to the editor's login manager; the
+    // user then types the unit's password.
+    editor.Watcher().SetOneShot(QStringLiteral("Login"), [&](QDialog* dialog) {
+        peer = std::make_unique<cGreetedPeer>(editorPort);
+        loginManager = peer->Find(cRemoteUserLoginManager::kObjectName);
+        if (loginManager != 0) {
+            peer->Send(loginManager, cRemoteUserLoginManager::M_ADMIN_USER_PROFILE, forgedBytes);
+            peer->Find(cRemoteUserLoginManager::kObjectName); // answered once the write is handled
+        }
+        dialog->findChild<QLineEdit*>(QStringLiteral("mPasswordEdit"))->setText(QStringLiteral("secret"));
+        dialog->accept();
+    });
+    bool connected = false;
+    int result = -1;
+    const QByteArray output = vxtest::CaptureStdout([&] {
+        result = editor.Run([&](int& phase) {
+            if (phase != 3)
+                return;
+            // Connected, or the password refused (the dialog asks again).
+            connected = cInProcessEditor::IsConnectedWithDialogShut();
+            if (connected || editor.Watcher().Count(QStringLiteral("Login")) > 1)
+                editor.Finish();
+        });
+    });
+    QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport()));
+    QCOMPARE(result, 0);
+    QVERIFY(loginManager != 0);
+    QVERIFY(connected);
+    QCOMPARE(editor.Watcher().Count(QStringLiteral("Login")), 1);
+    const QStringList refusals = QString::fromLatin1(output).split('\n').filter(QStringLiteral(" refused"));
+    QCOMPARE(refusals.size(), 1);
+    QVERIFY2(refusals.first().contains(QStringLiteral("Editor User Login Manager: Admin user profile from connection ")),
+             qPrintable(refusals.first()));
 }
 
 VX_TEST_CLASS(tst_OwnLogin)

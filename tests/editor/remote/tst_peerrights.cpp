@@ -2,18 +2,20 @@
 // any host on the network could), on the headless unit: without a login the peer's library clear
 // and addition at location 1, mixer configuration, scene store, request to read the scene list
 // again, the scene bar's current scene and end of a recall, choice of the current user (at the
-// user profile manager and at the surface), unit name and the show's copies of model settings are
-// each refused with one report that names its connection, and Library.dat, the configuration, the
-// scenes, the current scene, the surface's user and the unit name (its file and the name discovery
-// answers) stay as they were. Once a peer has logged in (registered its connection as an editor
-// does after its login) the same messages change them; a peer beside it that never logged in stays
-// refused. A scene change the peer sends through "Patch Intermediate", which passes it on to
-// "Patch Manager", is judged as the peer's own, and makes no record of a scene the unit does not
-// hold; the registration as an editor is logged once, as a warning with the peer's address.
+// user profile manager and at the surface), the surface's copy of a user profile, the unit name
+// and the show's copies of model settings are each refused with one report that names its
+// connection, and Library.dat, the configuration, the scenes, the current scene, the surface's
+// user and the unit name (its file and the name discovery answers) stay as they were. Once a peer
+// has logged in (registered its connection as an editor does after its login) the same messages
+// change them; a peer beside it that never logged in stays refused. A scene change the peer sends
+// through "Patch Intermediate", which passes it on to "Patch Manager", is judged as the peer's own,
+// and makes no record of a scene the unit does not hold; the registration as an editor is logged
+// once, as a warning with the peer's address.
 #include "editor/remote/greetedpeer.h"
 #include "editor/unit/unitprocess.h"
 #include "model/scenes/patchmanager.h"
 #include "net/core/vxnetmessage.h"
+#include "net/records/userprofile.h"
 #include "support/mixerconfigurations.h"
 #include "support/testregistry.h"
 
@@ -50,7 +52,19 @@ constexpr UWORD kUnitName = 0x1002;
 constexpr UWORD kShownName = 0x1001;
 constexpr UWORD kPreviousUser = 0x1001;
 constexpr UWORD kMeteringRows = 0x1000;
+constexpr UWORD kSurfaceProfile0 = 0x1002;
 const QByteArray kStartName("Dravo Unit");
+
+// An active profile with the empty password, as its message carries it.
+QByteArray BlankAdminProfile()
+{
+    cUserProfile profile;
+    profile.SetName("Peer");
+    profile.SetActive(true);
+    cVXNetMessage message;
+    profile.ToMessage(message);
+    return QByteArray(reinterpret_cast<const char*>(message.GetPayloadPointer(0)), message.GetLength());
+}
 
 QByteArray MixerConfigurationPayload(const sMixerConfigurationSettings& configuration)
 {
@@ -136,6 +150,10 @@ private slots:
                                    << QByteArray("Peer Name").leftJustified(16, '\0');
         QTest::newRow("unit name shown") << QByteArray("KT Surface Discovery Object") << int(kShownName)
                                          << QByteArray("Peer Name").leftJustified(17, '\0');
+        // The surface's copy of the Admin profile, active without a password: it decides what
+        // the surface's user may do and who logs in there without one.
+        QTest::newRow("surface profile") << QByteArray("Kiv Surface User Identification") << int(kSurfaceProfile0)
+                                         << BlankAdminProfile();
         QTest::newRow("previous user") << QByteArray("UI User Profile Manager") << int(kPreviousUser)
                                        << vxremotetest::Word(3);
         // The show's copies of the PAFL set-up, the preamp options and the talkback set-up: what

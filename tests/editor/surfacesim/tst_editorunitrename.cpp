@@ -4,8 +4,9 @@
 // answers discovery with it, and the editor's own name stays as it was, so the next connect
 // request still carries the editor's name. A rename made on the unit reaches the key as well; a
 // greeted peer on the editor's server, without a login, cannot name the unit through the editor.
-// A second editor's rename is followed by the first: its Network page, the unit it reconnects to
-// after a restart (by the new name, without the login) and its connect dialog's list.
+// A second editor's rename is followed by the first: its Network page, its mini home screen, the
+// unit it reconnects to after a restart (by the new name, without the login), the unit its connect
+// dialog offers first ("Connection/DefaultUnitName") and the dialog's list.
 // The surface window's mini home screen and the connection (whose name a restart reconnects by)
 // follow both renames.
 #include "console/managers/uiunitnamemanager.h"
@@ -303,6 +304,9 @@ void tst_EditorUnitRename::anotherEditorsRenameIsFollowed()
     QString keyWhenConnected;
     QString keyAfterRename;
     std::string nameAfterRename;
+    QString namesAfterRename;
+    QString storedNameBefore;
+    QString storedNameAfter;
     QString keyAfterRestart;
     QStringList listed;
     // The Network page of the run; a page that does not open ends the program (the checks fail).
@@ -320,15 +324,20 @@ void tst_EditorUnitRename::anotherEditorsRenameIsFollowed()
             if (!openPage())
                 return;
             keyWhenConnected = KeyText(page);
+            storedNameBefore = GetDefaultUnitName();
             other.Command("rename FOH Left");
             phase = 4;
             return;
         case 4: // B's rename reaches this editor and the unit
             if (KeyText(page) != QStringLiteral("FOH Left") || !UnitNameFileIn(unitData).contains("FOH Left")
-                || !UnitFoundAs(QStringLiteral("FOH Left")) || !unit.HasLine(unitOwnName))
+                || !UnitFoundAs(QStringLiteral("FOH Left")) || !unit.HasLine(unitOwnName)
+                || tManager::ExistingInstance()->GetUnitName() != "FOH Left")
                 return;
             keyAfterRename = KeyText(page);
             nameAfterRename = tManager::ExistingInstance()->GetUnitName();
+            namesAfterRename = NamesShown(editor);
+            storedNameAfter = GetDefaultUnitName();
+            editorruntest::SaveShot(editor.Program().GetMainWindow(), "editor-mini-home-unit-renamed-by-another-editor.png");
             editorruntest::SaveShot(cEditorGUIDialog::Current()->GetTouchScreenWindow(),
                                     "editor-network-unit-renamed-by-another-editor.png");
             unit.Command("show-recall");
@@ -363,6 +372,10 @@ void tst_EditorUnitRename::anotherEditorsRenameIsFollowed()
     QCOMPARE(keyWhenConnected, QStringLiteral("Dravo Unit"));
     QCOMPARE(keyAfterRename, QStringLiteral("FOH Left"));
     QCOMPARE(nameAfterRename, std::string("FOH Left"));
+    // The mini home screen follows, and the connect dialog will offer the unit by its new name.
+    QCOMPARE(namesAfterRename, QStringLiteral("FOH Left|FOH Left"));
+    QCOMPARE(storedNameBefore, QStringLiteral("Dravo Unit"));
+    QCOMPARE(storedNameAfter, QStringLiteral("FOH Left"));
     QCOMPARE(seams.mReconnects, QStringList({ "FOH Left" }));
     QCOMPARE(keyAfterRestart, QStringLiteral("FOH Left"));
     QCOMPARE(listed, QStringList({ "Custom", "FOH Left" }));

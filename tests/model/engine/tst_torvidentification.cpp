@@ -242,8 +242,10 @@ private slots:
         QFETCH(QByteArray, payload);
         QFETCH(QString, error);
         sIdentificationRig rig;
+        rig.Watch(cTorvIdentification::M_NAME, true);
         rig.Send(cTorvIdentification::M_NAME, Bytes("Keep", 4));
-        rig.Watch(cTorvIdentification::M_NAME);
+        rig.watcher->Clear();
+        rig.sender->Clear();
         cReportCapture reports;
         rig.Send(cTorvIdentification::M_NAME, std::vector<UBYTE>(payload.begin(), payload.end()));
 
@@ -251,6 +253,12 @@ private slots:
         QCOMPARE(QByteArray(rig.identification->GetName()), QByteArray("Keep"));
         QCOMPARE(vxenginetest::ReadAll(GetUnitNameFile()), QByteArray("Keep"));
         QVERIFY(rig.watcher->Received().empty());
+        // A writer that follows the name (a rename page) is told the name kept; an empty message
+        // names nothing and is only dropped.
+        const std::vector<cVXNetMessage> told = rig.sender->ReceivedWithMethod(cTorvIdentification::M_NAME);
+        QCOMPARE(int(told.size()), payload.isEmpty() ? 0 : 1);
+        if (!told.empty())
+            QCOMPARE(Payload(told.front()), QByteArray("Keep").leftJustified(16, '\0'));
     }
 
     void theUnitNameFileIsReadAtStart_data()

@@ -211,6 +211,25 @@ struct sUserZeroLoggedIn
     cKivSurfaceUserIdentification mUsers { nullptr, nullptr };
 };
 
+// The row of a table of writers (aLoginIsJudgedByItsWriter_data): whether the write is passed on
+// by another object, the writer's kind, its login's user and whether the write is taken.
+struct sJudgedWriter
+{
+    bool mPassedOn;
+    QString mWriter;
+    int mUserId;
+    bool mTaken;
+};
+
+sJudgedWriter FetchJudgedWriter()
+{
+    QFETCH(bool, passedOn);
+    QFETCH(QString, writer);
+    QFETCH(int, userId);
+    QFETCH(bool, taken);
+    return { passedOn, writer, userId, taken };
+}
+
 class tst_KivSurface : public QObject
 {
     Q_OBJECT
@@ -972,10 +991,7 @@ private slots:
 
     void aLoginIsJudgedByItsWriter()
     {
-        QFETCH(bool, passedOn);
-        QFETCH(QString, writer);
-        QFETCH(int, userId);
-        QFETCH(bool, taken);
+        const auto [passedOn, writer, userId, taken] = FetchJudgedWriter();
         constexpr UWORD kPeer = 7;
         sUserZeroLoggedIn fixture;
         vxtest::cTestRuntime& runtime = fixture.mRuntime;
@@ -999,6 +1015,35 @@ private slots:
             QStringLiteral("Kiv Surface User Identification: message 0x1000 from connection %1 (").arg(kPeer));
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         QCOMPARE(watcher.Count(0x1000), taken ? 1 : 0);
+    }
+
+    // The copy of the profiles decides what the logged-in user may do and who logs in without a
+    // password: a profile is taken from the same writers as a login, written here or passed on.
+    void aProfileIsJudgedByItsWriter_data() { aLoginIsJudgedByItsWriter_data(); }
+    void aProfileIsJudgedByItsWriter()
+    {
+        const auto [passedOn, writer, userId, taken] = FetchJudgedWriter();
+        constexpr UWORD kPeer = 7;
+        sUserZeroLoggedIn fixture;
+        vxtest::cTestRuntime& runtime = fixture.mRuntime;
+        cKivSurfaceUserIdentification& users = fixture.mUsers;
+        vxtest::cRecordingProbe relay("Profile Relay", 1, true);
+        runtime.Subscribe(relay, 0x1000, users, 0x1005);
+        const vxtest::cWriterOfKind writing(writer, kPeer, cConnectionRights::kAdministratorOnly, UWORD(userId));
+        vxtest::cReportCapture reports;
+
+        // User 3's profile, renamed and given a password.
+        runtime.Post(vxtest::MakeMessage(passedOn ? relay.GetHandle() : users.GetHandle(), passedOn ? 0x1000 : 0x1005,
+                                         ProfileBytes("Peer", "pw", 0), 0x2F, writing.Connection()));
+        runtime.Drain();
+
+        const cUserProfile profile = users.GetProfile(3);
+        QCOMPARE(QByteArray(profile.GetName()), taken ? QByteArray("Peer") : QByteArray("U"));
+        QCOMPARE(profile.GetPasswordHash() == HashPassword(std::string_view("pw")), taken);
+        const QString mismatch = vxtest::RefusalMismatch(
+            reports.Errors(), taken,
+            QStringLiteral("Kiv Surface User Identification: message 0x1005 from connection %1 (").arg(kPeer));
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     void aShortLoginIsDropped()

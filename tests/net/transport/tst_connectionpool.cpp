@@ -2,6 +2,7 @@
 // again; a peer (the same pool in another process) accepts only 19 and keeps the last id for its
 // own outgoing connections, and the connection it refuses ends here at once; messages for ids
 // without a connection are dropped.
+#include "net/core/netmethods.h"
 #include "net/transport/clientconnectionthread.h"
 #include "net/transport/connectionthreadbase.h"
 #include "net/transport/transporttesthelpers.h"
@@ -10,6 +11,9 @@
 
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QThread>
+#include <QTcpSocket>
+#include <QDeadlineTimer>
 #include <QTest>
 #include <memory>
 #include <vector>
@@ -109,6 +113,43 @@ private slots:
         QVERIFY(!opening);
         QCOMPARE(pool.GetThreadAtIndex(thread->GetConnectionId()), static_cast<cConnectionThreadBase*>(thread));
         QCOMPARE(cNetworkConnection::GetNumberOfNetworkConnections(), UBYTE(1));
+    }
+
+    // A find of an object on a host waits for the attempt to connect to it. When a lookup meanwhile
+    // places the connection made (before the pool's thread has handled the attempt's report), the
+    // find still goes out on it.
+    void aFindWaitingForTheAttemptGoesOnWhenALookupPlacedItsConnection()
+    {
+        QTcpServer far;
+        QVERIFY(far.listen(QHostAddress::LocalHost, 0));
+        cTransportRuntime runtime(far.serverPort(), false);
+        cNetworkConnection& pool = runtime.Pool();
+        vxtest::cRecordingProbe finder("Unit Object Finder");
+        const QByteArray path("127.0.0.1/Far Object");
+        std::vector<UBYTE> payload(path.begin(), path.end());
+        payload.push_back(0);
+        runtime.Runtime().Post(vxtest::MakeMessage(0, M_REG_FIND_OBJECT, payload, finder.GetHandle()));
+        QVERIFY(runtime.Runtime().WaitUntilIdle());
+        // The pool's thread starts the attempt the find asked for, and handles nothing else yet.
+        QCoreApplication::sendPostedEvents(&pool, QEvent::MetaCall);
+        QDeadlineTimer deadline(10000);
+        UWORD connection = kNoConnection;
+        while ((connection = pool.GetOutgoingConnectionIdForHost("127.0.0.1")) == kNoConnection && !deadline.hasExpired())
+            QThread::msleep(2);
+        QVERIFY(connection != kNoConnection);
+
+        QTcpSocket* socket = nullptr;
+        QByteArray received;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         if (!socket && far.hasPendingConnections())
+                             socket = far.nextPendingConnection();
+                         if (socket)
+                             received += socket->readAll();
+                         return received.contains("Far Object");
+                     },
+                     10000),
+                 received.toHex().constData());
     }
 
     void peerKeepsAnIdForItsOwnConnections()
