@@ -207,15 +207,16 @@ private slots:
         QCOMPARE(CurrentValue("Custom_Metering_Manager_Name_0 1000"), mMeteringRowsAtStart);
     }
 
-    // A change passed on by another object is the peer's still: the crossfade time of scene 1
-    // written to "Patch Intermediate", which hands it to "Patch Manager", is refused there.
+    // A change another object would pass on is the peer's still: the crossfade time of scene 1
+    // written to "Patch Intermediate", which hands a change to "Patch Manager", is refused where it
+    // is written, so neither the scene nor the copy the scene pages show changes.
     void peerWithoutALoginChangesNoSceneThroughTheIntermediate()
     {
         const QByteArray before = SceneFile(1);
         QVERIFY(before.size() > kCrossfadeOffset + 1);
         const UWORD intermediate = mStranger->Find("Patch Intermediate");
         QVERIFY(intermediate != 0);
-        const QString refusal = QStringLiteral("Patch Manager: message 0x1006 from connection ");
+        const QString refusal = QStringLiteral("Patch Intermediate: message 0x100C from connection ");
         const int reports = mUnit.CountLines(kNoLogin);
 
         mStranger->Send(intermediate, kIntermediateCrossfadeTime, vxremotetest::Word(1) + vxremotetest::Word(20));
