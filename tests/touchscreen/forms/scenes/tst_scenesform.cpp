@@ -24,8 +24,10 @@
 #include "ui_scenesform.h"
 
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
+#include <memory>
 
 namespace tst_scenesform {
 
@@ -217,6 +219,74 @@ private slots:
         rig.Answer();
         rig.mRuntime.TickPass();
         QCOMPARE(rig.mPatches->GetBusyState(), int(cPatchIntermediate::BUSY_READING_NAMES));
+    }
+
+    // The page closes while its store waits (the touch-screen window is made again at every
+    // connect): the store is taken back with a report, and never goes later unsaid.
+    void aStoreWaitingAsThePageClosesIsTakenBack()
+    {
+        vxtest::cReportCapture reports;
+        cScenePagesRig rig;
+        auto page = std::make_unique<sScenesPage>(rig);
+        page->Select(6);
+        rig.Tell(cPatchIntermediate::P_ALLOCATION, QByteArray(reinterpret_cast<const char*>(RefreshedAllocation().data()),
+                                                              cPatchIntermediate::kNumberOfPatches + 1));
+        emit page->Ui().mStoreButton->Released();
+        rig.Drain();
+        QCOMPARE(page->mPage->GetPendingStore(), UWORD(7));
+        page.reset();
+        QCOMPARE(rig.mPatches->GetWaitingStore(), UWORD(0xFFFF));
+        for (int answers = 0; answers < 4000 && rig.mPatches->IsBusy(); ++answers) {
+            rig.Answer();
+            rig.mRuntime.TickPass();
+        }
+        rig.mRuntime.TickPass();
+        QCOMPARE(rig.Requests(cPatchManager::M_PATCH_STORE), QList<UWORD>());
+        QCOMPARE(reports.CountErrors(QStringLiteral("Store of patch 7 given up")), 1);
+    }
+
+    // A show recall replaces the stored scenes: a store pressed while its pre-show recall is
+    // answered or before its post-show recall is not stored, and said; none goes into the scenes
+    // the show brings or holds the show recall up; a store after it is stored.
+    void aStoreDuringAShowRecallIsNotStored()
+    {
+        cScenePagesRig rig;
+        sScenesPage page(rig);
+        page.Select(6);
+        const auto said = [&] {
+            QStringList lines;
+            if (cPopupMessage* popup = page.mPage->GetStoreFailedPopup()) {
+                for (cTextDisplay* text : popup->findChildren<cTextDisplay*>())
+                    lines << text->GetText();
+                popup->ReportPositiveAction();
+            }
+            return lines.join(QLatin1Char('\n'));
+        };
+        rig.mPatches->PreShowRecall();
+        rig.Drain();
+        QCOMPARE(rig.mPatches->GetBusyState(), int(cPatchIntermediate::BUSY_PRE_SHOW_RECALL));
+        emit page.Ui().mStoreButton->Released();
+        rig.Drain();
+        rig.Answer();
+        QCOMPARE(rig.Requests(cPatchManager::M_PATCH_STORE), QList<UWORD>());
+        QCOMPARE(page.mPage->GetPendingStore(), UWORD(0xFFFF));
+        QVERIFY(said().contains(QStringLiteral("Scene 7 was not stored:\na show is being recalled.")));
+
+        emit page.Ui().mStoreButton->Released();
+        rig.Drain();
+        QCOMPARE(rig.Requests(cPatchManager::M_PATCH_STORE), QList<UWORD>());
+        QVERIFY(said().contains(QStringLiteral("Scene 7 was not stored:\na show is being recalled.")));
+
+        QSignalSpy complete(rig.mPatches.get(), &cPatchIntermediate::PostShowRecallComplete);
+        rig.mPatches->PostShowRecall(3);
+        rig.Drain();
+        for (int answers = 0; answers < 4000 && rig.mPatches->IsBusy(); ++answers)
+            rig.Answer();
+        QCOMPARE(complete.count(), 1);
+        QCOMPARE(complete.at(0).at(0).toBool(), true);
+        emit page.Ui().mStoreButton->Released();
+        rig.Drain();
+        QCOMPARE(rig.Requests(cPatchManager::M_PATCH_STORE), QList<UWORD> { 7 });
     }
 
     // The patch manager never answers the first store: the second gives up after its limit with
