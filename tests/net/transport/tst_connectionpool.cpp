@@ -119,8 +119,8 @@ private slots:
     void aFindWaitingForAConnectionPlacedEarlyGoesOn()
     {
         vxtest::cSilentListener far;
-        cNetworkConnection::SetConnectTimeout(60000);
         cTransportRuntime runtime(far.Port(), false);
+        cNetworkConnection::SetConnectTimeout(60000); // the next runtime sets it back
         cNetworkConnection& pool = runtime.Pool();
         vxtest::cRecordingProbe requester("Requester");
         cClientConnectionThread* thread = pool.ConnectToHost("127.0.0.1");
@@ -152,7 +152,6 @@ private slots:
             5000);
         QVERIFY2(forwarded, received.toHex(' ').constData());
         QCOMPARE(requester.Count(M_REPLY_FAIL), 0);
-        cNetworkConnection::SetConnectTimeout(cNetworkConnection::kDefaultConnectTimeoutMs);
     }
 
     void peerKeepsAnIdForItsOwnConnections()
