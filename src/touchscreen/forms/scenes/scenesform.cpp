@@ -652,10 +652,13 @@ void cScenesForm::SetStoreWaitLimit(int milliseconds)
 
 void cScenesForm::WaitingStoreSent(UWORD patch)
 {
+    // Its answer is said as any store's, also when another store was asked for as it went (it
+    // could not be taken back then, and the other one waits now): only one store is sent at a
+    // time, so no other answer is awaited.
+    mSentStore = patch;
     if (patch != mPendingStore)
         return;
     mPendingStore = kNoScene;
-    mSentStore = patch;
     mPendingStoreTimer->stop();
     UpdateStoreButton();
 }

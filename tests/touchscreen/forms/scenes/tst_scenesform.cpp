@@ -289,6 +289,39 @@ private slots:
         QCOMPARE(rig.Requests(cPatchManager::M_PATCH_STORE), QList<UWORD> { 7 });
     }
 
+    // A store asked for just as the one waiting goes (the page hears of it later): the first is
+    // not taken back but stored, and its failure is still said; the second waits its turn.
+    void aStoreThatWentAsAnotherWasAskedIsStillSaid()
+    {
+        cScenePagesRig rig;
+        sScenesPage page(rig);
+        page.Select(6);
+        rig.Tell(cPatchIntermediate::P_ALLOCATION, QByteArray(reinterpret_cast<const char*>(RefreshedAllocation().data()),
+                                                              cPatchIntermediate::kNumberOfPatches + 1));
+        emit page.Ui().mStoreButton->Released();
+        rig.Drain();
+        QCOMPARE(page.mPage->GetPendingStore(), UWORD(7));
+        // The reading ends on the pump and the store of 7 goes; the page does not know yet.
+        for (int answers = 0; answers < 4000 && rig.Requests(cPatchManager::M_PATCH_STORE).isEmpty(); ++answers) {
+            rig.mRuntime.Post(vxtest::MakeMessage(rig.mPatches->GetHandle(), M_REPLY_OK, {}, rig.mPatchManager.GetHandle()));
+            rig.mRuntime.Drain(10000);
+        }
+        QCOMPARE(rig.Requests(cPatchManager::M_PATCH_STORE), QList<UWORD> { 7 });
+        page.Select(7);
+        emit page.Ui().mStoreButton->Released();
+        QCOMPARE(page.mPage->GetPendingStore(), UWORD(8));
+        rig.Answer(M_REPLY_FAIL);
+        rig.Drain();
+        QVERIFY(page.mPage->GetStoreFailedPopup());
+        QStringList lines;
+        for (cTextDisplay* text : page.mPage->GetStoreFailedPopup()->findChildren<cTextDisplay*>())
+            lines << text->GetText();
+        QVERIFY2(lines.join(QLatin1Char('\n')).contains(QStringLiteral("Scene 7 was not stored:\nit could not be written")),
+                 qPrintable(lines.join(QLatin1Char('|'))));
+        QCOMPARE(rig.Requests(cPatchManager::M_PATCH_STORE), (QList<UWORD> { 7, 8 }));
+        QCOMPARE(page.mPage->GetPendingStore(), UWORD(0xFFFF));
+    }
+
     // The patch manager never answers the first store: the second gives up after its limit with
     // a message, Store comes back, and a late answer sends nothing.
     void aStoreThatWaitsTooLongIsGivenUp()
