@@ -52,6 +52,17 @@ struct sScenesPage : scenepagestest::sPageOnScreen<cScenesForm>
     void Select(int row) { mPage->GetLayout()->mSceneList->SelectIndex(row); }
 };
 
+// The scene list is being read again (a refresh from the patch manager) as Store is pressed for
+// scene 7: the store waits.
+void PressStoreAsTheListIsRead(cScenePagesRig& rig, sScenesPage& page)
+{
+    page.Select(6);
+    rig.Tell(cPatchIntermediate::P_ALLOCATION, QByteArray(reinterpret_cast<const char*>(RefreshedAllocation().data()),
+                                                          cPatchIntermediate::kNumberOfPatches + 1));
+    emit page.Ui().mStoreButton->Released();
+    rig.Drain();
+}
+
 class tst_ScenesForm : public QObject
 {
     Q_OBJECT
@@ -228,11 +239,7 @@ private slots:
         vxtest::cReportCapture reports;
         cScenePagesRig rig;
         auto page = std::make_unique<sScenesPage>(rig);
-        page->Select(6);
-        rig.Tell(cPatchIntermediate::P_ALLOCATION, QByteArray(reinterpret_cast<const char*>(RefreshedAllocation().data()),
-                                                              cPatchIntermediate::kNumberOfPatches + 1));
-        emit page->Ui().mStoreButton->Released();
-        rig.Drain();
+        PressStoreAsTheListIsRead(rig, *page);
         QCOMPARE(page->mPage->GetPendingStore(), UWORD(7));
         page.reset();
         QCOMPARE(rig.mPatches->GetWaitingStore(), UWORD(0xFFFF));
@@ -295,11 +302,7 @@ private slots:
     {
         cScenePagesRig rig;
         sScenesPage page(rig);
-        page.Select(6);
-        rig.Tell(cPatchIntermediate::P_ALLOCATION, QByteArray(reinterpret_cast<const char*>(RefreshedAllocation().data()),
-                                                              cPatchIntermediate::kNumberOfPatches + 1));
-        emit page.Ui().mStoreButton->Released();
-        rig.Drain();
+        PressStoreAsTheListIsRead(rig, page);
         QCOMPARE(page.mPage->GetPendingStore(), UWORD(7));
         // The reading ends on the pump and the store of 7 goes; the page does not know yet.
         for (int answers = 0; answers < 4000 && rig.Requests(cPatchManager::M_PATCH_STORE).isEmpty(); ++answers) {
