@@ -137,6 +137,15 @@ void cPatchIntermediate::BusyStateLeft()
 
 bool cPatchIntermediate::SendWaitingStore(bool announce)
 {
+    if (mShowRecallUnderway.load()) {
+        const quint32 waiting = mWaitingStore.exchange(kNoWaitingStore);
+        if (waiting != kNoWaitingStore) {
+            const UWORD patch = static_cast<UWORD>(waiting & 0xFFFF);
+            VX_REPORT_ERROR("Store of patch %d given up - a show is being recalled", patch);
+            emit WaitingStoreDropped(patch);
+        }
+        return false;
+    }
     // Whoever enters the store's busy state takes the store; one taken back meanwhile leaves
     // the state again.
     bool left = false;
@@ -177,6 +186,10 @@ cPatchIntermediate::eStoreRequest cPatchIntermediate::StoreWhenIdle(UWORD patch,
     if (mPatchManagerHandle.load() == kNoHandle) {
         VX_REPORT_ERROR("Patch Manager not found: store of patch %d not sent", patch);
         return eStoreRequest::REFUSED;
+    }
+    if (mShowRecallUnderway.load()) {
+        VX_REPORT_ERROR("Store of patch %d not sent - a show is being recalled", patch);
+        return eStoreRequest::SHOW_RECALL;
     }
     mWaitingStore.store(patch | (loadRecallFilter ? kLoadRecallFilterFirst : 0));
     return SendWaitingStore(false) ? eStoreRequest::SENT : eStoreRequest::WAITING;
@@ -292,7 +305,10 @@ void cPatchIntermediate::PreShowRecall()
         emit PreShowRecallComplete(false);
         return;
     }
+    // Before the request goes: the answer may come on the pump before this returns.
+    mShowRecallUnderway.store(true);
     if (!SendToPatchManager(cPatchManager::M_PATCH_PRE_SHOW_RECALL, nullptr, 0)) {
+        mShowRecallUnderway.store(false);
         mBusyState.store(BUSY_IDLE);
         emit PreShowRecallComplete(false);
     }
@@ -301,10 +317,12 @@ void cPatchIntermediate::PreShowRecall()
 void cPatchIntermediate::PostShowRecall(UBYTE showDataVersion)
 {
     if (!EnterBusyState(BUSY_POST_SHOW_RECALL)) {
+        mShowRecallUnderway.store(false);
         emit PostShowRecallComplete(false);
         return;
     }
     if (!SendToPatchManager(cPatchManager::M_PATCH_POST_SHOW_RECALL, &showDataVersion, 1)) {
+        mShowRecallUnderway.store(false);
         mBusyState.store(BUSY_IDLE);
         emit PostShowRecallComplete(false);
     }
@@ -734,11 +752,13 @@ void cPatchIntermediate::AnswerTimedOut(int state)
     }
     case BUSY_PRE_SHOW_RECALL:
         VX_REPORT_ERROR("Pre-show recall: no answer from the patch manager within %d s", seconds);
+        mShowRecallUnderway.store(false);
         LeaveBusyState();
         emit PreShowRecallComplete(false);
         return;
     case BUSY_POST_SHOW_RECALL:
         VX_REPORT_ERROR("Post-show recall: no answer from the patch manager within %d s", seconds);
+        mShowRecallUnderway.store(false);
         LeaveBusyState();
         emit PostShowRecallComplete(false);
         return;
@@ -746,6 +766,8 @@ void cPatchIntermediate::AnswerTimedOut(int state)
         // A reload: the scenes not read yet keep what they showed; the next refresh reads them.
         VX_REPORT_ERROR("Scene list: no answer from the patch manager within %d s for patch %d; reading stopped",
                         seconds, mRequestIndex.load());
+        if (mPostShowRecallPending)
+            mShowRecallUnderway.store(false);
         LeaveBusyState();
         if (mPostShowRecallPending) {
             mPostShowRecallPending = false;
@@ -786,6 +808,10 @@ void cPatchIntermediate::ReplyReceived(const cVXNetMessage& message)
         break;
     }
     case BUSY_PRE_SHOW_RECALL:
+        // A store waiting is dropped as the show recall goes on (the show's scenes replace the
+        // stored ones now); one refused may go.
+        if (!ok)
+            mShowRecallUnderway.store(false);
         LeaveBusyState();
         emit PreShowRecallComplete(ok);
         break;
@@ -848,6 +874,8 @@ void cPatchIntermediate::CrossfadeReply(const cVXNetMessage& message)
         return;
     }
     mLoaded.store(true);
+    if (mPostShowRecallPending)
+        mShowRecallUnderway.store(false);
     LeaveBusyState();
     if (mPostShowRecallPending) {
         mPostShowRecallPending = false;

@@ -131,12 +131,16 @@ public:
     // asked for meanwhile (the reload follows the store, which asks for one itself), so that a
     // scene list told to be read again and again cannot keep it out. One store waits at a time: a
     // later one takes its place. WaitingStoreSent follows a store sent after a wait; it is then
-    // answered as any store (PatchStoreFinished, PatchStored).
+    // answered as any store (PatchStoreFinished, PatchStored). While a show is being recalled
+    // (from PreShowRecall until PostShowRecallComplete) it is refused, and one waiting as the
+    // show recall begins is dropped (WaitingStoreDropped): it would store into the scenes the
+    // show replaces, or keep the show recall from going on.
     enum class eStoreRequest
     {
         SENT,    // sent now
         WAITING, // sent when the busy state ends
         REFUSED, // not a patch number, or no patch manager (reported)
+        SHOW_RECALL, // a show is being recalled (reported): the scenes are being replaced
     };
     eStoreRequest StoreWhenIdle(UWORD patch, bool loadRecallFilter);
     // Takes the waiting store of the patch back: true when it had not gone yet (it is not sent).
@@ -202,6 +206,8 @@ signals:
     void Idle();
     // A store that waited (StoreWhenIdle) went to the patch manager.
     void WaitingStoreSent(UWORD patch);
+    // A store that waited (StoreWhenIdle) was not sent: a show recall began (reported).
+    void WaitingStoreDropped(UWORD patch);
     // The patch manager answered a request (each step of a reload, a store, a show-recall step).
     void RequestAnswered();
 
@@ -301,6 +307,10 @@ private:
     static constexpr quint32 kNoWaitingStore = 0xFFFFFFFF;
     static constexpr quint32 kLoadRecallFilterFirst = 0x10000;
     std::atomic<quint32> mWaitingStore { kNoWaitingStore };
+    // From a pre-show recall sent until its post-show recall is complete (or the show recall
+    // failed): the scene table is released and the show's scenes replace the stored ones, so a
+    // store of StoreWhenIdle is refused and one waiting is dropped.
+    std::atomic<bool> mShowRecallUnderway { false };
 
     std::atomic<bool> mRecallInProgress { false };
     std::atomic<UWORD> mRecallSent { kNoPatch };   // the patch of the last recall sent

@@ -28,6 +28,14 @@ constexpr char kCurrentName[] = "Current ";
 // More requests than a whole-model store needs many times over; beyond it a peer is refused.
 constexpr std::size_t kMaxQueuedRequests = 8192;
 
+// A scene holds this unit's own objects. A name of the form "host/object" is an object of another
+// unit: seeking it would open a connection to that host, so no store request or recalled record
+// is sought by such a name.
+bool NamesAnotherUnit(const char* name, std::size_t length)
+{
+    return std::memchr(name, '/', length) != nullptr;
+}
+
 } // namespace
 
 cPatchManager::cPatchManager(const char* name)
@@ -604,9 +612,12 @@ void cPatchManager::AppendStoreRequests(const cVXNetMessage& message)
                 }
             }
         }
-        if (!valid || mRequestQueue.size() >= kMaxQueuedRequests) {
+        const bool otherUnit = valid && NamesAnotherUnit(request.mObjectName, std::strlen(request.mObjectName));
+        if (!valid || otherUnit || mRequestQueue.size() >= kMaxQueuedRequests) {
             VX_REPORT_ERROR("Store request from handle %X refused: %s", message.GetSource(),
-                            valid ? "too many requests waiting" : "malformed entry");
+                            !valid        ? "malformed entry"
+                            : otherUnit ? "it names an object of another unit"
+                                        : "too many requests waiting");
             ReplyTo(message, M_REPLY_FAIL);
             return;
         }
@@ -982,8 +993,9 @@ void cPatchManager::SeekNextRecord()
 {
     sPatchRecordView record;
     while (mCurrentSettings->NextRecord(mWalkOffset, record)) {
-        if (record.mNameLength == 0 || record.mNameLength >= kObjectNameSize) {
-            mWalkOffset = record.End(); // no object can have this name
+        if (record.mNameLength == 0 || record.mNameLength >= kObjectNameSize
+            || NamesAnotherUnit(record.mName, record.mNameLength)) {
+            mWalkOffset = record.End(); // no object of this unit has this name: skipped as not found
             continue;
         }
         std::memset(mWalkObjectName, 0, sizeof mWalkObjectName);

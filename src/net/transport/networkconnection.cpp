@@ -346,11 +346,15 @@ void cNetworkConnection::PlaceMadeClients()
         disconnect(thread, &cClientConnectionThread::FinishedAttemptingConnection, this,
                    &cNetworkConnection::ClientThreadFinishedAttemptingConnectionSlot);
         PlaceInSlot(thread);
-        // The report no longer tells the router (it finds the thread placed): the finds that
-        // waited for this attempt go on over the host's connection, told from the pool's thread
-        // (the caller may hold the router's find lock).
+        // Its report is no longer handled, and the finds waiting for this attempt go on only when
+        // the router hears of its end: told from the pool's thread, without the pool lock (this
+        // may run inside a find, under the router's find lock); a connection removed by then
+        // fails them.
         QMetaObject::invokeMethod(
-            this, [this, host = thread->GetHostNameRef()] { TellRouterAttemptEnded(host, GetOutgoingConnectionIdForHost(host)); },
+            this,
+            [this, host = thread->GetHostNameRef(), id = thread->GetConnectionId()] {
+                TellRouterAttemptEnded(host, GetHostNameOfConnection(id) == host ? id : kNoConnection);
+            },
             Qt::QueuedConnection);
     }
 }

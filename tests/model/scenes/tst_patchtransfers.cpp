@@ -1,6 +1,7 @@
 #include "model/scenes/patch.h"
 #include "model/scenes/patchmanager.h"
 #include "model/scenes/scenetesthelpers.h"
+#include "net/core/networktransport.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
@@ -45,10 +46,61 @@ void Upload(cSceneRig& rig, UWORD target, const cPatch& patch, ULONG slice = cPa
     }
 }
 
+// A transport that knows no host and keeps the hosts it was asked to connect to.
+class cAskedHostsTransport : public cNetworkTransport
+{
+public:
+    cAskedHostsTransport()
+        : mInstalled(GetNetworkTransport())
+    {
+        SetNetworkTransport(this);
+    }
+    ~cAskedHostsTransport() override { SetNetworkTransport(mInstalled); }
+    void SendMessage(const cVXNetMessage&) override {}
+    void SendMessageUDP(const cVXNetMessage&) override {}
+    UWORD GetConnectionForHost(const char* host, bool& opening) override
+    {
+        mAsked << QByteArray(host);
+        opening = false;
+        return kNoConnection;
+    }
+    bool GetHostNameOfConnection(UWORD, char*, int) override { return false; }
+    QList<QByteArray> mAsked;
+
+private:
+    cNetworkTransport* mInstalled;
+};
+
 class tst_PatchTransfers : public QObject
 {
     Q_OBJECT
 private slots:
+    // A scene holds this unit's objects: a record an upload brought, or a store request, naming
+    // an object of another unit ("host/object") is never sought, so no scene makes this program
+    // connect to a host. The record is skipped as one whose object is missing; the request fails.
+    void aSceneReachesNoOtherUnit()
+    {
+        cSceneRig rig;
+        cAskedHostsTransport transport;
+        cPatch patch;
+        patch.SetName("Scene 3");
+        const UBYTE remote[] = { 1, 'x' };
+        const UBYTE local[] = { 1, 'z' };
+        patch.AppendRecord("127.0.0.9/Object A", nullptr, 0, remote, sizeof remote);
+        patch.AppendRecord("Object A", nullptr, 0, local, sizeof local);
+        Upload(rig, 3, patch);
+        rig.Send(cPatchManager::P_RECALL, Word(3));
+        QCOMPARE(rig.Object(0).Applied(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED), QList<QByteArray> { "\x01" "z" });
+        QVERIFY(rig.Announcements().contains(cPatchManager::P_RECALL_FINISHED));
+        QCOMPARE(transport.mAsked, QList<QByteArray>());
+
+        rig.mClient->Clear();
+        rig.Send(cPatchManager::M_PATCH_STORE_OBJECTS, Word(4) + QByteArray("127.0.0.9/Object A") + QByteArray(3, '\0'));
+        QCOMPARE(rig.Received(M_REPLY_FAIL).size(), 1);
+        QVERIFY(!rig.mManager->GetAllocationTable().IsInUse(4));
+        QCOMPARE(transport.mAsked, QList<QByteArray>());
+    }
+
     void aSceneDownloadsInSlicesAndUploadsByteForByte()
     {
         cSceneRig rig;

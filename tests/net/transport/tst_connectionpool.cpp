@@ -7,6 +7,7 @@
 #include "net/transport/connectionthreadbase.h"
 #include "net/transport/transporttesthelpers.h"
 #include "support/nettesthelpers.h"
+#include "support/silentlistener.h"
 #include "support/testregistry.h"
 
 #include <QSignalSpy>
@@ -15,6 +16,7 @@
 #include <QTcpSocket>
 #include <QDeadlineTimer>
 #include <QTest>
+#include <sys/socket.h>
 #include <memory>
 #include <vector>
 
@@ -150,6 +152,47 @@ private slots:
                      },
                      10000),
                  received.toHex().constData());
+    }
+
+    // A find of a unit path that waits for an attempt under way (the editor's own connect) goes on
+    // over the new connection also when a lookup placed that connection before its report was
+    // handled, as any send or find on the pump may.
+    void aFindWaitingForAConnectionPlacedEarlyGoesOn()
+    {
+        vxtest::cSilentListener far;
+        cTransportRuntime runtime(far.Port(), false);
+        cNetworkConnection::SetConnectTimeout(60000); // the next runtime sets it back
+        cNetworkConnection& pool = runtime.Pool();
+        vxtest::cRecordingProbe requester("Requester");
+        cClientConnectionThread* thread = pool.ConnectToHost("127.0.0.1");
+        QVERIFY(thread);
+        const QByteArray path("127.0.0.1/Remote Object");
+        std::vector<UBYTE> payload(path.begin(), path.end());
+        payload.push_back(0);
+        runtime.Runtime().Post(vxtest::MakeMessage(0, M_REG_FIND_OBJECT, payload, requester.GetHandle()));
+        QVERIFY(runtime.Runtime().WaitUntilIdle());
+        QVERIFY(thread->IsAttemptingConnection()); // the find waits for this attempt
+
+        // The queue is emptied: the attempt's next SYN is answered.
+        QVERIFY(far.Accept(5000) >= 0);
+        thread->WaitForAttemptFinished();
+        QVERIFY(thread->IsConnected());
+        QCOMPARE(pool.GetConnectionIdForHost("127.0.0.1"), thread->GetConnectionId());
+        const int unit = far.Accept(5000);
+        QVERIFY(unit >= 0);
+
+        QByteArray received;
+        const bool forwarded = WaitFor(
+            [&] {
+                char bytes[4096];
+                const ssize_t count = ::recv(unit, bytes, sizeof bytes, MSG_DONTWAIT);
+                if (count > 0)
+                    received.append(bytes, static_cast<qsizetype>(count));
+                return received.contains(QByteArray("Remote Object", 14));
+            },
+            5000);
+        QVERIFY2(forwarded, received.toHex(' ').constData());
+        QCOMPARE(requester.Count(M_REPLY_FAIL), 0);
     }
 
     void peerKeepsAnIdForItsOwnConnections()

@@ -98,6 +98,11 @@ cScenesForm::cScenesForm(cScenePlaylistManager* playlistManager, QWidget* parent
 
 cScenesForm::~cScenesForm()
 {
+    // A store still waiting is taken back: with the page gone (the touch-screen window is made
+    // again at every connect) nobody would hear how it went, and it would store whatever settings
+    // are in force when it goes, the unit's after a connect.
+    if (mPendingStore != kNoScene && mPatches != nullptr && mPatches->CancelWaitingStore(mPendingStore))
+        VX_REPORT_ERROR("Store of patch %d given up - the Scenes page closed before it could be sent", mPendingStore);
     // The list lets go of the rows before they go.
     mUi->mSceneList->RemoveAllItems();
 }
@@ -256,6 +261,8 @@ void cScenesForm::MakeConnections()
                 Qt::QueuedConnection);
         connect(mPatches, &cPatchIntermediate::NextPatchIndexChanged, this, &cScenesForm::NextPatchIndexChanged);
         connect(mPatches, &cPatchIntermediate::WaitingStoreSent, this, &cScenesForm::WaitingStoreSent,
+                Qt::QueuedConnection);
+        connect(mPatches, &cPatchIntermediate::WaitingStoreDropped, this, &cScenesForm::WaitingStoreDropped,
                 Qt::QueuedConnection);
         connect(mPatches, &cPatchIntermediate::PatchStoreFinished, this, &cScenesForm::PatchStoreFinished,
                 Qt::QueuedConnection);
@@ -632,6 +639,9 @@ void cScenesForm::StoreSelectedScene(UWORD scene)
     case cPatchIntermediate::eStoreRequest::REFUSED:
         SayNotStored(tr("Scene %1 was not stored:\nthe console's scene store cannot be reached.").arg(scene));
         break;
+    case cPatchIntermediate::eStoreRequest::SHOW_RECALL:
+        SayShowRecallTookPlace(scene);
+        break;
     }
 }
 
@@ -642,12 +652,30 @@ void cScenesForm::SetStoreWaitLimit(int milliseconds)
 
 void cScenesForm::WaitingStoreSent(UWORD patch)
 {
+    // Its answer is said as any store's, also when another store was asked for as it went (it
+    // could not be taken back then, and the other one waits now): only one store is sent at a
+    // time, so no other answer is awaited.
+    mSentStore = patch;
     if (patch != mPendingStore)
         return;
     mPendingStore = kNoScene;
-    mSentStore = patch;
     mPendingStoreTimer->stop();
     UpdateStoreButton();
+}
+
+void cScenesForm::WaitingStoreDropped(UWORD patch)
+{
+    if (patch != mPendingStore)
+        return;
+    mPendingStore = kNoScene;
+    mPendingStoreTimer->stop();
+    UpdateStoreButton();
+    SayShowRecallTookPlace(patch);
+}
+
+void cScenesForm::SayShowRecallTookPlace(UWORD scene)
+{
+    SayNotStored(tr("Scene %1 was not stored:\na show is being recalled.").arg(scene));
 }
 
 void cScenesForm::PendingStoreTimedOut()

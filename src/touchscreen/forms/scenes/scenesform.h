@@ -14,7 +14,10 @@
 // list asked for meanwhile. The wait has a time limit (30 s): an intermediate still busy then (its
 // patch manager not answering) gives the store up with a report and the message "Scene Not
 // Stored", and Store comes back. A store that cannot be sent at all (no patch manager), or that
-// the patch manager did not store, is said the same way; no store pressed is dropped unsaid.
+// the patch manager did not store, is said the same way; no store pressed is dropped unsaid. A
+// store pressed while a show is being recalled, or waiting as one begins, is not stored (the
+// show's scenes replace the stored ones) and said so. A page closed while its store waits (the
+// touch-screen window is made again at every connect) takes the store back, with a report.
 //
 // The recall filter and the embedded recall panel stay hidden until their buttons: they are made
 // after the page, one a step, each step two turns of the event loop after the one before (the
@@ -127,6 +130,8 @@ public slots:
     void MixerConfigurationChanged();
     // The intermediate sent the store that waited: Store is on again.
     void WaitingStoreSent(UWORD patch);
+    // The store that waited was dropped as a show recall began: said.
+    void WaitingStoreDropped(UWORD patch);
     // The waiting store's time is up: it is given up with a message (unless it went meanwhile).
     void PendingStoreTimedOut();
     // The patch manager answered a store: a store this page sent that was not stored is said.
@@ -137,6 +142,8 @@ public slots:
 private:
     // "Scene Not Stored" with `message`, in place of the last such popup.
     void SayNotStored(const QString& message);
+    // A store refused or dropped because a show is being recalled.
+    void SayShowRecallTookPlace(UWORD scene);
     // A failure popup with `title` and `message`, in place of the one in `popup`.
     void SayFailure(cPopupMessage*& popup, const QString& title, const QString& message);
     // One confirmation question: its popup (the last one asked) and the scene it asks about.

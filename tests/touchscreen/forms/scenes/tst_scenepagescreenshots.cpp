@@ -10,6 +10,7 @@
 #include "touchscreen/forms/scenes/scenesform.h"
 #include "touchscreen/forms/scenes/scenestabform.h"
 #include "ui/framework/formholder.h"
+#include "ui/framework/popupmessage.h"
 #include "ui/tabs/tabwidget.h"
 #include "ui/widgets/styledpanel.h"
 #include "ui_loadplaylistform.h"
@@ -87,6 +88,30 @@ private slots:
         QCOMPARE(load, QRect(210, 127, 380, 347));
         QVERIFY(HasInk(image, onScreen(editor->GetLoadPage()->GetLayout()->mCancelButton)));
         editor->GetLoadPage()->Close();
+    }
+
+    // Store pressed while a show is being recalled: "Scene Not Stored" says why, over the page.
+    void aStoreRefusedDuringAShowRecallIsSaid()
+    {
+        cScenePagesRig rig;
+        auto* page = new cScenesTabForm(nullptr, rig.Services());
+        vxtest::SetBlackBackground(*page);
+        cFormHolder holder(nullptr, page);
+        holder.setFixedSize(800, 600);
+        holder.ActivateForm();
+        cScenesForm* manager = page->GetScenesForm();
+        manager->GetLayout()->mSceneList->SelectIndex(6);
+        rig.Drain();
+        rig.mPatches->PreShowRecall();
+        rig.Drain();
+        emit manager->GetLayout()->mStoreButton->Released();
+        rig.Drain();
+        cPopupMessage* popup = manager->GetStoreFailedPopup();
+        QVERIFY(popup);
+        const QImage image = Shot(holder, QStringLiteral("scenes-not-stored-show-recall.png"));
+        QCOMPARE(image.size(), QSize(800, 600));
+        QVERIFY(HasInk(image, QRect(popup->mapTo(&holder, QPoint(0, 0)), popup->size())));
+        popup->ReportPositiveAction();
     }
 };
 

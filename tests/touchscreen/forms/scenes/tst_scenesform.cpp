@@ -24,8 +24,10 @@
 #include "ui_scenesform.h"
 
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
+#include <memory>
 
 namespace tst_scenesform {
 
@@ -49,6 +51,17 @@ struct sScenesPage : scenepagestest::sPageOnScreen<cScenesForm>
     const Ui_cScenesForm& Ui() const { return *mPage->GetLayout(); }
     void Select(int row) { mPage->GetLayout()->mSceneList->SelectIndex(row); }
 };
+
+// The scene list is being read again (a refresh from the patch manager) as Store is pressed for
+// scene 7: the store waits.
+void PressStoreAsTheListIsRead(cScenePagesRig& rig, sScenesPage& page)
+{
+    page.Select(6);
+    rig.Tell(cPatchIntermediate::P_ALLOCATION, QByteArray(reinterpret_cast<const char*>(RefreshedAllocation().data()),
+                                                          cPatchIntermediate::kNumberOfPatches + 1));
+    emit page.Ui().mStoreButton->Released();
+    rig.Drain();
+}
 
 class tst_ScenesForm : public QObject
 {
@@ -217,6 +230,99 @@ private slots:
         rig.Answer();
         rig.mRuntime.TickPass();
         QCOMPARE(rig.mPatches->GetBusyState(), int(cPatchIntermediate::BUSY_READING_NAMES));
+    }
+
+    // The page closes while its store waits (the touch-screen window is made again at every
+    // connect): the store is taken back with a report, and never goes later unsaid.
+    void aStoreWaitingAsThePageClosesIsTakenBack()
+    {
+        vxtest::cReportCapture reports;
+        cScenePagesRig rig;
+        auto page = std::make_unique<sScenesPage>(rig);
+        PressStoreAsTheListIsRead(rig, *page);
+        QCOMPARE(page->mPage->GetPendingStore(), UWORD(7));
+        page.reset();
+        QCOMPARE(rig.mPatches->GetWaitingStore(), UWORD(0xFFFF));
+        for (int answers = 0; answers < 4000 && rig.mPatches->IsBusy(); ++answers) {
+            rig.Answer();
+            rig.mRuntime.TickPass();
+        }
+        rig.mRuntime.TickPass();
+        QCOMPARE(rig.Requests(cPatchManager::M_PATCH_STORE), QList<UWORD>());
+        QCOMPARE(reports.CountErrors(QStringLiteral("Store of patch 7 given up")), 1);
+    }
+
+    // A show recall replaces the stored scenes: a store pressed while its pre-show recall is
+    // answered or before its post-show recall is not stored, and said; none goes into the scenes
+    // the show brings or holds the show recall up; a store after it is stored.
+    void aStoreDuringAShowRecallIsNotStored()
+    {
+        cScenePagesRig rig;
+        sScenesPage page(rig);
+        page.Select(6);
+        const auto said = [&] {
+            QStringList lines;
+            if (cPopupMessage* popup = page.mPage->GetStoreFailedPopup()) {
+                for (cTextDisplay* text : popup->findChildren<cTextDisplay*>())
+                    lines << text->GetText();
+                popup->ReportPositiveAction();
+            }
+            return lines.join(QLatin1Char('\n'));
+        };
+        rig.mPatches->PreShowRecall();
+        rig.Drain();
+        QCOMPARE(rig.mPatches->GetBusyState(), int(cPatchIntermediate::BUSY_PRE_SHOW_RECALL));
+        emit page.Ui().mStoreButton->Released();
+        rig.Drain();
+        rig.Answer();
+        QCOMPARE(rig.Requests(cPatchManager::M_PATCH_STORE), QList<UWORD>());
+        QCOMPARE(page.mPage->GetPendingStore(), UWORD(0xFFFF));
+        QVERIFY(said().contains(QStringLiteral("Scene 7 was not stored:\na show is being recalled.")));
+
+        emit page.Ui().mStoreButton->Released();
+        rig.Drain();
+        QCOMPARE(rig.Requests(cPatchManager::M_PATCH_STORE), QList<UWORD>());
+        QVERIFY(said().contains(QStringLiteral("Scene 7 was not stored:\na show is being recalled.")));
+
+        QSignalSpy complete(rig.mPatches.get(), &cPatchIntermediate::PostShowRecallComplete);
+        rig.mPatches->PostShowRecall(3);
+        rig.Drain();
+        for (int answers = 0; answers < 4000 && rig.mPatches->IsBusy(); ++answers)
+            rig.Answer();
+        QCOMPARE(complete.count(), 1);
+        QCOMPARE(complete.at(0).at(0).toBool(), true);
+        emit page.Ui().mStoreButton->Released();
+        rig.Drain();
+        QCOMPARE(rig.Requests(cPatchManager::M_PATCH_STORE), QList<UWORD> { 7 });
+    }
+
+    // A store asked for just as the one waiting goes (the page hears of it later): the first is
+    // not taken back but stored, and its failure is still said; the second waits its turn.
+    void aStoreThatWentAsAnotherWasAskedIsStillSaid()
+    {
+        cScenePagesRig rig;
+        sScenesPage page(rig);
+        PressStoreAsTheListIsRead(rig, page);
+        QCOMPARE(page.mPage->GetPendingStore(), UWORD(7));
+        // The reading ends on the pump and the store of 7 goes; the page does not know yet.
+        for (int answers = 0; answers < 4000 && rig.Requests(cPatchManager::M_PATCH_STORE).isEmpty(); ++answers) {
+            rig.mRuntime.Post(vxtest::MakeMessage(rig.mPatches->GetHandle(), M_REPLY_OK, {}, rig.mPatchManager.GetHandle()));
+            rig.mRuntime.Drain(10000);
+        }
+        QCOMPARE(rig.Requests(cPatchManager::M_PATCH_STORE), QList<UWORD> { 7 });
+        page.Select(7);
+        emit page.Ui().mStoreButton->Released();
+        QCOMPARE(page.mPage->GetPendingStore(), UWORD(8));
+        rig.Answer(M_REPLY_FAIL);
+        rig.Drain();
+        QVERIFY(page.mPage->GetStoreFailedPopup());
+        QStringList lines;
+        for (cTextDisplay* text : page.mPage->GetStoreFailedPopup()->findChildren<cTextDisplay*>())
+            lines << text->GetText();
+        QVERIFY2(lines.join(QLatin1Char('\n')).contains(QStringLiteral("Scene 7 was not stored:\nit could not be written")),
+                 qPrintable(lines.join(QLatin1Char('|'))));
+        QCOMPARE(rig.Requests(cPatchManager::M_PATCH_STORE), (QList<UWORD> { 7, 8 }));
+        QCOMPARE(page.mPage->GetPendingStore(), UWORD(0xFFFF));
     }
 
     // The patch manager never answers the first store: the second gives up after its limit with
