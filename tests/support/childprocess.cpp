@@ -123,6 +123,16 @@ void cChildProcess::Kill()
     mProcess.waitForFinished(5000);
 }
 
+QString cChildProcess::EndDescription() const
+{
+    if (IsRunning())
+        return QStringLiteral("running");
+    // A program that ended by a signal has the signal's number as its exit code.
+    if (mProcess.exitStatus() == QProcess::CrashExit)
+        return QStringLiteral("ended by signal %1").arg(mProcess.exitCode());
+    return QStringLiteral("exited with code %1").arg(mProcess.exitCode());
+}
+
 void cChildProcess::Signal(int signal)
 {
     // Not running: the process id is 0, which would signal the whole process group.

@@ -57,6 +57,9 @@ public:
     // kill -9: the program ends without closing anything.
     void Kill();
     bool IsRunning() const { return mProcess.state() != QProcess::NotRunning; }
+    // How the program stands: "running", "exited with code <n>" or "ended by signal <n>" (a kill
+    // from outside the test, say, shows as signal 9 or 15).
+    QString EndDescription() const;
     QProcess& Process() { return mProcess; }
 
 private:

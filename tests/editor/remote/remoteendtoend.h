@@ -520,10 +520,15 @@ public:
     cEditorProgram& Program() { return *mProgram; }
     cModalWatcher& Watcher() { return mWatcher; }
     QStringList Failures() const { return mFailures; }
-    // The failures and, after them, the unit's lines.
+    // The failures, the boxes the program showed, how the unit stands and, after that, its lines.
     QString FailureReport() const
     {
-        return mFailures.join(QLatin1Char('\n')) + QLatin1Char('\n') + mUnit.Lines().join(QLatin1Char('\n'));
+        QStringList boxes;
+        for (const cModalWatcher::sSeen& seen : mWatcher.Seen())
+            boxes << QStringLiteral("box \"%1\": %2").arg(seen.mTitle, seen.mText.left(80));
+        return mFailures.join(QLatin1Char('\n')) + QLatin1Char('\n') + boxes.join(QLatin1Char('\n'))
+            + QStringLiteral("\nunit ") + mUnit.EndDescription() + QLatin1Char('\n')
+            + mUnit.Lines().join(QLatin1Char('\n'));
     }
     // The entry the connect dialog listed for the unit.
     QString FoundUnit() const { return mFoundUnit; }

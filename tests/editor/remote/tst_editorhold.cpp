@@ -27,7 +27,20 @@ class tst_EditorHold : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(mUnit.Start({})); }
+    void initTestCase()
+    {
+        QVERIFY(mUnit.Start({}));
+        // A subscriber of the unit's own to the hold flag tells when a hold of the unit is in force
+        // (UnitHolds). It is linked once it tells a change: the hold is set and ended until then.
+        mUnit.Command(QByteArray("watch ") + QByteArray(kManager).replace(' ', '_') + " 1000");
+        bool linked = false;
+        for (int i = 0; i < 20 && !linked; ++i) {
+            mUnit.Command("hold 1");
+            mUnit.Command("hold 0");
+            linked = mUnit.WaitForLine(HoldTold(false), 1000);
+        }
+        QVERIFY(linked);
+    }
     void cleanupTestCase() { mUnit.Command("quit"); }
 
     void peerWithoutALoginHoldsNoEditor_data()
@@ -82,12 +95,12 @@ private slots:
         holder.Send(holding, kRegisterEditor, {});
         auto hold = [&](bool on) {
             if (byUnit)
-                mUnit.Command(on ? "hold 1" : "hold 0");
-            else
-                holder.Send(holding, kHold, QByteArray(1, char(on ? 1 : 0)));
+                return UnitHolds(on);
+            holder.Send(holding, kHold, QByteArray(1, char(on ? 1 : 0)));
+            return true;
         };
         const int refusals = mUnit.CountLines(QStringLiteral(" refused: "));
-        hold(true);
+        QVERIFY(hold(true));
         // The hold is in force once the holder's next message has been handled.
         QVERIFY(holder.Find(kManager) != 0);
 
@@ -98,7 +111,7 @@ private slots:
         editor.Send(manager, kRequestConnection, QByteArray("Held Editor") + '\0');
         QVERIFY(mUnit.WaitForLine(held, kWaitMs, mUnit.CountLines(held) + 1));
         QCOMPARE(editor.WaitForAnswerFrom(manager, 500), UWORD(0));
-        hold(false);
+        QVERIFY(hold(false));
         QCOMPARE(editor.WaitForAnswerFrom(manager), UWORD(M_REPLY_OK));
         QCOMPARE(mUnit.CountLines(QStringLiteral(" refused: ")), refusals);
     }
@@ -127,7 +140,7 @@ private slots:
             QVERIFY(holding != 0);
             holder.Send(holding, kRegisterEditor, {});
             if (byUnit)
-                mUnit.Command("hold 1");
+                QVERIFY(UnitHolds(true));
             else
                 holder.Send(holding, kHold, QByteArray(1, char(1)));
             QVERIFY(holder.Find(kManager) != 0);
@@ -140,12 +153,26 @@ private slots:
         if (byUnit) {
             // Still held once the unit has seen the peer go.
             QCOMPARE(editor.WaitForAnswerFrom(manager, 500), UWORD(0));
-            mUnit.Command("hold 0");
+            QVERIFY(UnitHolds(false));
         }
         QCOMPARE(editor.WaitForAnswerFrom(manager), UWORD(M_REPLY_OK));
     }
 
 private:
+    // The line of the flag's subscriber for a hold set or ended.
+    static QString HoldTold(bool on)
+    {
+        return QStringLiteral("VALUE %1 0x1000 %2 ").arg(QLatin1String(kManager), on ? "01" : "00");
+    }
+    // The unit's own pages set or end the hold. The command comes through the unit's standard
+    // input, beside the peers' messages: the hold is in force once the flag's subscriber is told.
+    bool UnitHolds(bool on)
+    {
+        const int told = mUnit.CountLines(HoldTold(on));
+        mUnit.Command(on ? "hold 1" : "hold 0");
+        return mUnit.WaitForLine(HoldTold(on), kWaitMs, told + 1);
+    }
+
     cUnitProcess mUnit;
 };
 

@@ -107,6 +107,15 @@ public:
         }
         return true;
     }
+    // The port the socket is bound to (a datagram socket gets one at once).
+    quint16 LocalPort() const
+    {
+        sockaddr_in address {};
+        socklen_t length = sizeof address;
+        if (::getsockname(mFd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return 0;
+        return ntohs(address.sin_port);
+    }
     void SendTo(quint16 port, const QByteArray& bytes)
     {
         const sockaddr_in address = Address(port);
@@ -170,6 +179,24 @@ quint16 ReadHelloAck(cRawSocket& socket)
     return static_cast<quint16>((quint8(reply[5]) << 8) | quint8(reply[6]));
 }
 
+// UDP ports of the host's own, held as long as the object lives, for the ports its greetings name:
+// the programs send their heartbeats to the greeting's address and port, and a port nobody here
+// holds may be another test's (a unit finder's, say) in the same network.
+class cOwnUdpPorts
+{
+public:
+    cOwnUdpPorts(int count, quint32 from)
+    {
+        for (int i = 0; i < count; ++i)
+            mSockets.push_back(std::make_unique<cRawSocket>(SOCK_DGRAM, from));
+    }
+    quint16 Port(int i) const { return mSockets[static_cast<std::size_t>(i) % mSockets.size()]->LocalPort(); }
+    int Count() const { return static_cast<int>(mSockets.size()); }
+
+private:
+    std::vector<std::unique_ptr<cRawSocket>> mSockets;
+};
+
 // The hostile host. Everything it sends comes from one seeded generator: a failure repeats.
 class cHostileHost
 {
@@ -178,6 +205,7 @@ public:
         : mTargets(std::move(targets))
         , mDatagramPorts(std::move(datagramPorts))
         , mRandom(20261217)
+        , mOwnUdp(kGreetedConnections, cRawSocket::kHostileAddress)
     {
     }
 
@@ -250,7 +278,7 @@ private:
         for (int i = 0; i < kGreetedConnections; ++i) {
             for (;;) {
                 auto socket = std::make_unique<cRawSocket>();
-                const bool answered = socket->Connect(port) && socket->Send(Hello(static_cast<quint16>(40000 + i)))
+                const bool answered = socket->Connect(port) && socket->Send(Hello(mOwnUdp.Port(i)))
                                       && ReadHelloAck(*socket) != 0;
                 // An id of the connections closed just before comes free once the program has seen
                 // the close; until then a greeting is refused. The served ones are tried again
@@ -308,8 +336,11 @@ private:
     void RandomInput(quint16 port)
     {
         // Greeted connections carry most of it (their UDP ports take datagrams); ungreeted ones
-        // and those cut off mid-frame get the rest.
-        std::vector<quint16> udpPorts = mDatagramPorts;
+        // and those cut off mid-frame get the rest. Datagrams go only to ports the programs hold
+        // at that moment: the long-lived ones given, and a greeted connection's while it is open
+        // (a port a closed connection gave up may be another test's by then). Each connection
+        // takes its share of them, in proportion to its frames.
+        cRawSocket datagrams(SOCK_DGRAM);
         int sent = 0;
         while (sent < kRandomFrames) {
             cRawSocket socket;
@@ -317,13 +348,18 @@ private:
                 Fail(QStringLiteral("port %1: random input could not connect").arg(port));
                 return;
             }
+            std::vector<quint16> udpPorts = mDatagramPorts;
             const bool greet = Below(4) != 0;
             if (greet) {
-                socket.Send(Hello(static_cast<quint16>(41000 + Below(1000))));
+                socket.Send(Hello(mOwnUdp.Port(Below(mOwnUdp.Count()))));
                 if (const quint16 udp = ReadHelloAck(socket))
                     udpPorts.push_back(udp);
             }
             const int frames = 50 + Below(500);
+            for (int i = 0; i < frames * kRandomDatagrams / kRandomFrames && !udpPorts.empty(); ++i) {
+                const QByteArray bytes = Below(3) == 0 ? QByteArray::fromHex("e0000103e7") : RandomBytes(1 + Below(600));
+                datagrams.SendTo(udpPorts[static_cast<std::size_t>(Below(int(udpPorts.size())))], bytes);
+            }
             for (int i = 0; i < frames && sent < kRandomFrames; ++i, ++sent) {
                 if (!socket.Send(RandomFrame()))
                     break; // the program closed it (a farewell frame, or a full send buffer)
@@ -332,16 +368,12 @@ private:
             }
             socket.Close(Below(2) == 0);
         }
-        cRawSocket datagrams(SOCK_DGRAM);
-        for (int i = 0; i < kRandomDatagrams && !udpPorts.empty(); ++i) {
-            const QByteArray bytes = Below(3) == 0 ? QByteArray::fromHex("e0000103e7") : RandomBytes(1 + Below(600));
-            datagrams.SendTo(udpPorts[static_cast<std::size_t>(Below(int(udpPorts.size())))], bytes);
-        }
     }
 
     std::vector<quint16> mTargets;
     std::vector<quint16> mDatagramPorts;
     std::mt19937 mRandom;
+    cOwnUdpPorts mOwnUdp;
     std::vector<std::unique_ptr<cRawSocket>> mIdle;
     mutable std::mutex mFailuresLock;
     QStringList mFailures;
@@ -350,8 +382,9 @@ private:
 // A clean client: greets and gets the HELLO ACK.
 bool CleanClientIsServed(quint16 port)
 {
+    const cOwnUdpPorts udp(1, cRawSocket::kCleanAddress);
     cRawSocket socket(SOCK_STREAM, cRawSocket::kCleanAddress);
-    return socket.Connect(port) && socket.Send(Hello(42000)) && ReadHelloAck(socket) != 0;
+    return socket.Connect(port) && socket.Send(Hello(udp.Port(0))) && ReadHelloAck(socket) != 0;
 }
 
 class tst_HostilePeers : public QObject
@@ -483,13 +516,14 @@ void tst_HostilePeers::aGreetedCrowdOfOneHostLeavesAClientServed()
         bool mClientServed = false;
     };
     std::vector<std::unique_ptr<cRawSocket>> crowd;
+    const cOwnUdpPorts crowdUdp(cNetworkConnection::kMaxConnections, cRawSocket::kHostileAddress);
     // Greets from the hostile address until a greeting is refused (the host holds its share);
     // then a clean client greets. Runs on a thread of its own: the editor serves from this one.
-    const auto crowdThenClient = [&crowd](quint16 port) {
+    const auto crowdThenClient = [&crowd, &crowdUdp](quint16 port) {
         sCrowded crowded;
         for (int i = 0; i < cNetworkConnection::kMaxConnections; ++i) {
             auto socket = std::make_unique<cRawSocket>();
-            const bool answered = socket->Connect(port) && socket->Send(Hello(static_cast<quint16>(41000 + i)))
+            const bool answered = socket->Connect(port) && socket->Send(Hello(crowdUdp.Port(i)))
                                   && ReadHelloAck(*socket) != 0;
             crowd.push_back(std::move(socket));
             if (!answered)

@@ -80,8 +80,8 @@ void tst_RemoteHeartbeat::silentUnitIsLostAfterTheHeartbeatTimeOut()
             closed = closes.join(QStringLiteral(", "));
         }
         // The unit's own account: whether it still runs, and what it said of its connections.
-        const bool unitRuns = unit.IsRunning();
         unit.WaitForLine(QStringLiteral("DISCONNECTED"), 1000);
+        const QString unitState = unit.EndDescription();
         const QStringList said = unit.LinesWith(QStringLiteral("ERROR:"))
                                  + unit.LinesWith(QStringLiteral("DISCONNECTED"))
                                  + unit.LinesWith(QStringLiteral("LOSTCOMMS"));
@@ -95,7 +95,7 @@ void tst_RemoteHeartbeat::silentUnitIsLostAfterTheHeartbeatTimeOut()
                              .arg(errors.join(QLatin1Char(' ')))
                              .arg(closed)
                              .arg(editor.Watcher().Texts().join(QStringLiteral(" | ")))
-                             .arg(unitRuns ? QStringLiteral("running") : QStringLiteral("ended"))
+                             .arg(unitState)
                              .arg(said.join(QStringLiteral(" | ")))));
     }
     const vxtransporttest::cHeartbeatWatch::sSteps steps = watch.StepsBetween(pausedAt, lostAt);

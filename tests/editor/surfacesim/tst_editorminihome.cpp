@@ -279,7 +279,10 @@ private:
         cPatchIntermediate* patches = cKivUIManagerHolder::Instance()->GetPatchIntermediate();
         if (!form || !patches)
             return {};
-        if (!QTest::qWaitFor([patches] { return !patches->IsBusy(); }, 20000) || !patches->StorePatch(scene))
+        // The intermediate finds its patch manager over the pump, on a loaded machine after the
+        // start-up enquiries are complete: a store before that is not sent.
+        const auto ready = [patches] { return patches->IsPatchManagerFound() && !patches->IsBusy(); };
+        if (!QTest::qWaitFor(ready, 20000) || !patches->StorePatch(scene))
             return {};
         if (!QTest::qWaitFor([&] { return patches->IsPatchAllocated(scene) && !patches->IsBusy(); }, 20000))
             return {};

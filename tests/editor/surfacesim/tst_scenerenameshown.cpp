@@ -70,7 +70,8 @@ QString LastSceneShown()
 bool RecallIntro(int& step)
 {
     cPatchIntermediate* patches = Patches();
-    if (!patches || patches->IsBusy() || CurrentSceneShown().isEmpty())
+    // A store is sent once the intermediate has found its patch manager (over the pump).
+    if (!patches || !patches->IsPatchManagerFound() || patches->IsBusy() || CurrentSceneShown().isEmpty())
         return false;
     switch (step) {
     case 0:

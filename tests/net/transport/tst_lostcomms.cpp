@@ -40,10 +40,16 @@ private slots:
         // Beating for a few seconds: watching began at the greeting, so a loss counted from
         // there would come too early below.
         QVERIFY(WaitFor([&] { return tap.Datagrams(false).size() >= 4; }, 10000));
-        peer.Pause();
+        QVERIFY(peer.Pause());
         const qint64 pausedAt = tap.Now();
 
-        QVERIFY(WaitFor([&] { return lost.count() == 1; }, 40000));
+        // A connection that closes without the loss fails at once.
+        if (!WaitFor([&] { return lost.count() == 1 || disconnected.count() > 0; }, 40000) || lost.count() != 1) {
+            // An end of the peer is taken in by the event loop.
+            WaitFor([&] { return !peer.IsRunning(); }, 500);
+            QFAIL(qPrintable(QStringLiteral("not declared lost; %1 ms after the pause the peer is %2, %3 closes")
+                                 .arg(tap.Now() - pausedAt).arg(peer.EndDescription()).arg(disconnected.count())));
+        }
         const qint64 lastBeat = tap.Datagrams(false).back().mAtMs;
         QVERIFY(lastBeat <= pausedAt);
         const qint64 lostAt = watch.LostAt();
