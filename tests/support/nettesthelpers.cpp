@@ -192,6 +192,39 @@ void cRecordingProbe::Clear()
     mReceived.clear();
 }
 
+cPeerRecordingTransport::cPeerRecordingTransport()
+    : mInstalled(GetNetworkTransport())
+{
+    SetNetworkTransport(this);
+}
+
+cPeerRecordingTransport::~cPeerRecordingTransport()
+{
+    SetNetworkTransport(mInstalled);
+}
+
+void cPeerRecordingTransport::SendMessage(const cVXNetMessage& message)
+{
+    QMutexLocker locker(&mLock);
+    mSent.push_back(message);
+}
+
+std::vector<cVXNetMessage> cPeerRecordingTransport::SentTo(UWORD connectionId, UWORD handle) const
+{
+    QMutexLocker locker(&mLock);
+    std::vector<cVXNetMessage> sent;
+    for (const cVXNetMessage& message : mSent)
+        if (message.GetConnectionId() == connectionId && message.GetDestination() == handle)
+            sent.push_back(message);
+    return sent;
+}
+
+void cPeerRecordingTransport::Clear()
+{
+    QMutexLocker locker(&mLock);
+    mSent.clear();
+}
+
 namespace {
 
 QMutex gCaptureLock;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/core/networktransport.h"
 #include "net/core/registryrouter.h"
 #include "net/core/syscallthread.h"
 
@@ -87,6 +88,33 @@ private:
     bool mPassOn;
     UWORD mValue = 0;
     int mUpdateRequests = 0;
+};
+
+// A transport that keeps what is sent to a peer's connection (any thread) and knows no host. It
+// is installed while it exists, in place of the one installed before (a connection pool a fixture
+// made): make it after the fixture.
+class cPeerRecordingTransport : public cNetworkTransport
+{
+public:
+    cPeerRecordingTransport();
+    ~cPeerRecordingTransport() override;
+    void SendMessage(const cVXNetMessage& message) override;
+    void SendMessageUDP(const cVXNetMessage& message) override { SendMessage(message); }
+    UWORD GetConnectionForHost(const char*, bool& opening) override
+    {
+        opening = false;
+        return kNoConnection;
+    }
+    bool GetHostNameOfConnection(UWORD, char*, int) override { return false; }
+
+    // What was sent to (connection, handle), in order.
+    std::vector<cVXNetMessage> SentTo(UWORD connectionId, UWORD handle) const;
+    void Clear();
+
+private:
+    cNetworkTransport* mInstalled;
+    mutable QMutex mLock;
+    std::vector<cVXNetMessage> mSent;
 };
 
 // Captures the lines handed to the event log by ReportError and ReportEvent while it exists.

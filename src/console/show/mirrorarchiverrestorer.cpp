@@ -9,6 +9,7 @@
 #include "net/records/userprofile.h"
 
 #include <QString>
+#include <cstring>
 
 namespace {
 
@@ -99,6 +100,21 @@ bool cMirrorArchiverRestorer::MayTake(cVXNetMessage& message) const
         return true;
     message.SetRefused();
     return false;
+}
+
+void cMirrorArchiverRestorer::AnswerRefusedWrite(const cVXNetMessage& write)
+{
+    // The copy takes the model's values without telling them, so the value told last on a
+    // parameter is seldom what it keeps: the writer is told the copy itself.
+    const QByteArray kept = KeptPayload(cParameterMethod(write.GetMethod()));
+    if (kept.isEmpty())
+        return;
+    for (const sInformListEntry& entry : WriterSubscriptions(write)) {
+        cVXNetMessage& told =
+            PrepareReply(entry.mConnectionId, entry.mHandle, entry.mMethod, static_cast<UWORD>(kept.size()));
+        std::memcpy(told.GetPayloadPointer(0), kept.constData(), static_cast<std::size_t>(kept.size()));
+        SendNetMessage(told);
+    }
 }
 
 bool cMirrorArchiverRestorer::IsTrue(const QString& text)

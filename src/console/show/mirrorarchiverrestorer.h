@@ -35,6 +35,10 @@ public:
     // The local unit's object-name prefix followed by `name`.
     static QByteArray PrefixedName(const char* name);
 
+    // A writer refused here that subscribes to the parameter it wrote is told what the copy keeps
+    // for it (message pump, from the router).
+    void AnswerRefusedWrite(const cVXNetMessage& write) override;
+
 protected:
     // Mirrors `modelMethod` of `modelObject` on the own parameter `ownMethod` (both directions,
     // present value sent at once).
@@ -52,6 +56,16 @@ protected:
     // object the parameter mirrors, or from a writer with the right. A refusal is reported once
     // and marks the message refused. Message pump only.
     bool MayTake(cVXNetMessage& message) const;
+
+    // What the copy keeps for an own parameter, as a message carries it (a flag as one byte 0 or
+    // 1, a word as two bytes); empty for a parameter without a copy. Any thread.
+    virtual QByteArray KeptPayload(cParameterMethod method) const = 0;
+    static QByteArray FlagPayload(bool flag) { return QByteArray(1, char(flag ? 1 : 0)); }
+    static QByteArray WordPayload(UWORD word)
+    {
+        const char bytes[2] = { char(word >> 8), char(word & 0xFF) };
+        return QByteArray(bytes, 2);
+    }
 
     static const char* FlagText(bool flag) { return flag ? "true" : "false"; }
     // A line reads as true only when it is exactly "true".

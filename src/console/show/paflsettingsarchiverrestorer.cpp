@@ -108,6 +108,13 @@ UWORD cPAFLSettingsArchiverRestorer::GetValue(cParameterMethod method) const
     return IsStored(method) ? mValues[IndexOf(method)].load() : 0;
 }
 
+QByteArray cPAFLSettingsArchiverRestorer::KeptPayload(cParameterMethod method) const
+{
+    if (!IsStored(method))
+        return {};
+    return IsWord(method) ? WordPayload(GetValue(method)) : FlagPayload(GetValue(method) != 0);
+}
+
 void cPAFLSettingsArchiverRestorer::EntrypointMessage(cVXNetMessage& message)
 {
     const cParameterMethod method(message.GetMethod());

@@ -59,6 +59,9 @@ public:
     // The copy of an own parameter (a flag as 0 or 1); 0 for the parameters without one.
     UWORD GetValue(cParameterMethod method) const;
 
+protected:
+    QByteArray KeptPayload(cParameterMethod method) const override;
+
 private:
     static bool IsWord(cParameterMethod method);
     static bool IsStored(cParameterMethod method);

@@ -101,6 +101,13 @@ void cPreAmpOptionArchiverRestorer::Restore(QDir folder, UBYTE showVersion)
     }
 }
 
+QByteArray cPreAmpOptionArchiverRestorer::KeptPayload(cParameterMethod method) const
+{
+    if (method < kFirstParameterMethod || IndexOf(method).Value() >= kNumberOfInputs)
+        return {};
+    return FlagPayload(GetFlag(static_cast<int>(IndexOf(method))));
+}
+
 cTalkbackArchiverRestorer::cTalkbackArchiverRestorer(QObject* parent)
     : cMirrorArchiverRestorer(parent, kObjectName, 3)
 {
@@ -113,6 +120,20 @@ cTalkbackArchiverRestorer::cTalkbackArchiverRestorer(QObject* parent)
 }
 
 cTalkbackArchiverRestorer::~cTalkbackArchiverRestorer() = default;
+
+QByteArray cTalkbackArchiverRestorer::KeptPayload(cParameterMethod method) const
+{
+    switch (UWORD(method)) {
+    case M_LATCHING:
+        return FlagPayload(mLatching.load());
+    case M_DIM_PAFL:
+        return FlagPayload(mDimPAFL.load());
+    case M_ATTENUATOR:
+        return WordPayload(mAttenuator.load());
+    default:
+        return {};
+    }
+}
 
 void cTalkbackArchiverRestorer::EntrypointMessage(cVXNetMessage& message)
 {

@@ -40,6 +40,9 @@ public:
 
     bool GetFlag(int input) const { return input >= 0 && input < kNumberOfInputs && mFlags[input].load(); }
 
+protected:
+    QByteArray KeptPayload(cParameterMethod method) const override;
+
 private:
     std::array<std::atomic<bool>, kNumberOfInputs> mFlags {};
 };
@@ -64,6 +67,9 @@ public:
     bool GetLatching() const { return mLatching.load(); }
     bool GetDimPAFL() const { return mDimPAFL.load(); }
     UWORD GetAttenuator() const { return mAttenuator.load(); }
+
+protected:
+    QByteArray KeptPayload(cParameterMethod method) const override;
 
 private:
     std::atomic<bool> mLatching { true };

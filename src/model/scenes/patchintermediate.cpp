@@ -688,6 +688,30 @@ void cPatchIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD
     SendNetMessage(reply);
 }
 
+void cPatchIntermediate::AnswerRefusedWrite(const cVXNetMessage& write)
+{
+    // The crossfade times are always known here: the writer is told the time kept also when the
+    // value told last is not known (a subscriber came since, answered nothing).
+    if (write.GetMethod() == P_NEXT_CROSSFADE_TIME) {
+        for (const sInformListEntry& entry : WriterSubscriptions(write))
+            UpdateNewObject(entry.mConnectionId, entry.mHandle, entry.mMethod, P_NEXT_CROSSFADE_TIME);
+        return;
+    }
+    if (write.GetMethod() != P_CROSSFADE_TIME) {
+        cSeekObject::AnswerRefusedWrite(write);
+        return;
+    }
+    const UWORD patch = write.GetLength() >= 2 ? write.GetUWORD(0) : kNoPatch;
+    if (patch < 1 || patch > kNumberOfPatches)
+        return;
+    for (const sInformListEntry& entry : WriterSubscriptions(write)) {
+        cVXNetMessage& told = PrepareReply(entry.mConnectionId, entry.mHandle, entry.mMethod, 4);
+        told.SetUWORD(patch, 0);
+        told.SetUWORD(GetPatchCrossfadeTime(patch), 2);
+        SendNetMessage(told);
+    }
+}
+
 void cPatchIntermediate::AllocationUpdate(const cVXNetMessage& message)
 {
     if (message.GetLength() < kNumberOfPatches + 1) {

@@ -184,6 +184,10 @@ public:
     void ActionTick() override;
     void FoundObject(const char* name, UWORD connectionId, UWORD handle) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, cParameterMethod parameterMethod) override;
+    // A writer refused a crossfade time is told the time kept here: a scene's record with that
+    // scene's time (the record told last may be another scene's), the next scene's time with the
+    // next scene's; other parameters as any object answers them.
+    void AnswerRefusedWrite(const cVXNetMessage& write) override;
 
 signals:
     void PatchAllocationChanged(UWORD patch);

@@ -1183,16 +1183,10 @@ void cPatchManager::TellRefusedWriterTheStoredField(const cVXNetMessage& message
     const UWORD patch = message.GetLength() >= 2 ? message.GetUWORD(0) : kNoPatch;
     if (patch < 1 || patch > kNumberOfPatches || !mTable.IsInUse(patch))
         return;
-    const std::vector<sInformListEntry>* subscribers =
-        InformList(cParameterIndex(static_cast<UWORD>(message.GetMethod() - kFirstParameterMethod)));
-    if (!subscribers)
+    const std::vector<sInformListEntry> writers = WriterSubscriptions(message);
+    if (writers.empty())
         return;
-    const auto writer = std::find_if(subscribers->begin(), subscribers->end(), [&](const sInformListEntry& entry) {
-        return entry.mConnectionId == message.GetConnectionId() && entry.mHandle == message.GetSource();
-    });
-    if (writer == subscribers->end())
-        return;
-    const sInformListEntry entry = *writer;
+    const sInformListEntry entry = writers.front();
     mWorkingPatch->Clear();
     ReadPatchFile(PatchFilePath(patch), *mWorkingPatch);
     const UWORD field = message.GetMethod() == P_NAME          ? cPatch::kNameSize

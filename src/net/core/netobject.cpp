@@ -347,18 +347,26 @@ void cNetObject::RemoveObjectFromInformList(const cVXNetMessage& message)
     }
 }
 
+std::vector<sInformListEntry> cNetObject::WriterSubscriptions(const cVXNetMessage& write) const
+{
+    std::vector<sInformListEntry> writers;
+    const int index = static_cast<int>(write.GetMethod()) - kFirstParameterMethod;
+    if (index < 0 || index >= mNumberOfParameters)
+        return writers;
+    if (const std::vector<sInformListEntry>* list = FindInformList(index)) {
+        for (const sInformListEntry& entry : *list)
+            if (entry.mConnectionId == write.GetConnectionId() && entry.mHandle == write.GetSource())
+                writers.push_back(entry);
+    }
+    return writers;
+}
+
 void cNetObject::AnswerRefusedWrite(const cVXNetMessage& write)
 {
     const int index = static_cast<int>(write.GetMethod()) - kFirstParameterMethod;
     if (index < 0 || index >= mNumberOfParameters || mLastTold.count(static_cast<UWORD>(index)) == 0)
         return;
-    const std::vector<sInformListEntry>* list = FindInformList(index);
-    if (!list)
-        return;
-    std::vector<sInformListEntry> writers;
-    for (const sInformListEntry& entry : *list)
-        if (entry.mConnectionId == write.GetConnectionId() && entry.mHandle == write.GetSource())
-            writers.push_back(entry);
+    const std::vector<sInformListEntry> writers = WriterSubscriptions(write);
     // The others hold what they were last told; when the writer is answered another value, that
     // is no longer what every subscriber holds.
     for (const sInformListEntry& entry : writers)

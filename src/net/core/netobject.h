@@ -103,6 +103,9 @@ public:
     // told nothing. An object whose parameter is a record of many (a field per scene) tells the
     // writer that record's stored field instead.
     virtual void AnswerRefusedWrite(const cVXNetMessage& write);
+    // The subscriptions of the sender of `write` to the parameter it writes (none when it does not
+    // subscribe or the method is no parameter): where a refused writer is told the value kept.
+    std::vector<sInformListEntry> WriterSubscriptions(const cVXNetMessage& write) const;
 
     void SetHandle(UWORD handle);
     UWORD GetHandle() const { return mHandle; }

@@ -62,6 +62,14 @@ struct sLinkedModels
         cRegistryLocker locker;
         mModels.clear();
     }
+    // The stand-in whose name ends with `name`, or null.
+    cModelStandIn* Find(const QByteArray& name) const
+    {
+        for (const std::unique_ptr<cModelStandIn>& standIn : mModels)
+            if (QByteArray(standIn->GetObjectName()).endsWith(name))
+                return standIn.get();
+        return nullptr;
+    }
     cModelStandIn* Make(const QByteArray& name, UWORD parameters, const QByteArray& store = QByteArray())
     {
         mModels.push_back(std::make_unique<cModelStandIn>(name, parameters, store));
@@ -123,6 +131,21 @@ private:
     {
         cRegistryLocker locker;
         return std::make_unique<tMember>(nullptr, arguments...);
+    }
+    // The section `member` of a show the mirror saves now.
+    QByteArray Saved(cMirrorArchiverRestorer& mirror, const QByteArray& member) const
+    {
+        mirror.Archive(Folder());
+        return ReadAll(Folder().filePath(QString::fromLatin1(member + '/' + member + ".dat")));
+    }
+    // The mirror member that keeps the section `member` ("PAFLSettings", "PreAmpOption", "Talkback").
+    std::unique_ptr<cMirrorArchiverRestorer> MakeMirror(const QByteArray& member)
+    {
+        if (member == "PAFLSettings")
+            return MakeMember<cPAFLSettingsArchiverRestorer>();
+        if (member == "PreAmpOption")
+            return MakeMember<cPreAmpOptionArchiverRestorer>();
+        return MakeMember<cTalkbackArchiverRestorer>();
     }
     template <typename tMember>
     void DeleteMember(std::unique_ptr<tMember>& member)
@@ -453,25 +476,12 @@ private slots:
         QFETCH(bool, taken);
         constexpr UWORD kConnection = 9;
         sLinkedModels models;
-        cModelStandIn* linked = nullptr;
-        for (const std::unique_ptr<cModelStandIn>& standIn : models.mModels)
-            if (QByteArray(standIn->GetObjectName()).endsWith(model))
-                linked = standIn.get();
+        cModelStandIn* linked = models.Find(model);
         QVERIFY(linked);
-        std::unique_ptr<cMirrorArchiverRestorer> mirror;
-        if (member == "PAFLSettings")
-            mirror = MakeMember<cPAFLSettingsArchiverRestorer>();
-        else if (member == "PreAmpOption")
-            mirror = MakeMember<cPreAmpOptionArchiverRestorer>();
-        else
-            mirror = MakeMember<cTalkbackArchiverRestorer>();
+        std::unique_ptr<cMirrorArchiverRestorer> mirror = MakeMirror(member);
         QVERIFY(Linked(*mirror, UWORD(method)));
         QVERIFY(mFixture->Runtime().WaitUntilIdle());
-        const QString path = QString::fromLatin1(member + '/' + member + ".dat");
-        auto saved = [&] {
-            mirror->Archive(Folder());
-            return ReadAll(Folder().filePath(path));
-        };
+        auto saved = [&] { return Saved(*mirror, member); };
         const QByteArray atStart = saved();
         vxtest::cWriterOfKind kind(writer, kConnection, PERMISSION_SHOW_MANAGER);
 
@@ -493,6 +503,69 @@ private slots:
                                         QString::number(method, 16).toUpper(), QString::number(kConnection));
         const QString mismatch = vxtest::RefusalMismatch(reports.Errors(), taken, naming);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        DeleteMember(mirror);
+    }
+
+    // A peer refused at a mirror that subscribes to the parameter it wrote is told the value the
+    // copy keeps, the model's, with the one report of its refusal and no other.
+    void aRefusedWriterIsToldTheValueTheMirrorKeeps_data()
+    {
+        QTest::addColumn<QByteArray>("member");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QByteArray>("model");
+        QTest::addColumn<int>("modelMethod");
+        QTest::addColumn<QByteArray>("modelValue");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("PAFL input AFL") << QByteArray("PAFLSettings") << int(cPAFLSettingsArchiverRestorer::M_INPUT_AFL)
+                                        << QByteArray("DCA Levels and Mutes") << 0x1035 << Flag(true) << Flag(false);
+        QTest::newRow("PFL trim") << QByteArray("PAFLSettings") << int(cPAFLSettingsArchiverRestorer::M_PFL_TRIM)
+                                  << QByteArray("Monitor Mixer") << 0x1004 << Word(0x7000) << Word(0x1234);
+        QTest::newRow("preamp option") << QByteArray("PreAmpOption") << 0x1002 << QByteArray("PreAmp Option Manager")
+                                       << 0x1002 << Flag(true) << Flag(false);
+        QTest::newRow("talkback attenuator") << QByteArray("Talkback") << int(cTalkbackArchiverRestorer::M_ATTENUATOR)
+                                             << QByteArray("Talkback Digital Attenuator") << 0x1000 << Word(0x7000)
+                                             << Word(0x1234);
+    }
+    void aRefusedWriterIsToldTheValueTheMirrorKeeps()
+    {
+        QFETCH(QByteArray, member);
+        QFETCH(int, method);
+        QFETCH(QByteArray, model);
+        QFETCH(int, modelMethod);
+        QFETCH(QByteArray, modelValue);
+        QFETCH(QByteArray, written);
+        constexpr UWORD kPeer = 9;
+        constexpr UWORD kPeerHandle = 0x33;
+        constexpr UWORD kPeerMethod = 0x1234;
+        sLinkedModels models;
+        cModelStandIn* linked = models.Find(model);
+        QVERIFY(linked);
+        std::unique_ptr<cMirrorArchiverRestorer> mirror = MakeMirror(member);
+        QVERIFY(Linked(*mirror, UWORD(method)));
+        vxtest::cPeerRecordingTransport transport;
+        const vxtest::cWriterOfKind peer(QStringLiteral("peer"), kPeer, PERMISSION_SHOW_MANAGER);
+        mFixture->Runtime().Post(vxtest::MakeSubscription(mirror->GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, kPeer,
+                                                          kPeerHandle, kPeerMethod, UWORD(method)));
+        QVERIFY(mFixture->Runtime().WaitUntilIdle());
+        auto saved = [&] { return Saved(*mirror, member); };
+        const QByteArray atStart = saved();
+        linked->Change(UWORD(modelMethod), modelValue);
+        QVERIFY(WaitFor([&] { return saved() != atStart; }));
+        const QByteArray followingTheModel = saved();
+        transport.Clear();
+        vxtest::cReportCapture reports;
+
+        mFixture->Runtime().Post(vxtest::MakeMessage(mirror->GetHandle(), UWORD(method),
+                                                     std::vector<UBYTE>(written.begin(), written.end()), kPeerHandle, kPeer));
+        QVERIFY(mFixture->Runtime().WaitUntilIdle());
+        QCOMPARE(saved(), followingTheModel);
+        const std::vector<cVXNetMessage> told = transport.SentTo(kPeer, kPeerHandle);
+        QCOMPARE(told.size(), std::size_t(1));
+        QCOMPARE(told.front().GetMethod(), kPeerMethod);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(told.front().GetPayloadPointer(0)), told.front().GetLength()),
+                 modelValue);
+        QCOMPARE(reports.Errors().size(), 1);
+        QVERIFY2(reports.Errors().first().contains(QLatin1String(" refused")), qPrintable(reports.Errors().first()));
         DeleteMember(mirror);
     }
 

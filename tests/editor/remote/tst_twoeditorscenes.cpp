@@ -45,6 +45,15 @@ QString InShow(const QString& folder, const QString& fileName)
     return QString();
 }
 
+// The crossfade time a scene file holds (-1: none).
+int CrossfadeOf(const QByteArray& file)
+{
+    constexpr int kOffset = 315;
+    if (file.size() <= kOffset + 1)
+        return -1;
+    return static_cast<UBYTE>(file.at(kOffset)) << 8 | static_cast<UBYTE>(file.at(kOffset + 1));
+}
+
 QString PatchFileName(int scene)
 {
     return QStringLiteral("Patch%1.dat").arg(scene);
@@ -181,6 +190,30 @@ private slots:
         QCOMPARE(crew.UnitFile(8), stored);
         QVERIFY2(crew.ShowsRows(crew.mB, { Row(8, true) }), qPrintable(crew.Report()));
         QVERIFY2(crew.WholeEverywhere(8), qPrintable(crew.Report()));
+    }
+
+    // A scene's crossfade time changed on one editor, or on the unit's own pages, reaches the
+    // scene on all three and the copy both editors' scene pages show.
+    void aCrossfadeTimeChangedAnywhereIsShownEverywhere()
+    {
+        cCrew crew;
+        QVERIFY2(crew.Start(), qPrintable(crew.Report()));
+        QVERIFY(crew.mA.Do("store 3"));
+        QVERIFY2(crew.ShowsRows(crew.mB, { Row(3, true) }), qPrintable(crew.Report()));
+        QVERIFY2(crew.WholeEverywhere(3), qPrintable(crew.Report()));
+        const auto shownEverywhere = [&](int time) {
+            return WaitUntil([&] { return crew.mA.CrossfadeTime(3) == time && crew.mB.CrossfadeTime(3) == time; },
+                             kFollowMs)
+                && crew.WholeEverywhere(3) && CrossfadeOf(crew.UnitFile(3)) == time;
+        };
+
+        QVERIFY(crew.mB.Do("crossfade 3 640"));
+        QVERIFY2(shownEverywhere(640), qPrintable(crew.Report()));
+        // The unit's own scene bar.
+        crew.mUnit.Command("set Patch_Intermediate 100c 00030100");
+        QVERIFY2(shownEverywhere(0x100), qPrintable(crew.Report()));
+        QVERIFY(crew.mA.Do("crossfade 3 1280"));
+        QVERIFY2(shownEverywhere(1280), qPrintable(crew.Report()));
     }
 
     // Both editors connect as master in turn, as a crew brings its show: B (master) stores 8 while

@@ -263,6 +263,38 @@ public:
                     PrintLine("FAILED shot " + argument);
                 return true;
             });
+        } else if (command == "crossfade" && words.size() == 3 && words[1].toUInt() >= 1
+                   && words[1].toUInt() <= cScenesForm::kNumberOfScenes) {
+            // "crossfade N T": this editor's own change of scene N's crossfade time to T, written to
+            // the scene bar's intermediate as its controls write it.
+            const UWORD scene = static_cast<UWORD>(words[1].toUInt());
+            const UWORD time = static_cast<UWORD>(words[2].toUInt());
+            Queue(line, [scene, time] {
+                gWaitingFor = "the patch intermediate";
+                cPatchIntermediate* patches = Patches();
+                if (!patches || patches->IsBusy())
+                    return false;
+                cVXNetMessage write(4);
+                write.SetConnectionId(kLocalConnection);
+                write.SetDestination(patches->GetHandle());
+                write.SetMethod(cPatchIntermediate::P_CROSSFADE_TIME);
+                write.SetUWORD(scene, 0);
+                write.SetUWORD(time, 2);
+                SendNetMessage(write);
+                return true;
+            });
+        } else if (command == "crossfades" && argument.toUInt() >= 1 && argument.toUInt() <= cScenesForm::kNumberOfScenes) {
+            // "crossfades N": the crossfade time of scene N the scene pages show ("CROSSFADES N T").
+            const UWORD scene = static_cast<UWORD>(argument.toUInt());
+            Queue(line, [scene] {
+                gWaitingFor = "the patch intermediate";
+                const cPatchIntermediate* patches = Patches();
+                if (!patches)
+                    return false;
+                PrintLine("CROSSFADES " + QByteArray::number(scene) + ' '
+                          + QByteArray::number(patches->GetPatchCrossfadeTime(scene)));
+                return true;
+            });
         } else if (command == "store-show" && !argument.isEmpty()) {
             Queue(line, StoreShowStep(QString::fromLatin1(argument)));
         } else if (command == "recall-show" && !argument.isEmpty()) {

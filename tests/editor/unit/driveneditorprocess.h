@@ -98,6 +98,13 @@ public:
     }
     // The Scenes page's rows with a name or a tick: "8)  Scene 8|1" (1: ticked).
     QStringList Scenes() { return Ask("scenes").split(QLatin1Char(';'), Qt::SkipEmptyParts); }
+    // The crossfade time of a scene as the scene pages show it (-1: no answer).
+    int CrossfadeTime(int scene)
+    {
+        bool number = false;
+        const int time = Ask("crossfades " + QByteArray::number(scene)).toInt(&number);
+        return number ? time : -1;
+    }
     // The bottom bar's current scene ("Current: 4 Scene 4").
     QString Current() { return Ask("current"); }
 

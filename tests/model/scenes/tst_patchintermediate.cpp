@@ -755,6 +755,50 @@ private slots:
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
+    // A writer refused a crossfade time is told the time kept here, as the pages show it: for a
+    // scene's record that scene's time, though the record told last is another scene's; for the
+    // next scene's time the next scene's.
+    void aRefusedCrossfadeWriterIsToldTheTimeKept_data()
+    {
+        QTest::addColumn<int>("parameter");
+        QTest::addColumn<bool>("record");
+        QTest::newRow("a scene's record") << int(cPatchIntermediate::P_CROSSFADE_TIME) << true;
+        QTest::newRow("the next scene's time") << int(cPatchIntermediate::P_NEXT_CROSSFADE_TIME) << false;
+    }
+    void aRefusedCrossfadeWriterIsToldTheTimeKept()
+    {
+        QFETCH(int, parameter);
+        QFETCH(bool, record);
+        constexpr UWORD kPeer = 9;
+        constexpr UWORD kPeerHandle = 0x2F;
+        constexpr UWORD kPeerMethod = 0x1234;
+        const vxtest::cWriterOfKind peer(QStringLiteral("peer"), kPeer, PERMISSION_SCENE_EDIT);
+        cIntermediateRig rig;
+        vxtest::cPeerRecordingTransport transport;
+        cPatchIntermediate& intermediate = *rig.mIntermediate;
+        intermediate.SetNextPatchIndex(11);
+        rig.Drain();
+        QCOMPARE(intermediate.GetNextPatch(), UWORD(12));
+        const UWORD kept = intermediate.GetPatchCrossfadeTime(12);
+        QVERIFY(kept != 640);
+        rig.mRuntime.Post(vxtest::MakeSubscription(intermediate.GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, kPeer,
+                                                   kPeerHandle, kPeerMethod, UWORD(parameter)));
+        // The page sets scene 3's time: that record is told last.
+        rig.Send(intermediate, cPatchIntermediate::P_CROSSFADE_TIME, Word(3) + Word(100));
+        QCOMPARE(intermediate.GetPatchCrossfadeTime(3), UWORD(100));
+        transport.Clear();
+
+        const QByteArray written = record ? Word(12) + Word(640) : Word(640);
+        rig.mRuntime.Post(vxtest::MakeMessage(intermediate.GetHandle(), UWORD(parameter), vxscenetest::Bytes(written),
+                                              kPeerHandle, kPeer));
+        rig.Drain();
+        QCOMPARE(intermediate.GetPatchCrossfadeTime(12), kept);
+        const std::vector<cVXNetMessage> told = transport.SentTo(kPeer, kPeerHandle);
+        QCOMPARE(told.size(), std::size_t(1));
+        QCOMPARE(told.front().GetMethod(), kPeerMethod);
+        QCOMPARE(vxscenetest::Payload(told.front()), record ? Word(12) + Word(kept) : Word(kept));
+    }
+
     void badInputIsRefused()
     {
         vxtest::cReportCapture reports;
