@@ -27,6 +27,7 @@ cEditorNotificationWidget::~cEditorNotificationWidget()
 void cEditorNotificationWidget::SetReasonText(const QString& text)
 {
     mReasonText = text;
+    mOutcomeShown = false;
     mUi->mTextDisplay->setText(mReasonText + QStringLiteral(", reconnecting..."));
 }
 
@@ -52,12 +53,15 @@ QPushButton* cEditorNotificationWidget::GetOKButton() const
 
 void cEditorNotificationWidget::ConnectionStateChanged(int state)
 {
+    if (mOutcomeShown)
+        return;
     if (state == kConnectionIdleState)
         mUi->mTextDisplay->setText(mReasonText + QStringLiteral(", failed to reconnect"));
     else if (state == kConnectionConnectedState)
         mUi->mTextDisplay->setText(mReasonText + QStringLiteral(", reconnected"));
     else
         return;
+    mOutcomeShown = true;
     mUi->mOKButton->setVisible(true);
 }
 

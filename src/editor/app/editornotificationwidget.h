@@ -32,6 +32,9 @@ public:
 public slots:
     // IDLE_STATE: ", failed to reconnect"; CONNECTED_STATE: ", reconnected"; both show the OK
     // button. Other states change nothing. (State numbers of the remote connection manager.)
+    // Only the first of them after the reason is told: it is how the reconnection ended, and a
+    // connection that ends later (the user disconnects, the unit is lost) did not fail to
+    // reconnect.
     void ConnectionStateChanged(int state);
 
 protected:
@@ -40,4 +43,5 @@ protected:
 private:
     Ui::cEditorNotificationWidget* mUi;
     QString mReasonText;
+    bool mOutcomeShown = false;
 };

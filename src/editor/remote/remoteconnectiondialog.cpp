@@ -198,6 +198,11 @@ void cRemoteConnectionDialog::ConnectButtonPressed()
 
     const QString address = mUi->mIPAddressEdit->text();
     const QString name = UnitNameToConnect(address);
+    // The reconnect after a restart goes back to the unit the user chose before it: no new
+    // choice, so the unit offered first next time stays as that choice left it (the new run may
+    // not list the unit yet, and then shows its address under Custom).
+    const bool restartReconnect = mRestartReconnect;
+    mRestartReconnect = false;
     mReconnectName.clear();
     const std::string unitName = name.toUtf8().toStdString();
     const std::string hostAddress = address.toUtf8().toStdString();
@@ -211,6 +216,8 @@ void cRemoteConnectionDialog::ConnectButtonPressed()
     }
 
     mManager->ConnectToUnit(unitName, hostAddress, mMaster);
+    if (restartReconnect)
+        return;
     SetDefaultUnitName(mCurrentUnit.mUnitName);
     SetDefaultUnitIP(address);
 }
@@ -230,6 +237,7 @@ void cRemoteConnectionDialog::StartupConnectToUnit(std::string unitName, std::st
 {
     mMaster = master;
     mReconnectName = QString::fromUtf8(unitName.c_str());
+    mRestartReconnect = true;
     // The unit the restart left, at its address: units of one name (two consoles that keep the
     // default name) are told apart by it, and a reconnect as master would replace another
     // console's settings.

@@ -112,4 +112,6 @@ private:
     bool mPopulating = false;
     // The unit's name given by the reconnect after a restart, while the unit may not be listed yet.
     QString mReconnectName;
+    // The connect under way is that reconnect (from the request until its connect is started).
+    bool mRestartReconnect = false;
 };

@@ -164,6 +164,10 @@ void tst_EditorMainWindow::noticeFollowsTheReconnection_data()
     QTest::newRow("failed") << QList<int>({ connecting, kConnectionIdleState }) << QStringLiteral("Show recalled, failed to reconnect") << true << true;
     QTest::newRow("a second attempt removes it") << QList<int>({ connecting, kConnectionIdleState, connecting })
                                                  << QStringLiteral("Show recalled, failed to reconnect") << false << true;
+    // The notice tells how the reconnection ended: the connection ended later (by the user, or
+    // lost) does not turn it into a failure.
+    QTest::newRow("a disconnect after the reconnect") << QList<int>({ connecting, 2, kConnectionConnectedState, kConnectionIdleState })
+                                                      << QStringLiteral("Show recalled, reconnected") << true << true;
 }
 
 void tst_EditorMainWindow::noticeFollowsTheReconnection()

@@ -15,6 +15,7 @@
 #include "editor/unit/unitprocess.h"
 #include "model/engine/torvidentification.h"
 #include "model/scenes/patchintermediate.h"
+#include "net/services/editorsettings.h"
 #include "net/core/networktransport.h"
 #include "net/core/registryrouter.h"
 #include "ui/managers/kivuimanagerholder.h"
@@ -93,6 +94,10 @@ void tst_RemoteRestart::unitConfigurationChangeRestartsAndReconnectsAsSlave()
     const sMixerConfigurationSettings changed = MakeMixerConfiguration(2, 0, 4, 0, 4, 0, 1, 0, 1);
     QStringList notices;
     bool reconnectedAsSlave = false;
+    // The unit the connect dialog offers first, as the user's connect left it and after the
+    // reconnect of the second run.
+    QString storedUnitBefore;
+    QString storedUnitAfter;
 
     editor.mOnRunStarted = [&](int) {
         cEditorNotificationWidget* notice = program.GetMainWindow()->GetNotificationWidget();
@@ -107,6 +112,7 @@ void tst_RemoteRestart::unitConfigurationChangeRestartsAndReconnectsAsSlave()
             if (!cInProcessEditor::IsConnectedWithDialogShut())
                 return;
             phase = 4;
+            storedUnitBefore = GetDefaultUnitName();
             unit.Command("mixer-config " + MixerConfigurationOption(changed).toLatin1());
             return;
         case 4: // waits for the restart
@@ -116,6 +122,7 @@ void tst_RemoteRestart::unitConfigurationChangeRestartsAndReconnectsAsSlave()
                 return;
             notices << program.GetMainWindow()->GetNotificationWidget()->GetDisplayedText();
             reconnectedAsSlave = !tManager::ExistingInstance()->IsMaster();
+            storedUnitAfter = GetDefaultUnitName();
             phase = 11;
             editor.Finish();
             return;
@@ -133,6 +140,10 @@ void tst_RemoteRestart::unitConfigurationChangeRestartsAndReconnectsAsSlave()
     const QStringList editorErrors = vxtest::ErrorLines(output);
     QVERIFY2(editorErrors.isEmpty(), qPrintable(editorErrors.mid(0, 10).join(QLatin1Char('\n'))));
     QVERIFY(reconnectedAsSlave);
+    // The reconnect is no new choice of unit: the next connect still offers the unit by its name,
+    // not its address as Custom.
+    QCOMPARE(storedUnitBefore, QStringLiteral("Dravo Unit"));
+    QCOMPARE(storedUnitAfter, storedUnitBefore);
     QCOMPARE(notices, QStringList({ "Mixer configuration changed, reconnecting...",
                                     "Mixer configuration changed, reconnected" }));
     // One login, in the first run only.
