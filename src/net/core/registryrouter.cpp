@@ -361,6 +361,12 @@ void cRegistryRouter::FindObjectRequest(const cVXNetMessage& request)
             SendNetMessage(reply);
             return;
         }
+        // A find whose object has gone meanwhile (a connection attempt cancelled while its
+        // identification was sought) is dropped: nobody would take its answer, and the connection
+        // opened for it would stay open to the unit the user left. The registry lock held while
+        // delivering keeps the object from going while this runs.
+        if (!ObjectForHandle(request.GetSource()))
+            return;
         sUnitPathFind find { std::string(name, static_cast<std::size_t>(slash - name)), std::string(slash + 1),
                              request.GetSource(), request.GetWriterConnection() };
         UWORD connection = kNoConnection;

@@ -311,6 +311,33 @@ private slots:
         QCOMPARE(transport.mSent.size(), std::size_t(1));
     }
 
+    // A find of a unit path from an object that has gone since it asked (its attempt cancelled) opens
+    // no connection and is answered to nobody; the same find from an object still there is made.
+    void aFindFromAnObjectGoneOpensNoConnection()
+    {
+        vxtest::cTestRuntime runtime;
+        cNoHostTransport transport;
+        cNetworkTransport* const installed = GetNetworkTransport();
+        SetNetworkTransport(&transport);
+        const QByteArray path("10.9.9.9/Torv Box Identification");
+        std::vector<UBYTE> payload(path.begin(), path.end());
+        payload.push_back(0);
+        auto seeker = std::make_unique<vxtest::cRecordingProbe>("Seeker");
+        const UWORD gone = seeker->GetHandle();
+        runtime.Post(vxtest::MakeMessage(0, M_REG_FIND_OBJECT, payload, gone));
+        seeker.reset();
+        runtime.Drain();
+        QVERIFY(transport.mAsked.isEmpty());
+        QCOMPARE(transport.mSent, 0);
+
+        vxtest::cRecordingProbe requester("Requester");
+        runtime.Post(vxtest::MakeMessage(0, M_REG_FIND_OBJECT, payload, requester.GetHandle()));
+        runtime.Drain();
+        SetNetworkTransport(installed);
+        QCOMPARE(transport.mAsked, QStringLiteral("10.9.9.9"));
+        QCOMPARE(requester.Count(M_REPLY_FAIL), 1);
+    }
+
     // A peer may not make this system connect to a host of its choosing.
     void findOfPathFromAPeerIsRefused()
     {
