@@ -15,8 +15,8 @@ constexpr int kNameLeft = 30;
 constexpr int kNameRightMargin = 10;
 constexpr int kTypeWidth = 70;
 constexpr int kTypeRightMargin = 11;
-// The narrowest a name is drawn, in percent of the row font's width: the list font's stand-in
-// face keeps its upright stems a whole pixel wide down to about here (2.4 pixels at 13 points,
+// The narrowest a name is drawn, in percent of the row font's width: the free face the list font
+// resolves to keeps its upright stems a whole pixel wide down to about here (2.4 pixels at 13 points,
 // 1.08 at 44 %), so the letters still read.
 constexpr int kNarrowestNameStretch = 44;
 
