@@ -112,10 +112,8 @@ bool cNetworkInterface::WriteFile()
             files->ReleaseFile(file, this);
         return false;
     }
-    file->Rewind();
-    file->Truncate();
-    file->Flush();
-    QTextStream& out = file->GetTextStream();
+    QString text;
+    QTextStream out(&text);
     const QString comment = mDHCP ? QStringLiteral("#") : QString();
     out << "# This file describes the network interfaces available on your system\n"
            "# and how to activate them. For more information, see interfaces(5).\n"
@@ -126,9 +124,11 @@ bool cNetworkInterface::WriteFile()
         << QStringLiteral("%1netmask %2\n").arg(comment, mNetmask.toString())
         << QStringLiteral("%1gateway %2\n").arg(comment, mGateway.toString());
     out.flush();
-    file->Flush();
+    // Written beside the file and renamed over it: the old text stays whole until the new one is,
+    // and no other file that the name may also stand for is overwritten.
+    const bool written = file->ReplaceContent(text.toLatin1());
     files->ReleaseFile(file, this);
-    return true;
+    return written;
 }
 
 void cNetworkInterface::ReadFile()

@@ -326,9 +326,9 @@ bool cEmbeddedPatchLoopSearcher::ShouldFollow(const std::string& targetUnitName,
         mSearch->mStatus = LOOP_SEARCH_OUT_OF_REACH;
         return false;
     }
-    // A scene already on this path closes a cycle that does not pass the start: its recalls are
-    // being read further up. One too deep is not followed.
-    if (mSearch->mPath.count({ target, patch }) != 0)
+    // A scene already read leads back to the edited scene by no other way (see the header). One
+    // too deep is not followed.
+    if (mSearch->mRead.count({ target, patch }) != 0)
         return false;
     if (mDepth + 1 > kMaxDepth) {
         VX_REPORT_ERROR("Embedded recall chain deeper than %d scenes", kMaxDepth);
@@ -359,7 +359,7 @@ std::unique_ptr<cEmbeddedPatchLoopSearcher> cEmbeddedPatchLoopSearcher::MakeRoot
                                                                                  std::function<void()> finished)
 {
     search.mStatus = LOOP_SEARCH_NO_LOOP;
-    search.mPath.clear();
+    search.mRead.clear();
     const std::string local = EmbeddedLoopCut(search.mLocalUnitName);
     const std::string target = targetUnitName == kMyUnitName ? local : EmbeddedLoopCut(targetUnitName);
     const int type = GetUnitType(search, target);
@@ -367,7 +367,7 @@ std::unique_ptr<cEmbeddedPatchLoopSearcher> cEmbeddedPatchLoopSearcher::MakeRoot
         search.mStatus = LOOP_SEARCH_OUT_OF_REACH;
         return nullptr;
     }
-    search.mPath.insert({ target, targetPatch });
+    search.mRead.insert({ target, targetPatch });
     cRegistryLocker locker;
     auto root = std::make_unique<cEmbeddedPatchLoopSearcher>(kRootName, local.c_str(), startPatch, target.c_str(), type,
                                                              targetPatch, &search);
@@ -430,7 +430,7 @@ void cEmbeddedPatchLoopSearchRun::Start(UWORD startPatch, const std::string& tar
     }
     sLevel level;
     level.mSearcher = std::move(root);
-    level.mStep = *mSearch.mPath.begin();
+    level.mStep = *mSearch.mRead.begin();
     level.mId = id;
     mLevels.push_back(std::move(level));
     Wait(id);
@@ -451,7 +451,7 @@ void cEmbeddedPatchLoopSearchRun::SearcherFinished(quint64 id)
     mWaitTimer.stop();
     sLevel& level = mLevels.back();
     level.mReading = true;
-    mSearch.mPath.insert(level.mStep);
+    mSearch.mRead.insert(level.mStep);
     if (!level.mSearcher->IsPatchComplete()) {
         if (mSearch.mStatus == LOOP_SEARCH_NO_LOOP)
             mSearch.mStatus = LOOP_SEARCH_OUT_OF_REACH;
@@ -469,7 +469,6 @@ void cEmbeddedPatchLoopSearchRun::Continue()
         std::string target;
         int type = 4;
         if (level.mOffset == ULONG(-1) || !level.mSearcher->NextRecall(level.mOffset, unit, patch)) {
-            mSearch.mPath.erase(level.mStep);
             std::unique_ptr<cEmbeddedPatchLoopSearcher> searcher = std::move(level.mSearcher);
             mLevels.pop_back();
             cRegistryLocker locker;
@@ -492,7 +491,7 @@ void cEmbeddedPatchLoopSearchRun::Continue()
 
 void cEmbeddedPatchLoopSearchRun::End()
 {
-    mSearch.mPath.clear();
+    mSearch.mRead.clear();
     std::function<void(int)> done = std::move(mDone);
     mDone = nullptr;
     // The last thing the run does: `done` may delete it.

@@ -16,10 +16,14 @@
 // out of reach (not found, refused, silent past the wait time, an announced length beyond the
 // data area, or a recall chain deeper than kMaxDepth), 2 a loop: a recall leads back to the scene
 // being edited, 3 an unreadable recall (unknown unit type or record version). A scene reached by
-// two paths (two recalls of one target, or X recalling Y and Z where Z also recalls Y) is followed
-// on each; a recall of a scene already on the path being followed closes a cycle that does not
-// pass the start, and that cycle's scenes are read on the way round already, so it is not followed
-// again. Records are read only inside the data length; every level keeps its scene on the heap.
+// two paths (two recalls of one target, or X recalling Y and Z where Z also recalls Y) is no loop,
+// and it is read once: a scene already read in this search is not followed again. Either its
+// recalls were followed to their ends without coming back to the edited scene (the search would
+// have ended otherwise), or it is on the path being followed and this recall closes a cycle that
+// does not pass the start; either way the second way to it cannot reach the edited scene, and
+// reading it again would make the search grow with every such way (a chain of scenes that each
+// recall the next twice would be fetched 2^depth times). Records are read only inside the data
+// length; every level keeps its scene on the heap.
 //
 // Threads: construction and destruction on the page's thread (the registry lock is taken around
 // making and deleting the network object); the replies arrive on the pump under the searcher's
@@ -67,8 +71,8 @@ struct sEmbeddedPatchLoopSearch
     unsigned long mWaitMilliseconds = 5000;
 
     int mStatus = LOOP_SEARCH_NO_LOOP;
-    // The (unit, scene) pairs from the first target down to the scene being read.
-    std::set<std::pair<std::string, UWORD>> mPath;
+    // The (unit, scene) pairs read so far in this search.
+    std::set<std::pair<std::string, UWORD>> mRead;
 };
 
 class cEmbeddedPatchLoopSearcher : public cSeekObject
@@ -105,7 +109,7 @@ public:
     // called on the pump when it ends.
     std::unique_ptr<cEmbeddedPatchLoopSearcher> MakeFollower(const std::string& target, int type, UWORD patch,
                                                              std::function<void()> finished) const;
-    // The first searcher of a search (status and path reset), or nullptr when the target unit is
+    // The first searcher of a search (status and scenes read reset), or nullptr when the target unit is
     // of no known kind (status 1).
     static std::unique_ptr<cEmbeddedPatchLoopSearcher> MakeRoot(sEmbeddedPatchLoopSearch& search, UWORD startPatch,
                                                                 const std::string& targetUnitName, UWORD targetPatch,

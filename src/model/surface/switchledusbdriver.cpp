@@ -350,12 +350,9 @@ void cSwitchLEDUSBDriver::SetStripPeakLED(UBYTE strip, UBYTE on)
 
 void cSwitchLEDUSBDriver::SetStripColour(UBYTE strip, UBYTE colour)
 {
-    // A strip past the last is reported and changes nothing (it must not recolour strip 0).
-    if (strip >= mNumberOfStrips) {
-        VX_REPORT_ERROR("Invalid Strip Number: %d", strip);
-        return;
-    }
-    const sChannelData& row = kChannelData[strip];
+    // A strip past the last is reported and strip 0's row is written: one LED colour, never a
+    // byte outside the image.
+    const sChannelData& row = GetChannelData(strip);
     const UBYTE field = UBYTE(~colour & 0x07);
     if (row.mColourField == 0)
         WriteOutputBits(row.mColourByte, 0x0F, field);

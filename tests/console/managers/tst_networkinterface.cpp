@@ -1,5 +1,6 @@
 // "Network Interface": the interfaces file written and read back, static and DHCP, the temporary
-// file rewritten whole, a missing interfaces file, the link state and the one object.
+// file rewritten whole (replaced, never written through into another file its name stands for), a
+// missing interfaces file, the link state and the one object.
 #include "console/managers/networkinterface.h"
 #include "net/services/datafolders.h"
 #include "support/nettesthelpers.h"
@@ -7,7 +8,10 @@
 #include "support/testregistry.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace tst_networkinterface {
 
@@ -50,6 +54,25 @@ private slots:
         // Twice: one copy.
         QVERIFY(network->WriteFile());
         QCOMPARE(ReadAll(GetTmpInterfacesFile()).count("iface eth0"), 1);
+        cNetworkInterface::DestroyInstance();
+    }
+
+    // The temporary file is replaced whole: a second name of another file at its place (a hard
+    // link) leaves that file as it was.
+    void theTemporaryFileIsReplacedNotWrittenThrough()
+    {
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        WriteAll(GetInterfacesFile(), "");
+        const QString other = QFileInfo(GetTmpInterfacesFile()).path() + QStringLiteral("/other.txt");
+        WriteAll(other, "kept\n");
+        QFile::remove(GetTmpInterfacesFile());
+        QCOMPARE(::link(QFile::encodeName(other).constData(), QFile::encodeName(GetTmpInterfacesFile()).constData()), 0);
+        cNetworkInterface* network = cNetworkInterface::Instance();
+        network->SetDHCP(true, false);
+        QVERIFY(network->WriteFile());
+        QCOMPARE(ReadAll(other), QByteArray("kept\n"));
+        QVERIFY(ReadAll(GetTmpInterfacesFile()).startsWith(kHeader));
         cNetworkInterface::DestroyInstance();
     }
 

@@ -210,15 +210,15 @@ private slots:
         QCOMPARE(world.Manager("Y").mRequests.load(), 1);
     }
 
-    // Only a path back to the scene being edited is a loop: a scene reached twice is followed each
-    // time, and a cycle that does not pass the start ends where it comes round.
+    // Only a path back to the scene being edited is a loop: a scene reached twice is no loop and
+    // is read once, and a cycle that does not pass the start ends where it comes round.
     void scenesReachedTwiceAreNoLoop_data()
     {
         QTest::addColumn<bool>("backToStart");
         QTest::addColumn<int>("expected");
         QTest::addColumn<int>("requests");
-        // X 7 recalls Y 2 and Z 4, Z 4 also recalls Y 2: Y is fetched on both paths.
-        QTest::newRow("diamond") << false << int(LOOP_SEARCH_NO_LOOP) << 4;
+        // X 7 recalls Y 2 and Z 4, Z 4 also recalls Y 2: Y is fetched once, on the first path.
+        QTest::newRow("diamond") << false << int(LOOP_SEARCH_NO_LOOP) << 3;
         // ... and the second path to Y goes on to the edited scene.
         QTest::newRow("diamond back to the start") << true << int(LOOP_SEARCH_LOOP_FOUND) << 2;
     }
@@ -245,7 +245,25 @@ private slots:
         world.Manager("X").AddRecall(7, "Y", 2);
         world.Manager("Y").Scene(2);
         QCOMPARE(world.Search("X", 7), int(LOOP_SEARCH_NO_LOOP));
-        QCOMPARE(world.Manager("Y").mRequests.load(), 2);
+        QCOMPARE(world.Manager("Y").mRequests.load(), 1);
+    }
+
+    // Scenes that each recall the next one twice: every scene is fetched once, not once per way
+    // to it (2^depth fetches, a search that would never end within the page's patience).
+    void aChainOfDoubleRecallsFetchesEachSceneOnce()
+    {
+        constexpr UWORD kScenes = 12;
+        cRecallWorld world;
+        for (UWORD scene = 1; scene < kScenes; ++scene) {
+            world.Manager("X").AddRecall(scene, "X", UWORD(scene + 1));
+            world.Manager("X").AddRecall(scene, "X", UWORD(scene + 1));
+        }
+        world.Manager("X").Scene(kScenes);
+        QCOMPARE(world.Search("X", 1), int(LOOP_SEARCH_NO_LOOP));
+        QCOMPARE(world.Requests(), int(kScenes));
+        // The last scene of the chain leads back to the edited scene: still found.
+        world.Manager("X").AddRecall(kScenes, kLocalName, 5);
+        QCOMPARE(world.Search("X", 1), int(LOOP_SEARCH_LOOP_FOUND));
     }
 
     void cycleNotThroughTheStartEnds()
@@ -335,7 +353,7 @@ private slots:
         QTest::addColumn<int>("requests");
         QTest::newRow("loop") << "loop" << int(LOOP_SEARCH_LOOP_FOUND) << 2;
         QTest::newRow("chain ends") << "chain" << int(LOOP_SEARCH_NO_LOOP) << 2;
-        QTest::newRow("diamond") << "diamond" << int(LOOP_SEARCH_NO_LOOP) << 4;
+        QTest::newRow("diamond") << "diamond" << int(LOOP_SEARCH_NO_LOOP) << 3;
         QTest::newRow("cycle") << "cycle" << int(LOOP_SEARCH_NO_LOOP) << 3;
         QTest::newRow("unit nobody found") << "nowhere" << int(LOOP_SEARCH_OUT_OF_REACH) << 1;
         QTest::newRow("silent manager") << "silent" << int(LOOP_SEARCH_OUT_OF_REACH) << 2;
@@ -381,7 +399,7 @@ private slots:
         }
         QCOMPARE(recalls.SearchWithoutWait(target, scene), expected);
         QCOMPARE(recalls.Requests(), requests);
-        QVERIFY(recalls.mSearch.mPath.empty());
+        QVERIFY(recalls.mSearch.mRead.empty());
         // Every searcher has gone from the registry.
         cRegistryLocker locker;
         QVERIFY(GetRegistryRouter()->FindObject(cEmbeddedPatchLoopSearcher::kRootName) == nullptr);

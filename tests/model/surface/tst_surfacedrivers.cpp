@@ -212,10 +212,14 @@ private slots:
         QCOMPARE((out[83] >> 4) & 0x07, 2);
         QCOMPARE(out[83] & 0x80, 0);
         QCOMPARE(out[83] & 0x0F, 0x0F);
-        const UBYTE strip0Field = out[83] & 0x0F;
+        // A strip past the last is reported and writes strip 0's field (colour 0: bits 0-2 set,
+        // bit 3 cleared), leaving strip 1's.
+        driver.SetStripColour(0, 5);
+        QCOMPARE(UBYTE(out[83] & 0x0F), UBYTE(0x02));
         driver.SetStripColour(20, 0);
         QVERIFY(reports.HasError("Invalid Strip Number: 20"));
-        QCOMPARE(UBYTE(out[83] & 0x0F), strip0Field);
+        QCOMPARE(UBYTE(out[83] & 0x0F), UBYTE(0x07));
+        QCOMPARE((out[83] >> 4) & 0x07, 2);
         driver.SetStripPeakLED(20, 1);
 
         const UBYTE n = driver.GetNumberOfStrips();
