@@ -433,15 +433,15 @@ void cCompressor::SetStatus(const cVXNetMessage& message)
     }
     if (!HasPayload(message, kStatusLength))
         return;
-    const UBYTE in = BoolToUBYTE(message.GetUBYTE(1) != 0);
+    const UBYTE in = GetRecordFlag(message, 1);
     const SWORD wet = message.GetSWORD(2);
     const SWORD dry = message.GetSWORD(4);
-    const UBYTE parallel = BoolToUBYTE(message.GetUBYTE(6) != 0);
+    const UBYTE parallel = GetRecordFlag(message, 6);
     const SWORD gain = message.GetSWORD(7);
     const UWORD attack = message.GetUWORD(9);
     UWORD ratio = message.GetUWORD(15);
     const SWORD threshold = message.GetSWORD(17);
-    UBYTE softKnee = BoolToUBYTE(message.GetUBYTE(19) != 0);
+    UBYTE softKnee = GetRecordFlag(message, 19);
     const UWORD release = message.GetUWORD(20);
     const ULONG releaseCoefficient = message.GetULONG(22);
     const ULONG holdCount = message.GetULONG(26);

@@ -156,7 +156,7 @@ void cDelay::SetStatus(const cVXNetMessage& message)
     // A recalled time is held to the lines as a written one is: a longer one would write past them.
     SetTime(std::min(message.GetUWORD(1), LongestDelay()));
     InformAllUWORD(MethodOf(P_TIME), mTime);
-    SetBypass(message.GetUBYTE(3));
+    SetBypass(GetRecordFlag(message, 3));
     InformAllUBYTE(MethodOf(P_BYPASS), mBypass);
 }
 

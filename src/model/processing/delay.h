@@ -41,7 +41,7 @@ public:
     bool GetMuteWhileChanging() const { return mMuteWhileChanging; }
     eChangeState GetChangeState() const { return mState; }
     // What a parameter accepts: times up to the longest delay of the kind's lines (clamped), flags
-    // on for any byte but 0 (taken as 1).
+    // on for any byte but 0 (taken as 1, as a recalled bypass is).
     sParameterRange GetRange(UWORD parameter) const;
     // The longest delay the kind's lines hold (samples): a time written, recalled or from a legacy
     // record is held to it.

@@ -88,7 +88,10 @@ void cDelaySettings::EntrypointMessage(cVXNetMessage& message)
         if (!HasPayload(message, kStatusLength))
             return;
         for (UWORD parameter = 0; parameter < 6; ++parameter) {
-            const UBYTE value = message.GetUBYTE(static_cast<UWORD>(1 + parameter));
+            // The units as they come, the mute flags as flags (as written ones are).
+            const auto offset = static_cast<UWORD>(1 + parameter);
+            const UBYTE value = kRanges[parameter].mKind == sParameterRange::BOOL ? GetRecordFlag(message, offset)
+                                                                                 : message.GetUBYTE(offset);
             SetValue(parameter, value);
             InformAllUBYTE(MethodOf(cParameterIndex(parameter)), value);
         }

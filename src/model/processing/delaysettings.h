@@ -1,7 +1,8 @@
 // "Delay Settings": the display units of each kind of delay, the air temperature used to turn
 // distances into times, and per kind the flag that makes every delay of that kind mute its
 // output while it changes (linked to each delay's parameter 2). Kept in battery-backed memory;
-// every message is stored and informed. The model only stores the units; the pages convert.
+// every message is stored and informed. The model only stores the units; the pages convert. A
+// mute flag, written or recalled, is on for any byte but 0 and is kept and passed on as 1.
 #pragma once
 
 #include "net/core/parameteraddress.h"

@@ -112,8 +112,8 @@ void cDigitalAttenuator::SetStatus(const cVXNetMessage& message)
     if (!HasPayload(message, version == 1 ? 4 : kStatusLength))
         return;
     const SWORD gain = message.GetSWORD(1);
-    const UBYTE polarity = message.GetUBYTE(3) != 0 ? 1 : 0;
-    const UBYTE mute = version == 1 ? 0 : (message.GetUBYTE(4) != 0 ? 1 : 0);
+    const UBYTE polarity = GetRecordFlag(message, 3);
+    const UBYTE mute = version == 1 ? 0 : GetRecordFlag(message, 4);
     if (gain == mGain && polarity == mPolarity && mute == mMute)
         return;
     Apply(gain, polarity, mute);

@@ -83,7 +83,9 @@ void cDirectOutputGlobal::EntrypointMessage(cVXNetMessage& message)
     const UWORD method = message.GetMethod();
     if (method >= kFirstParameterMethod && method < MethodOf(cParameterIndex(kNumberOfParameters))) {
         const UWORD parameter = static_cast<UWORD>(method - kFirstParameterMethod);
-        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(1)))
+        // The source point as it comes, a switch as a flag.
+        const sParameterRange range = parameter == P_SOURCE ? sParameterRange::Raw(1) : sParameterRange::AnyFlag();
+        if (!CheckParameterPayload(mObjectName, message, range))
             return;
         if (Change(parameter, message.GetUBYTE(0)))
             InformValue(message, &message);
@@ -109,9 +111,9 @@ void cDirectOutputGlobal::SetStatus(const cVXNetMessage& message)
     if (!HasPayload(message, version == 2 ? 4 : kStatusLength))
         return;
     Recall(P_SOURCE, message.GetUBYTE(1));
-    Recall(P_FOLLOW_FADER, message.GetUBYTE(2));
-    Recall(P_FOLLOW_MUTE, message.GetUBYTE(3));
-    Recall(P_COMPENSATION, version == 2 ? 0 : message.GetUBYTE(4));
+    Recall(P_FOLLOW_FADER, GetRecordFlag(message, 2));
+    Recall(P_FOLLOW_MUTE, GetRecordFlag(message, 3));
+    Recall(P_COMPENSATION, version == 2 ? 0 : GetRecordFlag(message, 4));
 }
 
 void cDirectOutputGlobal::GetStatus(const cVXNetMessage& request)

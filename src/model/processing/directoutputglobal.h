@@ -1,10 +1,10 @@
 // "Global Direct Outputs": the source point, follow-fader, follow-mute and compensation settings
 // that all 48 direct outputs share, kept in battery-backed memory and linked to each
 // "Direct Output, Input Channel %02d". A parameter message is stored and informed only when it
-// changes the value; every value is taken as it comes (a source point past the last is reported
-// by each direct output's driver, which taps the last; a switch is on for any byte but 0). The
-// audio core device manager sets the scene-safe and recall-filter flags; method 12 is not
-// answered.
+// changes the value; a source point is taken as it comes (one past the last is reported by each
+// direct output's driver, which taps the last), a switch is on for any byte but 0 and is kept and
+// passed on as 1, written or recalled. The audio core device manager sets the scene-safe and
+// recall-filter flags; method 12 is not answered.
 #pragma once
 
 #include "model/processing/directoutputglobalparameters.h"

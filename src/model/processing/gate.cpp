@@ -211,7 +211,7 @@ void cGate::SetStatus(const cVXNetMessage& message)
         mDriver->WriteWord(kGateWordAttack, static_cast<SLONG>(mAttackCoefficient.Get()));
         InformCurrent(P_ATTACK);
     }
-    const UWORD in = BoolToUBYTE(message.GetUBYTE(23) != 0);
+    const UWORD in = GetRecordFlag(message, 23);
     if (in != mIn) {
         mIn = in;
         mDriver->WritePathGains(in != 0);

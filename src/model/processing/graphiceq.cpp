@@ -240,7 +240,7 @@ void cGraphicEq::SetStatus(const cVXNetMessage& message)
             changed = true;
         }
     }
-    const UBYTE in = message.GetUBYTE(static_cast<UWORD>(1 + 17 * mBands)) != 0 ? 1 : 0;
+    const UBYTE in = GetRecordFlag(message, static_cast<UWORD>(1 + 17 * mBands));
     if (in != mIn) {
         mIn = in;
         mDriver->SetIn(in != 0);

@@ -7,7 +7,7 @@
 
 bool sHighPassFilterState::CheckPayload(const char* objectName, cVXNetMessage& message)
 {
-    return CheckRecordPayload(objectName, message, kLength, {});
+    return CheckRecordPayload(objectName, message, kLength, { { kBypassOffset, sParameterRange::AnyFlag() } });
 }
 
 sHighPassFilterState sHighPassFilterState::FromMessage(const cVXNetMessage& message)
@@ -17,7 +17,7 @@ sHighPassFilterState sHighPassFilterState::FromMessage(const cVXNetMessage& mess
         state.mWords[i] = message.GetSLONG(static_cast<UWORD>(4 * i));
     state.mFrequency = message.GetUWORD(40);
     state.mType = message.GetUBYTE(42);
-    state.mBypass = message.GetUBYTE(43);
+    state.mBypass = message.GetUBYTE(kBypassOffset);
     return state;
 }
 
@@ -27,7 +27,7 @@ void sHighPassFilterState::ToMessage(cVXNetMessage& message) const
         message.SetSLONG(mWords[i], static_cast<UWORD>(4 * i));
     message.SetUWORD(mFrequency, 40);
     message.SetUBYTE(mType, 42);
-    message.SetUBYTE(mBypass, 43);
+    message.SetUBYTE(mBypass, kBypassOffset);
 }
 
 cHighPassFilter::cHighPassFilter(const char* name, cHighPassFilterDriver* driver,
@@ -127,7 +127,7 @@ void cHighPassFilter::SetStatus(const cVXNetMessage& message)
             state.mWords[i] = GetDSPWord24(message, static_cast<UWORD>(1 + 3 * i));
         state.mFrequency = message.GetUWORD(31);
         state.mType = message.GetUBYTE(33);
-        state.mBypass = message.GetUBYTE(34);
+        state.mBypass = GetRecordFlag(message, 34);
     } else if (version == 1) {
         // One section, b0 first; the second section is flat and the slope type 0.
         if (!HasPayload(message, kVersion1Length))
@@ -138,7 +138,7 @@ void cHighPassFilter::SetStatus(const cVXNetMessage& message)
             state.mWords[5 + k] = kHighPassFlatSection[k];
         state.mFrequency = message.GetUWORD(18);
         state.mType = 0;
-        state.mBypass = message.GetUBYTE(24);
+        state.mBypass = GetRecordFlag(message, 24);
     } else {
         ReportVersion("Unknown version", version);
         return;

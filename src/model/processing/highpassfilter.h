@@ -4,7 +4,8 @@
 // parameter; the block keeps them in battery-backed memory and has its driver load them.
 //
 // Packed value (parameter 0, 44 bytes, big-endian): ten SLONG words (section A then B, each a2,
-// a1, b2, b1, b0), the frequency code (UWORD), the slope type (UBYTE, 0 to 3) and bypass (UBYTE).
+// a1, b2, b1, b0), the frequency code (UWORD), the slope type (UBYTE, 0 to 3) and bypass (UBYTE,
+// 1 = both sections flat; any byte but 0 is on, here and in a status record, and is kept as 1).
 #pragma once
 
 #include "model/processing/processingblock.h"
@@ -18,6 +19,7 @@ struct sHighPassFilterState
 {
     static constexpr int kWords = 10;
     static constexpr UWORD kLength = 44;
+    static constexpr UWORD kBypassOffset = 43;
 
     SLONG mWords[kWords] {};
     UWORD mFrequency = 0;
@@ -29,7 +31,8 @@ struct sHighPassFilterState
 
     // The payload check of a packed value from the network: a shorter one is refused, a longer one
     // cut; its fields are kept as they come, as a recalled record's are (the filter only stores
-    // them; the intermediate reports a slope type it has no sections for).
+    // them; the intermediate reports a slope type it has no sections for), but for the bypass: on
+    // for any byte but 0, kept and passed on as 1.
     static bool CheckPayload(const char* objectName, cVXNetMessage& message);
     // Reads a packed value (the caller checked the length) or writes one at offset 0.
     static sHighPassFilterState FromMessage(const cVXNetMessage& message);

@@ -91,7 +91,7 @@ void cOutputPolarity::SetStatus(const cVXNetMessage& message)
     if (!HasPayload(message, kStatusLength))
         return;
     for (UWORD p = 0; p < kNumberOfParameters; ++p) {
-        const UBYTE value = message.GetUBYTE(static_cast<UWORD>(1 + p)) != 0 ? 1 : 0;
+        const UBYTE value = GetRecordFlag(message, static_cast<UWORD>(1 + p));
         if (value == mFlags[p])
             continue;
         SetFlag(p, value);

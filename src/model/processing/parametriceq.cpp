@@ -31,6 +31,13 @@ void sPEQBand::Write(cVXNetMessage& message, UWORD offset) const
     message.SetUBYTE(mBellShape, static_cast<UWORD>(offset + 27));
 }
 
+bool cParametricEQ::CheckAllBandsPayload(const char* objectName, cVXNetMessage& message, UBYTE bands)
+{
+    const auto length = static_cast<UWORD>(sPEQBand::kLength * bands + 1);
+    return CheckRecordPayload(objectName, message, length,
+                              { { static_cast<UWORD>(length - 1), sParameterRange::AnyFlag() } });
+}
+
 cParametricEQ::cParametricEQ(const char* name, UBYTE bands, cParametricEQDriver* driver,
                              cBatteryBackedSRAMManager* sramManager)
     : cProcessingBlock(name, kNumberOfParameters)
@@ -141,8 +148,8 @@ void cParametricEQ::InformBypassAndBands()
 void cParametricEQ::EntrypointMessage(cVXNetMessage& message)
 {
     // What each parameter accepts: a band record, every band with the bypass byte, the bypass byte
-    // (stored as it comes, as all bands and a recall store it; any byte but 0 bypasses); a longer
-    // payload is cut, a shorter one refused.
+    // (any byte but 0 bypasses, and is kept and passed on as 1, as all bands and a recall keep it);
+    // a longer payload is cut, a shorter one refused.
     switch (static_cast<int>(message.GetMethod()) - kFirstParameterMethod) {
     case P_BAND_SET: {
         if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(kBandSetLength)))
@@ -161,7 +168,7 @@ void cParametricEQ::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     case P_ALL_BANDS: {
-        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(AllBandsLength())))
+        if (!CheckAllBandsPayload(mObjectName, message, mBands))
             return;
         const UBYTE bypass = message.GetUBYTE(static_cast<UWORD>(sPEQBand::kLength * mBands));
         bool changed = bypass != mBypass;
@@ -179,7 +186,7 @@ void cParametricEQ::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     case P_BYPASS:
-        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(1)))
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::AnyFlag()))
             return;
         mBypass = message.GetUBYTE(0);
         break;
@@ -220,7 +227,7 @@ void cParametricEQ::SetStatus(const cVXNetMessage& message)
         if (!std::equal(values.mWords, values.mWords + 5, stored.mWords))
             LoadBand(b);
     }
-    const UBYTE bypass = message.GetUBYTE(static_cast<UWORD>(1 + sPEQBand::kStatusLength * mBands));
+    const UBYTE bypass = GetRecordFlag(message, static_cast<UWORD>(1 + sPEQBand::kStatusLength * mBands));
     if (bypass != mBypass) {
         mBypass = bypass;
         changed = true;

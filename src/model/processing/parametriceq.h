@@ -5,7 +5,8 @@
 //
 // Parameters: 0 band set (30 bytes: band number, then one band as below), 1 all bands (28 bytes
 // per band, then the bypass byte), 2 bypass (one byte; 1 = every band flat, as the intermediate
-// computes them: no DSP write here).
+// computes them: no DSP write here; any byte but 0 is on and is kept as 1, in all bands and in a
+// status record too).
 // A band: five SLONG words b0, b1, b2, a1, a2; gain (SWORD, 1/256 dB); frequency code (UWORD);
 // width code (UWORD, value x 256); type (UBYTE, ePEQBandType); bell shape flag (UBYTE).
 #pragma once
@@ -56,6 +57,10 @@ public:
     sPEQBand GetBand(UBYTE band) const;
     UBYTE GetBypass() const { return mBypass; }
     UWORD AllBandsLength() const { return static_cast<UWORD>(sPEQBand::kLength * mBands + 1); }
+    // The payload check of all bands of a block of `bands` bands, for the block and its
+    // intermediate alike: a shorter payload is refused, a longer one cut; the band values are kept
+    // as they come and the bypass byte is on for any byte but 0, taken as 1.
+    static bool CheckAllBandsPayload(const char* objectName, cVXNetMessage& message, UBYTE bands);
     UWORD StatusLength() const { return static_cast<UWORD>(sPEQBand::kStatusLength * mBands + 2); }
 
 protected:

@@ -334,14 +334,15 @@ void cParametricEqIntermediate::EntrypointMessage(cVXNetMessage& message)
     const UWORD method = message.GetMethod();
     switch (method) {
     case M_BAND_SET:
-        // Both are passed on as kept: a longer one is cut to its record.
+        // Both are passed on as kept (a longer one is cut to its record), the bypass of all bands
+        // taken as a flag, 1 for any byte but 0, as the blocks keep it.
         if (HasPayload(message, cParametricEQ::kBandSetLength)
             && CheckRecordPayload(mObjectName, message, cParametricEQ::kBandSetLength, {}))
             BandSetMessage(message);
         return;
     case M_ALL_BANDS:
         if (HasPayload(message, static_cast<UWORD>(sPEQBand::kLength * mBands + 1))
-            && CheckRecordPayload(mObjectName, message, static_cast<UWORD>(sPEQBand::kLength * mBands + 1), {}))
+            && cParametricEQ::CheckAllBandsPayload(mObjectName, message, mBands))
             AllBandsMessage(message);
         return;
     case M_BLOCK_BYPASS:

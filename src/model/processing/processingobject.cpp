@@ -150,3 +150,8 @@ SLONG GetDSPWord24(const cVXNetMessage& message, UWORD offset)
         bits |= 0xFF000000u;
     return static_cast<SLONG>(bits);
 }
+
+UBYTE GetRecordFlag(const cVXNetMessage& message, UWORD offset)
+{
+    return message.GetUBYTE(offset) != 0 ? 1 : 0;
+}

@@ -71,3 +71,6 @@ void WriteRange(cVXNetMessage& message, UWORD lower, UWORD upper);
 // Signed 24-bit words of the status records: three bytes, high byte first.
 void SetDSPWord24(cVXNetMessage& message, SLONG word, UWORD offset);
 SLONG GetDSPWord24(const cVXNetMessage& message, UWORD offset);
+// A flag of a status record: on for any byte but 0, and kept and passed on as 1 (as a flag written
+// as a parameter is, sParameterRange::AnyFlag).
+UBYTE GetRecordFlag(const cVXNetMessage& message, UWORD offset);

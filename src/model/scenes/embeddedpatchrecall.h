@@ -48,10 +48,12 @@ public:
     static constexpr int kUnitNameLength = 16;
     // A recall's scene and delay are taken as they come: any scene word (a stage box or desktop
     // simulator is sent its low byte) and any delay up to 0xFFFF (256 s).
-    // A target unit that leaves the seeks of its patch manager unanswered (while its connection
-    // stays) is waited for without end; at most this many recalls of one target wait so, and a
+    // A target unit that leaves the seeks of its patch manager unanswered, or that went away and is
+    // not back, is waited for without end; at most this many recalls of one target wait so, and a
     // further one is not started (reported), so that a silent unit holds no more workers and
-    // handles than that, while recalls of every other unit go on.
+    // handles than that, while recalls of every other unit go on. A scene recall needs no right:
+    // without the bound, a peer's recalls of a scene that carries embedded recalls would add
+    // workers without end.
     static constexpr int kMostRecallsWaitingForOneTarget = 32;
 
     // `localUnitName` gives this unit's name; `foundUnits` the units found so far (empty: the

@@ -71,8 +71,25 @@ void cEmbeddedPatchRecallWorker::FindPatchManager()
     Seek(path.c_str());
 }
 
+void cEmbeddedPatchRecallWorker::EntrypointMessage(cVXNetMessage& message)
+{
+    // A failed find of a unit's object that comes from this program's router (connection 0), not
+    // from the unit, says the unit could not be reached; the unit's own failure says it has no such
+    // object.
+    mUnitNotReached = message.GetMethod() == M_REPLY_FAIL && message.GetConnectionId() == kLocalConnection
+                      && mType != EMBEDDED_RECALL_LOCAL_UNIT;
+    cSeekObject::EntrypointMessage(message);
+    mUnitNotReached = false;
+}
+
 void cEmbeddedPatchRecallWorker::FoundObject(const char*, UWORD connectionId, UWORD handle)
 {
+    if (connectionId == kNoConnection && mTargetWentAway && mUnitNotReached) {
+        // Not back yet: asked again in a while.
+        mSeekAgain = true;
+        mSeekAgainTicks = kSeekAgainTicks;
+        return;
+    }
     mPatchManagerConnection = connectionId;
     mPatchManagerHandle = handle;
     if (connectionId == kNoConnection)
@@ -84,11 +101,23 @@ void cEmbeddedPatchRecallWorker::RemoveConnection(UWORD connectionId)
     cSeekObject::RemoveConnection(connectionId);
     if (mDone || connectionId == kLocalConnection)
         return;
-    if (mPatchManagerConnection == kNoConnection ? !IsConnectionToTarget(connectionId)
+    if (mPatchManagerConnection == kNoConnection ? !(IsSeekPending() && IsConnectionToTarget(connectionId))
                                                  : connectionId != mPatchManagerConnection)
         return;
-    VX_REPORT_ERROR("%s: the target's unit went away; scene %u not recalled", GetObjectName(), unsigned(mSceneNumber));
-    mDone = true;
+    // What was found over the connection, or the answer of the seek that went on it, is gone with
+    // it. The seek goes again on the next tick (not from here: the connection's end may be told
+    // from another thread).
+    mPatchManagerConnection = kNoConnection;
+    mPatchManagerHandle = kNoHandle;
+    CancelSeek();
+    mTargetWentAway = true;
+    mSeekAgain = true;
+    mSeekAgainTicks = 0;
+    if (!mLossReported) {
+        mLossReported = true;
+        VX_REPORT_EVENT("%s: the target's unit went away; its patch manager is sought again for scene %u",
+                        GetObjectName(), unsigned(mSceneNumber));
+    }
 }
 
 bool cEmbeddedPatchRecallWorker::IsConnectionToTarget(UWORD connectionId) const
@@ -108,6 +137,14 @@ void cEmbeddedPatchRecallWorker::ActionTick()
 {
     if (mDone)
         return;
+    if (mSeekAgain) {
+        if (mSeekAgainTicks > 0) {
+            --mSeekAgainTicks;
+        } else {
+            mSeekAgain = false;
+            FindPatchManager();
+        }
+    }
     if (mDelayTicks > 0) {
         --mDelayTicks;
         return;

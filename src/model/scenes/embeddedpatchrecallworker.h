@@ -2,10 +2,13 @@
 // or "<address>/Patch Manager" of a console or desktop simulator, "<address>/Stage Box Patch
 // Manager" of a stage box), counts the delay down in action ticks (25 a second; a delay of 256 is
 // one second) and, once both the delay has run out and the patch manager is known, sends it the
-// recall and is done; the owner deletes it on its next tick. A target that is not found, or whose
-// unit's connection goes away (also while the seek is still unanswered: its answer can no longer
-// come), ends the worker without a recall; a seek that stays unanswered on a connection that stays
-// is waited for (there is no time-out). Message pump only.
+// recall and is done; the owner deletes it on its next tick. A target that is not found ends the
+// worker without a recall; a seek that stays unanswered is waited for (there is no time-out).
+// When the connection to the target's unit goes away (with the patch manager found there, or while
+// its seek waits for an answer that can no longer come), the worker forgets what it found and
+// seeks the patch manager again, once a second while the unit cannot be reached, so that a unit
+// that drops and comes back gets its recall when it answers; nothing is sent on the closed
+// connection's id, which another unit may take next. Message pump only.
 #pragma once
 
 #include "model/scenes/embeddedpatchrecall.h"
@@ -31,10 +34,14 @@ public:
                                UWORD sceneNumber, UWORD delay);
     ~cEmbeddedPatchRecallWorker() override;
 
+    // Ticks between the seeks of a target whose unit went away and cannot be reached yet.
+    static constexpr UWORD kSeekAgainTicks = 25;
+
+    void EntrypointMessage(cVXNetMessage& message) override;
     void ActionTick() override;
     void FoundObject(const char* name, UWORD connectionId, UWORD handle) override;
-    // The connection to the target's unit went away: the recall is given up, so that it never
-    // goes to whatever later takes that connection id.
+    // The connection to the target's unit went away: the patch manager found over it is forgotten
+    // (its connection id may go to another unit next) and sought again on the next tick.
     void RemoveConnection(UWORD connectionId) override;
 
     // The path of a kind of unit's patch manager (empty, reported, for an unknown kind).
@@ -63,6 +70,14 @@ private:
     UWORD mDelayTicks;
     bool mDone = false;
     bool mWaitReported = false;
+    // The target's unit went away since the worker started: a seek the router cannot carry to the
+    // unit (it cannot be reached yet) is made again after kSeekAgainTicks.
+    bool mTargetWentAway = false;
+    bool mLossReported = false;
+    bool mSeekAgain = false;
+    UWORD mSeekAgainTicks = 0;
+    // Set while a find answer is handled that the router gave itself: the unit was not reached.
+    bool mUnitNotReached = false;
     UWORD mPatchManagerConnection = kNoConnection;
     UWORD mPatchManagerHandle = kNoHandle;
 };

@@ -3,7 +3,8 @@
 // to hold (method 256) change what the object holds, while the unit's own recall of a scene that
 // carries an embedded recall carries it out. On this side, a program's own recall of a console
 // whose address never answers a connect holds no other message while the connection is being
-// opened, and a console that answers gets its recall over the connection opened for it.
+// opened, a console that answers gets its recall over the connection opened for it, and one that
+// dies and is started again during the delay gets it once it is back.
 #include "editor/remote/greetedpeer.h"
 #include "editor/unit/unitprocess.h"
 #include "model/scenes/embeddedpatchrecall.h"
@@ -207,6 +208,59 @@ private slots:
         QVERIFY(side.Pool().GetOutgoingConnectionIdForHost("127.0.0.1") != kNoConnection);
         QVERIFY2(unit.Errors().isEmpty(), qPrintable(unit.Errors().join('\n')));
         unit.Command("quit");
+    }
+
+    // A console that dies while the delay runs and is started again on its address before the
+    // delay ends gets its recall once it answers.
+    void aConsoleThatComesBackDuringTheDelayGetsItsRecall()
+    {
+        constexpr int kDelayTicks = 250; // 10 s
+        cUnitProcess first;
+        QVERIFY2(first.Start({ QStringLiteral("--unit-name"), QStringLiteral("FOH") }),
+                 qPrintable(first.Lines().join('\n')));
+        const quint16 port = first.Port();
+        cRecallSide side(port, "FOH");
+        side.HandBack(Status(3, kDelayTicks * 256 / 25, "FOH"));
+        int ticks = 0;
+        QVERIFY(WaitUntil(
+            [&] {
+                side.Tick();
+                ++ticks;
+                return side.WorkerState() == 2;
+            },
+            kWaitMs));
+        first.Kill();
+        QVERIFY(WaitUntil([&] { return side.WorkerState() == 1; }, kWaitMs));
+        // While nothing answers on the address, the seeks fail; the worker waits on.
+        for (int i = 0; i < 2 * cEmbeddedPatchRecallWorker::kSeekAgainTicks; ++i, ++ticks)
+            side.Tick();
+        QVERIFY(side.OtherMessageIsDelivered());
+        QCOMPARE(side.WorkerState(), 1);
+
+        cUnitProcess second;
+        QVERIFY2(second.Start({ QStringLiteral("--unit-name"), QStringLiteral("FOH"), QStringLiteral("--port"),
+                                QString::number(port) }),
+                 qPrintable(second.Lines().join('\n')));
+        second.Command("store-scene 3");
+        QVERIFY(WaitUntil([&] { return Scenes(second) == QStringLiteral("3"); }, kWaitMs));
+        QVERIFY(ticks < kDelayTicks);
+        QVERIFY(WaitUntil(
+            [&] {
+                side.Tick();
+                ++ticks;
+                return second.HasLine(kSceneRecall + "3");
+            },
+            2 * kWaitMs));
+        QVERIFY(ticks >= kDelayTicks);
+        QVERIFY(WaitUntil(
+            [&] {
+                side.Tick();
+                return side.WorkerState() == 0;
+            },
+            kWaitMs));
+        QCOMPARE(second.CountLines(kSceneRecall), 1);
+        QVERIFY2(second.Errors().isEmpty(), qPrintable(second.Errors().join('\n')));
+        second.Command("quit");
     }
 };
 

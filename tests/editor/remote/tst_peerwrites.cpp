@@ -323,12 +323,12 @@ private slots:
         QTest::newRow("PEQ band 0 at 1 kHz") << QByteArray("Parametric EQ, Input Channel 03 - Intermediate") << 0x100A
                                              << QByteArray("8f63") << QByteArray("8f63") << QByteArray("6597");
         // The high-pass filter's packed value (ten coefficient words, frequency, slope type, bypass) is
-        // stored as it comes, as a recalled record is.
+        // stored as it comes, as a recalled record is; its bypass is a flag, on for any byte but 0.
         const QByteArray hpf = "Highpass Filter Input Channel 05";
         const QByteArray words = QByteArray(80, '0');
         QTest::newRow("HPF record type 9") << hpf << 0x1000 << words + "53960900" << words + "53960900"
                                            << words + "53960100";
-        QTest::newRow("HPF record bypass 5") << hpf << 0x1000 << words + "53960005" << words + "53960005"
+        QTest::newRow("HPF record bypass 5") << hpf << 0x1000 << words + "53960005" << words + "53960001"
                                              << words + "53960201";
         // "Delay Settings" stores every value (the pages convert the units and the temperature).
         QTest::newRow("delay units 9") << QByteArray("Delay Settings") << 0x1002 << QByteArray("09") << QByteArray("09")
@@ -339,9 +339,9 @@ private slots:
         // path's, which no surface strip shows (a strip holds a channel's trim to its own range).
         QTest::newRow("digital trim") << QByteArray("Talkback Digital Attenuator") << 0x1000 << QByteArray("ffff")
                                       << QByteArray("ffff") << QByteArray("8200");
-        // A PEQ block stores its bypass byte as all bands and a recall do.
+        // A PEQ block's bypass is on for any byte but 0, kept as 1 as all bands and a recall keep it.
         QTest::newRow("PEQ bypass 2") << QByteArray("Parametric EQ, Input Channel 02") << 0x1002 << QByteArray("02")
-                                      << QByteArray("02") << QByteArray("00");
+                                      << QByteArray("01") << QByteArray("00");
         // A match string is not limited to a strip definition's length.
         QTest::newRow("match string of 16") << QByteArray("MIDI Strip Matcher") << 0x1009
                                             << QByteArray("10") + QByteArray(32, 'f') << QByteArray("10") + QByteArray(32, 'f')

@@ -366,17 +366,17 @@ private slots:
         QCOMPARE(writer.Received().size(), std::size_t(0));
     }
 
-    // The block's bypass byte is stored as it comes, whichever way: the bypass parameter, all bands
-    // and a recalled record alike, and told the others as stored (not back to its writer); any byte
-    // but 0 bypasses.
-    void aBypassByteIsStoredAsItComes_data()
+    // The block's bypass byte is a flag, whichever way it comes: the bypass parameter, all bands and
+    // a recalled record alike; any byte but 0 bypasses and is stored and told the others as 1 (not
+    // back to its writer).
+    void aBypassByteIsStoredAsAFlag_data()
     {
         QTest::addColumn<QString>("path");
         QTest::newRow("the bypass") << QStringLiteral("bypass");
         QTest::newRow("all bands") << QStringLiteral("all");
         QTest::newRow("a recall") << QStringLiteral("recall");
     }
-    void aBypassByteIsStoredAsItComes()
+    void aBypassByteIsStoredAsAFlag()
     {
         QFETCH(QString, path);
         constexpr UBYTE kByte = 2;
@@ -406,8 +406,8 @@ private slots:
             rig.Post(eq.EQ().GetHandle(), M_ALL_SET_CURRENT_STORE,
                      std::vector<UBYTE>(record.GetPayloadPointer(0), record.GetPayloadPointer(0) + record.GetLength()));
         }
-        QCOMPARE(int(eq.EQ().GetBypass()), int(kByte));
-        QCOMPARE(Words(page, bypass), std::vector<UWORD> { kByte });
+        QCOMPARE(int(eq.EQ().GetBypass()), 1);
+        QCOMPARE(Words(page, bypass), std::vector<UWORD> { 1 });
         QCOMPARE(writer.Count(bypass), path == QLatin1String("recall") ? 1 : 0);
         QCOMPARE(reports.Errors(), QStringList());
     }

@@ -3,7 +3,9 @@
 #include "model/processing/delaydriver.h"
 #include "model/processing/delaysettings.h"
 #include "model/processing/digitalattenuatordriver.h"
+#include "model/processing/directoutput.h"
 #include "model/processing/directoutputdriver.h"
+#include "model/processing/directoutputglobal.h"
 #include "model/processing/gatedriver.h"
 #include "model/processing/graphiceqdriver.h"
 #include "model/processing/graphiceqintermediate.h"
@@ -18,6 +20,7 @@
 #include "model/processing/processingtesthelpers.h"
 #include "net/core/convert.h"
 #include "net/core/registryrouter.h"
+#include "net/records/mixerparameters.h"
 #include "support/testregistry.h"
 
 #include <QRandomGenerator>
@@ -158,6 +161,117 @@ private slots:
         QCOMPARE(int(told[1].GetUBYTE(0)), 0);
         if (target == &attributes)
             QVERIFY(!attributes.GetFullRange());
+    }
+
+    // A flag of a block that only stores it, written as 5 by a peer or recalled as 5 from a scene,
+    // is on: kept as 1, told to every other subscriber as 1 (never back to its writer), answered as 1
+    // in the status record, with no report; the same write or recall again tells nobody.
+    void aFlagWrittenOrRecalledAsFiveIsKeptAsOne_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<int>("method");        // written: a parameter, or a recall (method 10)
+        QTest::addColumn<QByteArray>("payload"); // hex, the flag as 05
+        QTest::addColumn<int>("told");          // the parameter a subscriber is told
+        QTest::addColumn<int>("toldAt");        // the flag's byte in what it is told
+        QTest::addColumn<int>("statusAt");      // the flag's byte in the status record (-1: none)
+        const int recall = M_ALL_SET_CURRENT_STORE;
+        const QByteArray zeros40 = QByteArray(80, '0');
+        // High-pass filter: the packed value (ten words, frequency, type, bypass), both records.
+        QTest::newRow("HPF packed bypass") << "H" << 0x1000 << zeros40 + "53960005" << 0x1000 << 43 << 34;
+        QTest::newRow("HPF face packed bypass") << "HI" << 0x1000 << zeros40 + "53960005" << 0x1000 << 43 << -1;
+        QTest::newRow("HPF record bypass") << "H" << recall << "02" + QByteArray(60, '0') + "53960005" << 0x1000
+                                           << 43 << 34;
+        QTest::newRow("HPF version 1 record bypass")
+            << "H" << recall << "01" + QByteArray(34, '0') + "5396" + QByteArray(8, '0') + "05" << 0x1000 << 43 << 34;
+        // Parametric EQ (4 bands): the bypass, all bands (28 bytes a band, then the bypass), its record
+        // (23 bytes a band, then the bypass).
+        const QByteArray bands = QByteArray(4 * 28 * 2, '0');
+        QTest::newRow("PEQ bypass") << "P" << 0x1002 << QByteArray("05") << 0x1002 << 0 << 93;
+        QTest::newRow("PEQ all bands bypass") << "P" << 0x1001 << bands + "05" << 0x1001 << 112 << 93;
+        QTest::newRow("PEQ face all bands bypass") << "PI" << 0x1001 << bands + "05" << 0x1001 << 112 << -1;
+        QTest::newRow("PEQ record bypass") << "P" << recall << "01" + QByteArray(4 * 23 * 2, '0') + "05" << 0x1002 << 0
+                                           << 93;
+        // "Global Direct Outputs": follow fader, follow mute, compensation; its record (version 3:
+        // source, follow fader, follow mute, compensation).
+        const QString global = QString::fromLatin1(cDirectOutputGlobal::kObjectName);
+        QTest::newRow("global follow fader") << global << 0x1001 << QByteArray("05") << 0x1001 << 0 << 2;
+        QTest::newRow("global follow mute") << global << 0x1002 << QByteArray("05") << 0x1002 << 0 << 3;
+        QTest::newRow("global compensation") << global << 0x1003 << QByteArray("05") << 0x1003 << 0 << 4;
+        QTest::newRow("global record follow fader") << global << recall << QByteArray("0302050000") << 0x1001 << 0 << 2;
+        QTest::newRow("global record follow mute") << global << recall << QByteArray("0302000500") << 0x1002 << 0 << 3;
+        QTest::newRow("global record compensation") << global << recall << QByteArray("0302000005") << 0x1003 << 0 << 4;
+        // A delay's record (version 3: time, bypass) and the mute flags of the "Delay Settings" record
+        // (version 1: units and flag of input, mix and PFL delays, temperature).
+        QTest::newRow("delay record bypass") << "Delay, Input Channel 01" << recall << QByteArray("03001005") << 0x1001
+                                             << 0 << 3;
+        QTest::newRow("settings record input mute") << "Delay Settings" << recall << QByteArray("010005000000009400")
+                                                    << int(cDelaySettings::M_INPUT_MUTE_WHILE_CHANGING) << 0 << 2;
+        QTest::newRow("settings record mix mute") << "Delay Settings" << recall << QByteArray("010000000500009400")
+                                                  << int(cDelaySettings::M_MIX_MUTE_WHILE_CHANGING) << 0 << 4;
+        QTest::newRow("settings record PFL mute") << "Delay Settings" << recall << QByteArray("010000000000059400")
+                                                  << int(cDelaySettings::M_PFL_MUTE_WHILE_CHANGING) << 0 << 6;
+    }
+    void aFlagWrittenOrRecalledAsFiveIsKeptAsOne()
+    {
+        QFETCH(QString, object);
+        QFETCH(int, method);
+        QFETCH(QByteArray, payload);
+        QFETCH(int, told);
+        QFETCH(int, toldAt);
+        QFETCH(int, statusAt);
+        cProcessingRig rig;
+        cRecordingProbe inputMixer(sInputMixerParameters::kObjectName, 0x700, true);
+        cDelaySettings settings(rig.SRAM());
+        cInputDelayDriver delay("Delay, Input Channel 01", 0, rig.SRAM());
+        cHighPassFilterDriver highPassBlock("H", rig.DSP(0), 0xB00, 0x800, rig.SRAM());
+        cHighPassFilterIntermediate highPass("HI", "H", nullptr);
+        cParametricEQDriver peqBlock("P", 4, rig.DSP(0), 0xB00, 0x8F0, rig.SRAM());
+        cParametricEqIntermediate peq("PI", 4, "P", nullptr, 8.0, false, true, nullptr);
+        cDirectOutputGlobal global(rig.SRAM());
+        std::vector<std::unique_ptr<cDirectOutputDriver>> outputs;
+        for (UBYTE channel = 0; channel < cDirectOutputGlobal::kDirectOutputs; ++channel) {
+            const QByteArray name = "Direct Output, Input Channel " + QByteArray::number(channel + 1).rightJustified(2, '0');
+            outputs.push_back(std::make_unique<cDirectOutputDriver>(name.constData(), rig.DSP(channel / 8),
+                                                                    UBYTE(channel % 8), channel, rig.SRAM(), nullptr));
+        }
+        rig.Drain();
+        rig.Tick();
+        cNetObject* target = GetRegistryRouter()->FindObject(object.toLatin1().constData());
+        QVERIFY(target != nullptr);
+        sWriterAndWatcher probes(rig, *target, UWORD(told));
+        const bool recalled = method < kFirstParameterMethod;
+        const QByteArray bytes = QByteArray::fromHex(payload);
+        const std::vector<UBYTE> written(bytes.begin(), bytes.end());
+        cReportCapture reports;
+
+        rig.Post(target->GetHandle(), UWORD(method), written, probes.mWriter.GetHandle());
+        const auto toldWatcher = probes.mWatcher.ReceivedWithMethod(UWORD(told));
+        QCOMPARE(toldWatcher.size(), std::size_t(1));
+        QCOMPARE(int(toldWatcher[0].GetUBYTE(UWORD(toldAt))), 1);
+        if (!recalled)
+            QCOMPARE(probes.mWriter.ReceivedWithMethod(UWORD(told)).size(), std::size_t(0));
+        if (statusAt >= 0) {
+            cRecordingProbe reader("Status Reader", 1);
+            const cVXNetMessage status = RequestStatus(rig, *target, reader);
+            QVERIFY(status.GetLength() > statusAt);
+            QCOMPARE(int(status.GetUBYTE(UWORD(statusAt))), 1);
+        }
+        // The direct outputs follow the global switches as 1.
+        if (target == &global) {
+            for (const auto& output : outputs) {
+                cRecordingProbe reader("Direct Output Reader", 1);
+                rig.Subscribe(*output->GetDirectOutput(), UWORD(told + 1), reader, kFirstParameterMethod, 1);
+                QCOMPARE(Words(reader, kFirstParameterMethod), std::vector<UWORD> { 1 });
+            }
+        }
+        QCOMPARE(reports.Errors(), QStringList());
+
+        // Unchanged: nobody is told again (the face relays all bands, an event, as it comes).
+        probes.mWatcher.Clear();
+        probes.mWriter.Clear();
+        rig.Post(target->GetHandle(), UWORD(method), written, probes.mWriter.GetHandle());
+        QCOMPARE(probes.mWatcher.ReceivedWithMethod(UWORD(told)).size(), std::size_t(target == &peq ? 1 : 0));
+        QCOMPARE(probes.mWriter.ReceivedWithMethod(UWORD(told)).size(), std::size_t(0));
     }
 
     // Values the objects store as received, beyond the ranges their pages offer: the high-pass

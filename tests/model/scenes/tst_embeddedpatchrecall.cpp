@@ -68,6 +68,83 @@ public:
     int mSent = 0;
 };
 
+// One console, 10.0.0.8, that answers the find of its patch manager (handle 0x123) on connection 4,
+// drops, is away (the connection pool cannot reach it: the router answers its finds itself) and
+// comes back on connection 6; meanwhile another unit, 10.0.0.9, takes connection 4. Every message
+// sent is kept by its connection.
+class cReturningUnitTransport : public cNetworkTransport
+{
+public:
+    static constexpr UWORD kFirstConnection = 4;
+    static constexpr UWORD kSecondConnection = 6;
+    static constexpr UWORD kPatchManager = 0x123;
+    cReturningUnitTransport() { SetNetworkTransport(this); }
+    ~cReturningUnitTransport() override { SetNetworkTransport(nullptr); }
+
+    void Drop() { mUnitConnection = kNoConnection; }
+    void GiveFirstConnectionToAnotherUnit() { mOtherUnitHasFirst = true; }
+    void ComeBack() { mUnitConnection = kSecondConnection; }
+
+    void SendMessage(const cVXNetMessage& message) override
+    {
+        mSent.push_back(message);
+        if (message.GetMethod() != M_REG_FIND_OBJECT || message.GetConnectionId() != mUnitConnection)
+            return;
+        cVXNetMessage answer = vxtest::MakeMessage(message.GetSource(), M_REPLY_OK, { kPatchManager >> 8, kPatchManager & 0xFF },
+                                                   0, mUnitConnection);
+        GetRegistryRouter()->PostNetMessage(answer);
+    }
+    void SendMessageUDP(const cVXNetMessage&) override {}
+    UWORD GetConnectionForHost(const char* host, bool& opening) override
+    {
+        opening = false;
+        if (QByteArray(host) != "10.0.0.8")
+            return kNoConnection;
+        mSeeksWhileAway += mUnitConnection == kNoConnection;
+        return mUnitConnection;
+    }
+    bool GetHostNameOfConnection(UWORD connectionId, char* dest, int size) override
+    {
+        const char* host = connectionId == kFirstConnection ? (mOtherUnitHasFirst ? "10.0.0.9" : "10.0.0.8")
+                           : connectionId == kSecondConnection && mUnitConnection == kSecondConnection ? "10.0.0.8"
+                                                                                                     : nullptr;
+        if (!host)
+            return false;
+        qstrncpy(dest, host, static_cast<size_t>(size));
+        return true;
+    }
+
+    int SentOn(UWORD connectionId) const
+    {
+        return int(std::count_if(mSent.begin(), mSent.end(),
+                                 [&](const cVXNetMessage& m) { return m.GetConnectionId() == connectionId; }));
+    }
+    int Finds(UWORD connectionId) const
+    {
+        return int(std::count_if(mSent.begin(), mSent.end(), [&](const cVXNetMessage& m) {
+            return m.GetConnectionId() == connectionId && m.GetMethod() == M_REG_FIND_OBJECT
+                && QByteArray(reinterpret_cast<const char*>(m.GetPayloadPointer(0))) == "Patch Manager";
+        }));
+    }
+    // The payloads of the console recalls sent to the patch manager on the connection.
+    QList<QByteArray> Recalls(UWORD connectionId) const
+    {
+        QList<QByteArray> recalls;
+        for (const cVXNetMessage& m : mSent)
+            if (m.GetConnectionId() == connectionId && m.GetDestination() == kPatchManager
+                && m.GetMethod() == cEmbeddedPatchRecallWorker::kConsoleRecallMethod)
+                recalls << vxscenetest::Payload(m);
+        return recalls;
+    }
+
+    int mSeeksWhileAway = 0;
+
+private:
+    UWORD mUnitConnection = kFirstConnection;
+    bool mOtherUnitHasFirst = false;
+    std::vector<cVXNetMessage> mSent;
+};
+
 class tst_EmbeddedPatchRecall : public QObject
 {
     Q_OBJECT
@@ -273,23 +350,67 @@ private slots:
         QVERIFY(worker.IsDone());
         rig.mRuntime.Drain();
         QCOMPARE(rig.mManager->GetCurrentPatch(), UWORD(4));
+    }
 
-        // A unit whose connection goes away while the delay runs gets no recall, and nor does the
-        // next unit on that connection id.
-        cEmbeddedPatchRecallWorker remote("Embedded Scene Recall Worker 02", QHostAddress(QStringLiteral("127.0.0.2")),
-                                          EMBEDDED_RECALL_CONSOLE, 4, 256);
-        remote.FoundObject("127.0.0.2/Patch Manager", 5, 9);
-        remote.RemoveConnection(4);
-        QVERIFY(!remote.IsDone());
-        remote.RemoveConnection(5);
-        QVERIFY(remote.IsDone());
-        QVERIFY(reports.HasError("went away; scene 4 not recalled"));
+    // A unit whose connection goes away while the delay runs, and that comes back on another
+    // connection before the delay ends, gets its recall when it answers the seek of its patch
+    // manager again; until it is back the seek is made once a second; and nothing goes to the
+    // unit that takes the closed connection's id meanwhile.
+    void aTargetThatDropsAndComesBackGetsItsRecall()
+    {
+        vxtest::cTestRuntime runtime;
+        cReturningUnitTransport transport;
+        const QList<sUnit> units = {
+            { QHostAddress(QStringLiteral("10.0.0.8")), QStringLiteral("FOH"), QStringLiteral("Dravo Find") },
+        };
+        cEmbeddedPatchRecall embedded(cEmbeddedPatchRecall::kObjectName, [] { return std::string(kLocalName); },
+                                      [units] { return units; });
+        vxtest::cReportCapture reports;
+        // Scene 12 on "FOH" after 10 s (250 ticks).
+        runtime.Post(vxtest::MakeMessage(embedded.GetHandle(), M_ALL_SET_CURRENT_STORE,
+                                         vxscenetest::Bytes(QByteArray(1, '\x01') + Recall(12, 2560, "FOH"))));
+        runtime.Drain();
+        QCOMPARE(int(embedded.GetWorkers().size()), 1);
+        const cEmbeddedPatchRecallWorker* worker = embedded.GetWorkers()[0];
+        QVERIFY(!worker->IsWaitingForTarget());
+        QCOMPARE(transport.Finds(cReturningUnitTransport::kFirstConnection), 1);
+        for (int tick = 0; tick < 10; ++tick)
+            runtime.TickPass();
+
+        // The unit drops; another unit takes its connection id; the seek fails while it is away.
+        transport.Drop();
+        GetRegistryRouter()->RemoveConnection(cReturningUnitTransport::kFirstConnection);
+        transport.GiveFirstConnectionToAnotherUnit();
+        QVERIFY(worker->IsWaitingForTarget());
+        const int sentBefore = transport.SentOn(cReturningUnitTransport::kFirstConnection);
+        for (int tick = 0; tick < 3 * cEmbeddedPatchRecallWorker::kSeekAgainTicks; ++tick)
+            runtime.TickPass();
+        QVERIFY(!worker->IsDone());
+        QVERIFY(worker->IsWaitingForTarget());
+        QCOMPARE(transport.mSeeksWhileAway, 3);
+        QCOMPARE(reports.Events().filter(QStringLiteral("went away")).size(), 1);
+
+        // It comes back on another connection before the delay ends: found at the next seek, and
+        // recalled when the delay has run out.
+        transport.ComeBack();
+        QVERIFY(worker->GetDelayTicks() > 0);
+        for (int tick = 0; tick < cEmbeddedPatchRecallWorker::kSeekAgainTicks; ++tick)
+            runtime.TickPass();
+        QVERIFY(!worker->IsWaitingForTarget());
+        QCOMPARE(transport.Finds(cReturningUnitTransport::kSecondConnection), 1);
+        QCOMPARE(transport.Recalls(cReturningUnitTransport::kSecondConnection), QList<QByteArray>());
+        for (int tick = 0; tick < 250; ++tick)
+            runtime.TickPass();
+        QCOMPARE(transport.Recalls(cReturningUnitTransport::kSecondConnection), QList<QByteArray>({ Word(12) }));
+        QVERIFY(embedded.GetWorkers().empty());
+        QCOMPARE(transport.SentOn(cReturningUnitTransport::kFirstConnection), sentBefore);
+        QVERIFY2(reports.Errors().isEmpty(), qPrintable(reports.Errors().join('|')));
     }
 
     // A unit that never answers the seek of its patch manager holds at most its quota of waiting
-    // recalls (one more is refused with a report), blocks no recall of another unit, and lets all
-    // of them go when its connection goes away; then its recalls start again.
-    void aTargetThatNeverAnswersHoldsOnlyItsQuotaUntilItGoesAway()
+    // recalls (one more is refused with a report) and blocks no recall of another unit; when its
+    // connection goes away they seek it again and still count against the quota.
+    void aTargetThatNeverAnswersHoldsOnlyItsQuota()
     {
         vxtest::cTestRuntime runtime;
         cSilentUnitTransport transport;
@@ -323,15 +444,17 @@ private slots:
         recall("Local Unit");
         QCOMPARE(int(embedded.GetWorkers().size()), quota + 1);
 
-        // The unit's connection goes: every recall waiting for it ends, and the next one starts.
+        // The unit's connection goes: every recall waiting for it seeks it again (the silent unit
+        // is reached on a connection of the same id), and none more is started.
         GetRegistryRouter()->RemoveConnection(cSilentUnitTransport::kConnection);
-        QCOMPARE(live(), 0);
-        QVERIFY(reports.HasError(QStringLiteral("went away; scene 7 not recalled")));
         runtime.TickPass();
-        QVERIFY(embedded.GetWorkers().empty());
+        QCOMPARE(live(), quota);
+        QCOMPARE(transport.mSent, 2 * quota);
+        reports.Clear();
         recall("Stage");
-        QCOMPARE(live(), 1);
-        QCOMPARE(transport.mSent, quota + 1);
+        QVERIFY(reports.HasError(QStringLiteral("Embedded recall of scene 7 on \"Stage\" not started")));
+        QCOMPARE(live(), quota);
+        QCOMPARE(transport.mSent, 2 * quota);
     }
 
     void aWorkerWithoutItsTargetEndsWithoutARecall()
