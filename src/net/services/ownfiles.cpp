@@ -631,6 +631,17 @@ bool MakeOwnFolder(const QString& folder, QString* refusal)
     return true;
 }
 
+bool IsOwnFileName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (const QChar character : name) {
+        if (character == QLatin1Char('/') || character == QLatin1Char('\\') || character.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
 bool RemoveOwnFile(const QString& path, QString* refusal, bool* missing)
 {
     if (missing)
