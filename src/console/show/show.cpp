@@ -37,11 +37,5 @@ bool cShow::operator<(const cShow& other) const
 
 bool cShow::IsValidShowName(const QString& name)
 {
-    if (name.isEmpty() || name.size() > kMaxShowNameLength || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    for (const QChar character : name) {
-        if (character == QLatin1Char('/') || character == QLatin1Char('\\') || character.category() == QChar::Other_Control)
-            return false;
-    }
-    return true;
+    return name.size() <= kMaxShowNameLength && IsOwnFileName(name);
 }

@@ -37,8 +37,9 @@ public:
     eShowLocation GetLocation() const { return mLocation; }
     const QString& GetName() const { return mName; }
 
-    // Show names become file names: refused when empty, "." or "..", or holding "/", "\\" or a
-    // control character.
+    // Show names become file names: refused when no file name of the program's own
+    // (IsOwnFileName: empty, "." or "..", or holding "/", "\\" or a control character) or longer
+    // than a file name can be.
     static bool IsValidShowName(const QString& name);
 
 private:

@@ -39,6 +39,12 @@ bool ScenePlaylistWriteFile(const QString& path, const QByteArray& bytes, QStrin
     return true;
 }
 
+// A name handed over in the local 8-bit encoding, as paths are given to the system.
+QString ScenePlaylistName(const char* name)
+{
+    return QFile::decodeName(name ? name : "");
+}
+
 void ScenePlaylistSay(QString* reason, const QString& text)
 {
     if (reason)
@@ -64,14 +70,12 @@ QString cScenePlaylistManager::GetCuelistFile()
 bool cScenePlaylistManager::IsValidPlaylistName(const QString& name)
 {
     // Only what would name another folder: dots inside a name ("Intro...", "Set 2..3") stay in it.
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    for (const QChar c : name) {
-        const char16_t code = c.unicode();
-        if (code == u'/' || code == u'\\' || code < 0x20 || code == 0x7F)
-            return false;
-    }
-    return true;
+    return IsOwnFileName(name);
+}
+
+bool cScenePlaylistManager::IsPlaylistFileName(const QString& fileName)
+{
+    return IsValidPlaylistName(fileName) && !fileName.contains(QChar::ReplacementCharacter);
 }
 
 bool cScenePlaylistManager::CheckName(const QString& name)
@@ -138,7 +142,7 @@ void cScenePlaylistManager::CommitPlaylist()
 
 bool cScenePlaylistManager::SavePlaylistAs(const char* name, QString* reason)
 {
-    const QString playlistName = QString::fromLatin1(name ? name : "");
+    const QString playlistName = ScenePlaylistName(name);
     if (!CheckName(playlistName)) {
         ScenePlaylistSay(reason, QStringLiteral("\"%1\" cannot name a file: \".\" and \"..\" alone, \"/\", \"\\\" and "
                                                 "control characters are not taken")
@@ -166,7 +170,7 @@ bool cScenePlaylistManager::SavePlaylistAs(const char* name, QString* reason)
 
 bool cScenePlaylistManager::LoadPlaylist(const char* fileName)
 {
-    const QString file = QString::fromLatin1(fileName ? fileName : "");
+    const QString file = ScenePlaylistName(fileName);
     if (!CheckName(file))
         return false;
 
@@ -184,7 +188,7 @@ bool cScenePlaylistManager::LoadPlaylist(const char* fileName)
 
 bool cScenePlaylistManager::DeletePlaylist(const char* fileName)
 {
-    const QString file = QString::fromLatin1(fileName ? fileName : "");
+    const QString file = ScenePlaylistName(fileName);
     if (!CheckName(file))
         return false;
 

@@ -7,7 +7,10 @@
 //
 // Play-list names become file names: an empty name, "." or ".." as the whole name, and a name with
 // a path separator or a control character are refused with a report, so that no name reaches
-// outside the patches folder; dots inside a name ("Intro...", "Set 2..3") are part of it.
+// outside the patches folder; dots inside a name ("Intro...", "Set 2..3") are part of it. Names
+// are handed over in the local 8-bit encoding (QFile::encodeName) and read back in it, as every
+// path is given to the system, so that a list is saved, loaded and deleted by its own file name
+// ("Set€1.cue" and "Set?1.cue" are two lists).
 // Whole files are replaced at once (a temporary file renamed over the old one).
 //
 // GUI thread only.
@@ -39,6 +42,8 @@ public:
     bool SavePlaylist();
     // SavePlaylist, then PlaylistChanged().
     void CommitPlaylist();
+    // The names below are in the local 8-bit encoding (QFile::encodeName of the name).
+    //
     // Copies "Cuelist.dat" as it is on disk to "<name>.cue" and names the list after it. When
     // "Cuelist.dat" cannot be read or the copy cannot be written, an existing "<name>.cue" and the
     // list's name stay as they were; the failure is reported and the result is false, with the
@@ -63,6 +68,11 @@ public:
     static bool DecodePlaylist(const QByteArray& bytes, std::array<UWORD, kPlaylistLength>& playlist);
     // True for a name that may become a file name in the patches folder.
     static bool IsValidPlaylistName(const QString& name);
+    // True for a listed file name that LoadPlaylist and DeletePlaylist take and that leads back to
+    // that same file: a valid name with no U+FFFD, which a folder listing puts in for bytes the
+    // local 8-bit encoding cannot read (such a name would reach another file, or none). The pages
+    // list only these.
+    static bool IsPlaylistFileName(const QString& fileName);
     static QString GetCuelistFile();
 
 signals:

@@ -97,17 +97,43 @@ QString OwnFilesLinkTarget(int folder, const QByteArray& name)
     return length < 0 ? QStringLiteral("somewhere else") : QFile::decodeName(QByteArray(target, length));
 }
 
+// What an entry of this mode is, as the refusals name it.
+const char* OwnFilesKindText(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return "a file";
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "a link";
+}
+
+// "<path> is not a <what> (<what is there> is there): it is not opened."; without the status
+// (gone before it could be looked at), only what it is not.
+QString OwnFilesNotA(const QString& path, const char* what, const struct stat* status)
+{
+    if (status == nullptr)
+        return QStringLiteral("%1 is not a %2: it is not opened.").arg(path, QLatin1String(what));
+    return QStringLiteral("%1 is not a %2 (%3 is there): it is not opened.")
+        .arg(path, QLatin1String(what), QLatin1String(OwnFilesKindText(status->st_mode)));
+}
+
 // Why the entry `name` of the open folder `folder`, at `path`, cannot be used as `what` (after an
 // open that failed with ELOOP, ENOTDIR, EISDIR or ENXIO, or found the wrong type).
 QString OwnFilesWrongType(int folder, const QByteArray& name, const QString& path, const char* what)
 {
     struct stat status {};
-    if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode))
+    const bool looked = ::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+    if (looked && S_ISLNK(status.st_mode))
         return QStringLiteral("%1 is a link to %2. Links are not followed for the program's own files: "
                               "replace the link with a %3.")
             .arg(path, OwnFilesLinkTarget(folder, name), QLatin1String(what));
-    return QStringLiteral("%1 is not a %2 (a folder, a FIFO, a device or a socket is there): it is not opened.")
-        .arg(path, QLatin1String(what));
+    return OwnFilesNotA(path, what, looked ? &status : nullptr);
 }
 
 void OwnFilesSay(QString* refusal, const QString& text)
@@ -139,11 +165,13 @@ int OwnFilesOpenFolder(const QString& folder, bool create, QString* refusal, boo
             OwnFilesSay(refusal, QStringLiteral("The folder %1 does not exist.").arg(top));
         } else if (error == ELOOP || error == ENOTDIR) {
             const QFileInfo info(top);
+            struct stat status {};
+            const bool looked = ::lstat(QFile::encodeName(top).constData(), &status) == 0;
             OwnFilesSay(refusal, info.isSymLink()
                             ? QStringLiteral("%1 is a link to %2. Links are not followed for the program's own "
                                              "files: replace the link with a folder.")
                                   .arg(top, info.symLinkTarget())
-                            : QStringLiteral("%1 is not a folder.").arg(top));
+                            : OwnFilesNotA(top, "folder", looked ? &status : nullptr));
         } else {
             OwnFilesSay(refusal, QStringLiteral("The folder %1 cannot be opened: %2").arg(top, qt_error_string(error)));
         }
@@ -298,10 +326,9 @@ int OpenOwnFileAt(int folder, const QString& path, eOwnFileAccess access, QStrin
     }
 
     struct stat status {};
-    if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
-        reason = QStringLiteral("%1 is not a plain file (a folder, a FIFO, a device or a socket is there): it is "
-                                "not opened.")
-                     .arg(clean);
+    const bool looked = ::fstat(file, &status) == 0;
+    if (!looked || !S_ISREG(status.st_mode)) {
+        reason = OwnFilesNotA(clean, "plain file", looked ? &status : nullptr);
         NoteOwnFileRefusal(reason);
         ::close(file);
         OwnFilesSay(refusal, reason);
@@ -601,6 +628,17 @@ bool MakeOwnFolder(const QString& folder, QString* refusal)
     if (descriptor < 0)
         return false;
     ::close(descriptor);
+    return true;
+}
+
+bool IsOwnFileName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (const QChar character : name) {
+        if (character == QLatin1Char('/') || character == QLatin1Char('\\') || character.category() == QChar::Other_Control)
+            return false;
+    }
     return true;
 }
 

@@ -119,6 +119,12 @@ bool SyncOwnFolder(const QString& folder);
 // Makes `folder` and its missing folders, each relative to the one above it as opened (none is
 // followed where it is a link). False with the reason.
 bool MakeOwnFolder(const QString& folder, QString* refusal = nullptr);
+// Whether a name taken from a user, a file or a peer (a show's, a play list's) may name a file
+// inside one of the program's folders: not empty, not "." or "..", and with no "/", "\\" or
+// control character, so that it reaches no other folder. Paths are given to the system in the
+// local 8-bit encoding (QFile::encodeName), the same both ways.
+bool IsOwnFileName(const QString& name);
+
 // Removes the entry at `path` from its folder as opened (a link is removed, never what it leads to).
 // False with the reason; `missing` tells that there was nothing to remove.
 bool RemoveOwnFile(const QString& path, QString* refusal = nullptr, bool* missing = nullptr);

@@ -1,5 +1,6 @@
 // The scene play list manager on real files in the patches folder: the byte format both ways,
-// corrupt files, named copies, and names that could leave the folder.
+// corrupt files, named copies, names in the local 8-bit encoding (each its own file), the names
+// the pages list, and names that could leave the folder.
 #include "net/files/filestesthelpers.h"
 #include "net/files/sceneplaylistmanager.h"
 #include "support/nettesthelpers.h"
@@ -164,6 +165,71 @@ private slots:
         QCOMPARE(changed.count(), 1);
     }
 
+    // Names are handed over in the local 8-bit encoding: "Set€1" and "Set?1" (which a Latin-1
+    // copy of "Set€1" would be) are two lists, each saved, loaded and deleted by its own file.
+    void aNameIsItsOwnFileBesideItsLatin1Lookalike_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("euro first") << QStringLiteral(u"Set€1") << QStringLiteral("Set?1");
+        QTest::newRow("question mark first") << QStringLiteral("Set?1") << QStringLiteral(u"Set€1");
+        QTest::newRow("greek letters") << QStringLiteral(u"Zugabe ΨΩ") << QStringLiteral("Zugabe ??");
+    }
+    void aNameIsItsOwnFileBesideItsLatin1Lookalike()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        const auto file = [](const QString& name) { return GetPatchesFolder() + name + QStringLiteral(".cue"); };
+        const auto local = [](const QString& name) { return QFile::encodeName(name + QStringLiteral(".cue")); };
+        cScenePlaylistManager manager;
+        manager.GetPlaylist()[0] = 1;
+        manager.CommitPlaylist();
+        QVERIFY(manager.SavePlaylistAs(QFile::encodeName(first).constData()));
+        QCOMPARE(manager.GetPlaylistName(), first);
+        manager.GetPlaylist()[0] = 2;
+        manager.CommitPlaylist();
+        QVERIFY(manager.SavePlaylistAs(QFile::encodeName(second).constData()));
+        QCOMPARE(vxfilestest::ReadAll(file(first)), QByteArray("\x01\x01\x00", 3));
+        QCOMPARE(vxfilestest::ReadAll(file(second)), QByteArray("\x01\x02\x00", 3));
+        QVERIFY(manager.DoesPlaylistExist(first));
+
+        QVERIFY(manager.LoadPlaylist(local(first).constData()));
+        QCOMPARE(manager.GetPlaylistName(), first);
+        QCOMPARE(Entries(manager), QList<UWORD> { 1 });
+        QVERIFY(manager.LoadPlaylist(local(second).constData()));
+        QCOMPARE(manager.GetPlaylistName(), second);
+        QCOMPARE(Entries(manager), QList<UWORD> { 2 });
+
+        // Deleting the other list keeps the current one's file and name.
+        QVERIFY(manager.DeletePlaylist(local(first).constData()));
+        QVERIFY(!QFileInfo::exists(file(first)));
+        QCOMPARE(vxfilestest::ReadAll(file(second)), QByteArray("\x01\x02\x00", 3));
+        QCOMPARE(manager.GetPlaylistName(), second);
+        QVERIFY(manager.DeletePlaylist(local(second).constData()));
+        QVERIFY(!QFileInfo::exists(file(second)));
+        QCOMPARE(manager.GetPlaylistName(), QString());
+    }
+
+    // What the pages list: names the manager takes that lead back to their own file.
+    void listedFileNames_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("plain") << QStringLiteral("Set 1.cue") << true;
+        QTest::newRow("euro") << QStringLiteral(u"Set€1.cue") << true;
+        QTest::newRow("dots inside") << QStringLiteral("x..cue") << true;
+        QTest::newRow("control character") << QStringLiteral("Set\x01" "1.cue") << false;
+        QTest::newRow("C1 control character") << QStringLiteral(u"Set\u00851.cue") << false;
+        QTest::newRow("backslash") << QStringLiteral("Set\\1.cue") << false;
+        QTest::newRow("bytes the encoding cannot read") << QFile::decodeName("Set\xA4" "1.cue") << false;
+    }
+    void listedFileNames()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(bool, listed);
+        QCOMPARE(cScenePlaylistManager::IsPlaylistFileName(fileName), listed);
+    }
+
     void namesThatCouldLeaveTheFolderAreRefused_data()
     {
         QTest::addColumn<QByteArray>("name");
@@ -174,6 +240,7 @@ private slots:
         QTest::newRow("backslash") << QByteArray("a\\b");
         QTest::newRow("absolute") << QByteArray("/etc/passwd");
         QTest::newRow("control character") << QByteArray("a\nb");
+        QTest::newRow("C1 control character") << QByteArray("a\xC2\x85" "b");
         QTest::newRow("empty") << QByteArray();
     }
 

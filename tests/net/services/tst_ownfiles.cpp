@@ -1,6 +1,7 @@
 // The one way the program opens its own files: links at the file or among the folders below a
-// base folder, folders, FIFOs and sparse giants in place of a file, the size limits and the tail
-// read, and the refusals said once.
+// base folder, folders, FIFOs, sockets, devices and sparse giants in place of a file or a folder
+// (each refusal naming what is there), the size limits and the tail read, and the refusals said
+// once.
 #include "net/services/ownfiles.h"
 #include "support/testregistry.h"
 
@@ -11,8 +12,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace tst_ownfiles {
@@ -51,6 +55,22 @@ bool WriteBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// A socket bound at `path` (left there when the socket is closed).
+bool MakeSocket(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (name.size() >= qsizetype(sizeof(address.sun_path)))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = socket >= 0 && ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    if (socket >= 0)
+        ::close(socket);
+    return bound;
 }
 
 QByteArray ReadBytes(const QString& path)
@@ -111,39 +131,77 @@ void tst_OwnFiles::aMissingFileIsNoRefusal()
 
 void tst_OwnFiles::whatIsNoPlainFileIsRefusedAndNothingOutsideChanges_data()
 {
+    // The path opened and the path the refusal names are below the base folder, or absolute; in
+    // the refusal's text %1 is the named path and %2 the outside folder.
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("named");
     QTest::addColumn<QString>("said");
-    QTest::newRow("a file linked to an outside file") << "file link" << "Data/PatchMap.dat" << "is a link to";
-    QTest::newRow("a file linked to a missing outside file") << "dangling link" << "Data/lock" << "is a link to";
-    QTest::newRow("a folder linked to an outside folder") << "folder link" << "Data/SRAM/Audio Core SRAM"
-                                                          << "is a link to";
-    QTest::newRow("a folder in place of the file") << "folder" << "Data/EventLog.log" << "is not a plain file";
-    QTest::newRow("a FIFO in place of the file") << "fifo" << "Data/EventLog.log" << "is not a plain file";
-    QTest::newRow("a file where a folder belongs") << "file as folder" << "Data/SRAM/Audio Core SRAM"
-                                                   << "is not a folder";
+    const QString linked = QStringLiteral("%1 is a link to %2. Links are not followed for the program's own files: ");
+    const auto notPlain = [](const char* there) {
+        return QStringLiteral("%1 is not a plain file (") + there + QStringLiteral(" is there): it is not opened.");
+    };
+    const auto notFolder = [](const char* there) {
+        return QStringLiteral("%1 is not a folder (") + there + QStringLiteral(" is there): it is not opened.");
+    };
+    QTest::newRow("a file linked to an outside file")
+        << "file link" << "Data/PatchMap.dat" << "Data/PatchMap.dat" << linked + "replace the link with a plain file.";
+    QTest::newRow("a file linked to a missing outside file")
+        << "dangling link" << "Data/lock" << "Data/lock" << linked + "replace the link with a plain file.";
+    QTest::newRow("a folder linked to an outside folder")
+        << "folder link" << "Data/SRAM/Audio Core SRAM" << "Data/SRAM" << linked + "replace the link with a folder.";
+    QTest::newRow("a folder in place of the file")
+        << "folder" << "Data/EventLog.log" << "Data/EventLog.log" << notPlain("a folder");
+    QTest::newRow("a FIFO in place of the file")
+        << "fifo" << "Data/EventLog.log" << "Data/EventLog.log" << notPlain("a FIFO");
+    QTest::newRow("a socket in place of the file")
+        << "socket" << "Data/EventLog.log" << "Data/EventLog.log" << notPlain("a socket");
+    QTest::newRow("a device in place of the file")
+        << "device" << "/dev/null" << "/dev/null" << notPlain("a device");
+    QTest::newRow("a file where a folder belongs")
+        << "file as folder" << "Data/SRAM/Audio Core SRAM" << "Data/SRAM" << notFolder("a file");
+    QTest::newRow("a FIFO where a folder belongs")
+        << "fifo as folder" << "Data/SRAM/Audio Core SRAM" << "Data/SRAM" << notFolder("a FIFO");
+    QTest::newRow("a socket where a folder belongs")
+        << "socket as folder" << "Data/SRAM/Audio Core SRAM" << "Data/SRAM" << notFolder("a socket");
+    QTest::newRow("a device where a folder belongs")
+        << "device as folder" << "/dev/null/Audio Core SRAM" << "/dev/null" << notFolder("a device");
 }
 
 void tst_OwnFiles::whatIsNoPlainFileIsRefusedAndNothingOutsideChanges()
 {
     QFETCH(QString, kind);
     QFETCH(QString, path);
+    QFETCH(QString, named);
     QFETCH(QString, said);
     sOwnFilesFixture fixture;
-    const QString full = fixture.Base(path);
+    const auto at = [&](const QString& name) { return name.startsWith('/') ? name : fixture.Base(name); };
+    const QString full = at(path);
     QVERIFY(WriteBytes(fixture.Outside(QStringLiteral("target")), "outside"));
+    const QString folder = fixture.Base(QStringLiteral("Data/SRAM"));
     if (kind == QLatin1String("file link")) {
         QVERIFY(QFile::link(fixture.Outside(QStringLiteral("target")), full));
+        said = said.arg(at(named), fixture.Outside(QStringLiteral("target")));
     } else if (kind == QLatin1String("dangling link")) {
         QVERIFY(QFile::link(fixture.Outside(QStringLiteral("made")), full));
+        said = said.arg(at(named), fixture.Outside(QStringLiteral("made")));
     } else if (kind == QLatin1String("folder link")) {
-        QVERIFY(QFile::link(fixture.mOutside, fixture.Base(QStringLiteral("Data/SRAM"))));
-    } else if (kind == QLatin1String("folder")) {
-        QVERIFY(QDir().mkpath(full));
-    } else if (kind == QLatin1String("fifo")) {
-        QCOMPARE(::mkfifo(QFile::encodeName(full).constData(), 0600), 0);
+        QVERIFY(QFile::link(fixture.mOutside, folder));
+        said = said.arg(at(named), fixture.mOutside);
     } else {
-        QVERIFY(WriteBytes(fixture.Base(QStringLiteral("Data/SRAM")), "a file"));
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(full));
+        else if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(full).constData(), 0600), 0);
+        else if (kind == QLatin1String("socket"))
+            QVERIFY(MakeSocket(full));
+        else if (kind == QLatin1String("file as folder"))
+            QVERIFY(WriteBytes(folder, "a file"));
+        else if (kind == QLatin1String("fifo as folder"))
+            QCOMPARE(::mkfifo(QFile::encodeName(folder).constData(), 0600), 0);
+        else if (kind == QLatin1String("socket as folder"))
+            QVERIFY(MakeSocket(folder));
+        said = said.arg(at(named));
     }
     const QStringList before = fixture.OutsideEntries();
 
@@ -156,19 +214,20 @@ void tst_OwnFiles::whatIsNoPlainFileIsRefusedAndNothingOutsideChanges()
         QVERIFY(!OpenOwnFile(file, full, access, &refusal));
         // A FIFO never makes the open wait for a writer or a reader.
         QVERIFY2(elapsed.elapsed() < 5000, qPrintable(QString::number(elapsed.elapsed())));
-        QVERIFY2(refusal.contains(said), qPrintable(refusal));
+        QCOMPARE(refusal, said);
     }
     QByteArray content;
     QVERIFY(!ReadOwnFile(full, 1024, &content));
     QVERIFY(!ReadOwnFileTail(full, 1024, &content));
-    // Only a link or a file among the folders makes the way to the file itself unusable.
-    const bool folderRefused = kind == QLatin1String("folder link") || kind == QLatin1String("file as folder");
+    // Only a link or something else than a folder among the folders makes the way to the file
+    // itself unusable.
+    const bool folderRefused = kind == QLatin1String("folder link") || kind.endsWith(QLatin1String(" as folder"));
     QCOMPARE(OwnFolderPathIsReal(full), !folderRefused);
 
     QCOMPARE(fixture.OutsideEntries(), before);
     QCOMPARE(ReadBytes(fixture.Outside(QStringLiteral("target"))), QByteArray("outside"));
     const QStringList refusals = TakeOwnFileRefusals();
-    QCOMPARE(refusals.size(), 1);
+    QCOMPARE(refusals, QStringList({ said }));
 }
 
 void tst_OwnFiles::aRefusalIsSaidOnce()

@@ -1,8 +1,8 @@
 // The show manager page over the real show manager (shows in a temporary data tree, a USB folder
 // plugged in by the file manager's probe): the two lists and the enabling of their buttons, the
-// store, rename and info popups, copies (also over an existing show, which is replaced only by a
-// complete copy), a recall ending with "Show Recalled", recall failures ending busy, and a show
-// that vanished before its answer.
+// store, rename and info popups, stores started elsewhere said on the page, copies (also over an
+// existing show, which is replaced only by a complete copy), a recall ending with "Show
+// Recalled", recall failures ending busy, and a show that vanished before its answer.
 #include "console/show/showtesthelpers.h"
 #include "net/files/filemanager.h"
 #include "support/artworkfonts.h"
@@ -26,6 +26,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <optional>
 
 namespace tst_showmanagerform {
 
@@ -238,6 +239,59 @@ private slots:
         QCOMPARE(Displayed(), QStringLiteral("Error / Show could not be stored"));
         QVERIFY(vxshowtest::WaitFor([&] { return !Manager().IsBusy(); }));
         QVERIFY(!QFile::exists(UnitFile("Second")));
+    }
+
+    // A save the page did not start (the show manager's own caller, another page) ends on it as
+    // its own do: "Show Stored" for a show written whole, listed at once; "Error" for one that
+    // failed, never "Show Stored".
+    void StoresStartedElsewhereAreSaid_data()
+    {
+        QTest::addColumn<bool>("fromAnotherPage");
+        QTest::addColumn<bool>("diskFull");
+        QTest::addColumn<QString>("said");
+        const QString stored = QStringLiteral("Show Stored / Store complete");
+        const QString failed = QStringLiteral("Error / Show could not be stored");
+        QTest::newRow("by the show manager's caller") << false << false << stored;
+        QTest::newRow("by another page") << true << false << stored;
+        QTest::newRow("by the show manager's caller, failed") << false << true << failed;
+        QTest::newRow("by another page, failed") << true << true << failed;
+    }
+    void StoresStartedElsewhereAreSaid()
+    {
+        QFETCH(bool, fromAnotherPage);
+        QFETCH(bool, diskFull);
+        QFETCH(QString, said);
+        MakePage();
+        std::unique_ptr<cFormHolder> otherHolder;
+        cShowManagerForm* other = nullptr;
+        if (fromAnotherPage) {
+            other = new cShowManagerForm(nullptr, &Manager());
+            otherHolder = std::make_unique<cFormHolder>(&mQuietHost, other);
+            otherHolder->ActivateForm();
+        }
+        vxtest::cReportCapture reports;
+        {
+            // Small files are written: the save starts, and fails when the archive is packed.
+            std::optional<vxtest::cFileSizeLimit> full;
+            if (diskFull)
+                full.emplace(rlim_t(100));
+            if (other != nullptr) {
+                emit other->GetUi()->mArchiveNewShowButton->Released();
+                TypeInto(other->GetKeyboard(2), "Elsewhere");
+                QCOMPARE(PopupText(other->GetDisplayedPopup()), QStringLiteral("Storing Show / Please wait..."));
+            } else {
+                QVERIFY(Manager().ArchiveShow("Elsewhere", SHOW_LOCATION_UNIT));
+            }
+            QCOMPARE(mPage->GetDisplayedPopup(), nullptr);
+            QTRY_COMPARE_WITH_TIMEOUT(Displayed(), said, 15000);
+            QVERIFY(vxshowtest::WaitFor([&] { return !Manager().IsBusy(); }));
+        }
+        if (other != nullptr)
+            QCOMPARE(PopupText(other->GetDisplayedPopup()), said);
+        QCOMPARE(QFile::exists(UnitFile("Elsewhere")), !diskFull);
+        QCOMPARE(Rows(Ui().mSBCShowsList).contains("Elsewhere"), !diskFull);
+        Answer(eMessageResult(0));
+        QCOMPARE(mPage->GetDisplayedPopup(), nullptr);
     }
 
     // Store Show over an existing show on a disk that takes no file past a size: the user is told

@@ -1,5 +1,6 @@
 #include "touchscreen/forms/scenes/scenepagestyles.h"
 
+#include "net/files/sceneplaylistmanager.h"
 #include "net/services/datafolders.h"
 #include "ui/constants/styles.h"
 #include "ui/controls/externalcontrollermanagerbase.h"
@@ -17,7 +18,11 @@ void SetButton(cSwitchWidget* button, const QString& label, eSwitchStyle style)
 
 QStringList ListCueListFiles()
 {
-    return QDir(GetPatchesFolder()).entryList({ QStringLiteral("*.cue") }, QDir::Files | QDir::Hidden, QDir::NoSort);
+    // Only lists that load and delete by their own name: one that cannot is not offered at all.
+    QStringList files =
+        QDir(GetPatchesFolder()).entryList({ QStringLiteral("*.cue") }, QDir::Files | QDir::Hidden, QDir::NoSort);
+    files.removeIf([](const QString& file) { return !cScenePlaylistManager::IsPlaylistFileName(file); });
+    return files;
 }
 
 QString CueListName(const QString& fileName)

@@ -18,6 +18,7 @@
 #include "ui_sceneplaylistform.h"
 
 #include <QDropEvent>
+#include <QFile>
 
 namespace {
 
@@ -237,7 +238,7 @@ void cScenePlaylistForm::KeyboardResult(cKeyboardForm* keyboard, eMessageResult 
 void cScenePlaylistForm::SavePlaylistAs(const QString& name)
 {
     QString reason;
-    if (mPlaylistManager->SavePlaylistAs(name.toLatin1().constData(), &reason))
+    if (mPlaylistManager->SavePlaylistAs(QFile::encodeName(name).constData(), &reason))
         return;
     // Said here, not only in the log: the list has not been stored under that name.
     delete mNotSavedPopup.data();
@@ -295,14 +296,14 @@ void cScenePlaylistForm::LoadPlaylist(QString fileName)
 {
     if (mPlaylistManager == nullptr)
         return;
-    mPlaylistManager->LoadPlaylist(fileName.toLatin1().constData());
+    mPlaylistManager->LoadPlaylist(QFile::encodeName(fileName).constData());
     LoadCueList(mPlaylistManager->GetPlaylist());
 }
 
 void cScenePlaylistForm::DeletePlaylist(QString fileName)
 {
     if (mPlaylistManager != nullptr)
-        mPlaylistManager->DeletePlaylist(fileName.toLatin1().constData());
+        mPlaylistManager->DeletePlaylist(QFile::encodeName(fileName).constData());
 }
 
 void cScenePlaylistForm::PlaylistChanged()

@@ -468,30 +468,26 @@ void cShowManagerForm::StoreNewShow(const QString& name)
 void cShowManagerForm::StartArchive(const QString& name, eShowLocation location)
 {
     mStoringPopup->Display();
-    mStoring = true;
     if (mShows == nullptr || !mShows->ArchiveShow(name, location)) {
-        mStoring = false;
         mStoringPopup->Close();
         ShowError(tr("Show could not be stored"));
     }
     RefreshLists();
 }
 
+// Every archive the show manager reports is said, whoever started it (this page, another one, the
+// manager's own callers): the stored show is in the lists either way.
 void cShowManagerForm::ArchiveComplete()
 {
-    if (!mStoring)
-        return;
-    mStoring = false;
-    mStoringPopup->Close();
+    if (mStoringPopup->IsDisplayed())
+        mStoringPopup->Close();
     mShowStoredPopup->Display();
 }
 
 void cShowManagerForm::ArchiveFailed()
 {
-    if (!mStoring)
-        return;
-    mStoring = false;
-    mStoringPopup->Close();
+    if (mStoringPopup->IsDisplayed())
+        mStoringPopup->Close();
     ShowError(tr("Show could not be stored"));
 }
 

@@ -7,7 +7,8 @@
 // that vanished meanwhile is reported instead of used. A save over an existing show writes the new
 // archive in place of the old one only once it is complete, and a copy over one replaces it only
 // once the copy is complete: a failure leaves the old show as it was. Every progress popup ends:
-// a refused or failed save, recall or copy closes it and shows "Error" with the reason.
+// a refused or failed save, recall or copy closes it and shows "Error" with the reason. Every save
+// the show manager reports ends with "Show Stored", or "Error" for a failed one, whoever started it.
 // GUI thread only; the copy runs on the global thread pool with values only.
 #pragma once
 
@@ -111,7 +112,6 @@ private:
     sShowReference mShowToRecall;
     sShowReference mShowToUpdate;
     eShowLocation mCopyTarget = SHOW_LOCATION_USB;
-    bool mStoring = false;
     cPopupMessage* mDeleteSBCShowPopup = nullptr;
     cPopupMessage* mDeleteUSBShowPopup = nullptr;
     cPopupMessage* mShowNameExistsPopup = nullptr;

@@ -1,7 +1,8 @@
 // The cue-list editor on a temporary patches folder: drops at each place, a scene twice, delete
 // marks, a full list, Clear Current, saving under a new or an existing name (dots inside a name
-// kept, a refused name said), Overwrite, loading
-// a stored list, and what "Cuelist.dat" holds after each edit.
+// kept, a refused name said), Overwrite, loading a stored list, lists loaded and deleted by their
+// own name beside their Latin-1 lookalike (names that could not be are not offered), and what
+// "Cuelist.dat" holds after each edit.
 #include "support/testregistry.h"
 #include "touchscreen/forms/scenes/loadplaylistform.h"
 #include "touchscreen/forms/scenes/manageplaylistform.h"
@@ -24,6 +25,9 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tst_sceneplaylistform {
 
@@ -261,6 +265,89 @@ private slots:
         QCOMPARE(editor.Rows(), (QList<UWORD> { 6, 7, 6 }));
         QCOMPARE(CueListFile(), CueListBytes({ 6, 7, 6 }));
         QVERIFY(editor.mPage->GetLayout()->mOverwritePlaylistButton->isEnabled());
+    }
+
+    // Lists a recalled show brought: "Set€1" beside "Set?1" (what a Latin-1 copy of "Set€1"
+    // reads), a name with a control character, one with a backslash and one in bytes the local
+    // encoding cannot read. The pages offer the first two only, and each is loaded and deleted by
+    // its own file, never the other's; the rest are left as they are.
+    void listsLoadAndDeleteByTheirOwnName_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("euro first") << QStringLiteral(u"Set€1") << QStringLiteral("Set?1");
+        QTest::newRow("question mark first") << QStringLiteral("Set?1") << QStringLiteral(u"Set€1");
+    }
+    void listsLoadAndDeleteByTheirOwnName()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        cScenePagesRig rig({ 1 });
+        const auto file = [](const QString& name) { return GetPatchesFolder() + name + QStringLiteral(".cue"); };
+        const QList<UWORD> firstScenes = first == QStringLiteral("Set?1") ? QList<UWORD> { 7 } : QList<UWORD> { 6 };
+        const QList<UWORD> secondScenes = firstScenes == QList<UWORD> { 6 } ? QList<UWORD> { 7 } : QList<UWORD> { 6 };
+        QVERIFY(vxtest::WriteAll(file(first), CueListBytes(firstScenes)));
+        QVERIFY(vxtest::WriteAll(file(second), CueListBytes(secondScenes)));
+        const QStringList unlisted { QStringLiteral("Set\x01" "1"), QStringLiteral("Set\\1") };
+        for (const QString& name : unlisted)
+            QVERIFY(vxtest::WriteAll(file(name), CueListBytes({ 8 })));
+        const QByteArray unreadable = QFile::encodeName(GetPatchesFolder()) + QByteArray("Set\xA4" "1.cue");
+        {
+            QFile raw;
+            const int descriptor = ::open(unreadable.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            QVERIFY(descriptor >= 0);
+            QVERIFY(raw.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+            QCOMPARE(raw.write(CueListBytes({ 9 })), CueListBytes({ 9 }).size());
+        }
+        sEditor editor(rig);
+        cLoadPlaylistForm* load = editor.mPage->GetLoadPage();
+        cManagePlaylistForm* manage = editor.mPage->GetManagePage();
+        const auto rows = [](cListboxWidget* list) {
+            QStringList names;
+            for (int i = 0; i < list->GetItemCount(); ++i)
+                names << list->GetItemDescription(i);
+            names.sort();
+            return names;
+        };
+        const auto choose = [&](cListboxWidget* list, const QString& name) {
+            for (int i = 0; i < list->GetItemCount(); ++i)
+                if (list->GetItemDescription(i) == name)
+                    list->SelectIndex(i);
+            QCOMPARE(list->GetItemDescription(list->GetSelectedIndex()), name);
+        };
+        QStringList offered { first, second };
+        offered.sort();
+        vxtest::cReportCapture reports;
+
+        for (const auto& [name, scenes] : { std::pair(first, firstScenes), std::pair(second, secondScenes) }) {
+            emit editor.mPage->GetLayout()->mLoadPlaylistButton->Released();
+            QCOMPARE(rows(load->GetLayout()->mCuelistsListbox), offered);
+            choose(load->GetLayout()->mCuelistsListbox, name);
+            emit load->GetLayout()->mOkButton->Released();
+            QCOMPARE(rig.mPlaylists->GetPlaylistName(), name);
+            QCOMPARE(editor.Rows(), scenes);
+            QCOMPARE(CueListFile(), CueListBytes(scenes));
+        }
+
+        // The second is the current list: deleting the first leaves its file and its name alone.
+        manage->Display();
+        QCOMPARE(rows(manage->GetLayout()->mPlaylistList), offered);
+        choose(manage->GetLayout()->mPlaylistList, first);
+        emit manage->GetLayout()->mDeleteButton->Released();
+        QVERIFY(!QFileInfo::exists(file(first)));
+        QCOMPARE(vxtest::ReadAll(file(second)), CueListBytes(secondScenes));
+        QCOMPARE(rig.mPlaylists->GetPlaylistName(), second);
+        QCOMPARE(rows(manage->GetLayout()->mPlaylistList), QStringList { second });
+        choose(manage->GetLayout()->mPlaylistList, second);
+        emit manage->GetLayout()->mDeleteButton->Released();
+        QVERIFY(!QFileInfo::exists(file(second)));
+        QCOMPARE(rig.mPlaylists->GetPlaylistName(), QString());
+        QCOMPARE(rows(manage->GetLayout()->mPlaylistList), QStringList());
+
+        for (const QString& name : unlisted)
+            QCOMPARE(vxtest::ReadAll(file(name)), CueListBytes({ 8 }));
+        QCOMPARE(::access(unreadable.constData(), F_OK), 0);
+        QCOMPARE(reports.Errors(), QStringList());
     }
 };
 
