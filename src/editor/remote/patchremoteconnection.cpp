@@ -2,9 +2,11 @@
 
 #include "editor/remote/remoteconnectionmanager.h"
 #include "model/scenes/onlinepatchtransfermanager.h"
+#include "model/scenes/patchintermediate.h"
 #include "model/scenes/patchmanager.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
+#include "ui/managers/kivuimanagerholder.h"
 
 #include <QMetaObject>
 
@@ -62,6 +64,9 @@ cPatchRemoteConnection::cPatchRemoteConnection(cRemoteConnectionManager* manager
         VX_REPORT_ERROR("The patch transfer manager lacks the signals of the initial transfer");
     if (mTransferManager->metaObject()->indexOfSignal("InitialTransferFailed()") >= 0)
         connect(mTransferManager, SIGNAL(InitialTransferFailed()), this, SLOT(InitialTransferFailed()));
+    if (mTransferManager->metaObject()->indexOfSignal("UploadRefused(UWORD,bool,bool)") >= 0)
+        connect(mTransferManager, SIGNAL(UploadRefused(UWORD,bool,bool)), this,
+                SLOT(UploadRefused(UWORD,bool,bool)));
 }
 
 cPatchRemoteConnection::~cPatchRemoteConnection()
@@ -112,4 +117,18 @@ void cPatchRemoteConnection::InitialTransferFailed()
 {
     if (!mScenesFinished || !mRecallFiltersFinished)
         mManager->PatchTransferFailed();
+}
+
+void cPatchRemoteConnection::UploadRefused(UWORD patch, bool recallFilter, bool byMaster)
+{
+    // Connected as master the unit's patch manager is the slave, else the master.
+    if (byMaster != mMaster)
+        SceneRefusedByUnit(patch, recallFilter);
+}
+
+void cPatchRemoteConnection::SceneRefusedByUnit(UWORD patch, bool recallFilter)
+{
+    const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+    if (cPatchIntermediate* patches = holder ? holder->GetPatchIntermediate() : nullptr)
+        patches->UnitRefusedPatch(patch, recallFilter);
 }

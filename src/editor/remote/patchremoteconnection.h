@@ -9,10 +9,15 @@
 // memory to transfer: both transfers finish at once. SetTransferManagerFactory puts another maker
 // in its place (any QObject with the signals InitialPatchTranferFinished(),
 // PatchTransferProgress(UWORD,UWORD), InitialRecallFilterTranferFinished() and
-// RecallFilterTransferProgress(UWORD,UWORD), and optionally InitialTransferFailed()).
+// RecallFilterTransferProgress(UWORD,UWORD), and optionally InitialTransferFailed() and
+// UploadRefused(UWORD,bool,bool)).
 //
 // Every progress report also tells the connection manager that the transfer moves on (its
 // no-progress limit starts again); a failure of the initial copy ends the connection attempt.
+//
+// A scene (or recall filter) of the editor's that the unit refused is known here
+// (SceneRefusedByUnit): the editor holds it and the unit does not. It is handed to the patch
+// intermediate, whose PatchNotStoredOnUnit the Scenes page says.
 //
 // GUI thread.
 #pragma once
@@ -51,8 +56,16 @@ public slots:
     void InitialRecallFilterTransferFinished();
     void InitialRecallFilterTransferProgress(UWORD current, UWORD total);
     void InitialTransferFailed();
+    // The transfer's destination refused an upload: the unit's refusal of a scene of the
+    // editor's goes on to SceneRefusedByUnit; the editor's own patch manager's refusal of a
+    // scene from the unit is the transfer's report alone.
+    void UploadRefused(UWORD patch, bool recallFilter, bool byMaster);
 
 private:
+    // The unit did not take the editor's scene `patch` (its recall filter when `recallFilter`):
+    // the one place the editor learns that a scene it holds is its own alone.
+    void SceneRefusedByUnit(UWORD patch, bool recallFilter);
+
     cRemoteConnectionManager* mManager;
     std::string mHostAddress;
     bool mMaster;

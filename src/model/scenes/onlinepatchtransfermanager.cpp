@@ -381,26 +381,23 @@ void cOnlinePatchTransferManager::EntrypointMessage(cVXNetMessage& message)
         ProcessEvent(SUCCESS_EVENT);
         return;
     case M_REPLY_OK:
-        if (mState == DOWNLOADING_STATE) {
-            DownloadOKMessage(message);
-            return;
-        }
-        if (mState == UPLOADING_STATE) {
-            UploadOKMessage();
-            return;
-        }
-        break;
     case M_REPLY_FAIL:
-        if (mState == DOWNLOADING_STATE) {
+        if (mState != DOWNLOADING_STATE && mState != UPLOADING_STATE)
+            break;
+        if (!FromTaskPatchManager(message))
+            return;
+        if (message.GetMethod() == M_REPLY_OK) {
+            if (mState == DOWNLOADING_STATE)
+                DownloadOKMessage(message);
+            else
+                UploadOKMessage();
+        } else if (mState == DOWNLOADING_STATE) {
             ResetTask();
             ProcessEvent(FAILURE_EVENT);
-            return;
+        } else {
+            UploadRefusedMessage();
         }
-        if (mState == UPLOADING_STATE) {
-            ProcessEvent(FAILURE_EVENT);
-            return;
-        }
-        break;
+        return;
     default:
         break;
     }
@@ -588,6 +585,33 @@ void cOnlinePatchTransferManager::UploadOKMessage()
     }
     ResetTask();
     ProcessEvent(SUCCESS_EVENT);
+}
+
+void cOnlinePatchTransferManager::UploadRefusedMessage()
+{
+    const bool byMaster = mTaskDirection == 0;
+    if (mTaskKind == TASK_PATCH || mTaskKind == TASK_RECALL_FILTER) {
+        const bool recallFilter = mTaskKind == TASK_RECALL_FILTER;
+        VX_REPORT_ERROR("Online patch transfer: %s %u refused by the %s's patch manager",
+                        recallFilter ? "the recall filter of scene" : "scene", mTaskPatch, byMaster ? "master" : "slave");
+        emit UploadRefused(mTaskPatch, recallFilter, byMaster);
+    }
+    ProcessEvent(FAILURE_EVENT);
+}
+
+bool cOnlinePatchTransferManager::FromTaskPatchManager(const cVXNetMessage& message) const
+{
+    // Downloads come from the source, uploads go to the destination: direction 1 takes from the
+    // master and gives to the slave.
+    const bool master = (mState == DOWNLOADING_STATE) == (mTaskDirection == 1);
+    const UWORD connection = master ? mMasterConnection : mSlaveConnection;
+    const UWORD handle = master ? mMasterHandle : mSlaveHandle;
+    if (message.GetSource() == handle && message.GetConnectionId() == connection)
+        return true;
+    VX_REPORT_ERROR("Online patch transfer: answer 0x%04X from object %d on connection %d dropped: the %s's patch "
+                    "manager was asked",
+                    message.GetMethod(), message.GetSource(), message.GetConnectionId(), master ? "master" : "slave");
+    return false;
 }
 
 void cOnlinePatchTransferManager::ResetTask()

@@ -34,7 +34,10 @@
 //
 // A failure before both initial transfers have finished (an object not found, a refused or broken
 // download or upload) is announced with InitialTransferFailed(): the initial copy is then
-// incomplete. An object of another unit ("<unit>/...") that is not found is not sought again: it
+// incomplete. An upload the destination refuses (M_REPLY_FAIL), at any time, is reported and
+// announced with UploadRefused: the two sides then hold different scenes (or recall filters) under
+// that number. The answers to a download and an upload are taken only from the patch manager
+// asked (its connection and handle); any other object's is reported and dropped. An object of another unit ("<unit>/...") that is not found is not sought again: it
 // exists from the unit's start, unlike the editor's own patch intermediate.
 #pragma once
 
@@ -146,6 +149,10 @@ signals:
     void RecallFilterTransferProgress(UWORD done, UWORD total);
     // The initial copy cannot complete (emitted once).
     void InitialTransferFailed();
+    // The patch manager an upload went to refused it: the scene `patch`, or its recall filter
+    // when `recallFilter`, is not stored there. `byMaster`: the master refused it (the upload
+    // went from the slave to the master).
+    void UploadRefused(UWORD patch, bool recallFilter, bool byMaster);
 
 private:
     enum eTaskKind : int
@@ -164,6 +171,10 @@ private:
     void StartUpload();
     void DownloadOKMessage(const cVXNetMessage& message);
     void UploadOKMessage();
+    void UploadRefusedMessage();
+    // Whether an answer comes from the patch manager the task under way asked (the source while
+    // downloading, the destination while uploading); reported when it does not.
+    bool FromTaskPatchManager(const cVXNetMessage& message) const;
     void ResetTask();
     void FailDownload(const char* why);
     void FinishInitialPatchTransfer();

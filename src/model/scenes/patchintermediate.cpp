@@ -282,6 +282,12 @@ void cPatchIntermediate::CopyPatch(UWORD patch)
     SendPatchRequest(cPatchManager::M_PATCH_COPY, patch);
 }
 
+void cPatchIntermediate::UnitRefusedPatch(UWORD patch, bool recallFilter)
+{
+    if (IsScene(patch, "Scene refused by the unit"))
+        emit PatchNotStoredOnUnit(patch, recallFilter);
+}
+
 void cPatchIntermediate::PastePatch(UWORD patch)
 {
     if (!IsScene(patch, "Paste"))

@@ -155,6 +155,10 @@ public:
     void PostShowRecall(UBYTE showDataVersion);
     void SetPatchName(UWORD patch, const char* text);
     void SetPatchDescription(UWORD patch, const char* text);
+    // The unit this program is connected to refused a scene (or its recall filter) the patch
+    // manager here holds and sent it: announced with PatchNotStoredOnUnit (on the calling
+    // thread). Not a scene number: reported, nothing announced.
+    void UnitRefusedPatch(UWORD patch, bool recallFilter);
 
     // --- Play lists (GUI thread; the surface's steps run on the pump).
     void SetNextPatchIndex(UWORD position);
@@ -202,6 +206,9 @@ signals:
     // Every answered store, just before PatchStored: the patch and whether the patch manager
     // stored it.
     void PatchStoreFinished(UWORD patch, bool stored);
+    // The connected unit refused the scene `patch` (its recall filter when `recallFilter`) stored
+    // here: this program holds it, the unit does not.
+    void PatchNotStoredOnUnit(UWORD patch, bool recallFilter);
     void PreShowRecallComplete(bool ok);
     void PostShowRecallComplete(bool ok);
     void NextPatchIndexChanged(UWORD position);

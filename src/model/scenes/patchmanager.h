@@ -17,7 +17,8 @@
 // a scene or recall filter a peer uploads, and a deletion a peer asks for, are told on 0x100A /
 // 0x100B (0x1003 for all) to every subscriber but that peer, so that the others copy it too. Each
 // sender's scene and recall filter uploads are its own (two editors uploading at once interleave
-// their messages). A peer's name, description or crossfade time for a scene not held here makes no scene record and
+// their messages); one connection holds at most kMaxUploadsPerConnection of them, so a peer that
+// starts uploads from many handles and never ends them keeps no other connection's store out. A peer's name, description or crossfade time for a scene not held here makes no scene record and
 // is told nobody (the scene comes whole with its transfer); the pages' own edits of a scene not
 // stored yet make its record. A recall of a scene that holds nothing (never stored, or deleted)
 // recalls nothing: it is not logged, not passed on, the current scene stays, 0x1007 ends it.
@@ -85,6 +86,10 @@ public:
     static constexpr sParameterRange kRecallFinishedRange = sParameterRange::Raw(0);
     // 10 s of 40 ms action ticks without an answer.
     static constexpr int kStallLimitTicks = 250;
+    // The scene and recall filter uploads one connection holds at a time. An editor uploads from
+    // one object (its patch transfer); a second place leaves room for another object of the same
+    // program.
+    static constexpr std::size_t kMaxUploadsPerConnection = 2;
 
     enum ePatchMethod : UWORD
     {
@@ -271,8 +276,9 @@ private:
     void DownloadRecallFilter(cVXNetMessage& message);
     void UploadRecallFilter(cVXNetMessage& message);
     struct sUpload;
-    // The sender's upload entry; made when `make` (null when none is, or when kMaxUploads are
-    // under way: reported).
+    // The sender's upload entry (null when none is); made when `make`. A connection that holds
+    // kMaxUploadsPerConnection entries already gives up the one that moved longest ago for it
+    // (reported, and its sender answered M_REPLY_FAIL).
     sUpload* UploadOf(const cVXNetMessage& message, bool make);
     // Drops the entry when neither of its uploads is under way.
     void ForgetIdleUpload(const sUpload* upload);
@@ -356,11 +362,16 @@ private:
     // Transfers. The uploads under way, one per sender (its connection and handle): the uploads of
     // several peers (two editors storing at once, or one connecting as master while another
     // stores) arrive interleaved and each is taken apart from the others. A sender's entry goes
-    // when neither of its uploads is under way, or with its connection.
+    // when neither of its uploads is under way, or with its connection. A new start abandons an
+    // unfinished upload: the sender's own, and, once its connection holds its share of entries,
+    // that connection's upload that moved longest ago. Every connection thus has its share at
+    // any time, and the entries are bounded by the connections a program has.
     struct sUpload
     {
         UWORD mConnection = kNoConnection;
         UWORD mHandle = kNoHandle;
+        // mUploadMoves when a message of this sender was last taken.
+        quint64 mLastMoved = 0;
         bool mActive = false;
         bool mHeaderReceived = false;
         UWORD mTarget = 0;
@@ -372,9 +383,8 @@ private:
         ULONG mFilterReceived = 0;
         QByteArray mFilterData;
     };
-    // More senders than a unit has connections; a further one's upload is refused.
-    static constexpr std::size_t kMaxUploads = 24;
     std::vector<std::unique_ptr<sUpload>> mUploads;
+    quint64 mUploadMoves = 0;
     std::unique_ptr<cPatch> mWorkingPatch;
     UWORD mCopiedPatch = kNoPatch;
 

@@ -60,19 +60,35 @@ void cPatchManager::DownloadPatch(cVXNetMessage& message)
 
 cPatchManager::sUpload* cPatchManager::UploadOf(const cVXNetMessage& message, bool make)
 {
-    for (const std::unique_ptr<sUpload>& upload : mUploads)
-        if (upload->mConnection == message.GetConnectionId() && upload->mHandle == message.GetSource())
+    const UWORD connection = message.GetConnectionId();
+    std::size_t held = 0;
+    sUpload* stalest = nullptr;
+    for (const std::unique_ptr<sUpload>& upload : mUploads) {
+        if (upload->mConnection != connection)
+            continue;
+        if (upload->mHandle == message.GetSource()) {
+            upload->mLastMoved = ++mUploadMoves;
             return upload.get();
+        }
+        ++held;
+        if (!stalest || upload->mLastMoved < stalest->mLastMoved)
+            stalest = upload.get();
+    }
     if (!make)
         return nullptr;
-    if (mUploads.size() >= kMaxUploads) {
-        VX_REPORT_ERROR("Upload from handle %X on connection %u refused: %u uploads under way", message.GetSource(),
-                        message.GetConnectionId(), static_cast<unsigned>(mUploads.size()));
-        return nullptr;
+    if (held >= kMaxUploadsPerConnection && stalest) {
+        VX_REPORT_ERROR("Upload from handle %X on connection %u abandoned: handle %X started another on that "
+                        "connection, which holds at most %u at a time",
+                        stalest->mHandle, connection, message.GetSource(),
+                        static_cast<unsigned>(kMaxUploadsPerConnection));
+        const UWORD abandonedHandle = stalest->mHandle;
+        std::erase_if(mUploads, [stalest](const std::unique_ptr<sUpload>& entry) { return entry.get() == stalest; });
+        Reply(connection, abandonedHandle, M_REPLY_FAIL);
     }
     auto upload = std::make_unique<sUpload>();
-    upload->mConnection = message.GetConnectionId();
+    upload->mConnection = connection;
     upload->mHandle = message.GetSource();
+    upload->mLastMoved = ++mUploadMoves;
     mUploads.push_back(std::move(upload));
     return mUploads.back().get();
 }

@@ -46,15 +46,16 @@ public:
         mSocket.write(QByteArray(1, char(0xE0)) + Word(UWORD(hello.size())) + hello + char(0xE7));
     }
 
-    static QByteArray ObjectFrame(UWORD destination, UWORD method, const QByteArray& payload)
+    // A frame from `source` (a handle of the peer's own; kHandle unless given).
+    static QByteArray ObjectFrame(UWORD destination, UWORD method, const QByteArray& payload, UWORD source = kHandle)
     {
         QByteArray frame(1, char(0xF0));
-        frame += Word(0) + Word(destination) + Word(kHandle) + Word(method) + Word(UWORD(payload.size()));
+        frame += Word(0) + Word(destination) + Word(source) + Word(method) + Word(UWORD(payload.size()));
         return frame + payload + char(0xF7);
     }
-    void Send(UWORD destination, UWORD method, const QByteArray& payload)
+    void Send(UWORD destination, UWORD method, const QByteArray& payload, UWORD source = kHandle)
     {
-        mSocket.write(ObjectFrame(destination, method, payload));
+        mSocket.write(ObjectFrame(destination, method, payload, source));
     }
     // The handle the program's registry answers for the name (0 when none came).
     UWORD Find(const QByteArray& name)

@@ -85,9 +85,11 @@ public:
                 mUpload.mData += payload;
             }
             if (ULONG(mUpload.mData.size()) == mUpload.mLength) {
-                mScenes[mUpload.mPatch].mData = mUpload.mData;
-                mScenes[mUpload.mPatch].mAnnounced = mUpload.mLength;
-                reply({});
+                if (mUploadAnswer == ANSWER) {
+                    mScenes[mUpload.mPatch].mData = mUpload.mData;
+                    mScenes[mUpload.mPatch].mAnnounced = mUpload.mLength;
+                }
+                AnswerUpload(message);
             }
             return;
         }
@@ -102,9 +104,10 @@ public:
                 mFilterUpload.mData += payload;
             }
             if (ULONG(mFilterUpload.mData.size()) == mFilterUpload.mLength) {
-                mScenes[mFilterUpload.mPatch].mFilter = mFilterUpload.mData;
+                if (mUploadAnswer == ANSWER)
+                    mScenes[mFilterUpload.mPatch].mFilter = mFilterUpload.mData;
                 mFilterUpload = {};
-                reply({});
+                AnswerUpload(message);
             }
             return;
         }
@@ -142,6 +145,26 @@ public:
         SendNetMessage(out);
     }
 
+    // How a complete upload is answered: stored and M_REPLY_OK, refused (M_REPLY_FAIL, nothing
+    // stored), or not yet (Answer gives the answer later).
+    enum eUploadAnswer
+    {
+        ANSWER,
+        REFUSE,
+        HOLD,
+    };
+    void AnswerUpload(const cVXNetMessage& last)
+    {
+        mUploader = { last.GetConnectionId(), last.GetSource() };
+        if (mUploadAnswer != HOLD)
+            Answer(mUploadAnswer == ANSWER ? M_REPLY_OK : M_REPLY_FAIL);
+    }
+    // Answers the last complete upload.
+    void Answer(UWORD method)
+    {
+        SendNetMessage(PrepareReply(mUploader.first, mUploader.second, method, 0));
+    }
+
     // The unit stored a scene: its content-changed parameter tells the subscribers.
     void AnnounceChange(UWORD patch, UWORD parameter = cPatchManager::P_CONTENT_CHANGED)
     {
@@ -174,6 +197,8 @@ public:
     QList<UWORD> mDeletes;
     int mAllocationRequests = 0;
     int mDeleteAlls = 0;
+    eUploadAnswer mUploadAnswer = ANSWER;
+    std::pair<UWORD, UWORD> mUploader { 0, 0 };
     sUpload mUpload;
     sUpload mFilterUpload;
 };
@@ -451,6 +476,59 @@ private slots:
         QCOMPARE(rig.master.mFilterUploads, QList<UWORD> { 7 });
         QCOMPARE(rig.master.mScenes[7].mFilter, edited);
         QCOMPARE(rig.master.mUploads, QList<UWORD> {});
+        QCOMPARE(rig.transfer->GetState(), cOnlinePatchTransferManager::READY_FOR_TRANSFER_STATE);
+    }
+
+    // The unit refuses a scene and a recall filter the editor sends it: each refusal is reported
+    // and announced (UploadRefused, the master named as the side that refused), the editor keeps
+    // its scene, and the transfer goes back to waiting. An answer from any other object while the
+    // upload waits for the unit's is dropped with a report.
+    void anUploadTheUnitRefusesIsAnnounced()
+    {
+        qRegisterMetaType<UWORD>("UWORD");
+        sTransferRig rig;
+        rig.master.AddScene(3, SceneData(3, 40), QByteArray("filter"));
+        rig.Start();
+        cPatchManager& slave = *rig.scenes.mManager;
+        QSignalSpy refused(rig.transfer.get(), &cOnlinePatchTransferManager::UploadRefused);
+        cReportCapture reports;
+
+        rig.master.mUploadAnswer = cScriptedMaster::HOLD;
+        rig.scenes.Send(cPatchManager::M_PATCH_STORE, Word(4));
+        rig.Settle();
+        QCOMPARE(rig.master.mUploads, QList<UWORD> { 4 });
+        QCOMPARE(rig.transfer->GetState(), cOnlinePatchTransferManager::UPLOADING_STATE);
+        cRecordingProbe stranger("Stranger");
+        for (const UWORD method : { UWORD(M_REPLY_FAIL), UWORD(M_REPLY_OK) })
+            rig.scenes.mRuntime.Post(vxtest::MakeMessage(rig.transfer->GetHandle(), method, {}, stranger.GetHandle(), 0));
+        rig.Settle();
+        QCOMPARE(rig.transfer->GetState(), cOnlinePatchTransferManager::UPLOADING_STATE);
+        QCOMPARE(refused.size(), 0);
+        QCOMPARE(reports.CountErrors("Online patch transfer: answer 0x"), 2);
+
+        rig.master.Answer(M_REPLY_FAIL);
+        rig.Settle();
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(refused[0][0].value<UWORD>(), UWORD(4));
+        QCOMPARE(refused[0][1].toBool(), false);
+        QCOMPARE(refused[0][2].toBool(), true);
+        QVERIFY(reports.HasError("Online patch transfer: scene 4 refused by the master's patch manager"));
+        QCOMPARE(rig.transfer->GetState(), cOnlinePatchTransferManager::READY_FOR_TRANSFER_STATE);
+        QVERIFY(slave.IsPatchAllocated(4));
+        QVERIFY(!rig.master.mScenes.count(4));
+
+        // Its recall filter, refused as it comes.
+        rig.master.mUploadAnswer = cScriptedMaster::REFUSE;
+        rig.scenes.mRuntime.Post(vxtest::MakeMessage(rig.transfer->GetHandle(),
+                                                     cOnlinePatchTransferManager::P_SLAVE_FILTER_CHANGED,
+                                                     vxscenetest::Bytes(Word(4)), slave.GetHandle(), 0));
+        rig.Settle();
+        QCOMPARE(rig.master.mFilterUploads.back(), UWORD(4));
+        QCOMPARE(refused.size(), 2);
+        QCOMPARE(refused[1][0].value<UWORD>(), UWORD(4));
+        QCOMPARE(refused[1][1].toBool(), true);
+        QVERIFY(reports.HasError("Online patch transfer: the recall filter of scene 4 refused by the master's patch "
+                                 "manager"));
         QCOMPARE(rig.transfer->GetState(), cOnlinePatchTransferManager::READY_FOR_TRANSFER_STATE);
     }
 

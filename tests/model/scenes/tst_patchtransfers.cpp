@@ -1,12 +1,14 @@
 #include "model/scenes/patch.h"
 #include "model/scenes/patchmanager.h"
 #include "model/scenes/scenetesthelpers.h"
+#include "net/core/connectionrights.h"
 #include "net/core/networktransport.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
 #include <QFileInfo>
 #include <QTest>
+#include <cstdint>
 #include <memory>
 
 namespace tst_patchtransfers {
@@ -204,6 +206,84 @@ private slots:
         QCOMPARE(bytes(*stored, 0, stored->mDataLength), bytes(*small, 0, small->mDataLength));
         QCOMPARE(vxtest::ReadAll(PatchesPath(QStringLiteral("FilterPatch3.dat"))), filter);
         QCOMPARE(vxtest::ReadAll(PatchesPath(QStringLiteral("FilterPatch9.dat"))), QByteArray("abcd"));
+    }
+
+    // A peer that starts uploads from many handles and never ends them holds its connection's
+    // share of the places and no more: another connection's scene is stored whole, while the
+    // peer's latest uploads still go; each of its handles that gave way is answered M_REPLY_FAIL
+    // once, and its data is refused after.
+    void aConnectionHoldsABoundedShareOfTheUploads()
+    {
+        constexpr UWORD kPeer = 5;
+        constexpr UWORD kEditor = 6;
+        constexpr UWORD kFirstPeerHandle = 0x100;
+        constexpr UWORD kPeerUploads = 24;
+        constexpr std::size_t kShare = cPatchManager::kMaxUploadsPerConnection;
+        cSceneRig rig;
+        vxtest::cPeerRecordingTransport transport;
+        for (const UWORD connection : { kPeer, kEditor }) {
+            cConnectionRights::Instance().ConnectionOpened(connection, false);
+            cConnectionRights::Instance().LoggedIn(connection, 2, ~std::uint64_t(0));
+        }
+        auto post = [&](UWORD connection, UWORD handle, UWORD method, const QByteArray& payload) {
+            rig.mRuntime.Post(vxtest::MakeMessage(rig.mManager->GetHandle(), method, vxscenetest::Bytes(payload),
+                                                  handle, connection));
+            rig.mRuntime.Drain();
+        };
+        auto answers = [&](UWORD connection, UWORD handle) {
+            QList<UWORD> methods;
+            for (const cVXNetMessage& message : transport.SentTo(connection, handle))
+                methods << message.GetMethod();
+            return methods;
+        };
+        auto upload = [&](UWORD connection, UWORD handle, UWORD target, const cPatch& patch, bool whole) {
+            post(connection, handle, cPatchManager::M_PATCH_UPLOAD_START, Word(target));
+            cVXNetMessage header;
+            patch.PackHeaderIntoMessage(header);
+            post(connection, handle, cPatchManager::M_PATCH_UPLOAD_DATA, vxscenetest::Payload(header));
+            for (ULONG offset = 0; whole && offset < patch.mDataLength; offset += cPatch::kSliceSize) {
+                const ULONG count = std::min<ULONG>(cPatch::kSliceSize, patch.mDataLength - offset);
+                post(connection, handle, cPatchManager::M_PATCH_UPLOAD_DATA,
+                     QByteArray(reinterpret_cast<const char*>(patch.mData + offset), int(count)));
+            }
+        };
+        auto stored = [&](UWORD patch) {
+            auto read = std::make_unique<cPatch>();
+            rig.mManager->ReadPatchFromFlash(patch, *read);
+            return QByteArray(reinterpret_cast<const char*>(read->mData), int(read->mDataLength));
+        };
+        const std::unique_ptr<cPatch> scene = FortyThousandBytes();
+        const QByteArray sceneData(reinterpret_cast<const char*>(scene->mData), int(scene->mDataLength));
+
+        // 24 uploads from 24 handles of the peer: scenes 1 to 24, header only, never ended.
+        for (UWORD i = 0; i < kPeerUploads; ++i)
+            upload(kPeer, UWORD(kFirstPeerHandle + i), UWORD(1 + i), *scene, false);
+        // Another connection's store goes whole.
+        upload(kEditor, 0x40, 30, *scene, true);
+        QCOMPARE(answers(kEditor, 0x40), QList<UWORD> { M_REPLY_OK });
+        QCOMPARE(stored(30), sceneData);
+
+        // The peer's handles that gave way were told so, once; its last ones were not.
+        for (UWORD i = 0; i < kPeerUploads; ++i) {
+            const bool holds = i >= kPeerUploads - kShare;
+            QCOMPARE(answers(kPeer, UWORD(kFirstPeerHandle + i)),
+                     holds ? QList<UWORD>() : QList<UWORD> { M_REPLY_FAIL });
+        }
+        // A handle that gave way has no upload: its data is refused, its scene not stored.
+        const UWORD gone = kFirstPeerHandle;
+        post(kPeer, gone, cPatchManager::M_PATCH_UPLOAD_DATA, sceneData.left(15000));
+        QCOMPARE(answers(kPeer, gone), (QList<UWORD> { M_REPLY_FAIL, M_REPLY_FAIL }));
+        QVERIFY(!rig.mManager->GetAllocationTable().IsInUse(1));
+        // The peer's last upload still holds its place and ends whole.
+        const UWORD last = UWORD(kFirstPeerHandle + kPeerUploads - 1);
+        for (ULONG offset = 0; offset < scene->mDataLength; offset += cPatch::kSliceSize)
+            post(kPeer, last, cPatchManager::M_PATCH_UPLOAD_DATA,
+                 sceneData.mid(qsizetype(offset), qsizetype(cPatch::kSliceSize)));
+        QCOMPARE(answers(kPeer, last), QList<UWORD> { M_REPLY_OK });
+        QCOMPARE(stored(kPeerUploads), sceneData);
+
+        for (const UWORD connection : { kPeer, kEditor })
+            cConnectionRights::Instance().ConnectionClosed(connection);
     }
 
     void headerOnlyUploads()

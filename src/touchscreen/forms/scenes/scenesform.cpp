@@ -268,6 +268,8 @@ void cScenesForm::MakeConnections()
                 Qt::QueuedConnection);
         connect(mPatches, &cPatchIntermediate::PatchRecallFailed, this, &cScenesForm::PatchRecallFailed,
                 Qt::QueuedConnection);
+        connect(mPatches, &cPatchIntermediate::PatchNotStoredOnUnit, this, &cScenesForm::PatchNotStoredOnUnit,
+                Qt::QueuedConnection);
     }
     if (mPlaylistManager != nullptr)
         connect(mPlaylistManager, &cScenePlaylistManager::PlaylistChanged, this, &cScenesForm::PlaylistChanged);
@@ -700,6 +702,22 @@ void cScenesForm::PatchStoreFinished(UWORD patch, bool stored)
             tr("Scene %1 was not stored:\nit could not be written (a full or read-only disk, or no answer).").arg(patch));
 }
 
+void cScenesForm::PatchNotStoredOnUnit(UWORD patch, bool recallFilter)
+{
+    // A scene's recall filter follows the scene to the console: while the scene's refusal is
+    // said, its filter's is part of it.
+    if (recallFilter && patch == mSceneRefusedByUnit && mStoreFailedPopup && mStoreFailedPopup->IsDisplayed())
+        return;
+    if (recallFilter) {
+        SayNotStored(tr("The recall filter of scene %1 was not stored on the console:\nthe console refused it. "
+                        "The Editor keeps it.")
+                         .arg(patch));
+        return;
+    }
+    SayNotStored(tr("Scene %1 was not stored on the console:\nthe console refused it. The Editor keeps it.").arg(patch));
+    mSceneRefusedByUnit = patch;
+}
+
 void cScenesForm::PatchRecallFailed(UWORD patch)
 {
     SayFailure(mRecallFailedPopup, tr("Scene Not Recalled"), tr("Scene %1 could not be read").arg(patch));
@@ -707,6 +725,7 @@ void cScenesForm::PatchRecallFailed(UWORD patch)
 
 void cScenesForm::SayNotStored(const QString& message)
 {
+    mSceneRefusedByUnit = kNoScene;
     SayFailure(mStoreFailedPopup, tr("Scene Not Stored"), message);
 }
 

@@ -99,7 +99,7 @@ public:
     UWORD GetPendingStore() const { return mPendingStore; }
     // How long a store waits for the intermediate to become idle.
     void SetStoreWaitLimit(int milliseconds);
-    // The message of the last store given up; null before one.
+    // The message of the last store given up or refused; null before one.
     cPopupMessage* GetStoreFailedPopup() const { return mStoreFailedPopup; }
     // The message of the last recall of a scene that could not be read; null before one.
     cPopupMessage* GetRecallFailedPopup() const { return mRecallFailedPopup; }
@@ -138,6 +138,8 @@ public slots:
     void PatchStoreFinished(UWORD patch, bool stored);
     // The patch manager could not read the scene a recall asked for: said.
     void PatchRecallFailed(UWORD patch);
+    // The console refused a scene (or its recall filter) the editor stored and sent it: said.
+    void PatchNotStoredOnUnit(UWORD patch, bool recallFilter);
 
 private:
     // "Scene Not Stored" with `message`, in place of the last such popup.
@@ -208,5 +210,7 @@ private:
     UWORD mSentStore = 0xFFFF;
     QTimer* mPendingStoreTimer = nullptr;
     cPopupMessage* mStoreFailedPopup = nullptr;
+    // The scene whose refusal by the console the last "Scene Not Stored" says (0xFFFF: none).
+    UWORD mSceneRefusedByUnit = 0xFFFF;
     cPopupMessage* mRecallFailedPopup = nullptr;
 };

@@ -416,6 +416,38 @@ private slots:
         QVERIFY(ui.mStoreButton->isEnabled());
     }
 
+    // The connected console refused a scene stored here (the patch intermediate is told): the
+    // page says it with "Scene Not Stored"; the scene's recall filter refused after it is part of
+    // that message, another scene's recall filter is said on its own.
+    void aSceneTheConsoleRefusedIsSaid()
+    {
+        cScenePagesRig rig;
+        sScenesPage page(rig);
+        auto said = [&] {
+            cPopupMessage* popup = page.mPage->GetStoreFailedPopup();
+            QStringList lines;
+            for (cTextDisplay* text : popup ? popup->findChildren<cTextDisplay*>() : QList<cTextDisplay*>())
+                lines << text->GetText();
+            return popup && popup->IsDisplayed() ? popup->objectName() + QLatin1Char('|') + lines.join(QLatin1Char(' '))
+                                                 : QString();
+        };
+        rig.mPatches->UnitRefusedPatch(4, false);
+        QTRY_VERIFY(!said().isEmpty());
+        const QString scene = said();
+        QVERIFY2(scene.startsWith(QStringLiteral("Scene Not Stored|")), qPrintable(scene));
+        QVERIFY2(scene.contains(QStringLiteral("Scene 4 was not stored on the console")), qPrintable(scene));
+        QVERIFY2(scene.contains(QStringLiteral("the console refused it")), qPrintable(scene));
+
+        rig.mPatches->UnitRefusedPatch(4, true);
+        QCoreApplication::processEvents();
+        QCOMPARE(said(), scene);
+
+        rig.mPatches->UnitRefusedPatch(8, true);
+        QTRY_VERIFY(said() != scene);
+        QVERIFY2(said().contains(QStringLiteral("The recall filter of scene 8 was not stored on the console")),
+                 qPrintable(said()));
+    }
+
     void keyboardsEditNameAndDescription()
     {
         cScenePagesRig rig;
