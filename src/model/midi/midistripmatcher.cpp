@@ -22,10 +22,18 @@ void cMIDIStripMatcher::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
     if (method >= kMatchStringMethod && method < kMatchStringMethod + kNumberOfIdentifiers) {
-        // The count first, then the string it counts (any count the payload holds).
+        // The count first, then the string it counts: a count past the payload is taken as far as
+        // the payload holds (the count kept is what is there), bytes past the string are cut.
         if (message.GetLength() < 1) {
             CheckRecordPayload(mObjectName, message, 1, {});
             return;
+        }
+        const UWORD held = UWORD(message.GetLength() - 1);
+        if (message.GetUBYTE(0) > held) {
+            VX_REPORT_ERROR("%s: parameter 0x%X counts %u bytes, holds %u; taken as %u", mObjectName, method,
+                            unsigned(message.GetUBYTE(0)), unsigned(held), unsigned(held));
+            message.SetUBYTE(UBYTE(held), 0);
+            message.SetClamped();
         }
         if (!CheckRecordPayload(mObjectName, message, UWORD(1 + message.GetUBYTE(0)), {}))
             return;

@@ -30,10 +30,10 @@ public:
     static constexpr cParameterMethod kMatchStringMethod = kFirstParameterMethod;
     static constexpr cParameterMethod kMatchedValueMethod = MethodOf(cParameterIndex(0x100));
     static constexpr UBYTE kWildcardByte = 0xFF;
-    // What a peer writes: a match string whose count the payload holds (the pattern's contents are
-    // not limited further), and a matched value of one byte, passed on. A payload shorter than its
-    // count is refused (reported, not stored or passed on); bytes past the string or the value are
-    // cut.
+    // What a peer writes: a match string of any count (the pattern's contents are not limited
+    // further), and a matched value of one byte, passed on. A count past the payload is taken as
+    // far as the payload holds (reported; the count stored and passed on is that of the bytes
+    // there); bytes past the string or the value are cut; an empty payload is refused.
 
     explicit cMIDIStripMatcher(const char* name);
     ~cMIDIStripMatcher() override;
@@ -41,9 +41,8 @@ public:
     void EntrypointMessage(cVXNetMessage& message) override;
 
     // Takes the match string of the message (count byte, then the string) as the identifier's
-    // pattern, replacing the old one. A message whose count runs past its payload or past 15 is
-    // refused (and reported) by EntrypointMessage, keeping the old pattern; called directly, such a
-    // count is cut to what the payload holds.
+    // pattern, replacing the old one. A count that runs past the payload is cut to what the payload
+    // holds.
     virtual void SetMatchPattern(int identifier, const cVXNetMessage& message);
     // One byte of the stream.
     void ProcessMIDIByte(UBYTE byte);

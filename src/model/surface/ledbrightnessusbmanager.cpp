@@ -4,8 +4,6 @@
 #include "net/core/parametercheck.h"
 #include "net/core/registryrouter.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr UBYTE kValues = sLEDBrightnessParameters::NUMBER_OF_PARAMETERS;
@@ -85,11 +83,11 @@ void cLEDBrightnessNetObject::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    // A word of 1 to 99: outside it the nearest end, without a word (a word above 255 is not read by
-    // its low byte); only a short payload is refused.
+    // A word whose low byte is the brightness; the setters take that byte to 1 to 99 (the nearest
+    // end, without a word). Only a short payload is refused.
     if (!CheckParameterPayload(kObjectName, message, sParameterRange::Raw(2)))
         return;
-    const UBYTE value = UBYTE(std::clamp<UWORD>(message.GetUWORD(0), kLowestBrightness, kHighestBrightness));
+    const UBYTE value = UBYTE(message.GetUWORD(0) & 0xFF);
     const UBYTE index = UBYTE(method - kFirstParameterMethod);
     if (index == kTouchScreen)
         mDriver->SetTouchScreenBrightness(value);

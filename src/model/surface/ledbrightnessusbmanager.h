@@ -4,7 +4,7 @@
 // the message pump and taken by exchange by the USB manager's service pass.
 //
 // "LED Brightness" sets them through parameters 0x1000-0x1002 (LED brightness 0-2) and 0x1003
-// (touch screen; stored as 100 - value); each value, a word, is clamped to 1..99.
+// (touch screen; stored as 100 - value); each value is the low byte of a word, clamped to 1..99.
 #pragma once
 
 #include "net/files/markedrecords.h"
@@ -23,7 +23,7 @@ class cLEDBrightnessNetObject : public cNetObject, public sLEDBrightnessParamete
 {
 public:
     static constexpr auto& kObjectName = sLEDBrightnessParameters::kObjectName;
-    // Every value is a word of 1 to 99; outside it, the nearest end, silently.
+    // Every value is the low byte of a word, 1 to 99; outside it, the nearest end, silently.
     static constexpr UWORD kLowestBrightness = 1;
     static constexpr UWORD kHighestBrightness = 99;
 

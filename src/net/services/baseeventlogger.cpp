@@ -1,6 +1,7 @@
 #include "net/services/baseeventlogger.h"
 
 #include "net/core/errorreport.h"
+#include "net/core/vxnetmessage.h"
 
 #include <QTimer>
 #include <memory>
@@ -8,7 +9,6 @@
 
 cBaseEventLogger::cBaseEventLogger()
 {
-    mRepeatClock.start();
     RegisterTraceEventMetaTypes();
     connect(this, &cBaseEventLogger::AddEventSignal, this, &cBaseEventLogger::AddEventSlot,
             Qt::QueuedConnection);
@@ -82,7 +82,28 @@ void cBaseEventLogger::WhenStarted(QObject* context, std::function<void()> next,
         QMetaObject::invokeMethod(waiter, [finish] { finish(true); }, Qt::QueuedConnection);
 }
 
+bool cBaseEventLogger::TakesConnectionLine(bool error, QList<cConnectionLineBound::sSummary>& summaries)
+{
+    const UWORD writer = cWriterScope::Current();
+    if (writer == kNoConnection || writer == kLocalConnection)
+        return true;
+    return mConnectionLines.Offer(writer, error, NowMs(), summaries);
+}
+
 void cBaseEventLogger::LogEvent(const char* text)
+{
+    QList<cConnectionLineBound::sSummary> summaries;
+    bool taken = true;
+    if (cWriterScope::Current() != kNoConnection) {
+        QMutexLocker locker(&mRepeatLock);
+        taken = TakesConnectionLine(false, summaries);
+    }
+    LogSummaries(summaries);
+    if (taken)
+        LogEventLine(text);
+}
+
+void cBaseEventLogger::LogEventLine(const char* text)
 {
     const sTraceEvent event = MakeTraceEvent(text);
     emit AddEventSignal(event);
@@ -94,32 +115,53 @@ void cBaseEventLogger::LogMessage(const char* text)
     LogEvent(text);
 }
 
-void cBaseEventLogger::SetRepeatedErrorWindow(qint64 milliseconds)
+void cBaseEventLogger::SetClock(const cMonotonicClock* clock)
 {
-    QMutexLocker locker(&mRepeatLock);
-    mRepeats.SetWindow(milliseconds);
+    mClock.store(clock ? clock : &cMonotonicClock::Shared());
 }
 
 void cBaseEventLogger::LogError(const char* text)
 {
+    QList<cConnectionLineBound::sSummary> summaries;
     QList<QByteArray> lines;
     {
         QMutexLocker locker(&mRepeatLock);
-        lines = mRepeats.Offer(QByteArray(text ? text : ""), mRepeatClock.elapsed());
+        if (TakesConnectionLine(true, summaries))
+            lines = mRepeats.Offer(QByteArray(text ? text : ""), NowMs());
     }
+    LogSummaries(summaries);
     for (const QByteArray& line : lines)
         LogErrorLine(line.constData());
 }
 
 void cBaseEventLogger::LogFinishedRepeats(bool all, bool direct)
 {
+    QList<cConnectionLineBound::sSummary> summaries;
     QList<QByteArray> lines;
     {
         QMutexLocker locker(&mRepeatLock);
-        lines = mRepeats.TakeFinished(mRepeatClock.elapsed(), all);
+        const qint64 now = NowMs();
+        summaries = mConnectionLines.TakeFinished(now, all);
+        lines = mRepeats.TakeFinished(now, all);
     }
+    LogSummaries(summaries, direct);
     for (const QByteArray& line : lines)
         LogErrorLine(line.constData(), direct);
+}
+
+void cBaseEventLogger::LogSummaries(const QList<cConnectionLineBound::sSummary>& summaries, bool direct)
+{
+    for (const cConnectionLineBound::sSummary& summary : summaries) {
+        if (summary.mError) {
+            LogErrorLine(summary.mText.constData(), direct);
+        } else if (direct) {
+            const sTraceEvent event = MakeTraceEvent(summary.mText.constData());
+            AddEventSlot(event);
+            emit EventOccurred(event);
+        } else {
+            LogEventLine(summary.mText.constData());
+        }
+    }
 }
 
 void cBaseEventLogger::LogErrorLine(const char* text, bool direct)
@@ -153,6 +195,7 @@ void cBaseEventLogger::PermanentlyRemoveAllLogsSlot()
     {
         QMutexLocker locker(&mRepeatLock);
         mRepeats.Clear();
+        mConnectionLines.Clear();
     }
     mEvents = QList<sTraceEvent>();
     mNewEvents = false;

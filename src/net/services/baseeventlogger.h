@@ -2,19 +2,26 @@
 // (those read back from storage first, then those logged since it started), takes events from
 // any thread through queued hand-over signals, answers list requests and clears the log. Storage
 // is left to the subclass (cFileEventLogger). Every error is logged and signalled
-// (ErrorEventOccurred), a repeat too; only a flood from one place of the code is bounded
-// (cRepeatedErrorFilter): past its bound within a window the place's errors are counted, and one
-// summary line, logged and signalled as an error, tells the count when the window is over (at the
-// latest on the one-second timer).
+// (ErrorEventOccurred), a repeat too; only floods are bounded, so that the stored history stays
+// in the log:
+// - from one place of the code (cRepeatedErrorFilter): past its bound within a window the place's
+//   errors are counted, and one summary line, logged and signalled as an error, tells the count
+//   when the window is over (at the latest on the one-second timer);
+// - from one connection (cConnectionLineBound): the lines, errors and events alike, raised while a
+//   connection's write is carried out (cWriterScope, on the thread that carries it out) are
+//   bounded as a whole, whatever places raise them; what a window left out is told in one line,
+//   an error when an error was left out, else an event.
+// Both count time on the logger's clock (the shared steady clock unless set).
 #pragma once
 
+#include "net/core/monotonicclock.h"
 #include "net/core/threadworker.h"
 #include "net/core/vxtypes.h"
+#include "net/services/connectionlinebound.h"
 #include "net/services/eventlogger.h"
 #include "net/services/repeatederrorfilter.h"
 #include "net/services/traceevent.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
 #include <atomic>
@@ -54,8 +61,9 @@ public:
     // start within <timeoutMs> ms"; `next` is called once either way. Nothing is called when
     // `context` is gone by then. Call it on `context`'s thread.
     void WhenStarted(QObject* context, std::function<void()> next, int timeoutMs);
-    // The window of the flood bound (cRepeatedErrorFilter::kDefaultWindowMs unless set).
-    void SetRepeatedErrorWindow(qint64 milliseconds);
+    // The clock of the flood bounds' windows; null: the shared steady clock. The clock must
+    // outlive the logger or be set back first.
+    void SetClock(const cMonotonicClock* clock);
 
 signals:
     // Emitted on the logger thread once the logger is ready.
@@ -101,9 +109,16 @@ private:
 
     friend class cEventLoggerController;
     void MakeRunningLogger();
+    void LogEventLine(const char* text);
     void LogErrorLine(const char* text, bool direct = false);
+    void LogSummaries(const QList<cConnectionLineBound::sSummary>& summaries, bool direct = false);
+    // Whether a line raised on this thread now is logged, by the bound of the connection whose
+    // write the thread carries out (always, outside every such write); the summaries to log first.
+    bool TakesConnectionLine(bool error, QList<cConnectionLineBound::sSummary>& summaries);
+    qint64 NowMs() const { return mClock.load()->NowMs(); }
 
     QMutex mRepeatLock;
     cRepeatedErrorFilter mRepeats;
-    QElapsedTimer mRepeatClock;
+    cConnectionLineBound mConnectionLines;
+    std::atomic<const cMonotonicClock*> mClock { &cMonotonicClock::Shared() };
 };

@@ -4,8 +4,9 @@
 // again, the scene bar's current scene and end of a recall, choice of the current user (at the
 // user profile manager and at the surface), the surface's copy of a user profile, the unit name
 // and the show's copies of model settings are each refused with one report that names its
-// connection, and Library.dat, the configuration, the scenes, the current scene, the surface's
-// user and the unit name (its file and the name discovery answers) stay as they were. Once a peer
+// connection, and Library.dat, the configuration, the scenes, the current scene, the current user
+// the UI user profile manager tells, the surface's user and the unit name (its file and the name
+// discovery answers) stay as they were. Once a peer
 // has logged in (registered its connection as an editor does after its login) the same messages
 // change them; a peer beside it that never logged in stays refused. A scene change the peer sends
 // through "Patch Intermediate", which passes it on to "Patch Manager", is judged as the peer's own,
@@ -44,6 +45,8 @@ constexpr UWORD kIntermediateCurrentScene = 0x1001;
 constexpr UWORD kIntermediateRecallComplete = 0x1002;
 constexpr UWORD kCurrentUser = 0x1000;
 const QString kSurfaceUser = QStringLiteral("CURRENT Kiv Surface User Identification 0x1000 ");
+// The current user the unit's UI user profile manager tells (its pages, and the surface, follow it).
+const QString kUIUser = QStringLiteral("VALUE UI User Profile Manager 0x1000 ");
 // Where a scene's crossfade time (big-endian) is in its file.
 constexpr int kCrossfadeOffset = 315;
 const QString kNoLogin = QStringLiteral("refused: neither the unit's link nor logged in");
@@ -92,6 +95,9 @@ private slots:
         mUnit.Command("get Torv_Box_Identification 1003");
         QVERIFY(mUnit.WaitForLine(QStringLiteral("CURRENT Torv Box Identification 0x1003 "), kWaitMs));
         mConfigurationAtStart = ConfigurationLine();
+        // The links are made in order: once the surface's user is printed, the watch of the UI user
+        // profile manager's current user is made too.
+        mUnit.Command("watch UI_User_Profile_Manager 1000");
         mUnit.Command("get Kiv_Surface_User_Identification 1000");
         QVERIFY(mUnit.WaitForLine(kSurfaceUser, kWaitMs));
         mUserAtStart = mUnit.LinesWith(kSurfaceUser).last();
@@ -181,6 +187,7 @@ private slots:
         const QString naming = QStringLiteral("%1: message 0x%2 from connection ")
                                    .arg(QString::fromLatin1(object), QString::number(method, 16).toUpper().rightJustified(4, '0'));
         const int reports = mUnit.CountLines(kNoLogin);
+        const int userChanges = mUnit.CountLines(kUIUser);
 
         mStranger->Send(handle, UWORD(method), payload);
         QVERIFY(mUnit.WaitForLine(kNoLogin, kWaitMs, reports + 1));
@@ -188,6 +195,8 @@ private slots:
             QCOMPARE(mStranger->WaitForAnswerFrom(handle), UWORD(M_REPLY_FAIL));
         // What came after the refusal has been handled too: the unit answers the next find.
         QVERIFY(mStranger->Find("Editor Connection Manager") != 0);
+        // Nothing chose another current user (the UI user profile manager told no change).
+        QCOMPARE(mUnit.CountLines(kUIUser), userChanges);
 
         const QStringList refused = mUnit.LinesWith(kNoLogin).mid(reports);
         QCOMPARE(refused.size(), 1);
@@ -277,6 +286,7 @@ private slots:
         QVERIFY(vxtest::WaitUntil([&] { return mUnit.CurrentScene() == 1; }, kWaitMs));
         // The current user too: the surface's user identification follows.
         editor.Send(editor.Find("UI User Profile Manager"), kCurrentUser, vxremotetest::Word(0));
+        QVERIFY(mUnit.WaitForLine(kUIUser + QStringLiteral("0000 "), kWaitMs));
         QVERIFY(vxtest::WaitUntil([&] { return mUnit.LinesWith(kSurfaceUser).last().contains(" 0000 "); }, kWaitMs));
         // The custom metering layout.
         editor.Send(editor.Find("Custom Metering Manager Name 0"), kMeteringRows,

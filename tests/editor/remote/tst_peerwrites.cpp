@@ -167,9 +167,10 @@ private slots:
         QTest::newRow("match string long") << matcher << 0x1009 << QByteArray("0290ff77") << QByteArray("0290ff")
                                            << QByteArray("0280ff")
                                            << QStringLiteral("MIDI Strip Matcher: parameter 0x1009 takes 3 bytes, got 4; cut");
-        QTest::newRow("match string short") << matcher << 0x1009 << QByteArray("10") + QByteArray(30, 'f') << QByteArray()
-                                            << QByteArray("0190")
-                                            << QStringLiteral("parameter 0x1009 needs 17 bytes, got 16; dropped");
+        // A count past the payload: the bytes there, with their own count.
+        QTest::newRow("match string short") << matcher << 0x1009 << QByteArray("10") + QByteArray(30, 'f')
+                                            << QByteArray("0f") + QByteArray(30, 'f') << QByteArray("0190")
+                                            << QStringLiteral("parameter 0x1009 counts 16 bytes, holds 15; taken as 15");
         const QByteArray banks = "Bank Switcher Manager";
         QTest::newRow("relay long") << banks << 0x1000 << QByteArray("0500") << QByteArray("05") << QByteArray("00")
                                     << QStringLiteral("Bank Switcher Manager: parameter 0x1000 takes 1 bytes, got 2; cut");

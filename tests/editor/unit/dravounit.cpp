@@ -5,7 +5,7 @@
 // local discovery object that runs the start-up enquiry, the surface model (surface root with
 // "Kiv Surface Identification", bank switchers, "Surface Soft Controls", "Talkback Settings", the
 // MIDI strips and "MIDI Strip Name Colour Manager"; its devices are the null ports, a console
-// without surface hardware), the UI managers a console holds (names and colours, the show manager
+// without surface hardware; its meters those of a console at silence), the UI managers a console holds (names and colours, the show manager
 // with "Show Manager Net Object", the preset libraries with "Library Manager", custom metering,
 // user profiles, the patch intermediate), the "Metering Repeater", the "Quorl Device Status
 // Repeater", the network connection pool with its heartbeat, the TCP server, the message pump and
@@ -94,6 +94,8 @@
 #include "console/show/showmanager.h"
 #include "console/show/showmanagernetobject.h"
 #include "editor/unit/unitstandins.h"
+#include "model/audio/audiocoredm.h"
+#include "model/devices/ostranemeteringdriver.h"
 #include "model/devices/usbdeviceport.h"
 #include "model/surface/kivsurface.h"
 #include "model/surface/kivsurfaceidentification.h"
@@ -500,6 +502,10 @@ int main(int argc, char** argv)
             PrintLine("BUILDFAILED");
             return 1;
         }
+        // A console at silence: no gain reduction, every level at the floor.
+        if (cAudioCoreDM* audioCore = torvBox->GetAudioCoreDM())
+            if (cOstraneMeteringDriver* meters = audioCore->GetMeteringDriver())
+                vxunit::SortSilentMeterBlock(*meters);
         identification->SetName(unitName.constData(), static_cast<int>(unitName.size()));
         // Through the identification's method, as the unit's configuration page does, so that the
         // mix side is built again for it (the message waits in the ring until the pump starts).

@@ -1,8 +1,8 @@
 // The headless unit as an editor meets it: found by discovery, its objects found over a TCP
 // connection on loopback, its identification texts, the Admin profile and the mixer configuration
 // it reports, an editor's requests (logged 0x101, then 0x100 with the editor's name) with the
-// answers of a willing, a refusing and a managerless unit, and a closed editor connection reaching
-// its channel mapper.
+// answers of a willing, a refusing and a managerless unit, a closed editor connection reaching
+// its channel mapper, and the meters of a console at silence.
 #include "editor/links/remoteparameterlinkmanager.h"
 #include "editor/unit/unitprocess.h"
 #include "net/core/seekobject.h"
@@ -17,6 +17,8 @@
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QNetworkDatagram>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -112,6 +114,26 @@ public:
         return mLastReply.load();
     }
 
+    // Follows a parameter of the object found last, informed under the parameter's own method.
+    void Follow(UWORD method)
+    {
+        const UWORD handle = GetHandle();
+        QByteArray request(10, '\0');
+        request[2] = char(handle >> 8);
+        request[3] = char(handle & 0xFF);
+        for (int offset : { 4, 6 }) {
+            request[offset] = char(method >> 8);
+            request[offset + 1] = char(method & 0xFF);
+        }
+        Send(M_OBJECT_ADD_TO_INFORM_LIST, request);
+    }
+    // The last payload informed under each method followed.
+    QHash<UWORD, QByteArray> Payloads() const
+    {
+        const QMutexLocker locker(&mPayloadLock);
+        return mPayloads;
+    }
+
     void FoundObject(const char*, UWORD connectionId, UWORD handle) override
     {
         mConnectionId = connectionId;
@@ -127,6 +149,11 @@ public:
         }
         if (message.GetMethod() >= kFirstParameterMethod) { // a parameter it follows
             mLastInformWord = message.GetLength() >= 2 ? message.GetUWORD(0) : 0;
+            {
+                const QMutexLocker locker(&mPayloadLock);
+                mPayloads[message.GetMethod()] =
+                    QByteArray(reinterpret_cast<const char*>(message.GetPayloadPointer(0)), message.GetLength());
+            }
             ++mInforms;
             return;
         }
@@ -149,6 +176,10 @@ public:
     std::atomic<int> mInforms { 0 };
     std::atomic<UWORD> mLastInformWord { 0 };
     QByteArray mLastText; // read after mReplies changed
+
+private:
+    mutable QMutex mPayloadLock;
+    QHash<UWORD, QByteArray> mPayloads;
 };
 
 QByteArray NameWithZero(const char* name)
@@ -242,6 +273,38 @@ private slots:
         client.Send(MethodOf(cParameterIndex(0x64)), status);
         QVERIFY(WaitUntil([&] { return watcher.mInforms.load() > 0; }, 10000));
         QCOMPARE(watcher.mLastInformWord.load(), UWORD(36));
+        QCOMPARE(unit.Errors(), QStringList());
+    }
+
+    // The unit stands in for a console at silence: "Metering Sources" publishes no reduction (0) on
+    // the gain-reduction points (the inputs' gates and compressors in block 0x1004, the mixes'
+    // compressors first in block 0x1008, effect meters 5 to 8 of each FX unit in the band block
+    // 0x100A) and the floor, 0x8001, on every level point.
+    void meteringReadsAConsoleAtSilence()
+    {
+        cUnitProcess unit;
+        QVERIFY2(unit.Start(), qPrintable(unit.Lines().join('\n')));
+        cEditorSide editor(unit.Port());
+        cUnitClient meters("Unit Meters");
+        QVERIFY(meters.Find("127.0.0.1/Metering Sources"));
+        constexpr UWORD kBlocks = 12;
+        for (UWORD block = 0; block < kBlocks; ++block)
+            meters.Follow(MethodOf(cParameterIndex(block)));
+        QVERIFY(WaitUntil([&] { return meters.Payloads().size() == kBlocks; }, 10000));
+
+        const auto floor = [](int levels) { return QByteArray::fromHex("8001").repeated(levels); };
+        const auto none = [](int levels) { return QByteArray(2 * levels, '\0'); };
+        QByteArray band = floor(62);
+        for (int fxUnit = 0; fxUnit < 8; ++fxUnit)
+            band += floor(4) + none(4);
+        band += floor(1);
+        const QList<QByteArray> expected { floor(96), floor(96), floor(96), floor(96), none(96),          floor(88),
+                                           floor(80), floor(80), none(20) + floor(36), floor(80), band, floor(96) };
+        const QHash<UWORD, QByteArray> payloads = meters.Payloads();
+        for (UWORD block = 0; block < kBlocks; ++block)
+            QVERIFY2(payloads.value(MethodOf(cParameterIndex(block))) == expected.at(block),
+                     qPrintable(QStringLiteral("block 0x%1: %2").arg(0x1000 + block, 0, 16)
+                                    .arg(QString::fromLatin1(payloads.value(MethodOf(cParameterIndex(block))).toHex()))));
         QCOMPARE(unit.Errors(), QStringList());
     }
 

@@ -1,5 +1,6 @@
 // Helpers of the headless unit: the echo that prints the changes of a parameter of one of the
-// unit's objects, and the names the unit's command lines and echoes use.
+// unit's objects, the meter block of a console at silence, and the names the unit's command lines
+// and echoes use.
 #pragma once
 
 #include "net/core/netobject.h"
@@ -10,6 +11,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+class cOstraneMeteringDriver;
 
 namespace vxunit {
 
@@ -33,6 +36,14 @@ private:
     std::string mWatchedName;
     QByteArray mLabel;
 };
+
+// The unit has no DSP device, so nothing fills its meter array; without this its "Metering Sources"
+// would publish the floor on every point, the gain-reduction points included, which read as full
+// reduction. Sorts once into the driver's array the meter block of a console at silence: the
+// gain-reduction meters (the gates' and compressors' of the inputs, the compressors' of the mixes,
+// the dynamics effects' bands) at full scale, published as 0 (no reduction), every level meter at
+// 0, published as the floor. Call it before the pump runs.
+void SortSilentMeterBlock(cOstraneMeteringDriver& driver);
 
 // The surface's soft-control manager, "Surface Soft Controls": the unit echoes its parameter 0
 // (the reset a master connect sends).

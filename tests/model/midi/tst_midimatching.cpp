@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(vxmiditest::Payloads(strip, 0x1001), QList<QByteArray> { QByteArray::fromHex("42") });
     }
 
-    void aCountBeyondThePayloadIsRefusedAndAStringReplacesTheOldOne()
+    void aCountBeyondThePayloadIsTakenAsFarAsItGoesAndAStringReplacesTheOldOne()
     {
         vxtest::cTestRuntime runtime;
         cMasterMIDIStripMatcher matcher;
@@ -288,7 +288,8 @@ private slots:
         runtime.Subscribe(matcher, 0x1100 + 9, strip, 0x1001);
         runtime.Post(MatchString(matcher.GetHandle(), 9, "90ff"));
         runtime.Drain();
-        // A count past the payload is refused; the old pattern stays and nothing is passed on.
+        // A count past the payload takes the bytes there: they are the pattern, stored and passed on
+        // with their own count, and they match. An empty payload is refused and keeps the pattern.
         // Bytes past the string are cut before it is passed on.
         cRecordingProbe page("Page", 2);
         runtime.Subscribe(matcher, 0x1009, page, 0x1000);
@@ -297,12 +298,18 @@ private slots:
             runtime.Post(MatchString(matcher.GetHandle(), 9, "b0ff", 3));
             runtime.Post(vxtest::MakeMessage(matcher.GetHandle(), 0x1009, {}));
             runtime.Drain();
-            QVERIFY(reports.HasError("MIDI Strip Matcher: parameter 0x1009 needs 4 bytes, got 3; dropped"));
+            QVERIFY(reports.HasError("MIDI Strip Matcher: parameter 0x1009 counts 3 bytes, holds 2; taken as 2"));
             QVERIFY(reports.HasError("MIDI Strip Matcher: parameter 0x1009 needs 1 bytes, got 0; dropped"));
-            QCOMPARE(page.Count(0x1000), 0);
+            QCOMPARE(vxmiditest::Payloads(page, 0x1000), QList<QByteArray> { QByteArray::fromHex("02b0ff") });
         }
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(matcher.GetMatchString(9).data()), 2),
-                 QByteArray::fromHex("90ff"));
+                 QByteArray::fromHex("b0ff"));
+        for (char byte : QByteArray::fromHex("903cb07f"))
+            matcher.ProcessMIDIByte(static_cast<UBYTE>(byte));
+        runtime.Drain();
+        QCOMPARE(vxmiditest::Payloads(strip, 0x1001), QList<QByteArray> { QByteArray::fromHex("7f") });
+        strip.Clear();
+        page.Clear();
         runtime.Post(MatchString(matcher.GetHandle(), 9, "90ff77", 2));
         runtime.Drain();
         QCOMPARE(vxmiditest::Payloads(page, 0x1000), QList<QByteArray> { QByteArray::fromHex("0290ff") });

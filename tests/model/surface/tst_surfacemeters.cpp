@@ -156,12 +156,14 @@ private slots:
             runtime.Drain();
             QCOMPARE(brightness.GetStoredValue(2), UBYTE(50));
             QVERIFY(reports.HasError("LED Brightness: parameter 0x1002 needs 2 bytes, got 1; dropped"));
-            // A word above 255 is the top of the range, not its low byte; the nearest end is taken
-            // without a report, as for 0 and 150 above.
+            // The brightness is the word's low byte: 0x0150 is 80 (the touch screen's stored as
+            // 100 - 80), and its nearest end is taken without a report, as for 0 and 150 above.
             reports.Clear();
             send(0x1002, 0x0150);
-            QCOMPARE(brightness.GetStoredValue(2), UBYTE(99));
+            QCOMPARE(brightness.GetStoredValue(2), UBYTE(80));
             send(0x1003, 0x0150);
+            QCOMPARE(brightness.GetStoredValue(3), UBYTE(20));
+            send(0x1003, 0x01A0);
             QCOMPARE(brightness.GetStoredValue(3), UBYTE(1));
             send(0x1002, 0);
             QCOMPARE(brightness.GetStoredValue(2), UBYTE(1));

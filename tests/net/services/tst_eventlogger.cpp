@@ -2,11 +2,13 @@
 // events, the error flag, the recent and historic lists, the 511-character limit and logging
 // from several threads at once.
 #include "net/core/errorreport.h"
+#include "net/core/vxnetmessage.h"
 #include "net/services/eventlogger.h"
 #include "net/services/eventloggercontroller.h"
 #include "net/services/eventlogtesthelpers.h"
 #include "net/services/fileeventlogger.h"
 #include "net/services/repeatederrorfilter.h"
+#include "support/manualclock.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
@@ -335,6 +337,56 @@ private slots:
                 accounted += match.captured(1).toLongLong();
         }
         QCOMPARE(accounted, qint64(kFlood));
+    }
+
+    // The lines raised while a connection's write is carried out, errors and events of ever other
+    // places alike, are logged up to the connection's bound within a window and counted past it:
+    // one line tells the count when the window is over, an error when errors were left out. The
+    // program's own lines are not held back; a connection that goes on counts only.
+    void aConnectionsLinesAreBoundedAsAWhole()
+    {
+        constexpr int kBound = cConnectionLineBound::kMaxLinesPerWindow;
+        vxtest::cManualClock clock;
+        cFileEventLogger* logger = Start();
+        logger->SetClock(&clock);
+        QStringList errors;
+        connect(logger, &cBaseEventLogger::ErrorEventOccurred, this,
+                [&errors](sTraceEvent event) { errors << event.Text(); }, Qt::DirectConnection);
+        QStringList expected;
+        {
+            const cWriterScope peer(5);
+            for (int i = 0; i < kBound + 100; ++i) {
+                const QByteArray text = "peer line " + QByteArray::number(i);
+                if (i % 2 == 0)
+                    logger->LogError(text.constData());
+                else
+                    logger->LogEvent(text.constData());
+                if (i < kBound)
+                    expected << QString::fromLatin1(text);
+            }
+        }
+        logger->LogEvent("own line");
+        expected << QStringLiteral("own line");
+        clock.Advance(cConnectionLineBound::kDefaultWindowMs);
+        {
+            const cWriterScope peer(5);
+            logger->LogEvent("peer line after the window");
+        }
+        logger->ReleaseFiles();
+        logger->SetClock(nullptr);
+
+        const QStringList summaries { QStringLiteral("100 more lines from connection 5 not logged"),
+                                      QStringLiteral("1 more line from connection 5 not logged") };
+        expected += summaries;
+        QStringList texts;
+        for (int index = cFileEventLogger::kLastRotationIndex; index >= 0; --index) {
+            const QString name = index == 0 ? QStringLiteral("EventLog.log") : QStringLiteral("EventLog.log.%1").arg(index);
+            for (const QString& line : ReadLines(mDir->filePath(name)))
+                texts << cFileEventLogger::UnescapeEventText(StoredText(line));
+        }
+        QCOMPARE(texts, expected);
+        QVERIFY(errors.contains(summaries.first()));
+        QVERIFY(!errors.contains(summaries.last()));
     }
 
     // Errors of one place within a second, texts that differ in a name or a number and a repeat:
