@@ -91,12 +91,17 @@ QList<sArtworkImage> ArtworkImages()
         if (row.size() < 7)
             continue;
         const QSize size(row[1].toInt(), row[2].toInt());
+        QStringList parts = row[5].split(QLatin1Char(';'));
+        parts.removeIf([](const QString& part) {
+            return part.startsWith(QLatin1String("window@")) || part.startsWith(QLatin1String("display@"));
+        });
+        const QString words = parts.join(QLatin1Char(' ')).trimmed();
         const QStringList range = row[6].split(QLatin1String(".."));
         if (range.size() == 2) {
             for (int i = range[0].toInt(); i <= range[1].toInt(); ++i)
-                images.append({ QStringLiteral(":/") + row[0].arg(i), size });
+                images.append({ QStringLiteral(":/") + row[0].arg(i), size, row[3], words });
         } else {
-            images.append({ QStringLiteral(":/") + row[0], size });
+            images.append({ QStringLiteral(":/") + row[0], size, row[3], words });
         }
     }
     return images;

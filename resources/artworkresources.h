@@ -34,11 +34,14 @@ struct sArtworkFontSubstitute
     std::optional<int> mStretch;
 };
 
-// One picture of the manifest (sequences expanded): its ":/" path and its size.
+// One picture of the manifest (sequences expanded): its ":/" path, its size, how it is drawn and
+// the words drawn on it (the label less a plate's window and display parts; empty for none).
 struct sArtworkImage
 {
     QString mPath;
     QSize mSize;
+    QString mKind;
+    QString mWords;
 };
 
 // The file rows of the font table, in table order.

@@ -310,6 +310,9 @@ void cFXPanelAnatomy::PrintPlateLegends(cFXControlUnitBase* panel)
                        && other.mControl->geometry().intersects(area);
             }))
             continue;
+        // A key whose pictures carry its words ("LINK", "INSERT" / "SEND") is named by them.
+        if (control->property(kCaptionInPicture).toBool())
+            continue;
         const sIFXCCParameter parameter = cFXProgramDefine::GetParameter(program, bound.mSlot);
         if (parameter.IsEmpty())
             continue;

@@ -47,6 +47,7 @@ cStereoBeatDelayControlUnit::cStereoBeatDelayControlUnit(const char* formName, Q
         return button;
     };
     mLinkSwitch = switchOf(images->GetBeatDelayLinkButtonSwitch(), { 376, 159, 41, 35 }, false);
+    cFXPanelAnatomy::MarkCaptionInPicture(mLinkSwitch);
     cUserControlSwitch* scatter = switchOf(images->GetBeatDelayScatterButtonSwitch(), { 620, 130, 41, 35 }, false);
     mLockGlobalSwitch = switchOf(images->GetBeatDelayVerticalSwitch(), { 285, 209, 51, 47 }, true);
     mLockGlobalSwitch->SetShowNextState(true);

@@ -58,6 +58,7 @@ cDigitalDelayPanelBase::cDigitalDelayPanelBase(const char* formName, QWidget* pa
     mRightDelayRotary->move(457, 191);
     mLinkSwitch = cFXPanelAnatomy::CreateSwitch(this, images->GetDigitalDelayLinkButtonSwitch(), { 68, 45 });
     mLinkSwitch->move(361, 194);
+    cFXPanelAnatomy::MarkCaptionInPicture(mLinkSwitch);
 
     const auto tapButton = [&](QPoint at) {
         auto* button = new cValueWidget(tapValueStyle, &FC_SWIS_BLKCN_13_30_30_30,

@@ -45,6 +45,7 @@ cDimensionControlUnit::cDimensionControlUnit(const char* formName, QWidget* pare
     mInsertSendSwitch = new cUserControlSwitch(images->GetDimensionInsertSendSwitch(), this);
     mInsertSendSwitch->SetImageMargins(8, 8, 8, 8);
     mInsertSendSwitch->setGeometry(134, 163, 160, 51);
+    cFXPanelAnatomy::MarkCaptionInPicture(mInsertSendSwitch);
 
     if (const sLEDImagePair* pair = images->GetDimensionMeterLEDImages())
         mMeterImages = { pair->first, pair->second };

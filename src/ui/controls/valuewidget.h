@@ -61,6 +61,8 @@ public:
 
     QString GetText() const;
     int GetBoxType() const { return mBoxType; }
+    // The pictures the box is drawn on, when a page gave them (not owned).
+    const sValueWidgetImages* GetImages() const { return mImages; }
     const QPixmap& GetSliderPixmap() const { return mSliderPixmap; }
 
     QSize sizeHint() const override;

@@ -4,6 +4,7 @@
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
 #include "net/core/netobject.h"
+#include "ui/constants/fittedfont.h"
 #include "ui/constants/fonts.h"
 #include "ui/eqgraphs/graphstyle.h"
 #include "ui/images/imagemanager.h"
@@ -32,6 +33,8 @@ const QColor kBandOutline(255, 255, 255, 150);
 const QColor kRTABar(0, 120, 0, 255);
 const QColor kRTAPeakBar(180, 0, 0, 255);
 const QColor kLEDBacking(255, 255, 255, 255);
+// The pixel a band frequency keeps free at either side, so that neighbours never run together.
+constexpr int kBandLabelSideGap = 1;
 
 QPainterPath CurvePath(const std::vector<float>& y, int from)
 {
@@ -349,6 +352,22 @@ QList<QPair<int, QRect>> cGraphicEQFreqResponseGraph::BandLabelPlaces() const
     return places;
 }
 
+QFont cGraphicEQFreqResponseGraph::BandLabelFont() const
+{
+    const QFont font = mSmallLabelFont ? FD_ARIAL_6_BOLD.GetFont() : FD_ARIAL_8_DEMIBOLD.GetFont();
+    const QList<QPair<int, QRect>> places = BandLabelPlaces();
+    if (places.isEmpty())
+        return font;
+    // The room of the closest pair of band lines (and never more than a label's rectangle).
+    int room = places.front().second.width();
+    for (int i = 1; i < places.size(); ++i)
+        room = std::min(room, places[i].second.center().x() - places[i - 1].second.center().x());
+    QStringList texts;
+    for (const QPair<int, QRect>& place : places)
+        texts << QString::fromLatin1(kGraphicEQBandLabels[place.first]);
+    return FontNarrowedToFit(font, texts, room - 2 * kBandLabelSideGap);
+}
+
 void cGraphicEQFreqResponseGraph::DrawGrid()
 {
     mGridDirty = false;
@@ -356,7 +375,7 @@ void cGraphicEQFreqResponseGraph::DrawGrid()
     mGridPixmap.fill(kGraphBackground);
     QPainter painter(&mGridPixmap);
     cDrawingUtility::SetHighQualityRenderHints(&painter);
-    painter.setFont(mSmallLabelFont ? FD_ARIAL_6_BOLD.GetFont() : FD_ARIAL_8_DEMIBOLD.GetFont());
+    painter.setFont(BandLabelFont());
     if (mNumberOfPoints > 0) {
         // The band lines run the graph's height: drawn in bands of rows (see DrawInRowBands).
         cDrawingUtility::DrawInRowBands(&painter, mGridPixmap.rect(), [&] {

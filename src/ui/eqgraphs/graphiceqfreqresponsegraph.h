@@ -19,6 +19,7 @@
 
 #include <QPixmap>
 #include <QRectF>
+#include <QFont>
 #include <QList>
 #include <QPair>
 #include <QRect>
@@ -55,6 +56,9 @@ public:
     // The band frequencies printed under the grid, left to right, each with the 25 x 10 rectangle
     // under its band line that its text is centred in.
     QList<QPair<int, QRect>> BandLabelPlaces() const;
+    // The font the band frequencies are printed in: the label font, narrowed where the widest
+    // would not fit between its neighbours' band lines with a pixel free at either side.
+    QFont BandLabelFont() const;
     void SetMinimumFrequency(float hertz);
     void SetMaximumFrequency(float hertz);
 

@@ -257,41 +257,17 @@ void cGraphicEQWidget::FaderConnectedToExternalControlChanged(int band)
 
 const sFontAndColour* cGraphicEQWidget::BandLabelStyle(bool connected) const
 {
-    if (mFittedStretch < 100 && mFittedLabelStyle && mFittedConnectedLabelStyle)
-        return connected ? mFittedConnectedLabelStyle.get() : mFittedLabelStyle.get();
-    return connected ? mConnectedLabelStyle : mLabelStyle;
+    return mFittedLabelStyles.Style(connected ? mConnectedLabelStyle : mLabelStyle);
 }
 
 void cGraphicEQWidget::FitBandLabels()
 {
     if (!mShowLabels || mBandLabels.empty() || mLabelStyle == nullptr || mConnectedLabelStyle == nullptr)
         return;
-    const int room = mBandLabels.front()->width() - 2;
-    const QFontMetrics metrics(mLabelStyle->GetFont());
-    int widest = 0;
-    for (cTextDisplay* label : mBandLabels)
-        widest = std::max(widest, metrics.horizontalAdvance(label->GetText()));
-    std::vector<std::unique_ptr<sFontDescriptor>> retired;
-    std::vector<std::unique_ptr<sFontAndColour>> retiredStyles;
-    int stretch = 100;
-    if (room > 0 && widest > room)
-        stretch = std::max(50, room * 100 / widest);
-    if (stretch < 100 && (stretch != mFittedStretch || !mFittedLabelStyle || mFittedFrom != mLabelStyle
-                          || mFittedConnectedFrom != mConnectedLabelStyle)) {
-        // The labels still point at the previous styles: those go once the labels have the new ones.
-        retired.push_back(std::move(mFittedFont));
-        retiredStyles.push_back(std::move(mFittedLabelStyle));
-        retiredStyles.push_back(std::move(mFittedConnectedLabelStyle));
-        QFont narrow = mLabelStyle->GetFont();
-        narrow.setStretch(stretch);
-        mFittedFont = std::make_unique<sFontDescriptor>(narrow);
-        mFittedLabelStyle = std::make_unique<sFontAndColour>(sFontAndColour { mFittedFont.get(), mLabelStyle->mTextColour });
-        mFittedConnectedLabelStyle =
-            std::make_unique<sFontAndColour>(sFontAndColour { mFittedFont.get(), mConnectedLabelStyle->mTextColour });
-        mFittedFrom = mLabelStyle;
-        mFittedConnectedFrom = mConnectedLabelStyle;
-    }
-    mFittedStretch = stretch;
+    QStringList texts;
+    for (const cTextDisplay* label : mBandLabels)
+        texts << label->GetText();
+    mFittedLabelStyles.Fit({ mLabelStyle, mConnectedLabelStyle }, texts, mBandLabels.front()->width() - 2);
     for (std::size_t band = 0; band < mBandLabels.size(); ++band)
         mBandLabels[band]->SetFontAndColour(BandLabelStyle(mFaders[band]->IsShownAsConnected()));
 }

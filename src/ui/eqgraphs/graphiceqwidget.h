@@ -11,6 +11,7 @@
 #pragma once
 
 #include "net/core/vxtypes.h"
+#include "ui/constants/fittedfont.h"
 #include "ui/constants/fontdescriptor.h"
 #include "ui/constants/graphicstypes.h"
 #include "ui/eqgraphs/graphiceqwidgetbase.h"
@@ -112,12 +113,7 @@ private:
     eFaderStyle mStyle = kNoStyle;
     const sFontAndColour* mLabelStyle = nullptr;
     const sFontAndColour* mConnectedLabelStyle = nullptr;
-    // The narrowed label font and its two styles (labels point at them while they show).
-    int mFittedStretch = 100;
-    std::unique_ptr<sFontDescriptor> mFittedFont;
-    std::unique_ptr<sFontAndColour> mFittedLabelStyle;
-    std::unique_ptr<sFontAndColour> mFittedConnectedLabelStyle;
-    const sFontAndColour* mFittedFrom = nullptr;
-    const sFontAndColour* mFittedConnectedFrom = nullptr;
+    // The label styles with their font narrowed (labels point at them while they show).
+    cFittedLabelStyles mFittedLabelStyles;
     cExternalControllerManagerBase* mExternalControllerManager = nullptr;
 };

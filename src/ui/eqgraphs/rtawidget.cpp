@@ -26,6 +26,10 @@ constexpr const char* kBandLabels[cRTAWidget::kMaxBands] = {
 constexpr eMeterType kLeftBandType = METER_TYPE_ANALYSER_LEFT;
 constexpr eMeterType kRightBandType = METER_TYPE_ANALYSER_RIGHT;
 constexpr int kPanelStyle = 8;
+// The label under each meter, and the pixel it keeps free at either side (the free face is wider
+// than the narrow one the columns were made for).
+constexpr int kLabelWidth = 20;
+constexpr int kLabelSideGap = 1;
 // The gap between the band groups of 10, 10 and 11 columns.
 constexpr int kBandGroupGap = 20;
 
@@ -82,16 +86,22 @@ void cRTAWidget::Setup(const QString& name, UBYTE numberOfBands)
         row->addItem(ExpandingSpacer());
     }
 
+    QStringList texts;
+    for (int band = 0; band < numberOfBands; ++band)
+        texts << BandLabel(band);
+    mLabelStyles.Fit({ &FC_ARIAL_NARROW_8_DEMIBOLD_255_255_255 }, texts, kLabelWidth - 2 * kLabelSideGap);
+    const sFontAndColour* labelStyle = mLabelStyles.Style(&FC_ARIAL_NARROW_8_DEMIBOLD_255_255_255);
+
     const QByteArray base = name.toLocal8Bit();
-    auto addColumn = [this, &base](QHBoxLayout* row, int band, const char* format, QList<cPeakHoldMeterWidget*>& meters) {
+    auto addColumn = [this, &base, labelStyle](QHBoxLayout* row, int band, const char* format, QList<cPeakHoldMeterWidget*>& meters) {
         auto* column = new QVBoxLayout;
         row->addLayout(column, 0);
         auto* meter = new cPeakHoldMeterWidget(this);
         meter->setFixedSize(11, 80);
         column->addWidget(meter, 0, Qt::AlignBottom | Qt::AlignHCenter);
         meters.append(meter);
-        auto* label = new cTextDisplay(BandLabel(band), &FC_ARIAL_NARROW_8_DEMIBOLD_255_255_255, this);
-        label->setFixedWidth(20);
+        auto* label = new cTextDisplay(BandLabel(band), labelStyle, this);
+        label->setFixedWidth(kLabelWidth);
         column->addWidget(label, 0, Qt::AlignTop);
         const QByteArray meterName = QByteArray(base).append(QString::asprintf(format, band).toLatin1());
         meter->Setup(meterName.constData(), kBottomLevel, kTopLevel, 0, 0x7FFF, kReleaseStep);

@@ -16,6 +16,7 @@
 #include "model/surface/bankswitchermanagerparameters.h"
 #include "net/core/netmethods.h"
 #include "net/records/meteringrepeaterparameters.h"
+#include "ui/constants/fittedfont.h"
 #include "ui/eqgraphs/rtawidgetbase.h"
 
 #include <QList>
@@ -73,4 +74,6 @@ private:
     QList<cPeakHoldMeterWidget*> mLeftMeters;
     QList<cPeakHoldMeterWidget*> mRightMeters;
     QList<cTextDisplay*> mLeftLabels;
+    // The labels' style, its font narrowed so that the widest frequency fits its column.
+    cFittedLabelStyles mLabelStyles;
 };

@@ -1,6 +1,7 @@
 #include "ui/lists/librarylistwidgetpainter.h"
 
 #include "console/libraries/librarymanager.h"
+#include "ui/constants/fittedfont.h"
 #include "ui/images/iconimages.h"
 #include "ui/images/imagemanager.h"
 
@@ -27,17 +28,7 @@ constexpr int kNarrowestNameStretch = 44;
 // the room's edge.
 QFont NameFontForRoom(const QFont& font, const QString& name, int room, const QPaintDevice* device)
 {
-    const int width = QFontMetrics(font, device).horizontalAdvance(name);
-    if (width <= room || room <= 0)
-        return font;
-    const int full = font.stretch() > 0 ? font.stretch() : 100;
-    const int narrowest = std::max(1, full * kNarrowestNameStretch / 100);
-    int stretch = std::clamp(int(qint64(full) * room / width), narrowest, full);
-    QFont narrowed = font;
-    narrowed.setStretch(stretch);
-    while (stretch > narrowest && QFontMetrics(narrowed, device).horizontalAdvance(name) > room)
-        narrowed.setStretch(--stretch);
-    return narrowed;
+    return FontNarrowedToFit(font, { name }, room, kNarrowestNameStretch, device);
 }
 
 } // namespace

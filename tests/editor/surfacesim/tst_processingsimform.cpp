@@ -32,6 +32,7 @@
 #include "ui_processingsimform.h"
 #include "ui_processingsimgeqform.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -731,11 +732,15 @@ private slots:
             previous = text;
         }
         // The response graph above prints every band's frequency, centred in its 25 x 10
-        // rectangle; in the graph's font the inks of neighbours may touch but never overlap.
+        // rectangle under its line; drawn in the font the graph prints them in (the free face that
+        // stands in for the small label font, narrowed to fit), the inks of neighbours keep a gap.
         const cGraphicEQFreqResponseGraph* plot = geq->GetUi()->mGEQPlot;
+        // The view's own size in the surface window, and the free face that stands in for Arial.
+        QCOMPARE(plot->size(), QSize(486, 61));
         const QList<QPair<int, QRect>> places = plot->BandLabelPlaces();
         QCOMPARE(int(places.size()), faders->GetNumberOfBands());
-        const QFont font = plot->HasSmallLabelFont() ? FD_ARIAL_6_BOLD.GetFont() : FD_ARIAL_8_DEMIBOLD.GetFont();
+        const QFont font = plot->BandLabelFont();
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
         int previousRight = -1;
         for (int i = 0; i < places.size(); ++i) {
             QCOMPARE(places[i].first, i);
@@ -750,7 +755,11 @@ private slots:
             painter.drawText(places[i].second, Qt::AlignCenter, QString::fromLatin1(kGraphicEQBandLabels[i]));
             painter.end();
             const auto [left, right] = vxtest::InkedColumns(ink);
-            QVERIFY2(left > previousRight, kGraphicEQBandLabels[i]);
+            // Two blank columns at least between neighbours' inks.
+            QVERIFY2(i == 0 || left > previousRight + 2,
+                     qPrintable(QStringLiteral("%1 %2 columns from its neighbour")
+                                    .arg(QLatin1String(kGraphicEQBandLabels[i]))
+                                    .arg(left - previousRight - 1)));
             previousRight = right;
         }
     }

@@ -10,6 +10,7 @@
 #include "ui/fx/fxtapnotewidget.h"
 #include "ui/widgets/imagewidget.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -67,6 +68,45 @@ class tst_TapTempoDelayPanels : public QObject
 {
     Q_OBJECT
 private slots:
+    // The stereo tap delay's link key wears "LINK" in its pictures: no "Link" is printed beside it,
+    // in either view, linked or not. The bucket brigade's plain key keeps its printed "Link".
+    void linkKeyPrintedOnlyWherePicturesSayNothing_data()
+    {
+        QTest::addColumn<bool>("bucket");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("link");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("tap delay, ms") << false << 0 << 0 << false;
+        QTest::newRow("tap delay, ms, linked") << false << 0 << 1 << false;
+        QTest::newRow("tap delay, tempo") << false << 1 << 0 << false;
+        QTest::newRow("bucket brigade, ms") << true << 0 << 0 << true;
+    }
+    void linkKeyPrintedOnlyWherePicturesSayNothing()
+    {
+        QFETCH(bool, bucket);
+        QFETCH(int, mode);
+        QFETCH(int, link);
+        QFETCH(bool, printed);
+        sPanel p(bucket);
+        p.mPanel->resize(cFXControlUnitBase::kWidth, cFXControlUnitBase::kHeight);
+        p.mPanel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.mPanel.get()));
+        p.Modes(mode, 0, link, 0);
+        p.mFixture.Settle();
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+        QVERIFY(p.mPanel->GetLinkSwitch()->isVisible());
+        QStringList legends;
+        bool linkSlotPrinted = false;
+        for (const cFXControlUnitBase::sPlateLabel& legend : p.mPanel->GetPlateLabels()) {
+            legends << legend.mText;
+            linkSlotPrinted = linkSlotPrinted || legend.mSlot == p.mSlots.mLink;
+        }
+        QVERIFY(!legends.isEmpty());
+        QCOMPARE(linkSlotPrinted, printed);
+        QCOMPARE(legends.contains(QStringLiteral("Link")), printed);
+    }
+
     void millisecondTaps_data()
     {
         QTest::addColumn<bool>("bucket");

@@ -137,6 +137,9 @@ void CheckLegends(UWORD program, cFXControlUnitBase* anatomy, const QString& wha
                           && area(other.mControl).intersects(place);
                }))
             continue;
+        // A key whose pictures carry its words ("LINK", "INSERT" / "SEND").
+        if (bound.mControl->property(cFXPanelAnatomy::kCaptionInPicture).toBool())
+            continue;
         // A switch that reads the parameter's name or names its states.
         const sIFXCCParameter parameter = cFXProgramDefine::GetParameter(program, bound.mSlot);
         const auto* button = qobject_cast<const cUserControlSwitch*>(bound.mControl);

@@ -5,6 +5,7 @@
 // its widget and the widget on its panel.
 #include "editor/surfacesim/factoryfxrecall.h"
 #include "fxpanels/anatomy/fxpanelanatomy.h"
+#include "fxpanels/delay/taptempodelaypanel.h"
 #include "fxpanels/framework/fxcontrolunitbase.h"
 #include "fxpanels/framework/fxlibraryscroller.h"
 #include "fxpanels/framework/usercontrolswitch.h"
@@ -15,6 +16,7 @@
 #include "model/fx/fxprogramdefine.h"
 #include "model/fx/fxvaluelookups.h"
 #include "net/records/valueinterpretation.h"
+#include "resources/artworkresources.h"
 #include "support/artworkfonts.h"
 #include "support/captioncontrast.h"
 #include "support/testregistry.h"
@@ -425,6 +427,121 @@ QString WindowOutside(const QImage& image, const QList<QRect>& places)
     return QString();
 }
 
+
+// The words of a text, as a reader takes them: lower case, without the marks between them
+// ("Insert / Send" is "insert", "send").
+QStringList WordsOf(const QString& text)
+{
+    static const QRegularExpression kBetween(QStringLiteral("[^\\p{L}\\p{N}]+"));
+    return text.toLower().split(kBetween, Qt::SkipEmptyParts);
+}
+
+// The effect pictures that carry words, as the artwork manifest draws them.
+struct sWordedPicture
+{
+    QImage mImage;
+    QStringList mWords;
+};
+const QList<sWordedPicture>& WordedEffectPictures()
+{
+    static const QList<sWordedPicture> pictures = [] {
+        QList<sWordedPicture> found;
+        for (const sArtworkImage& entry : ArtworkImages())
+            if (entry.mPath.startsWith(QLatin1String(":/FX")) && !WordsOf(entry.mWords).isEmpty())
+                found << sWordedPicture { QImage(entry.mPath).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                                          WordsOf(entry.mWords) };
+        return found;
+    }();
+    return pictures;
+}
+
+// The words drawn on a picture: those of the manifest's picture it is, else none.
+QStringList WordsOnPicture(const QImage& picture)
+{
+    if (picture.isNull())
+        return {};
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (const sWordedPicture& worded : WordedEffectPictures())
+        if (worded.mImage.size() == image.size() && worded.mImage == image)
+            return worded.mWords;
+    return {};
+}
+
+// The words a control's own pictures carry: every state of a key, a knob's faces, a box's
+// backgrounds.
+QStringList WordsOnControl(const QWidget* control)
+{
+    QList<QImage> pictures;
+    const auto addKey = [&pictures](const cSwitchImages* images) {
+        if (images)
+            for (int state = 0; state < images->GetNumberOfStates(); ++state)
+                pictures << images->GetPixmap(UBYTE(state)).toImage();
+    };
+    if (const auto* key = qobject_cast<const cUserControlSwitch*>(control))
+        addKey(key->GetImages());
+    if (const auto* key = qobject_cast<const cSwitchWidget*>(control))
+        addKey(key->GetSwitchImages());
+    if (const auto* knob = qobject_cast<const cRotaryWidget*>(control); knob && knob->GetRotaryImages())
+        pictures << knob->GetRotaryImages()->mNormalBackground << knob->GetRotaryImages()->mConnectedBackground;
+    if (const auto* box = qobject_cast<const cValueWidget*>(control); box && box->GetImages())
+        pictures << box->GetImages()->mNormal << box->GetImages()->mConnected;
+    QStringList words;
+    for (const QImage& picture : std::as_const(pictures))
+        words << WordsOnPicture(picture);
+    return words;
+}
+
+// The labels a panel shows beside its controls: its worded pictures and the texts that name
+// something (a key's caption, a component's label, a text on the plate), not those that show a
+// value. Each as its words and where it stands.
+QList<QPair<QStringList, QRect>> PanelLabels(QWidget* panel)
+{
+    QList<QPair<QStringList, QRect>> labels;
+    for (const cImageWidget* picture : Shown<cImageWidget>(panel))
+        if (const QStringList words = WordsOnPicture(picture->GetPixmap().toImage()); !words.isEmpty())
+            labels << qMakePair(words, InPanel(picture, panel));
+    for (const cTextDisplay* text : Shown<cTextDisplay>(panel)) {
+        bool showsAValue = false;
+        for (const QWidget* up = text->parentWidget(); up && up != panel; up = up->parentWidget())
+            showsAValue = showsAValue || qobject_cast<const cValueWidget*>(up) || qobject_cast<const cRotaryWidget*>(up)
+                          || qobject_cast<const cTwinTextWidget*>(up) || qobject_cast<const cFXLibraryScroller*>(up);
+        if (!showsAValue && !WordsOf(text->GetText()).isEmpty())
+            labels << qMakePair(WordsOf(text->GetText()), InPanel(text, panel));
+    }
+    return labels;
+}
+
+// Whether the words say all that the legend says.
+bool Carry(const QStringList& words, const QString& legend)
+{
+    const QStringList said = WordsOf(legend);
+    return !said.isEmpty() && std::all_of(said.begin(), said.end(), [&words](const QString& word) { return words.contains(word); });
+}
+
+// The legends a panel prints that its artwork or its labels already say: "<legend>" and what
+// says it (empty when none).
+QStringList RepeatedLegends(cFXControlUnitBase* panel)
+{
+    QStringList repeated;
+    const QList<QPair<QStringList, QRect>> labels = PanelLabels(panel);
+    for (const cFXControlUnitBase::sPlateLabel& legend : panel->GetPlateLabels()) {
+        for (const cFXControlUnitBase::sSlotControl& bound : panel->GetSlotControls())
+            if (bound.mSlot == legend.mSlot && bound.mControl && bound.mControl->isVisibleTo(panel)
+                && Carry(WordsOnControl(bound.mControl), legend.mText))
+                repeated << QStringLiteral("\"%1\" on the pictures of the %2 at %3,%4")
+                                .arg(legend.mText, QLatin1String(bound.mControl->metaObject()->className()))
+                                .arg(bound.mControl->x())
+                                .arg(bound.mControl->y());
+        for (const auto& [words, place] : labels)
+            if (Carry(words, legend.mText))
+                repeated << QStringLiteral("\"%1\" on the label \"%2\" at %3,%4")
+                                .arg(legend.mText, words.join(QLatin1Char(' ')))
+                                .arg(place.x())
+                                .arg(place.y());
+    }
+    return repeated;
+}
+
 class tst_FXPanelReadable : public QObject
 {
     Q_OBJECT
@@ -440,6 +557,42 @@ private slots:
         // The delay panels a unit shows when a show or a connected unit loads their programs.
         for (const ULONG program : { 10UL, 20UL })
             QTest::addRow("%u %s", unsigned(program), cFXProgramDefine::GetProgramName(program)) << int(program);
+    }
+
+    // The printed legends stand in for the words of the artwork's plate: none repeats what the
+    // control's own pictures ("LINK", "INSERT" / "SEND") or a label on the panel already say. On
+    // the front panel of every program, and the tap-tempo panels in their tempo view too.
+    void legendsRepeatNoPictureOrLabel_data()
+    {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<bool>("tempoView");
+        for (const ULONG program : factoryfxtest::OfferedPrograms())
+            if (program != IFX_EMPTY_RACK)
+                QTest::addRow("%u %s", unsigned(program), cFXProgramDefine::GetProgramName(program)) << int(program) << false;
+        for (const ULONG program : { 10UL, 20UL })
+            QTest::addRow("%u %s", unsigned(program), cFXProgramDefine::GetProgramName(program)) << int(program) << false;
+        for (const ULONG program : { ULONG(IFX_DELAY), ULONG(IFX_BUCKET_BRIGADE) })
+            QTest::addRow("%u %s, tempo view", unsigned(program), cFXProgramDefine::GetProgramName(program))
+                << int(program) << true;
+    }
+    void legendsRepeatNoPictureOrLabel()
+    {
+        QFETCH(int, program);
+        QFETCH(bool, tempoView);
+        QVERIFY(!WordedEffectPictures().isEmpty());
+        fxpaneltest::sRackFixture rack;
+        std::unique_ptr<cFXControlUnitBase> panel = PanelFor(rack, ULONG(program));
+        QVERIFY(ShowPanel(panel.get()));
+        if (tempoView) {
+            auto* tapPanel = dynamic_cast<cTapTempoDelayPanel*>(panel.get());
+            QVERIFY(tapPanel);
+            tapPanel->GetBPMModeSwitch()->SetState(1);
+            QTRY_VERIFY(tapPanel->GetNoteModeSwitch()->isVisibleTo(panel.get()));
+            for (int round = 0; round < 3; ++round)
+                QCoreApplication::processEvents();
+        }
+        const QStringList repeated = RepeatedLegends(panel.get());
+        QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(QStringLiteral("; "))));
     }
 
     void everyOfferedProgram()

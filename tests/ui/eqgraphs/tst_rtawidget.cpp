@@ -14,6 +14,7 @@
 #include "ui/widgets/imagewidget.h"
 #include "ui/widgets/styledpanel.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLayout>
 #include <QTest>
@@ -145,10 +146,14 @@ private slots:
             QVERIFY2(right >= 0, qPrintable(label->GetText()));
             const int x = label->mapTo(&display, QPoint(0, 0)).x();
             const QRect meter(display.GetLeftMeters()[b]->mapTo(&display, QPoint(0, 0)), display.GetLeftMeters()[b]->size());
-            // Nothing cut: the whole text fits its label; no two texts' inks overlap.
-            const QFontMetrics metrics(label->GetFontAndColour()->GetFont());
-            QVERIFY2(metrics.horizontalAdvance(label->GetText()) <= label->width(), qPrintable(label->GetText()));
-            QVERIFY2(x + left > previousRight, qPrintable(label->GetText()));
+            // Nothing cut: the whole text fits its label, in the free face that stands in for the
+            // narrow one (narrowed where it is wider); two blank columns at least between two
+            // texts' inks.
+            const QFont& font = label->GetFontAndColour()->GetFont();
+            QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans Narrow"));
+            QVERIFY2(QFontMetrics(font).horizontalAdvance(label->GetText()) <= label->width(), qPrintable(label->GetText()));
+            QVERIFY2(b == 0 || x + left > previousRight + 2,
+                     qPrintable(QStringLiteral("%1 %2 columns from its neighbour").arg(label->GetText()).arg(x + left - previousRight - 1)));
             previousRight = x + right;
 
             QVERIFY2(std::abs((x + left + x + right) / 2 - meter.center().x()) <= 1, qPrintable(label->GetText()));

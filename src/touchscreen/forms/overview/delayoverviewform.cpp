@@ -32,7 +32,10 @@ constexpr cParameterMethod kDelaySettingsTemperature = cDelaySettings::M_TEMPERA
 constexpr cParameterMethod kDelayDelay = sDelayParameters::Method(sDelayParameters::P_TIME);
 constexpr cParameterMethod kDelayBypass = sDelayParameters::Method(sDelayParameters::P_BYPASS);
 constexpr UWORD kDelayMostSamples = 8188;
-constexpr int kDelayAlignRight = 2;
+// The value box of the plain kind: its background, no slider bar.
+constexpr int kDelayFieldBoxType = 0;
+// The texts stand against the box's right edge inside its frame, as right-aligned values do.
+constexpr UBYTE kDelayFieldTextMargin = 6;
 
 } // namespace
 
@@ -102,7 +105,12 @@ void cDelayOverviewForm::Setup(const QString& prefix)
 void cDelayOverviewForm::CreateControls(const QString& prefix)
 {
     overviewtile::SetUpPanel(mUi->mPanel, overviewtile::CommonText("Delay"));
-    mUi->mDelayTextField->Setup(&FC_SWIS_BLKCN_12_255_255_255, kDelayAlignRight);
+    mUi->mDelayTextField->Setup(&FC_SWIS_BLKCN_12_255_255_255, kDelayFieldBoxType);
+    // The free face is wider than the one the box was made for: a long delay ("170.58 ms") is
+    // drawn a little smaller rather than cut at the box's left edge.
+    mUi->mDelayTextField->GetTextDisplay()->SetShrinkToWidth(true);
+    mUi->mDelayTextField->GetUnitsTextDisplay()->SetShrinkToWidth(true);
+    mUi->mDelayTextField->SetTextLayout(cKivUIUtility::ALIGN_RIGHT, kDelayFieldTextMargin);
     overviewtile::PassPresses(mUi->mDelayTextField);
     mDelayWrapper = new cUserControlDriverWrapper(kDelayUnitsTable[0].mFormat, mUi->mDelayTextField,
                                                   overviewtile::Named("%s Delay TextField", prefix).constData(), 0,

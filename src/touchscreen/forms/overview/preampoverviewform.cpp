@@ -35,7 +35,8 @@ constexpr cParameterMethod kPreampTrim = sChannelSelectorParameters::kTrim;
 constexpr cParameterMethod kPreamp48V = sChannelSelectorParameters::kPhantomPower;
 constexpr cParameterMethod kPreampPad = sChannelSelectorParameters::kPad;
 constexpr cParameterMethod kPreampPolarity = sChannelSelectorParameters::kPolarity;
-constexpr int kPreampAlignRight = 2;
+// The compact value box (a translucent dark box, 60 x 25); the texts stay centred in it.
+constexpr int kPreampCompactBox = 2;
 // The pad's offset as the gain display takes it: exponent / 256 dB, so -20 dB.
 constexpr double kPreampPadExponent = -5120.0;
 
@@ -71,7 +72,7 @@ void cPreampOverviewForm::Setup(const QString& pageType, const QString& title)
 cValueWidget* cPreampOverviewForm::MakeValue(eCCDisplayType displayType, int decimals, const QByteArray& name, UWORD lower,
                                              UWORD upper, cUserControlDriverWrapper** driver)
 {
-    auto* field = new cValueWidget(&FC_SWIS_BLKCN_12_255_255_255, kPreampAlignRight, this);
+    auto* field = new cValueWidget(&FC_SWIS_BLKCN_12_255_255_255, kPreampCompactBox, this);
     overviewtile::PassPresses(field);
     *driver = new cUserControlDriverWrapper(sVXCCFormat { displayType, decimals, false }, field, name.constData(), lower, upper, 0,
                                             cExternalControllerManagerBase::GetInstalled(),
@@ -90,7 +91,7 @@ void cPreampOverviewForm::CreateControls(const QString& pageType, const QString&
     ui.mHPFGraph->SetAlternateGridColour(true);
     ui.mHPFGraph->setEnabled(false);
     ui.mHPFGraph->SetFillSeparateCurves(false);
-    ui.mHPFValue->Setup(&FC_SWIS_BLKCN_12_255_255_255, kPreampAlignRight);
+    ui.mHPFValue->Setup(&FC_SWIS_BLKCN_12_255_255_255, kPreampCompactBox);
     overviewtile::PassPresses(ui.mHPFValue);
     mFreqDriver = new cUserControlDriverWrapper({ CC_DISPLAY_LOG_FREQUENCY, 0, false }, ui.mHPFValue,
                                                 overviewtile::Named("%s Preamp Freq Textfield", pageType).constData(),

@@ -204,6 +204,42 @@ private slots:
         QCOMPARE(Shown(tile->GetLayout()->mDelayTextField).simplified(), shown);
     }
 
+    // The delay stands in a value box of the plain kind (its background, no slider bar), the value
+    // and its units side by side against the box's right edge: before any value, and for a short
+    // and a long one (whole in the box: drawn a little smaller where the free face is too wide for it).
+    void DelayValueAtTheRightOfItsBox_data()
+    {
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("before a value") << -1 << QStringLiteral("0.00 ms");
+        QTest::newRow("short") << 48 << QStringLiteral("1.00 ms");
+        QTest::newRow("long") << 8188 << QStringLiteral("170.58 ms");
+    }
+    void DelayValueAtTheRightOfItsBox()
+    {
+        QFETCH(int, samples);
+        QFETCH(QString, shown);
+        sTiles tiles;
+        const int slot = tiles.MixSlot(false);
+        tiles.Select(SLOT_MIX, slot);
+        if (samples >= 0)
+            tiles.Post(tiles.MixDelay(slot), 0x1000, Word(samples));
+        cValueWidget* field = tiles.Mix().mDelayOverview->GetLayout()->mDelayTextField;
+        QCOMPARE(Shown(field).simplified(), shown);
+        QCOMPARE(field->GetBoxType(), 0);
+        const cTextDisplay* value = field->GetTextDisplay();
+        const cTextDisplay* units = field->GetUnitsTextDisplay();
+        QCOMPARE(field->size(), QSize(90, 30));
+        // Against the right edge, inside the box's frame (6 pixels in, as right-aligned values
+        // stand); the value straight left of its units.
+        QCOMPARE(field->width() - 1 - units->geometry().right(), 6);
+        QCOMPARE(value->geometry().right() + 1, units->x());
+        // Whole in the box; a short value leaves more room at its left than the 6 at the right.
+        QVERIFY2(value->x() >= 6, qPrintable(QStringLiteral("value from x %1").arg(value->x())));
+        if (samples < 8188)
+            QVERIFY2(value->x() > 6, qPrintable(QStringLiteral("value from x %1").arg(value->x())));
+    }
+
     void DelayBypassTemperatureAndLinks()
     {
         sTiles tiles;
