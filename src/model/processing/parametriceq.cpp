@@ -16,7 +16,7 @@ sPEQBand sPEQBand::Read(const cVXNetMessage& message, UWORD offset)
     band.mFrequency = message.GetUWORD(static_cast<UWORD>(offset + 22));
     band.mWidth = message.GetUWORD(static_cast<UWORD>(offset + 24));
     band.mType = message.GetUBYTE(static_cast<UWORD>(offset + 26));
-    band.mBellShape = message.GetUBYTE(static_cast<UWORD>(offset + 27));
+    band.mBellShape = message.GetUBYTE(static_cast<UWORD>(offset + kBellShapeOffset));
     return band;
 }
 
@@ -28,14 +28,26 @@ void sPEQBand::Write(cVXNetMessage& message, UWORD offset) const
     message.SetUWORD(mFrequency, static_cast<UWORD>(offset + 22));
     message.SetUWORD(mWidth, static_cast<UWORD>(offset + 24));
     message.SetUBYTE(mType, static_cast<UWORD>(offset + 26));
-    message.SetUBYTE(mBellShape, static_cast<UWORD>(offset + 27));
+    message.SetUBYTE(mBellShape, static_cast<UWORD>(offset + kBellShapeOffset));
+}
+
+bool cParametricEQ::CheckBandSetPayload(const char* objectName, cVXNetMessage& message)
+{
+    return CheckRecordPayload(objectName, message, kBandSetLength,
+                              { { static_cast<UWORD>(1 + sPEQBand::kBellShapeOffset), sParameterRange::AnyFlag() } });
 }
 
 bool cParametricEQ::CheckAllBandsPayload(const char* objectName, cVXNetMessage& message, UBYTE bands)
 {
     const auto length = static_cast<UWORD>(sPEQBand::kLength * bands + 1);
-    return CheckRecordPayload(objectName, message, length,
-                              { { static_cast<UWORD>(length - 1), sParameterRange::AnyFlag() } });
+    if (!CheckRecordPayload(objectName, message, length,
+                            { { static_cast<UWORD>(length - 1), sParameterRange::AnyFlag() } }))
+        return false;
+    for (UBYTE b = 0; b < bands; ++b) {
+        const auto at = static_cast<UWORD>(sPEQBand::kLength * b + sPEQBand::kBellShapeOffset);
+        message.SetUBYTE(GetRecordFlag(message, at), at);
+    }
+    return true;
 }
 
 cParametricEQ::cParametricEQ(const char* name, UBYTE bands, cParametricEQDriver* driver,
@@ -148,11 +160,11 @@ void cParametricEQ::InformBypassAndBands()
 void cParametricEQ::EntrypointMessage(cVXNetMessage& message)
 {
     // What each parameter accepts: a band record, every band with the bypass byte, the bypass byte
-    // (any byte but 0 bypasses, and is kept and passed on as 1, as all bands and a recall keep it);
-    // a longer payload is cut, a shorter one refused.
+    // (any byte but 0 bypasses, and is kept and passed on as 1, as all bands and a recall keep it,
+    // and as a band's bell shape flag is kept); a longer payload is cut, a shorter one refused.
     switch (static_cast<int>(message.GetMethod()) - kFirstParameterMethod) {
     case P_BAND_SET: {
-        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(kBandSetLength)))
+        if (!CheckBandSetPayload(mObjectName, message))
             return;
         const UBYTE band = message.GetUBYTE(0);
         if (band >= mBands) {
@@ -218,7 +230,7 @@ void cParametricEQ::SetStatus(const cVXNetMessage& message)
         values.mFrequency = message.GetUWORD(static_cast<UWORD>(at + 17));
         values.mWidth = message.GetUWORD(static_cast<UWORD>(at + 19));
         values.mType = message.GetUBYTE(static_cast<UWORD>(at + 21));
-        values.mBellShape = message.GetUBYTE(static_cast<UWORD>(at + 22));
+        values.mBellShape = GetRecordFlag(message, static_cast<UWORD>(at + sPEQBand::kStatusBellShapeOffset));
         const sPEQBand stored = GetBand(b);
         if (values == stored)
             continue;
@@ -249,7 +261,7 @@ void cParametricEQ::GetStatus(const cVXNetMessage& request)
         reply.SetUWORD(values.mFrequency, static_cast<UWORD>(at + 17));
         reply.SetUWORD(values.mWidth, static_cast<UWORD>(at + 19));
         reply.SetUBYTE(values.mType, static_cast<UWORD>(at + 21));
-        reply.SetUBYTE(values.mBellShape, static_cast<UWORD>(at + 22));
+        reply.SetUBYTE(values.mBellShape, static_cast<UWORD>(at + sPEQBand::kStatusBellShapeOffset));
     }
     reply.SetUBYTE(mBypass, static_cast<UWORD>(1 + sPEQBand::kStatusLength * mBands));
     SendPrepared();

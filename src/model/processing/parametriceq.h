@@ -6,7 +6,7 @@
 // Parameters: 0 band set (30 bytes: band number, then one band as below), 1 all bands (28 bytes
 // per band, then the bypass byte), 2 bypass (one byte; 1 = every band flat, as the intermediate
 // computes them: no DSP write here; any byte but 0 is on and is kept as 1, in all bands and in a
-// status record too).
+// status record too, as a band's bell shape flag is).
 // A band: five SLONG words b0, b1, b2, a1, a2; gain (SWORD, 1/256 dB); frequency code (UWORD);
 // width code (UWORD, value x 256); type (UBYTE, ePEQBandType); bell shape flag (UBYTE).
 #pragma once
@@ -31,6 +31,10 @@ struct sPEQBand
     UWORD mWidth = 0;
     UBYTE mType = 0;
     UBYTE mBellShape = 0;
+
+    // The bell shape flag's byte in the wire form, and in a status record's band.
+    static constexpr UWORD kBellShapeOffset = 27;
+    static constexpr UWORD kStatusBellShapeOffset = 22;
 
     bool operator==(const sPEQBand& other) const = default;
     // The 28-byte wire form at `offset` (the caller checked the length).
@@ -57,9 +61,11 @@ public:
     sPEQBand GetBand(UBYTE band) const;
     UBYTE GetBypass() const { return mBypass; }
     UWORD AllBandsLength() const { return static_cast<UWORD>(sPEQBand::kLength * mBands + 1); }
-    // The payload check of all bands of a block of `bands` bands, for the block and its
-    // intermediate alike: a shorter payload is refused, a longer one cut; the band values are kept
-    // as they come and the bypass byte is on for any byte but 0, taken as 1.
+    // The payload checks of a band set and of all bands of a block of `bands` bands, for the block
+    // and its intermediate alike: a shorter payload is refused, a longer one cut; the band values
+    // are kept as they come, and each bell shape flag and the bypass byte are on for any byte but
+    // 0, taken as 1.
+    static bool CheckBandSetPayload(const char* objectName, cVXNetMessage& message);
     static bool CheckAllBandsPayload(const char* objectName, cVXNetMessage& message, UBYTE bands);
     UWORD StatusLength() const { return static_cast<UWORD>(sPEQBand::kStatusLength * mBands + 2); }
 

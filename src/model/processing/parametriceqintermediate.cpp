@@ -273,8 +273,9 @@ sParameterRange cParametricEqIntermediate::BandRange(eBandParameter parameter)
     switch (parameter) {
     case BAND_GAIN:
         return sParameterRange::ClampedWord(SWORDToUWORD(static_cast<SWORD>(-kGainLimit)), SWORDToUWORD(kGainLimit));
-    case BAND_TYPE:
-    case BAND_BELL_SHAPE: return sParameterRange::Raw(1);
+    case BAND_TYPE: return sParameterRange::Raw(1);
+    // On for any byte but 0, kept and passed on as 1.
+    case BAND_BELL_SHAPE: return sParameterRange::AnyFlag();
     default: return sParameterRange::Raw(2);
     }
 }
@@ -334,10 +335,10 @@ void cParametricEqIntermediate::EntrypointMessage(cVXNetMessage& message)
     const UWORD method = message.GetMethod();
     switch (method) {
     case M_BAND_SET:
-        // Both are passed on as kept (a longer one is cut to its record), the bypass of all bands
-        // taken as a flag, 1 for any byte but 0, as the blocks keep it.
+        // Both are passed on as kept (a longer one is cut to its record), the bell shape flags and
+        // the bypass of all bands taken as flags, 1 for any byte but 0, as the blocks keep them.
         if (HasPayload(message, cParametricEQ::kBandSetLength)
-            && CheckRecordPayload(mObjectName, message, cParametricEQ::kBandSetLength, {}))
+            && cParametricEQ::CheckBandSetPayload(mObjectName, message))
             BandSetMessage(message);
         return;
     case M_ALL_BANDS:

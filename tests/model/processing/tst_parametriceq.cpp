@@ -189,8 +189,9 @@ private slots:
 
     // A band value a peer or a page writes is stored as written and used, whatever range the pages
     // offer: told the others once and not back to its writer. Only the gain is held within +-15 dB,
-    // and the writer is told the gain kept. A type the filters have no section for is kept and
-    // reported when the band is computed; nothing is sent, so the block keeps its words.
+    // and the writer is told the gain kept; the bell shape flag is kept as 1 for any byte but 0. A
+    // type the filters have no section for is kept and reported when the band is computed; nothing
+    // is sent, so the block keeps its words.
     void bandValuesAreTakenAsWritten_data()
     {
         QTest::addColumn<int>("parameter");
@@ -206,7 +207,8 @@ private slots:
                                          << QString();
         QTest::newRow("a bell wider than the page offers")
             << int(tBand::BAND_WIDTH) << 1 << 4000 << 4000 << false << true << QString();
-        QTest::newRow("bell shape byte 2") << int(tBand::BAND_BELL_SHAPE) << 2 << 2 << 2 << false << true
+        // The bell shape is a flag: on for any byte but 0, kept and passed on as 1.
+        QTest::newRow("bell shape byte 2") << int(tBand::BAND_BELL_SHAPE) << 2 << 2 << 1 << false << true
                                            << QString();
         QTest::newRow("type 9") << int(tBand::BAND_TYPE) << 1 << 9 << 9 << false << false
                                 << QStringLiteral("Unknown filter type!!");

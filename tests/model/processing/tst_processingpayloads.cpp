@@ -191,6 +191,20 @@ private slots:
         QTest::newRow("PEQ face all bands bypass") << "PI" << 0x1001 << bands + "05" << 0x1001 << 112 << -1;
         QTest::newRow("PEQ record bypass") << "P" << recall << "01" + QByteArray(4 * 23 * 2, '0') + "05" << 0x1002 << 0
                                            << 93;
+        // ... and each band's bell shape flag (band 0's: byte 27 of a band, 22 of a recorded one),
+        // in a band set, all bands, a record, and on the face's own parameter of it.
+        const QByteArray band0 = QByteArray(27 * 2, '0') + "05";
+        const QByteArray others = QByteArray(3 * 28 * 2, '0');
+        QTest::newRow("PEQ band set bell shape") << "P" << 0x1000 << "00" + band0 << 0x1000 << 28 << 23;
+        QTest::newRow("PEQ all bands bell shape") << "P" << 0x1001 << band0 + others + "00" << 0x1001 << 27 << 23;
+        QTest::newRow("PEQ record bell shape") << "P" << recall << "01" + QByteArray(22 * 2, '0') + "05"
+                                                                        + QByteArray((3 * 23 + 1) * 2, '0')
+                                              << 0x1001 << 27 << 23;
+        QTest::newRow("PEQ face band set bell shape") << "PI" << 0x1000 << "00" + band0 << 0x1000 << 28 << -1;
+        QTest::newRow("PEQ face all bands bell shape") << "PI" << 0x1001 << band0 + others + "00" << 0x1001 << 27 << -1;
+        using tFace = sParametricEqIntermediateParameters;
+        const int faceBellShape = tFace::BandMethod(4, tFace::BAND_BELL_SHAPE, 0);
+        QTest::newRow("PEQ face bell shape") << "PI" << faceBellShape << QByteArray("05") << faceBellShape << 0 << -1;
         // "Global Direct Outputs": follow fader, follow mute, compensation; its record (version 3:
         // source, follow fader, follow mute, compensation).
         const QString global = QString::fromLatin1(cDirectOutputGlobal::kObjectName);
@@ -266,11 +280,13 @@ private slots:
         }
         QCOMPARE(reports.Errors(), QStringList());
 
-        // Unchanged: nobody is told again (the face relays all bands, an event, as it comes).
+        // Unchanged: nobody is told again (the face relays a band set and all bands, events, as they
+        // come).
         probes.mWatcher.Clear();
         probes.mWriter.Clear();
         rig.Post(target->GetHandle(), UWORD(method), written, probes.mWriter.GetHandle());
-        QCOMPARE(probes.mWatcher.ReceivedWithMethod(UWORD(told)).size(), std::size_t(target == &peq ? 1 : 0));
+        const bool relayed = target == &peq && (told == 0x1000 || told == 0x1001);
+        QCOMPARE(probes.mWatcher.ReceivedWithMethod(UWORD(told)).size(), std::size_t(relayed ? 1 : 0));
         QCOMPARE(probes.mWriter.ReceivedWithMethod(UWORD(told)).size(), std::size_t(0));
     }
 
