@@ -1,14 +1,20 @@
 #include "editor/remote/remoteconnectiondialog.h"
 
 #include "editor/app/editormainwindow.h"
+#include "editor/app/editorseams.h"
 #include "editor/app/kivapplication.h"
+#include "editor/app/restartrecord.h"
 #include "editor/remote/ipaddressvalidator.h"
+#include "model/engine/torvbox.h"
+#include "model/scenes/kivpatchmanager.h"
+#include "net/core/localchanges.h"
+#include "net/core/registryrouter.h"
 #include "net/discovery/multiunitfinder.h"
 #include "net/services/editorsettings.h"
+#include "net/services/editorversion.h"
 #include "ui_remoteconnectiondialog.h"
 
 #include <QCloseEvent>
-#include <QMessageBox>
 #include <QNetworkInterface>
 #include <QPushButton>
 #include <QTimer>
@@ -172,8 +178,58 @@ void cRemoteConnectionDialog::IPAddressChanged()
 
 void cRemoteConnectionDialog::ConnectAsSlaveButtonPressed()
 {
-    mMaster = false;
-    ConnectButtonPressed();
+    if (mSlaveQuestion)
+        return;
+    if (!EditorHoldsOwnWork()) {
+        mMaster = false;
+        ConnectButtonPressed();
+        return;
+    }
+    // As for a master connect, but the other way round; answered without blocking.
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Warning"),
+                                QStringLiteral("All of the current settings in the Editor, including Scenes, Libraries, "
+                                               "Routing & Processing, will be erased and replaced with your Dravo "
+                                               "settings.\nAre you sure you want to connect?"),
+                                QMessageBox::Yes | QMessageBox::No, BoxParent());
+    box->setDefaultButton(QMessageBox::No);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    mSlaveQuestion = box;
+    connect(box, &QMessageBox::finished, this, [this, box] {
+        // Answered: the box is only deleted later, and a connect pressed before that asks again.
+        mSlaveQuestion = nullptr;
+        const bool yes = box->clickedButton() == box->button(QMessageBox::Yes);
+        if (yes && mManager->GetState() == cRemoteConnectionManager::IDLE_STATE) {
+            mMaster = false;
+            ConnectButtonPressed();
+        }
+        mUi->mConnectAsSlaveButton->setDefault(true);
+    });
+    box->show();
+}
+
+bool cRemoteConnectionDialog::EditorHoldsOwnWork()
+{
+    // Changed offline since the last connect, in this run or in an earlier one. Scenes and a show
+    // that came from a unit are not the editor's own.
+    if (vx::HasLocalChange())
+        return true;
+    if (HasOfflineWorkHeld())
+        return GetOfflineWorkHeld();
+    // Not known (no connect or offline change stored yet): what the editor holds may be its own.
+    sRestartShow show;
+    if (cEditorSeams::Get().GetLastRecalledShow(show))
+        return true;
+    const cKivApplication* application = cKivApplication::ExistingInstance();
+    const cTorvBox* box = application ? application->GetTorvBox() : nullptr;
+    cRegistryLocker locker;
+    const cKivPatchManager* patches = box ? box->GetPatchManager() : nullptr;
+    if (!patches)
+        return false;
+    for (UWORD patch = 1; patch <= cPatchManager::kNumberOfPatches; ++patch)
+        if (patches->GetAllocationTable().IsInUse(patch))
+            return true;
+    return false;
 }
 
 void cRemoteConnectionDialog::ConnectAsMasterButtonPressed()

@@ -6,7 +6,8 @@
 // the automatic reconnect.
 //
 // Its error boxes open over the dialog (over its window while the dialog is closed) and are
-// answered without blocking.
+// answered without blocking. "Connect" asks first, as "Connect as master" does, when the editor
+// holds scenes or a show of its own that the unit's settings would replace.
 //
 // Cancel works while the steps wait on the unit (up to its acceptance, and through the scene and
 // recall filter transfers and the mixer configuration synchronisation), so that a unit that stops
@@ -28,6 +29,8 @@
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QList>
+#include <QMessageBox>
+#include <QPointer>
 #include <functional>
 #include <string>
 
@@ -63,6 +66,10 @@ public:
     // The text of an error's message box ("" for none) and its title.
     static QString GetErrorText(cRemoteConnectionManager::eError error);
     static QString GetErrorTitle(cRemoteConnectionManager::eError error);
+    // Whether a connect as slave would replace work of the editor's own: anything changed offline
+    // since the start or the last connect (a parameter, a name, a library, a show, the mixer
+    // configuration), stored scenes or a recalled show. Such a connect asks first.
+    static bool EditorHoldsOwnWork();
 
 public slots:
     void FoundUnitsChanged();
@@ -114,4 +121,5 @@ private:
     QString mReconnectName;
     // The connect under way is that reconnect (from the request until its connect is started).
     bool mRestartReconnect = false;
+    QPointer<QMessageBox> mSlaveQuestion;
 };

@@ -1,6 +1,6 @@
 // The connect dialog without a unit: the address check, the list of found units and what is
 // selected from the stored settings, which buttons each state offers, closing while connecting,
-// the master warning and the slave connect that asks nothing.
+// and the master warning.
 #include "editor/app/editorseams.h"
 #include "editor/app/restartrecord.h"
 #include "editor/remote/ipaddressvalidator.h"
@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -82,7 +83,7 @@ private slots:
     void buttonsOfEachState();
     void closingIsRefusedWhileConnecting();
     void masterWarningAnsweredNoStartsNothing();
-    void slaveConnectAsksNothing();
+    void slaveQuestionAnsweredNoIsAskedAgain();
     void elapsedTimeIsShownInSeconds();
     void elapsedTimeStartsWithEachAttempt();
     void elapsedTimeCountsTheWaitForTheUnit();
@@ -376,7 +377,7 @@ void tst_RemoteConnectDialog::masterWarningAnsweredNoStartsNothing()
     QVERIFY(GetDefaultUnitName().isEmpty());
 }
 
-// An editor that has recalled a show of its own.
+// An editor that has recalled a show of its own: a connect as slave asks first.
 class cEditorWithShowSeams : public cEditorSeams
 {
 public:
@@ -387,39 +388,39 @@ public:
     }
 };
 
-// A manager that only follows its table.
-class cTableOnlyManager : public cRemoteConnectionManager
-{
-protected:
-    void PerformAction(eAction) override {}
-};
-
-// "Connect" connects as slave at once, asking nothing, also in an editor that holds a show and
-// scenes of its own (only "Connect as master" warns).
-void tst_RemoteConnectDialog::slaveConnectAsksNothing()
+void tst_RemoteConnectDialog::slaveQuestionAnsweredNoIsAskedAgain()
 {
     cEditorWithShowSeams seams;
     cEditorSeams::Install(&seams);
-    cTableOnlyManager manager;
+    tManager manager;
+    QSignalSpy states(&manager, &tManager::ConnectionStateChanged);
     cRemoteConnectionDialog dialog(&manager, nullptr);
-    cRemoteConnectionDialog::SetOwnAddressSource([] { return QList<QHostAddress>(); });
     dialog.show();
-    dialog.findChild<QLineEdit*>(QStringLiteral("mIPAddressEdit"))->setText(QStringLiteral("10.0.0.1"));
-    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("mConnectAsSlaveButton")), Qt::LeftButton);
-    // A question would be open now (the dialog's boxes open at once, without a loop of their own).
-    QStringList titles;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
-            titles << box->windowTitle();
-    const tManager::eState state = manager.GetState();
-    const std::string address = manager.GetHostAddress();
-    const bool master = manager.IsMaster();
-    cRemoteConnectionDialog::SetOwnAddressSource(nullptr);
+    auto* slave = dialog.findChild<QPushButton*>(QStringLiteral("mConnectAsSlaveButton"));
+    auto visibleQuestions = [&] {
+        QList<QMessageBox*> boxes;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+                boxes << box;
+        return boxes;
+    };
+    QTest::mouseClick(slave, Qt::LeftButton);
+    QList<QMessageBox*> questions = visibleQuestions();
+    QCOMPARE(questions.size(), 1);
+    QPointer<QMessageBox> first = questions.first();
+    QVERIFY(first->text().startsWith(QStringLiteral("All of the current settings in the Editor")));
+    QTest::mouseClick(first->button(QMessageBox::No), Qt::LeftButton);
+    QVERIFY(visibleQuestions().isEmpty());
+    // Pressed again before the answered box is gone: asked again.
+    QTest::mouseClick(slave, Qt::LeftButton);
+    questions = visibleQuestions();
+    QCOMPARE(questions.size(), 1);
+    QVERIFY(questions.first() != first);
+    QTest::mouseClick(questions.first()->button(QMessageBox::No), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!first, 20000);
+    QCOMPARE(states.size(), 0);
+    QCOMPARE(manager.GetState(), tManager::IDLE_STATE);
     cEditorSeams::Install(nullptr);
-    QCOMPARE(titles, QStringList());
-    QCOMPARE(state, tManager::CONNECTING_TO_HOST_STATE);
-    QCOMPARE(address, std::string("10.0.0.1"));
-    QVERIFY(!master);
 }
 
 void tst_RemoteConnectDialog::elapsedTimeIsShownInSeconds()

@@ -1,0 +1,22 @@
+// The marker of the editor's own work: set when a watched local object (see
+// cRegistryRouter::WatchForLocalChanges) takes a parameter write from a local source, or when a
+// library entry, a show or the mixer configuration is changed here, while the changes are counted:
+// the program watches (its model is built) and it is offline. Cleared as the program starts and
+// after each connect, so a slave connect (which replaces everything with the unit's settings) can
+// tell whether it would replace anything the user made. Process-wide: it outlives a restart.
+#pragma once
+
+namespace vx {
+
+void NoteLocalChange();
+bool HasLocalChange();
+void ClearLocalChange();
+// Called on the thread that noted it each time the marker goes from clear to set (null: none).
+void SetLocalChangeNoticed(void (*noticed)());
+// The program watches from the end of its start-up until its run ends.
+void SetLocalChangesWatched(bool watched);
+// While connected (or connecting) changes are the unit's as much as the editor's: not counted.
+void SetLocalChangesOnline(bool online);
+bool AreLocalChangesCounted();
+
+} // namespace vx
