@@ -7,7 +7,8 @@
 //
 // Its error boxes open over the dialog (over its window while the dialog is closed) and are
 // answered without blocking. "Connect" asks first, as "Connect as master" does, when the editor
-// holds scenes or a show of its own that the unit's settings would replace.
+// holds work of its own that no unit has and the unit's settings would replace; the reconnect
+// after a restart asks nothing (no choice of the user's).
 //
 // Cancel works while the steps wait on the unit (up to its acceptance, and through the scene and
 // recall filter transfers and the mixer configuration synchronisation), so that a unit that stops
@@ -67,8 +68,9 @@ public:
     static QString GetErrorText(cRemoteConnectionManager::eError error);
     static QString GetErrorTitle(cRemoteConnectionManager::eError error);
     // Whether a connect as slave would replace work of the editor's own: anything changed offline
-    // since the start or the last connect (a parameter, a name, a library, a show, the mixer
-    // configuration), stored scenes or a recalled show. Such a connect asks first.
+    // since the last connect, in this run or an earlier one (a parameter, a name, a scene, a
+    // library, a show, the mixer configuration), a scene no unit has (vx::NoteOwnScene); with
+    // nothing stored of an earlier run, stored scenes or a recalled show. Such a connect asks first.
     static bool EditorHoldsOwnWork();
 
 public slots:

@@ -13,12 +13,27 @@ std::atomic<void (*)()> gNoticed { nullptr };
 
 namespace vx {
 
-void NoteLocalChange()
+namespace {
+
+void MarkOwnWork()
 {
-    if (!AreLocalChangesCounted() || gChanged.exchange(true))
+    if (gChanged.exchange(true))
         return;
     if (void (*noticed)() = gNoticed.load())
         noticed();
+}
+
+} // namespace
+
+void NoteLocalChange()
+{
+    if (AreLocalChangesCounted())
+        MarkOwnWork();
+}
+
+void NoteOwnScene()
+{
+    MarkOwnWork();
 }
 
 void SetLocalChangeNoticed(void (*noticed)())

@@ -1,10 +1,11 @@
-// The whole editor program in this process against the unit program: a scene made in the editor
+// The whole editor program in this process against the unit program: a scene stored in the editor
 // while offline makes "Connect" (as slave, which replaces the editor's settings with the unit's)
-// ask first, as "Connect as master" does. No (the default) starts nothing and keeps the scene; Yes
-// connects. Every other kind of offline work (a fader, an EQ gain, a channel name, a library entry)
-// asks as well; an editor untouched since its start, or since its last connect, does not. Scenes
-// that came from the unit never make it ask, in this run or in a later start of the program; a
-// scene made offline does, also after the program was started again.
+// ask first, as "Connect as master" does. No (the default) starts nothing and keeps the scene and
+// its file; Yes connects and the editor holds the unit's scenes. Every other kind of offline work
+// (a fader, an EQ gain, a channel name, a library entry) asks as well; an editor untouched since
+// its start, or since its last connect, does not. Scenes that came from the unit never make it
+// ask, in this run or in a later start of the program; a scene made offline, or one no unit has
+// (noted while connected), does, also after the program was started again.
 #include "editor/app/kivapplication.h"
 #include "editor/remote/remoteconnectiondialog.h"
 #include "editor/remote/remoteendtoend.h"
@@ -13,9 +14,12 @@
 #include "model/processing/channelprocessingnames.h"
 #include "model/processing/parametriceqparameters.h"
 #include "model/scenes/kivpatchmanager.h"
+#include "model/scenes/patch.h"
+#include "model/scenes/patchintermediate.h"
 #include "net/core/localchanges.h"
 #include "net/records/mixerparameters.h"
 #include "net/records/namecolourparameters.h"
+#include "net/services/datafolders.h"
 #include "net/services/editorsettings.h"
 #include "support/temporarydatatree.h"
 #include "support/testregistry.h"
@@ -23,6 +27,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMessageBox>
 #include <QTest>
 #include <cstring>
@@ -48,6 +53,19 @@ void MakeSceneInEditor(UWORD patch)
     cKivPatchManager* patches = EditorPatchManager();
     if (patches && !patches->GetAllocationTable().IsInUse(patch))
         patches->CreateEmptyPatchFile(patch);
+}
+
+cPatchIntermediate* EditorIntermediate()
+{
+    const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+    return holder ? holder->GetPatchIntermediate() : nullptr;
+}
+
+// The scene's file in the editor's own data folder (empty when there is none).
+QByteArray EditorSceneFile(UWORD patch)
+{
+    QFile file(GetPatchesFolder() + QStringLiteral("Patch%1.dat").arg(patch));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 bool EditorHoldsScene(UWORD patch)
@@ -158,7 +176,7 @@ class tst_SlaveConnectAsks : public QObject
     Q_OBJECT
 
 private slots:
-    void offlineSceneMakesTheSlaveConnectAsk();
+    void anOfflineStoreAsksFirst();
     void offlineWorkMakesTheSlaveConnectAsk_data();
     void offlineWorkMakesTheSlaveConnectAsk();
     void scenesFromTheUnitNeverMakeTheSlaveConnectAsk();
@@ -187,28 +205,56 @@ bool StoreSceneOnUnit(vxunittest::cUnitProcess& unit, UWORD scene)
     return false;
 }
 
-void tst_SlaveConnectAsks::offlineSceneMakesTheSlaveConnectAsk()
+// The unit holds scene 3. Offline, the user stores scene 5 (the Scenes page's Store) and presses
+// Connect: the question, No the default. No keeps scene 5 listed and its file as stored, and the
+// unit is sent no connection request; Connect again, Yes: the editor holds the unit's scenes.
+void tst_SlaveConnectAsks::anOfflineStoreAsksFirst()
 {
+    vxtest::cTemporaryDataTree data;
+    QVERIFY(data.IsValid());
     vxunittest::cUnitProcess unit;
     QVERIFY(unit.Start({}));
+    QVERIFY(StoreSceneOnUnit(unit, kUnitScene));
     cInProcessEditor editor(unit, QString());
     QStringList questions;
     bool noIsDefault = false;
     AnswerWarnings(editor, questions, noIsDefault, [&] { return questions.size() == 1 ? QMessageBox::No : QMessageBox::Yes; });
-    editor.mConnectWhen = [] {
-        MakeSceneInEditor(kOfflineScene);
-        return EditorHoldsScene(kOfflineScene);
+    bool storeSent = false;
+    QByteArray stored;
+    editor.mConnectWhen = [&] {
+        cPatchIntermediate* patches = EditorIntermediate();
+        // A store is sent once the intermediate has found its patch manager.
+        if (!patches || !patches->IsPatchManagerFound() || patches->IsBusy() || !vx::AreLocalChangesCounted())
+            return false;
+        if (!storeSent) {
+            storeSent = patches->StorePatch(kOfflineScene);
+            return false;
+        }
+        stored = EditorSceneFile(kOfflineScene);
+        return patches->IsPatchAllocated(kOfflineScene) && stored.size() > cPatch::kFileHeaderSize;
     };
 
-    bool sceneKeptAfterNo = false;
+    bool idleAfterNo = false;
+    bool listedAfterNo = false;
+    QByteArray fileAfterNo;
     int requestsAfterNo = -1;
+    bool unitScenesAfterYes = false;
+    QByteArray fileAfterYes = "not read";
     const int result = editor.Run([&](int& phase) {
         const tManager* manager = tManager::ExistingInstance();
         switch (phase) {
         case 3: // answered No: nothing started; then Connect again, answered Yes
+            if (questions.isEmpty() && cInProcessEditor::IsConnectedWithDialogShut()) {
+                // Connected without a question.
+                phase = 5;
+                editor.Finish();
+                return;
+            }
             if (questions.isEmpty() || QApplication::activeModalWidget() != GetRemoteConnectionDialog())
                 return;
-            sceneKeptAfterNo = manager->GetState() == tManager::IDLE_STATE && EditorHoldsScene(kOfflineScene);
+            idleAfterNo = manager->GetState() == tManager::IDLE_STATE;
+            listedAfterNo = EditorIntermediate()->IsPatchAllocated(kOfflineScene);
+            fileAfterNo = EditorSceneFile(kOfflineScene);
             requestsAfterNo = unit.CountLines(QStringLiteral("Editor Connection Manager: request 0x100"));
             phase = 4;
             QTest::mouseClick(GetRemoteConnectionDialog()->findChild<QPushButton*>(QStringLiteral("mConnectAsSlaveButton")),
@@ -217,6 +263,9 @@ void tst_SlaveConnectAsks::offlineSceneMakesTheSlaveConnectAsk()
         case 4:
             if (!cInProcessEditor::IsConnectedWithDialogShut())
                 return;
+            unitScenesAfterYes = EditorIntermediate()->IsPatchAllocated(kUnitScene)
+                && !EditorIntermediate()->IsPatchAllocated(kOfflineScene);
+            fileAfterYes = EditorSceneFile(kOfflineScene);
             phase = 5;
             editor.Finish();
             return;
@@ -227,11 +276,17 @@ void tst_SlaveConnectAsks::offlineSceneMakesTheSlaveConnectAsk()
     QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport()));
     QCOMPARE(result, 0);
     QCOMPARE(questions.size(), 2);
-    QVERIFY2(questions[0].startsWith(QStringLiteral("All of the current settings in the Editor")), qPrintable(questions[0]));
+    QCOMPARE(questions[0], QStringLiteral("All of the current settings in the Editor, including Scenes, Libraries, "
+                                          "Routing & Processing, will be erased and replaced with your Dravo "
+                                          "settings.\nAre you sure you want to connect?"));
     QVERIFY(noIsDefault);
-    QVERIFY(sceneKeptAfterNo);
+    QVERIFY(idleAfterNo);
+    QVERIFY(listedAfterNo);
+    QCOMPARE(fileAfterNo, stored);
     QCOMPARE(requestsAfterNo, 0);
     QCOMPARE(unit.CountLines(QStringLiteral("Editor Connection Manager: request 0x100")), 1);
+    QVERIFY(unitScenesAfterYes);
+    QCOMPARE(fileAfterYes, QByteArray());
 }
 
 void tst_SlaveConnectAsks::offlineWorkMakesTheSlaveConnectAsk_data()
@@ -399,19 +454,23 @@ void tst_SlaveConnectAsks::scenesFromTheUnitNeverMakeTheSlaveConnectAsk()
     QCOMPARE(requestsBeforeEdit, 3);
 }
 
+enum eOwnScene { NO_OWN_SCENE, SCENE_MADE_OFFLINE, SCENE_NO_UNIT_HAS };
+
 void tst_SlaveConnectAsks::ownWorkIsAskedForAfterTheProgramStartsAgain_data()
 {
-    QTest::addColumn<bool>("sceneMadeOffline");
-    QTest::newRow("scenes from the unit") << false;
-    QTest::newRow("a scene made offline") << true;
+    QTest::addColumn<int>("ownScene");
+    QTest::newRow("scenes from the unit") << int(NO_OWN_SCENE);
+    QTest::newRow("a scene made offline") << int(SCENE_MADE_OFFLINE);
+    QTest::newRow("a scene no unit has, noted while connected") << int(SCENE_NO_UNIT_HAS);
 }
 
-// The program connects to a unit with a scene and ends (a scene made offline after the connect
-// when the row says so); started again on the same data, its first connect asks only when the
-// scene was made offline.
+// The program connects to a unit with a scene and ends (after the connect, a scene made offline,
+// or while connected one noted as held by no unit, as a store the unit refused is, when the row
+// says so); started again on the same data, its first connect asks only for a scene of its own.
 void tst_SlaveConnectAsks::ownWorkIsAskedForAfterTheProgramStartsAgain()
 {
-    QFETCH(bool, sceneMadeOffline);
+    QFETCH(int, ownScene);
+    const bool sceneMadeOffline = ownScene == SCENE_MADE_OFFLINE;
     vxtest::cTemporaryDataTree data;
     QVERIFY(data.IsValid());
     vxunittest::cUnitProcess unit;
@@ -428,6 +487,8 @@ void tst_SlaveConnectAsks::ownWorkIsAskedForAfterTheProgramStartsAgain()
             case 3:
                 if (!cInProcessEditor::IsConnectedWithDialogShut())
                     return;
+                if (ownScene == SCENE_NO_UNIT_HAS)
+                    vx::NoteOwnScene();
                 phase = 4;
                 manager->UserDisconnect();
                 return;
@@ -455,7 +516,7 @@ void tst_SlaveConnectAsks::ownWorkIsAskedForAfterTheProgramStartsAgain()
     const bool stored = HasOfflineWorkHeld();
     const bool held = GetOfflineWorkHeld();
     QVERIFY(stored);
-    QCOMPARE(held, sceneMadeOffline);
+    QCOMPARE(held, ownScene != NO_OWN_SCENE);
 
     // Started again: the editor keeps its settings (the test's editor clears them as it is made).
     cInProcessEditor second(unit, QString());
@@ -473,7 +534,7 @@ void tst_SlaveConnectAsks::ownWorkIsAskedForAfterTheProgramStartsAgain()
     QVERIFY2(second.Failures().isEmpty(), qPrintable(second.FailureReport()));
     QCOMPARE(result, 0);
     QVERIFY(unitSceneHeld);
-    QCOMPARE(questions.size(), sceneMadeOffline ? 1 : 0);
+    QCOMPARE(questions.size(), ownScene != NO_OWN_SCENE ? 1 : 0);
 }
 
 VX_TEST_CLASS(tst_SlaveConnectAsks)
