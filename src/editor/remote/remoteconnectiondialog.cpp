@@ -107,7 +107,7 @@ QList<QHostAddress> cRemoteConnectionDialog::GetOwnAddresses()
 // ---------------------------------------------------------------------------------------------
 // The unit list and the address
 
-void cRemoteConnectionDialog::PopulateUnitCombo()
+void cRemoteConnectionDialog::FillUnitCombo()
 {
     QComboBox* combo = mUi->mUnitComboBox;
     combo->clear();
@@ -116,7 +116,12 @@ void cRemoteConnectionDialog::PopulateUnitCombo()
     combo->addItem(mCustomUnit.mUnitName, QVariant::fromValue(mCustomUnit));
     for (const sUnit& unit : units)
         combo->addItem(unit.mUnitName, QVariant::fromValue(unit));
+}
 
+void cRemoteConnectionDialog::PopulateUnitCombo()
+{
+    FillUnitCombo();
+    QComboBox* combo = mUi->mUnitComboBox;
     const QString name = GetDefaultUnitName();
     const QString address = GetDefaultUnitIP();
     if (name.isEmpty() && combo->count() > 1)
@@ -144,6 +149,28 @@ void cRemoteConnectionDialog::FoundUnitsChanged()
 {
     if (mManager->GetState() == cRemoteConnectionManager::IDLE_STATE)
         PopulateUnitCombo();
+    else
+        ShowReconnectedUnitOnceFound();
+}
+
+void cRemoteConnectionDialog::ShowReconnectedUnitOnceFound()
+{
+    if (mUnlistedReconnectUnit.mUnitName.isEmpty() || !mFinder)
+        return;
+    const QString address = mUnlistedReconnectUnit.mAddress.toString();
+    const QList<sUnit> units = mFinder->GetFoundUnitsByFindText(QString::fromLatin1(kFindText));
+    for (qsizetype i = 0; i < units.size(); ++i) {
+        if (units[i].mUnitName != mUnlistedReconnectUnit.mUnitName || units[i].mAddress.toString() != address)
+            continue;
+        // Only shown: the unit offered first next time stays as the user's connect stored it, and
+        // the list is filled and chosen from anew when the connection ends.
+        FillUnitCombo();
+        mUi->mUnitComboBox->setCurrentIndex(static_cast<int>(i) + 1);
+        mCurrentUnit = units[i];
+        mUi->mIPAddressEdit->setText(address);
+        mUnlistedReconnectUnit = {};
+        return;
+    }
 }
 
 void cRemoteConnectionDialog::UnitComboIndexChanged(int index)
@@ -260,11 +287,14 @@ void cRemoteConnectionDialog::ConnectButtonPressed()
     const bool restartReconnect = mRestartReconnect;
     mRestartReconnect = false;
     mReconnectName.clear();
+    if (!restartReconnect)
+        mUnlistedReconnectUnit = {};
     const std::string unitName = name.toUtf8().toStdString();
     const std::string hostAddress = address.toUtf8().toStdString();
 
     for (const QHostAddress& own : GetOwnAddresses()) {
         if (own.toString() == address) {
+            mUnlistedReconnectUnit = {};
             QMessageBox::warning(this, QStringLiteral("Error"), QStringLiteral("Cannot connect to your own machine"),
                                  QMessageBox::Ok);
             return;
@@ -298,6 +328,11 @@ void cRemoteConnectionDialog::StartupConnectToUnit(std::string unitName, std::st
     // default name) are told apart by it, and a reconnect as master would replace another
     // console's settings.
     SelectUnit(QString::fromUtf8(unitName.c_str()), QString::fromUtf8(hostAddress.c_str()), true);
+    // Not listed yet (the new run has only just started looking for units): shown as Custom with
+    // its address until it is found.
+    mUnlistedReconnectUnit = {};
+    if (mUi->mUnitComboBox->currentIndex() == 0 && mReconnectName != QLatin1String(kCustomUnitName))
+        mUnlistedReconnectUnit = sUnit { QHostAddress(QString::fromUtf8(hostAddress.c_str())), mReconnectName, {} };
     ConnectButtonPressed();
     // Modal, but without an event loop of its own: the connection's steps run in the program's.
     show();
@@ -358,6 +393,7 @@ void cRemoteConnectionDialog::ConnectionStateChanged(cRemoteConnectionManager::e
     switch (state) {
     case tManager::IDLE_STATE:
         status->clear();
+        mUnlistedReconnectUnit = {};
         PopulateUnitCombo();
         mProgressTimer->stop();
         mParameterLinkTimer->stop();

@@ -95,7 +95,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The Custom entry and the units found, in the finder's order.
+    void FillUnitCombo();
     void PopulateUnitCombo();
+    // While the reconnect after a restart runs: the unit it went to, shown as Custom while it was
+    // not listed, is shown by its entry once the finder lists it.
+    void ShowReconnectedUnitOnceFound();
     // The first found unit of that name (with `atAddress`, the one at that address too), else the
     // Custom entry with the address.
     void SelectUnit(const QString& name, const QString& address, bool atAddress = false);
@@ -123,5 +128,7 @@ private:
     QString mReconnectName;
     // The connect under way is that reconnect (from the request until its connect is started).
     bool mRestartReconnect = false;
+    // The unit of that reconnect while it is not listed (no name: none).
+    sUnit mUnlistedReconnectUnit;
     QPointer<QMessageBox> mSlaveQuestion;
 };

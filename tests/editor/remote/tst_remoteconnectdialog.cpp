@@ -87,6 +87,8 @@ private slots:
     void slaveConnectAsksFirstOnlyForOwnWork_data();
     void slaveConnectAsksFirstOnlyForOwnWork();
     void slaveQuestionAnsweredNoIsAskedAgain();
+    void reconnectedUnitIsShownOnceFound_data();
+    void reconnectedUnitIsShownOnceFound();
     void elapsedTimeIsShownInSeconds();
     void elapsedTimeStartsWithEachAttempt();
     void elapsedTimeCountsTheWaitForTheUnit();
@@ -541,6 +543,55 @@ void tst_RemoteConnectDialog::slaveQuestionAnsweredNoIsAskedAgain()
     QCOMPARE(states.size(), 0);
     QCOMPARE(manager.GetState(), tManager::IDLE_STATE);
     cEditorSeams::Install(nullptr);
+}
+
+void tst_RemoteConnectDialog::reconnectedUnitIsShownOnceFound_data()
+{
+    QTest::addColumn<bool>("restartReconnect");
+    QTest::addColumn<QString>("foundAt");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the reconnect's unit, found at its address") << true << "10.0.0.5" << "FOH / 10.0.0.5";
+    QTest::newRow("a unit of that name elsewhere") << true << "10.0.0.7" << "Custom / 10.0.0.5";
+    QTest::newRow("the user's connect to a typed address") << false << "10.0.0.5" << "Custom / 10.0.0.5";
+}
+
+// The reconnect after a restart goes to the unit before the new run has found it ("Custom" with
+// its address): once the finder lists it, the dialog shows it by its name; the unit offered first
+// next time stays as the user's connect stored it. A unit the user connected to by its typed
+// address stays the typed address.
+void tst_RemoteConnectDialog::reconnectedUnitIsShownOnceFound()
+{
+    QFETCH(bool, restartReconnect);
+    QFETCH(QString, foundAt);
+    QFETCH(QString, shown);
+    SetDefaultUnitName(restartReconnect ? QStringLiteral("FOH") : QStringLiteral("Custom"));
+    SetDefaultUnitIP(QStringLiteral("10.0.0.5"));
+    cMultiUnitFinder finder(nullptr, QHostAddress::LocalHost, FreeLoopbackPort(), 3600000);
+    finder.SingleUnitFound(RemoteDialogTestUnit("10.0.0.6", "Monitors", "Dravo Find"));
+    cTableOnlyManager manager;
+    cRemoteConnectionDialog dialog(&manager, &finder);
+    cRemoteConnectionDialog::SetOwnAddressSource([] { return QList<QHostAddress>(); });
+    auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("mUnitComboBox"));
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("mIPAddressEdit"));
+    if (restartReconnect) {
+        manager.ReconnectAfterRestart("FOH", "10.0.0.5", false);
+    } else {
+        dialog.show();
+        edit->setText(QStringLiteral("10.0.0.5"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("mConnectAsSlaveButton")), Qt::LeftButton);
+    }
+    const tManager::eState state = manager.GetState();
+    const QString before = combo->currentText() + QStringLiteral(" / ") + edit->text();
+    finder.SingleUnitFound(RemoteDialogTestUnit(qPrintable(foundAt), "FOH", "Dravo Find"));
+    const QString after = combo->currentText() + QStringLiteral(" / ") + edit->text();
+    cRemoteConnectionDialog::SetOwnAddressSource(nullptr);
+    QCOMPARE(state, tManager::CONNECTING_TO_HOST_STATE);
+    QCOMPARE(before, QStringLiteral("Custom / 10.0.0.5"));
+    QCOMPARE(after, shown);
+    QCOMPARE(GetDefaultUnitName(), restartReconnect ? QStringLiteral("FOH") : QStringLiteral("Custom"));
+    QCOMPARE(GetDefaultUnitIP(), QStringLiteral("10.0.0.5"));
+    QVERIFY(!edit->isEnabled());
+    QVERIFY(!combo->isEnabled());
 }
 
 void tst_RemoteConnectDialog::elapsedTimeIsShownInSeconds()
