@@ -205,16 +205,22 @@ bool StoreSceneOnUnit(vxunittest::cUnitProcess& unit, UWORD scene)
     return false;
 }
 
-// The unit holds scene 3. Offline, the user stores scene 5 (the Scenes page's Store) and presses
-// Connect: the question, No the default. No keeps scene 5 listed and its file as stored, and the
+// A fresh data tree for the editor, and the unit program holding scene 3.
+struct sUnitWithScene
+{
+    vxtest::cTemporaryDataTree mData;
+    vxunittest::cUnitProcess mUnit;
+    bool Start() { return mData.IsValid() && mUnit.Start({}) && StoreSceneOnUnit(mUnit, kUnitScene); }
+};
+
+// The unit holds scene 3. Offline, the user stores scene 7 (the Scenes page's Store) and presses
+// Connect: the question, No the default. No keeps scene 7 listed and its file as stored, and the
 // unit is sent no connection request; Connect again, Yes: the editor holds the unit's scenes.
 void tst_SlaveConnectAsks::anOfflineStoreAsksFirst()
 {
-    vxtest::cTemporaryDataTree data;
-    QVERIFY(data.IsValid());
-    vxunittest::cUnitProcess unit;
-    QVERIFY(unit.Start({}));
-    QVERIFY(StoreSceneOnUnit(unit, kUnitScene));
+    sUnitWithScene world;
+    QVERIFY(world.Start());
+    vxunittest::cUnitProcess& unit = world.mUnit;
     cInProcessEditor editor(unit, QString());
     QStringList questions;
     bool noIsDefault = false;
@@ -374,11 +380,9 @@ void tst_SlaveConnectAsks::offlineWorkMakesTheSlaveConnectAsk()
 // keeps the scene and starts nothing.
 void tst_SlaveConnectAsks::scenesFromTheUnitNeverMakeTheSlaveConnectAsk()
 {
-    vxtest::cTemporaryDataTree data;
-    QVERIFY(data.IsValid());
-    vxunittest::cUnitProcess unit;
-    QVERIFY(unit.Start({}));
-    QVERIFY(StoreSceneOnUnit(unit, kUnitScene));
+    sUnitWithScene world;
+    QVERIFY(world.Start());
+    vxunittest::cUnitProcess& unit = world.mUnit;
     cInProcessEditor editor(unit, QString());
     QStringList questions;
     bool noIsDefault = false;
@@ -471,11 +475,9 @@ void tst_SlaveConnectAsks::ownWorkIsAskedForAfterTheProgramStartsAgain()
 {
     QFETCH(int, ownScene);
     const bool sceneMadeOffline = ownScene == SCENE_MADE_OFFLINE;
-    vxtest::cTemporaryDataTree data;
-    QVERIFY(data.IsValid());
-    vxunittest::cUnitProcess unit;
-    QVERIFY(unit.Start({}));
-    QVERIFY(StoreSceneOnUnit(unit, kUnitScene));
+    sUnitWithScene world;
+    QVERIFY(world.Start());
+    vxunittest::cUnitProcess& unit = world.mUnit;
     QStringList questions;
     {
         cInProcessEditor first(unit, QString());
