@@ -4,6 +4,7 @@
 
 #include "console/libraries/librarymanagerlock.h"
 #include "net/core/errorreport.h"
+#include "net/core/localchanges.h"
 #include "net/files/filemanager.h"
 #include "net/identity/diskutilities.h"
 #include "net/services/ownfiles.h"
@@ -116,6 +117,9 @@ bool cLibraryManager::UpdateLibraryFile(eLibraryLocation location)
         return false;
     }
     UnwrittenStoresWritten(location);
+    // The user's own libraries changed (while online the unit's changes are not counted).
+    if (location != LIBRARY_LOCATION_FACTORY)
+        vx::NoteLocalChange();
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "console/show/showmanagernetobject.h"
 #include "console/show/storelinearchiverrestorer.h"
 #include "net/core/errorreport.h"
+#include "net/core/localchanges.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/files/filemanager.h"
@@ -452,6 +453,7 @@ void cShowManager::FinishSave()
     mOperation = OPERATION_NONE;
     RefreshShowLists();
     if (packed) {
+        vx::NoteLocalChange();
         emit ShowArchived();
     } else {
         VX_REPORT_ERROR("Show \"%s\" could not be saved", ShowManagerText(mArchiveName).constData());
@@ -602,6 +604,8 @@ void cShowManager::RecallPatchZeroDelivered()
     mTimeLimit.stop();
     mOperation = OPERATION_NONE;
     mNetObject->ShowRecallFinished();
+    // The show's settings and scenes are the editor's now (while online, the unit's as well).
+    vx::NoteLocalChange();
     const QString name = mLastShowRecalled;
     // A member whose piece could not be put in place (a scene file not written, the patch manager
     // not taking the scenes) makes the recall a failure, never "complete".
@@ -761,6 +765,7 @@ void cShowManager::RemoveShow(cShow* show)
     if (owned)
         delete show;
     SyncFileSystem();
+    vx::NoteLocalChange();
     emit ShowsChanged();
 }
 
@@ -790,6 +795,7 @@ int cShowManager::RenameShow(cShow* show, const QString& newName)
     }
     SyncFileSystem();
     RefreshShowLists();
+    vx::NoteLocalChange();
     return RENAME_DONE;
 }
 

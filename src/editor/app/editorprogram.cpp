@@ -10,6 +10,7 @@
 #include "editor/app/singleapplication.h"
 #include "editor/app/unixsignalmanager.h"
 #include "net/core/errorreport.h"
+#include "net/core/localchanges.h"
 #include "net/core/registryrouter.h"
 #include "net/files/filemanager.h"
 #include "net/files/storenotice.h"
@@ -382,11 +383,30 @@ void cEditorProgram::BuildRun()
     SetActionTicksEnabled(true);
 }
 
+namespace {
+
+// The editor's own work outlives the program: stored as it is first noticed (on any thread), so
+// that a later start, even after a crash, still asks before a slave connect replaces it. Stored as
+// the marker stands when the GUI thread gets to it: a connect may have cleared it meanwhile.
+void NoteOfflineWorkHeld()
+{
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            application, [] { SetOfflineWorkHeld(vx::HasLocalChange()); }, Qt::QueuedConnection);
+}
+
+} // namespace
+
 int cEditorProgram::RunRestartLoop()
 {
     cRestartRecord& record = GetRestartRecord();
     int result = 0;
+    // The user's own work is counted from the end of the first start-up on (it outlives restarts).
+    vx::ClearLocalChange();
+    vx::SetLocalChangeNoticed(&NoteOfflineWorkHeld);
     for (;;) {
+        vx::SetLocalChangesWatched(false);
+        vx::SetLocalChangesOnline(false);
         record.ClearRestartReason();
         const int runsBefore = mRunCount;
         if (runsBefore == 0) {
@@ -428,6 +448,12 @@ int cEditorProgram::RunRestartLoop()
         if (!record.HasRestartReason() || IsTerminationRequested())
             break;
     }
+    vx::SetLocalChangesWatched(false);
+    vx::SetLocalChangeNoticed(nullptr);
+    // Kept for the next start: the work is still the editor's alone.
+    if (vx::HasLocalChange())
+        SetOfflineWorkHeld(true);
+    vx::ClearLocalChange();
     return result;
 }
 

@@ -9,7 +9,12 @@
 #include "model/channels/channelmapper.h"
 #include "model/engine/torvbox.h"
 #include "model/scenes/patchintermediate.h"
+#include "model/processing/channelprocessingnames.h"
+#include "model/scenes/kivpatchmanager.h"
+#include "model/scenes/sceneengineinterface.h"
+#include "model/scenes/sceneenvironment.h"
 #include "net/core/errorreport.h"
+#include "net/core/localchanges.h"
 #include "net/core/processinstance.h"
 #include "net/core/registryrouter.h"
 #include "net/core/syscallthread.h"
@@ -344,6 +349,9 @@ void cKivApplication::InputConfigurationChanged()
 
 void cKivApplication::MixerConfigurationChanged(bool flag)
 {
+    // A configuration applied here is the user's work; the scenes then store other objects.
+    vx::NoteLocalChange();
+    WatchOwnWork();
     cEditorSeams& seams = cEditorSeams::Get();
     if (mSurface)
         seams.SurfaceMixerConfigurationChanged(mSurface, flag);
@@ -383,8 +391,24 @@ void cKivApplication::ActionTickCallback()
         seams.SurfaceTimerTick(mSurface);
 }
 
+void cKivApplication::WatchOwnWork()
+{
+    const cSceneEngineInterface* engine = GetSceneEngine();
+    if (cRegistryRouter* router = GetRegistryRouter())
+        // With the intermediates the pages drive (they stream their results to the stored blocks).
+        router->WatchForLocalChanges(
+            cKivPatchManager::BuildObjectList(engine ? engine->GetSceneMixerConfiguration() : sMixerConfigurationSettings(),
+                                              engine ? engine->GetOptionCardObjectName() : std::string()),
+            { sChannelProcessingNames::kIntermediateSuffix });
+}
+
 void cKivApplication::DoRestartTasks()
 {
+    // The model and the windows are built and linked: from here on a change is the user's.
+    WhenSystemBuilderIdle(this, "watching for the user's own work", kSystemBuilderWaitLimitMs, [this](bool) {
+        WatchOwnWork();
+        vx::SetLocalChangesWatched(true);
+    });
     const cRestartRecord& record = GetRestartRecord();
     if (record.IsRecallPatchZeroRequired())
         QMetaObject::invokeMethod(this, &cKivApplication::DoRecallPatchZeroTask, Qt::QueuedConnection);

@@ -140,6 +140,9 @@ public slots:
 
 private:
     cKivApplication();
+    // Watches the objects a scene stores (those of the current mixer configuration) for the
+    // user's own changes and starts counting them while offline (net/core/localchanges.h).
+    void WatchOwnWork();
     ~cKivApplication() override;
 
     void CheckAllEnquiriesComplete();

@@ -1,14 +1,20 @@
 #include "editor/remote/remoteconnectiondialog.h"
 
 #include "editor/app/editormainwindow.h"
+#include "editor/app/editorseams.h"
 #include "editor/app/kivapplication.h"
+#include "editor/app/restartrecord.h"
 #include "editor/remote/ipaddressvalidator.h"
+#include "model/engine/torvbox.h"
+#include "model/scenes/kivpatchmanager.h"
+#include "net/core/localchanges.h"
+#include "net/core/registryrouter.h"
 #include "net/discovery/multiunitfinder.h"
 #include "net/services/editorsettings.h"
+#include "net/services/editorversion.h"
 #include "ui_remoteconnectiondialog.h"
 
 #include <QCloseEvent>
-#include <QMessageBox>
 #include <QNetworkInterface>
 #include <QPushButton>
 #include <QTimer>
@@ -101,7 +107,7 @@ QList<QHostAddress> cRemoteConnectionDialog::GetOwnAddresses()
 // ---------------------------------------------------------------------------------------------
 // The unit list and the address
 
-void cRemoteConnectionDialog::PopulateUnitCombo()
+void cRemoteConnectionDialog::FillUnitCombo()
 {
     QComboBox* combo = mUi->mUnitComboBox;
     combo->clear();
@@ -110,7 +116,12 @@ void cRemoteConnectionDialog::PopulateUnitCombo()
     combo->addItem(mCustomUnit.mUnitName, QVariant::fromValue(mCustomUnit));
     for (const sUnit& unit : units)
         combo->addItem(unit.mUnitName, QVariant::fromValue(unit));
+}
 
+void cRemoteConnectionDialog::PopulateUnitCombo()
+{
+    FillUnitCombo();
+    QComboBox* combo = mUi->mUnitComboBox;
     const QString name = GetDefaultUnitName();
     const QString address = GetDefaultUnitIP();
     if (name.isEmpty() && combo->count() > 1)
@@ -138,6 +149,28 @@ void cRemoteConnectionDialog::FoundUnitsChanged()
 {
     if (mManager->GetState() == cRemoteConnectionManager::IDLE_STATE)
         PopulateUnitCombo();
+    else
+        ShowReconnectedUnitOnceFound();
+}
+
+void cRemoteConnectionDialog::ShowReconnectedUnitOnceFound()
+{
+    if (mUnlistedReconnectUnit.mUnitName.isEmpty() || !mFinder)
+        return;
+    const QString address = mUnlistedReconnectUnit.mAddress.toString();
+    const QList<sUnit> units = mFinder->GetFoundUnitsByFindText(QString::fromLatin1(kFindText));
+    for (qsizetype i = 0; i < units.size(); ++i) {
+        if (units[i].mUnitName != mUnlistedReconnectUnit.mUnitName || units[i].mAddress.toString() != address)
+            continue;
+        // Only shown: the unit offered first next time stays as the user's connect stored it, and
+        // the list is filled and chosen from anew when the connection ends.
+        FillUnitCombo();
+        mUi->mUnitComboBox->setCurrentIndex(static_cast<int>(i) + 1);
+        mCurrentUnit = units[i];
+        mUi->mIPAddressEdit->setText(address);
+        mUnlistedReconnectUnit = {};
+        return;
+    }
 }
 
 void cRemoteConnectionDialog::UnitComboIndexChanged(int index)
@@ -172,8 +205,58 @@ void cRemoteConnectionDialog::IPAddressChanged()
 
 void cRemoteConnectionDialog::ConnectAsSlaveButtonPressed()
 {
-    mMaster = false;
-    ConnectButtonPressed();
+    if (mSlaveQuestion)
+        return;
+    if (!EditorHoldsOwnWork()) {
+        mMaster = false;
+        ConnectButtonPressed();
+        return;
+    }
+    // As for a master connect, but the other way round; answered without blocking.
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Warning"),
+                                QStringLiteral("All of the current settings in the Editor, including Scenes, Libraries, "
+                                               "Routing & Processing, will be erased and replaced with your Dravo "
+                                               "settings.\nAre you sure you want to connect?"),
+                                QMessageBox::Yes | QMessageBox::No, BoxParent());
+    box->setDefaultButton(QMessageBox::No);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    mSlaveQuestion = box;
+    connect(box, &QMessageBox::finished, this, [this, box] {
+        // Answered: the box is only deleted later, and a connect pressed before that asks again.
+        mSlaveQuestion = nullptr;
+        const bool yes = box->clickedButton() == box->button(QMessageBox::Yes);
+        if (yes && mManager->GetState() == cRemoteConnectionManager::IDLE_STATE) {
+            mMaster = false;
+            ConnectButtonPressed();
+        }
+        mUi->mConnectAsSlaveButton->setDefault(true);
+    });
+    box->show();
+}
+
+bool cRemoteConnectionDialog::EditorHoldsOwnWork()
+{
+    // Changed offline since the last connect, in this run or in an earlier one. Scenes and a show
+    // that came from a unit are not the editor's own.
+    if (vx::HasLocalChange())
+        return true;
+    if (HasOfflineWorkHeld())
+        return GetOfflineWorkHeld();
+    // Not known (no connect or offline change stored yet): what the editor holds may be its own.
+    sRestartShow show;
+    if (cEditorSeams::Get().GetLastRecalledShow(show))
+        return true;
+    const cKivApplication* application = cKivApplication::ExistingInstance();
+    const cTorvBox* box = application ? application->GetTorvBox() : nullptr;
+    cRegistryLocker locker;
+    const cKivPatchManager* patches = box ? box->GetPatchManager() : nullptr;
+    if (!patches)
+        return false;
+    for (UWORD patch = 1; patch <= cPatchManager::kNumberOfPatches; ++patch)
+        if (patches->GetAllocationTable().IsInUse(patch))
+            return true;
+    return false;
 }
 
 void cRemoteConnectionDialog::ConnectAsMasterButtonPressed()
@@ -204,11 +287,14 @@ void cRemoteConnectionDialog::ConnectButtonPressed()
     const bool restartReconnect = mRestartReconnect;
     mRestartReconnect = false;
     mReconnectName.clear();
+    if (!restartReconnect)
+        mUnlistedReconnectUnit = {};
     const std::string unitName = name.toUtf8().toStdString();
     const std::string hostAddress = address.toUtf8().toStdString();
 
     for (const QHostAddress& own : GetOwnAddresses()) {
         if (own.toString() == address) {
+            mUnlistedReconnectUnit = {};
             QMessageBox::warning(this, QStringLiteral("Error"), QStringLiteral("Cannot connect to your own machine"),
                                  QMessageBox::Ok);
             return;
@@ -242,6 +328,11 @@ void cRemoteConnectionDialog::StartupConnectToUnit(std::string unitName, std::st
     // default name) are told apart by it, and a reconnect as master would replace another
     // console's settings.
     SelectUnit(QString::fromUtf8(unitName.c_str()), QString::fromUtf8(hostAddress.c_str()), true);
+    // Not listed yet (the new run has only just started looking for units): shown as Custom with
+    // its address until it is found.
+    mUnlistedReconnectUnit = {};
+    if (mUi->mUnitComboBox->currentIndex() == 0 && mReconnectName != QLatin1String(kCustomUnitName))
+        mUnlistedReconnectUnit = sUnit { QHostAddress(QString::fromUtf8(hostAddress.c_str())), mReconnectName, {} };
     ConnectButtonPressed();
     // Modal, but without an event loop of its own: the connection's steps run in the program's.
     show();
@@ -302,6 +393,7 @@ void cRemoteConnectionDialog::ConnectionStateChanged(cRemoteConnectionManager::e
     switch (state) {
     case tManager::IDLE_STATE:
         status->clear();
+        mUnlistedReconnectUnit = {};
         PopulateUnitCombo();
         mProgressTimer->stop();
         mParameterLinkTimer->stop();

@@ -6,7 +6,9 @@
 // the automatic reconnect.
 //
 // Its error boxes open over the dialog (over its window while the dialog is closed) and are
-// answered without blocking.
+// answered without blocking. "Connect" asks first, as "Connect as master" does, when the editor
+// holds work of its own that no unit has and the unit's settings would replace; the reconnect
+// after a restart asks nothing (no choice of the user's).
 //
 // Cancel works while the steps wait on the unit (up to its acceptance, and through the scene and
 // recall filter transfers and the mixer configuration synchronisation), so that a unit that stops
@@ -28,6 +30,8 @@
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QList>
+#include <QMessageBox>
+#include <QPointer>
 #include <functional>
 #include <string>
 
@@ -63,6 +67,11 @@ public:
     // The text of an error's message box ("" for none) and its title.
     static QString GetErrorText(cRemoteConnectionManager::eError error);
     static QString GetErrorTitle(cRemoteConnectionManager::eError error);
+    // Whether a connect as slave would replace work of the editor's own: anything changed offline
+    // since the last connect, in this run or an earlier one (a parameter, a name, a scene, a
+    // library, a show, the mixer configuration), a scene no unit has (vx::NoteOwnScene); with
+    // nothing stored of an earlier run, stored scenes or a recalled show. Such a connect asks first.
+    static bool EditorHoldsOwnWork();
 
 public slots:
     void FoundUnitsChanged();
@@ -86,7 +95,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The Custom entry and the units found, in the finder's order.
+    void FillUnitCombo();
     void PopulateUnitCombo();
+    // While the reconnect after a restart runs: the unit it went to, shown as Custom while it was
+    // not listed, is shown by its entry once the finder lists it.
+    void ShowReconnectedUnitOnceFound();
     // The first found unit of that name (with `atAddress`, the one at that address too), else the
     // Custom entry with the address.
     void SelectUnit(const QString& name, const QString& address, bool atAddress = false);
@@ -114,4 +128,7 @@ private:
     QString mReconnectName;
     // The connect under way is that reconnect (from the request until its connect is started).
     bool mRestartReconnect = false;
+    // The unit of that reconnect while it is not listed (no name: none).
+    sUnit mUnlistedReconnectUnit;
+    QPointer<QMessageBox> mSlaveQuestion;
 };

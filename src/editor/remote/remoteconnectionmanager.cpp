@@ -16,6 +16,7 @@
 #include "model/scenes/patchintermediate.h"
 #include "net/core/connectionrights.h"
 #include "net/core/errorreport.h"
+#include "net/core/localchanges.h"
 #include "net/core/processinstance.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
@@ -23,6 +24,7 @@
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 #include "net/records/unittypes.h"
+#include "net/services/editorsettings.h"
 #include "net/services/editorversion.h"
 #include "net/transport/clientconnectionthread.h"
 #include "net/transport/networkconnection.h"
@@ -309,6 +311,15 @@ void cRemoteConnectionManager::ProcessEvent(cRemoteConnectionManager::eEvent eve
     const eState previous = mState.load();
     const sTransition transition = GetTransition(previous, event);
     mState.store(transition.mNextState);
+    // Offline work is what the user changes while idle; once connected, the editor holds the
+    // unit's settings and nothing of its own.
+    if (transition.mNextState != IDLE_STATE)
+        vx::SetLocalChangesOnline(true);
+    if (transition.mNextState == CONNECTED_STATE && previous != CONNECTED_STATE) {
+        vx::ClearLocalChange();
+        // The editor and the unit hold the same settings: nothing of the editor's own is left.
+        SetOfflineWorkHeld(false);
+    }
     if (HasProgressLimit(transition.mNextState))
         mProgressLimitTimer.start(mProgressLimitMs);
     else
@@ -323,6 +334,22 @@ void cRemoteConnectionManager::ProcessEvent(cRemoteConnectionManager::eEvent eve
         ShowConnectedUnitName(false);
     emit ConnectionStateChanged(transition.mNextState);
     PerformAction(transition.mAction);
+    if (transition.mNextState == IDLE_STATE && previous != IDLE_STATE)
+        CountLocalChangesWhenSettled();
+}
+
+void cRemoteConnectionManager::CountLocalChangesWhenSettled()
+{
+    // After the touch-screen window queued above is rebuilt and linked: its own set-up is no change.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            WhenSystemBuilderIdle(this, "counting offline changes", kSystemBuilderWaitLimitMs, [this](bool) {
+                if (mState.load() == IDLE_STATE)
+                    vx::SetLocalChangesOnline(false);
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 bool cRemoteConnectionManager::HasProgressLimit(eState state)

@@ -296,6 +296,8 @@ private:
     // The name to reconnect by after a restart: the connected unit's, or the typed address's name
     // for a unit that was connected by its address (found again by that address).
     std::string GetReconnectName() const;
+    // Back to idle: offline changes count again once the rebuilt windows are linked.
+    void CountLocalChangesWhenSettled();
     // The two identification checks; both end with one posted event.
     void CompareVersions(const std::string& text, const std::string& expected, bool markLegacy);
     // The links are in place: the show-recall watch starts and the step ends.

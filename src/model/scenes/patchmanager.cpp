@@ -1116,6 +1116,7 @@ void cPatchManager::DeletePatch(UWORD patch, const cVXNetMessage* cause)
     mTable.SetInUse(patch, false);
     const bool wasAllocated = mPatchAllocated[patch - 1];
     mPatchAllocated[patch - 1] = false;
+    SceneMemoryChanged();
     AnnounceAllocation(true);
     if (wasAllocated)
         AnnouncePatch(P_CONTENT_CHANGED, patch, cause);
@@ -1140,6 +1141,7 @@ void cPatchManager::DeleteAll(const cVXNetMessage* cause)
     }
     mTable.ClearAll();
     std::fill(std::begin(mPatchAllocated), std::end(mPatchAllocated), false);
+    SceneMemoryChanged();
     AnnounceAllocation(true);
 }
 

@@ -304,6 +304,8 @@ private:
     bool WriteFilterFile(UWORD patch, cSceneSafeManager* filter);
     // A record that was not in use and whose scene could not be written: its files go, its names too.
     void ForgetUnstoredRecord(UWORD patch);
+    // The scenes changed: offline, the editor's own work (see localchanges.h).
+    static void SceneMemoryChanged();
     void FreeCorruptRecord(UWORD patch);
 
     // Announcements and answers.

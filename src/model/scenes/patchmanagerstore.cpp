@@ -4,6 +4,7 @@
 
 #include "model/scenes/scenesafemanager.h"
 #include "net/core/errorreport.h"
+#include "net/core/localchanges.h"
 #include "net/core/registryrouter.h"
 #include "net/files/filemanager.h"
 #include "net/services/datafilenames.h"
@@ -136,6 +137,11 @@ void cPatchManager::ForgetUnstoredRecord(UWORD patch)
     mTable.SetNames(patch, QByteArray(), QByteArray());
     mTable.SetInUse(patch, false);
     mPatchAllocated[patch - 1] = false;
+}
+
+void cPatchManager::SceneMemoryChanged()
+{
+    vx::NoteLocalChange();
 }
 
 void cPatchManager::FreeCorruptRecord(UWORD patch)
@@ -316,6 +322,7 @@ bool cPatchManager::StorePatchToFlash(UWORD patch, const cPatch& p)
     }
     mTable.SetInUse(patch, true);
     mPatchAllocated[patch - 1] = p.mDataLength != 0;
+    SceneMemoryChanged();
     AnnounceAllocation(false);
     return true;
 }
@@ -335,6 +342,7 @@ bool cPatchManager::CreateEmptyPatchFile(UWORD patch)
     }
     mTable.SetInUse(patch, true);
     mPatchAllocated[patch - 1] = false;
+    SceneMemoryChanged();
     AnnounceAllocation(false);
     return true;
 }
@@ -378,6 +386,7 @@ void cPatchManager::CommitRecallFilterPage()
         VX_REPORT_ERROR("Failed to write the recall filter of scene %d", patch);
         return;
     }
+    SceneMemoryChanged();
     if (mSuppressFilterChangedOnce)
         mSuppressFilterChangedOnce = false;
     else

@@ -301,8 +301,10 @@ void cPatchManager::UploadRecallFilter(cVXNetMessage& message)
     }
     ClearFilterUpload(*upload);
     ForgetIdleUpload(upload);
-    if (ok)
+    if (ok) {
+        SceneMemoryChanged();
         ReloadPageAfterFilterUpload(patch);
+    }
     ReplyTo(message, ok ? M_REPLY_OK : M_REPLY_FAIL);
     // As a scene: told to the other holders, the peer that brought it left out.
     if (ok)
@@ -390,6 +392,7 @@ void cPatchManager::PastePatch(cVXNetMessage& message)
         QFile::remove(oldFilterFile);
     mTable.SetNames(patch, fileName, DataFileNames::PatchFilterFile(fileName));
     mTable.SetInUse(patch, true);
+    SceneMemoryChanged();
 
     // 5.-7. The buffer, the filters and the announcements.
     mCurrentPatch = patch;

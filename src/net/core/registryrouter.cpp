@@ -1,6 +1,7 @@
 #include "net/core/registryrouter.h"
 
 #include "net/core/errorreport.h"
+#include "net/core/localchanges.h"
 #include "net/core/netobject.h"
 #include "net/core/networktransport.h"
 #include "net/core/systembuilder.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -73,6 +75,7 @@ cRegistryRouter::cRegistryRouter()
     : mNameTable(800)
     , mHandleTable(kMaxHandles, nullptr)
     , mFreeHandles(kMaxHandles)
+    , mWatchedHandles(kMaxHandles, false)
     , mRing(kRingSize, nullptr)
 {
     for (UWORD i = 0; i < kMaxHandles; ++i)
@@ -103,6 +106,7 @@ void cRegistryRouter::RegisterNetworkObject(cNetObject* object)
     }
     object->SetHandle(handle);
     mHandleTable[handle - 1] = object;
+    mWatchedHandles[handle - 1] = IsWatchedName(object->GetObjectName());
 }
 
 void cRegistryRouter::UnregisterNetworkObject(cNetObject* object)
@@ -114,6 +118,7 @@ void cRegistryRouter::UnregisterNetworkObject(cNetObject* object)
     const UWORD handle = object->GetHandle();
     if (handle >= 1 && handle <= kMaxHandles && mHandleTable[handle - 1] == object) {
         mHandleTable[handle - 1] = nullptr;
+        mWatchedHandles[handle - 1] = false;
         ReleaseHandle(handle);
     }
     // The links still queued for this object would otherwise be sought without end (and hold back
@@ -263,6 +268,11 @@ void cRegistryRouter::DeliverMessage(cVXNetMessage& message)
     }
     if (destination <= kMaxHandles) {
         if (cNetObject* object = mHandleTable[destination - 1]) {
+            if (mWatchedHandles[destination - 1] && message.GetConnectionId() == kLocalConnection
+                && message.GetMethod() >= kFirstParameterMethod && message.GetLength() > 0
+                && !IsWatchedHandle(message.GetSource())) {
+                vx::NoteLocalChange();
+            }
             object->EntrypointMessage(message);
             // A refused write leaves its writer showing what it wrote: it is told the value kept,
             // unless the write itself follows from such an answer (two objects that refuse each
@@ -273,6 +283,37 @@ void cRegistryRouter::DeliverMessage(cVXNetMessage& message)
             }
         }
     }
+}
+
+void cRegistryRouter::WatchForLocalChanges(const std::vector<std::string>& names,
+                                           const std::vector<std::string>& suffixes)
+{
+    QMutexLocker locker(&mRegistryLock);
+    mWatchedNames = std::unordered_set<std::string>(names.begin(), names.end());
+    mWatchedSuffixes = suffixes;
+    for (UWORD handle = 1; handle <= kMaxHandles; ++handle) {
+        const cNetObject* object = mHandleTable[handle - 1];
+        mWatchedHandles[handle - 1] = object && IsWatchedName(object->GetObjectName());
+    }
+}
+
+bool cRegistryRouter::IsWatchedName(const char* name) const
+{
+    if (mWatchedNames.empty() && mWatchedSuffixes.empty())
+        return false;
+    const std::string_view text(name);
+    if (mWatchedNames.count(std::string(text)) > 0)
+        return true;
+    for (const std::string& suffix : mWatchedSuffixes)
+        if (text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix)
+            return true;
+    return false;
+}
+
+bool cRegistryRouter::IsWatchedForLocalChanges(UWORD handle) const
+{
+    QMutexLocker locker(const_cast<QRecursiveMutex*>(&mRegistryLock));
+    return IsWatchedHandle(handle);
 }
 
 void cRegistryRouter::EntrypointMessage(cVXNetMessage& message)

@@ -21,6 +21,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class cNetObject;
@@ -74,6 +75,15 @@ public:
     UWORD GetNumberOfBufferedMessages() const { return mBufferedCount.load(); }
     bool IsRingEmpty() const { return mReadIndex.load() == mWriteIndex.load(); }
 
+    // From now on a parameter write to an object of one of these names, or whose name ends with
+    // one of the suffixes (objects registered now and later), notes a local change
+    // (net/core/localchanges.h) when it comes from a local source outside the watched objects: a
+    // page's control, the surface, a manager. What watched objects pass on among themselves (an
+    // intermediate streaming its bands to its blocks, a block answering its intermediate) is their
+    // own follow-up. Replaces the names watched before.
+    void WatchForLocalChanges(const std::vector<std::string>& names, const std::vector<std::string>& suffixes);
+    bool IsWatchedForLocalChanges(UWORD handle) const;
+
     // Look-ups for diagnostics, the discovery objects and tests.
     cNetObject* FindObject(const char* name) const;
     cNetObject* ObjectForHandle(UWORD handle) const;
@@ -99,6 +109,8 @@ private:
     // Passes the find on over the connection, or answers it as failed (kNoConnection).
     static void AnswerUnitPathFind(const sUnitPathFind& find, UWORD connectionId);
     void RunList(std::vector<cNetObject*>& list, int& position, bool tick);
+    bool IsWatchedName(const char* name) const;
+    bool IsWatchedHandle(UWORD handle) const { return handle >= 1 && handle <= kMaxHandles && mWatchedHandles[handle - 1]; }
     static void RemoveFromList(std::vector<cNetObject*>& list, int& position, const cNetObject* object);
 
     QRecursiveMutex mRegistryLock;
@@ -106,6 +118,11 @@ private:
     cNetObjectHashMap mNameTable;
     std::vector<cNetObject*> mHandleTable;
     std::vector<UWORD> mFreeHandles;
+    // By handle: whether the object is watched for local changes; the names decide for objects
+    // registered later.
+    std::vector<bool> mWatchedHandles;
+    std::unordered_set<std::string> mWatchedNames;
+    std::vector<std::string> mWatchedSuffixes;
     int mTakePosition = 0;
     int mReleasePosition = 0;
     // Lists run in insertion order; the position keeps a pass correct when an object is removed

@@ -12,6 +12,7 @@ constexpr char kEditorSettingsConsoleIDKey[] = "Setup/ConsoleID";
 constexpr char kEditorSettingsUSBDriveKey[] = "Setup/USBDriveLocation";
 constexpr char kEditorSettingsUnitNameKey[] = "Connection/DefaultUnitName";
 constexpr char kEditorSettingsUnitIPKey[] = "Connection/DefaultUnitIP";
+constexpr char kEditorSettingsOfflineWorkKey[] = "Connection/OfflineWorkHeld";
 constexpr char kEditorSettingsSurfacePositionKey[] = "Interface/SurfaceWindowPosition";
 constexpr char kEditorSettingsTouchscreenPositionKey[] = "Interface/TouchscreenWindowPosition";
 constexpr char kEditorSettingsOpenProcessingKey[] = "Interface/OpenProcessingOnSurfaceChannelSel";
@@ -106,6 +107,21 @@ QString GetDefaultUnitIP()
 void SetDefaultUnitIP(const QString& address)
 {
     EditorSettingsWrite(kEditorSettingsUnitIPKey, address);
+}
+
+bool GetOfflineWorkHeld()
+{
+    return EditorSettingsRead(kEditorSettingsOfflineWorkKey, false).toBool();
+}
+
+bool HasOfflineWorkHeld()
+{
+    return EditorSettingsContains(kEditorSettingsOfflineWorkKey);
+}
+
+void SetOfflineWorkHeld(bool held)
+{
+    EditorSettingsWrite(kEditorSettingsOfflineWorkKey, held);
 }
 
 QPoint GetSurfaceWindowPosition()

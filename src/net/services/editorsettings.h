@@ -34,6 +34,12 @@ void SetDefaultUnitName(const QString& name);
 QString GetDefaultUnitIP();
 void SetDefaultUnitIP(const QString& address);
 
+// Connection/OfflineWorkHeld: the editor holds work of its own that no unit has (set by an
+// offline change, cleared by a connect); Has... tells whether it is stored at all.
+bool GetOfflineWorkHeld();
+bool HasOfflineWorkHeld();
+void SetOfflineWorkHeld(bool held);
+
 // Interface/SurfaceWindowPosition and Interface/TouchscreenWindowPosition (default (50, 50));
 // Has... tells whether the key is stored at all.
 QPoint GetSurfaceWindowPosition();

@@ -448,6 +448,12 @@ public:
 
         mWatcher.SetIgnored(QStringLiteral("cRemoteConnectionDialog"));
         mWatcher.SetHandler([password](QDialog* dialog) {
+            // Scenes an earlier run left in the editor's data make the slave connect ask first.
+            if (auto* box = qobject_cast<QMessageBox*>(dialog); box && box->windowTitle() == QStringLiteral("Warning")
+                && box->text().startsWith(QStringLiteral("All of the current settings in the Editor"))) {
+                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+                return true;
+            }
             if (dialog->windowTitle() != QStringLiteral("Login"))
                 return false;
             dialog->findChild<QLineEdit*>(QStringLiteral("mPasswordEdit"))->setText(password);

@@ -1,11 +1,12 @@
 // The connect dialog without a unit: the address check, the list of found units and what is
 // selected from the stored settings, which buttons each state offers, closing while connecting,
-// the master warning and the slave connect that asks nothing.
+// the master warning and the question before a slave connect.
 #include "editor/app/editorseams.h"
 #include "editor/app/restartrecord.h"
 #include "editor/remote/ipaddressvalidator.h"
 #include "editor/remote/remoteconnectiondialog.h"
 #include "editor/remote/remotetesthelpers.h"
+#include "net/core/localchanges.h"
 #include "net/discovery/multiunitfinder.h"
 #include "net/discovery/unitfinder.h"
 #include "net/services/editorsettings.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -82,7 +84,11 @@ private slots:
     void buttonsOfEachState();
     void closingIsRefusedWhileConnecting();
     void masterWarningAnsweredNoStartsNothing();
-    void slaveConnectAsksNothing();
+    void slaveConnectAsksFirstOnlyForOwnWork_data();
+    void slaveConnectAsksFirstOnlyForOwnWork();
+    void slaveQuestionAnsweredNoIsAskedAgain();
+    void reconnectedUnitIsShownOnceFound_data();
+    void reconnectedUnitIsShownOnceFound();
     void elapsedTimeIsShownInSeconds();
     void elapsedTimeStartsWithEachAttempt();
     void elapsedTimeCountsTheWaitForTheUnit();
@@ -394,32 +400,198 @@ protected:
     void PerformAction(eAction) override {}
 };
 
-// "Connect" connects as slave at once, asking nothing, also in an editor that holds a show and
-// scenes of its own (only "Connect as master" warns).
-void tst_RemoteConnectDialog::slaveConnectAsksNothing()
+// The message boxes shown now (the dialog's boxes open at once, without a loop of their own).
+QList<QMessageBox*> VisibleBoxes()
 {
+    QList<QMessageBox*> boxes;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            boxes << box;
+    return boxes;
+}
+
+const QString kSlaveQuestion = QStringLiteral(
+    "All of the current settings in the Editor, including Scenes, Libraries, Routing & Processing, will be erased "
+    "and replaced with your Dravo settings.\nAre you sure you want to connect?");
+
+enum eHeldWork {
+    NOTHING_HELD,
+    CHANGED_OFFLINE,
+    SCENE_NO_UNIT_HAS, // noted while connected (a store the unit refused)
+    HELD_BY_AN_EARLIER_RUN,
+    UNITS_ONLY_AFTER_AN_EARLIER_RUN, // stored as nothing of its own, a show recalled before that
+    SHOW_RECALLED_NOTHING_STORED,
+};
+
+void tst_RemoteConnectDialog::slaveConnectAsksFirstOnlyForOwnWork_data()
+{
+    QTest::addColumn<int>("held");
+    QTest::addColumn<bool>("restartReconnect");
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("nothing held") << int(NOTHING_HELD) << false << false << false;
+    QTest::newRow("changed offline, No") << int(CHANGED_OFFLINE) << false << true << false;
+    QTest::newRow("changed offline, Yes") << int(CHANGED_OFFLINE) << false << true << true;
+    QTest::newRow("a scene no unit has, No") << int(SCENE_NO_UNIT_HAS) << false << true << false;
+    QTest::newRow("held by an earlier run, Yes") << int(HELD_BY_AN_EARLIER_RUN) << false << true << true;
+    QTest::newRow("only the unit's after an earlier run")
+        << int(UNITS_ONLY_AFTER_AN_EARLIER_RUN) << false << false << false;
+    QTest::newRow("a show recalled, nothing stored, No") << int(SHOW_RECALLED_NOTHING_STORED) << false << true << false;
+    QTest::newRow("changed offline, the reconnect after a restart") << int(CHANGED_OFFLINE) << true << false << false;
+}
+
+// "Connect" asks first, with Yes and No and No the default, while the editor holds work of its own
+// that no unit has; No starts nothing, Yes connects as slave. With nothing of its own, and for the
+// reconnect after a restart (no choice of the user's), it connects at once.
+void tst_RemoteConnectDialog::slaveConnectAsksFirstOnlyForOwnWork()
+{
+    QFETCH(int, held);
+    QFETCH(bool, restartReconnect);
+    QFETCH(bool, asks);
+    QFETCH(bool, yes);
     cEditorWithShowSeams seams;
-    cEditorSeams::Install(&seams);
+    if (held == UNITS_ONLY_AFTER_AN_EARLIER_RUN || held == SHOW_RECALLED_NOTHING_STORED)
+        cEditorSeams::Install(&seams);
+    // Offline, the program's start-up over: changes are counted.
+    vx::ClearLocalChange();
+    vx::SetLocalChangesWatched(true);
+    vx::SetLocalChangesOnline(false);
+    if (held == CHANGED_OFFLINE) {
+        vx::NoteLocalChange();
+    } else if (held == SCENE_NO_UNIT_HAS) {
+        vx::SetLocalChangesOnline(true);
+        vx::NoteOwnScene();
+        vx::SetLocalChangesOnline(false);
+    } else if (held == HELD_BY_AN_EARLIER_RUN || held == UNITS_ONLY_AFTER_AN_EARLIER_RUN) {
+        SetOfflineWorkHeld(held == HELD_BY_AN_EARLIER_RUN);
+    }
     cTableOnlyManager manager;
+    QSignalSpy states(&manager, &tManager::ConnectionStateChanged);
     cRemoteConnectionDialog dialog(&manager, nullptr);
     cRemoteConnectionDialog::SetOwnAddressSource([] { return QList<QHostAddress>(); });
     dialog.show();
     dialog.findChild<QLineEdit*>(QStringLiteral("mIPAddressEdit"))->setText(QStringLiteral("10.0.0.1"));
-    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("mConnectAsSlaveButton")), Qt::LeftButton);
-    // A question would be open now (the dialog's boxes open at once, without a loop of their own).
     QStringList titles;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
-            titles << box->windowTitle();
+    QString text;
+    bool noIsDefault = false;
+    tManager::eState stateWhileAsked = tManager::IDLE_STATE;
+    if (restartReconnect) {
+        manager.ReconnectAfterRestart("Custom", "10.0.0.1", false);
+    } else {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("mConnectAsSlaveButton")), Qt::LeftButton);
+    }
+    const QList<QMessageBox*> boxes = VisibleBoxes();
+    for (QMessageBox* box : boxes)
+        titles << box->windowTitle();
+    if (boxes.size() == 1) {
+        QMessageBox* box = boxes.first();
+        text = box->text();
+        noIsDefault = box->defaultButton() == box->button(QMessageBox::No)
+            && box->standardButtons() == (QMessageBox::Yes | QMessageBox::No);
+        stateWhileAsked = manager.GetState();
+        QTest::mouseClick(box->button(yes ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+    }
     const tManager::eState state = manager.GetState();
     const std::string address = manager.GetHostAddress();
     const bool master = manager.IsMaster();
+    const bool slaveIsDefault = dialog.findChild<QPushButton*>(QStringLiteral("mConnectAsSlaveButton"))->isDefault();
     cRemoteConnectionDialog::SetOwnAddressSource(nullptr);
     cEditorSeams::Install(nullptr);
-    QCOMPARE(titles, QStringList());
+    vx::ClearLocalChange();
+    vx::SetLocalChangesWatched(false);
+
+    QCOMPARE(titles, asks ? QStringList({ "Warning" }) : QStringList());
+    if (asks) {
+        QCOMPARE(text, kSlaveQuestion);
+        QVERIFY(noIsDefault);
+        QCOMPARE(stateWhileAsked, tManager::IDLE_STATE);
+        QVERIFY(slaveIsDefault);
+    }
+    if (asks && !yes) {
+        QCOMPARE(states.size(), 0);
+        QCOMPARE(state, tManager::IDLE_STATE);
+        return;
+    }
     QCOMPARE(state, tManager::CONNECTING_TO_HOST_STATE);
     QCOMPARE(address, std::string("10.0.0.1"));
     QVERIFY(!master);
+}
+
+void tst_RemoteConnectDialog::slaveQuestionAnsweredNoIsAskedAgain()
+{
+    cEditorWithShowSeams seams;
+    cEditorSeams::Install(&seams);
+    tManager manager;
+    QSignalSpy states(&manager, &tManager::ConnectionStateChanged);
+    cRemoteConnectionDialog dialog(&manager, nullptr);
+    dialog.show();
+    auto* slave = dialog.findChild<QPushButton*>(QStringLiteral("mConnectAsSlaveButton"));
+    QTest::mouseClick(slave, Qt::LeftButton);
+    QList<QMessageBox*> questions = VisibleBoxes();
+    QCOMPARE(questions.size(), 1);
+    QPointer<QMessageBox> first = questions.first();
+    QCOMPARE(first->text(), kSlaveQuestion);
+    QTest::mouseClick(first->button(QMessageBox::No), Qt::LeftButton);
+    QVERIFY(VisibleBoxes().isEmpty());
+    // Pressed again before the answered box is gone: asked again.
+    QTest::mouseClick(slave, Qt::LeftButton);
+    questions = VisibleBoxes();
+    QCOMPARE(questions.size(), 1);
+    QVERIFY(questions.first() != first);
+    QTest::mouseClick(questions.first()->button(QMessageBox::No), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!first, 20000);
+    QCOMPARE(states.size(), 0);
+    QCOMPARE(manager.GetState(), tManager::IDLE_STATE);
+    cEditorSeams::Install(nullptr);
+}
+
+void tst_RemoteConnectDialog::reconnectedUnitIsShownOnceFound_data()
+{
+    QTest::addColumn<bool>("restartReconnect");
+    QTest::addColumn<QString>("foundAt");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the reconnect's unit, found at its address") << true << "10.0.0.5" << "FOH / 10.0.0.5";
+    QTest::newRow("a unit of that name elsewhere") << true << "10.0.0.7" << "Custom / 10.0.0.5";
+    QTest::newRow("the user's connect to a typed address") << false << "10.0.0.5" << "Custom / 10.0.0.5";
+}
+
+// The reconnect after a restart goes to the unit before the new run has found it ("Custom" with
+// its address): once the finder lists it, the dialog shows it by its name; the unit offered first
+// next time stays as the user's connect stored it. A unit the user connected to by its typed
+// address stays the typed address.
+void tst_RemoteConnectDialog::reconnectedUnitIsShownOnceFound()
+{
+    QFETCH(bool, restartReconnect);
+    QFETCH(QString, foundAt);
+    QFETCH(QString, shown);
+    SetDefaultUnitName(restartReconnect ? QStringLiteral("FOH") : QStringLiteral("Custom"));
+    SetDefaultUnitIP(QStringLiteral("10.0.0.5"));
+    cMultiUnitFinder finder(nullptr, QHostAddress::LocalHost, FreeLoopbackPort(), 3600000);
+    finder.SingleUnitFound(RemoteDialogTestUnit("10.0.0.6", "Monitors", "Dravo Find"));
+    cTableOnlyManager manager;
+    cRemoteConnectionDialog dialog(&manager, &finder);
+    cRemoteConnectionDialog::SetOwnAddressSource([] { return QList<QHostAddress>(); });
+    auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("mUnitComboBox"));
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("mIPAddressEdit"));
+    if (restartReconnect) {
+        manager.ReconnectAfterRestart("FOH", "10.0.0.5", false);
+    } else {
+        dialog.show();
+        edit->setText(QStringLiteral("10.0.0.5"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("mConnectAsSlaveButton")), Qt::LeftButton);
+    }
+    const tManager::eState state = manager.GetState();
+    const QString before = combo->currentText() + QStringLiteral(" / ") + edit->text();
+    finder.SingleUnitFound(RemoteDialogTestUnit(qPrintable(foundAt), "FOH", "Dravo Find"));
+    const QString after = combo->currentText() + QStringLiteral(" / ") + edit->text();
+    cRemoteConnectionDialog::SetOwnAddressSource(nullptr);
+    QCOMPARE(state, tManager::CONNECTING_TO_HOST_STATE);
+    QCOMPARE(before, QStringLiteral("Custom / 10.0.0.5"));
+    QCOMPARE(after, shown);
+    QCOMPARE(GetDefaultUnitName(), restartReconnect ? QStringLiteral("FOH") : QStringLiteral("Custom"));
+    QCOMPARE(GetDefaultUnitIP(), QStringLiteral("10.0.0.5"));
+    QVERIFY(!edit->isEnabled());
+    QVERIFY(!combo->isEnabled());
 }
 
 void tst_RemoteConnectDialog::elapsedTimeIsShownInSeconds()

@@ -22,8 +22,10 @@
 #include "support/temporarydatatree.h"
 #include "support/testregistry.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -70,6 +72,20 @@ public:
     QStringList mTasks;
 };
 
+// The unit the connect dialog shows (its entry and the address), once the run's finder lists the
+// unit ("" before).
+QString UnitShownOnceListed()
+{
+    const cKivApplication* application = cKivApplication::ExistingInstance();
+    const cMultiUnitFinder* finder = application ? application->GetMultiUnitFinder() : nullptr;
+    const cRemoteConnectionDialog* dialog = GetRemoteConnectionDialog();
+    if (!finder || !dialog
+        || finder->GetFoundUnitsByFindText(QString::fromLatin1(cRemoteConnectionDialog::kFindText)).isEmpty())
+        return {};
+    return dialog->findChild<QComboBox*>(QStringLiteral("mUnitComboBox"))->currentText() + QStringLiteral(" / ")
+        + dialog->findChild<QLineEdit*>(QStringLiteral("mIPAddressEdit"))->text();
+}
+
 class tst_RemoteRestart : public QObject
 {
     Q_OBJECT
@@ -98,6 +114,7 @@ void tst_RemoteRestart::unitConfigurationChangeRestartsAndReconnectsAsSlave()
     // reconnect of the second run.
     QString storedUnitBefore;
     QString storedUnitAfter;
+    QString shownAfter;
 
     editor.mOnRunStarted = [&](int) {
         cEditorNotificationWidget* notice = program.GetMainWindow()->GetNotificationWidget();
@@ -124,6 +141,12 @@ void tst_RemoteRestart::unitConfigurationChangeRestartsAndReconnectsAsSlave()
             reconnectedAsSlave = !tManager::ExistingInstance()->IsMaster();
             storedUnitAfter = GetDefaultUnitName();
             phase = 11;
+            return;
+        case 11: // the new run's finder lists the unit
+            shownAfter = UnitShownOnceListed();
+            if (shownAfter.isEmpty())
+                return;
+            phase = 12;
             editor.Finish();
             return;
         default:
@@ -144,6 +167,8 @@ void tst_RemoteRestart::unitConfigurationChangeRestartsAndReconnectsAsSlave()
     // not its address as Custom.
     QCOMPARE(storedUnitBefore, QStringLiteral("Dravo Unit"));
     QCOMPARE(storedUnitAfter, storedUnitBefore);
+    // The dialog shows the unit by its name too, once the new run lists it.
+    QCOMPARE(shownAfter, QStringLiteral("Dravo Unit / 127.0.0.1"));
     QCOMPARE(notices, QStringList({ "Mixer configuration changed, reconnecting...",
                                     "Mixer configuration changed, reconnected" }));
     // One login, in the first run only.
@@ -213,7 +238,8 @@ void tst_RemoteRestart::localConfigurationChangeRecallsPatchZeroThenReconnectsAs
 
 // A show recalled in the editor while connected: the editor restarts, recalls the show again and
 // reconnects as master; the connect dialog shows the scene transfer, its scene reaches the unit,
-// and nothing of the dialog or the manager runs on every pass of the event loop meanwhile.
+// nothing of the dialog or the manager runs on every pass of the event loop meanwhile, and the
+// dialog still shows the unit by its name.
 void tst_RemoteRestart::showRecallWhileConnectedReconnectsAsMaster()
 {
     vxunittest::cUnitProcess unit;
@@ -230,6 +256,9 @@ void tst_RemoteRestart::showRecallWhileConnectedReconnectsAsMaster()
     QString showFile;
     bool hookedLate = false;
     bool reconnectedAsMaster = false;
+    QString storedUnitBefore;
+    QString storedUnitAfter;
+    QString shownAfter;
     const auto shows = [] { return cKivUIManagerHolder::ExistingInstance()->GetShowManager(); };
     const auto intermediate = [] { return cKivUIManagerHolder::ExistingInstance()->GetPatchIntermediate(); };
 
@@ -254,6 +283,7 @@ void tst_RemoteRestart::showRecallWhileConnectedReconnectsAsMaster()
             if (recall == cShowManager::RECALL_REFUSED)
                 return;
             showFile = show->GetFile().absoluteFilePath();
+            storedUnitBefore = GetDefaultUnitName();
             phase = 6;
             QCOMPARE(recall, int(cShowManager::RECALL_STARTED));
             return;
@@ -293,10 +323,17 @@ void tst_RemoteRestart::showRecallWhileConnectedReconnectsAsMaster()
             if (!cInProcessEditor::IsConnectedWithDialogShut())
                 return;
             reconnectedAsMaster = manager->IsMaster();
+            storedUnitAfter = GetDefaultUnitName();
             phase = 12;
-            editor.Finish();
             return;
         }
+        case 12: // the new run's finder lists the unit
+            shownAfter = UnitShownOnceListed();
+            if (shownAfter.isEmpty())
+                return;
+            phase = 13;
+            editor.Finish();
+            return;
         default:
             return;
         }
@@ -311,6 +348,11 @@ void tst_RemoteRestart::showRecallWhileConnectedReconnectsAsMaster()
     QCOMPARE(editor.FirstRunRestartReason(), int(RESTART_REASON_LOCAL_SHOW_RECALLED));
     QVERIFY(!hookedLate);
     QVERIFY(reconnectedAsMaster);
+    // The reconnect is no new choice of unit: the dialog shows the unit by its name once the new
+    // run lists it, and the next connect offers it by its name.
+    QCOMPARE(storedUnitBefore, QStringLiteral("Dravo Unit"));
+    QCOMPARE(storedUnitAfter, storedUnitBefore);
+    QCOMPARE(shownAfter, QStringLiteral("Dravo Unit / 127.0.0.1"));
     QCOMPARE(seams.mTasks, QStringList({ "reconnect as master" }));
     QVERIFY2(texts.contains(QStringLiteral("Transferring scene 1/1")), qPrintable(texts.join('|')));
     QCOMPARE(texts.last(), QStringLiteral("Connected!"));

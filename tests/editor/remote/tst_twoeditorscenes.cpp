@@ -3,7 +3,7 @@
 // A scene stored, deleted or pasted on one editor, or brought by a show recall, is whole and listed
 // alike on the other editor and the unit (scene files byte for byte, the Scenes page's rows with
 // their ticks); a master connect and a show store take the whole scene; a recall of a scene that
-// is not stored is no recall.
+// is not stored is no recall; a slave connect asks first only for a scene the editor stored offline.
 #include "console/show/archivemanager.h"
 #include "editor/remote/greetedpeer.h"
 #include "editor/unit/driveneditorprocess.h"
@@ -63,14 +63,24 @@ QString PatchFileName(int scene)
 class cCrew
 {
 public:
-    bool Start()
+    // B too unless `withB` is false (then StartB brings it later).
+    bool Start(bool withB = true)
     {
         if (!mRoot.isValid() || !mUnit.Start({ QStringLiteral("--data-dir"), mRoot.filePath(QStringLiteral("unit")) }))
             return Fail(QStringLiteral("the unit did not start"));
-        if (!mA.Start(mUnit, mRoot.filePath(QStringLiteral("a"))) || !mB.Start(mUnit, mRoot.filePath(QStringLiteral("b"))))
+        if (!mA.Start(mUnit, mRoot.filePath(QStringLiteral("a")))
+            || (withB && !mB.Start(mUnit, mRoot.filePath(QStringLiteral("b")))))
             return Fail(QStringLiteral("an editor did not start"));
-        if (!mA.Connect(false) || !mB.Connect(false))
+        if (!mA.Connect(false) || (withB && !mB.Connect(false)))
             return Fail(QStringLiteral("an editor did not connect"));
+        return true;
+    }
+    bool StartB()
+    {
+        if (!mB.Start(mUnit, mRoot.filePath(QStringLiteral("b"))))
+            return Fail(QStringLiteral("B did not start"));
+        if (!mB.Connect(false))
+            return Fail(QStringLiteral("B did not connect"));
         return true;
     }
 
@@ -162,6 +172,15 @@ private:
     QString mProblem;
 };
 
+// The question an editor asks before a slave connect replaces work of its own, as many times as
+// the editor showed it (the driven editor answers it Yes).
+int SlaveQuestions(const cDrivenEditorProcess& editor)
+{
+    return editor.CountLines(QStringLiteral("DIALOG Warning: All of the current settings in the Editor, including "
+                                            "Scenes, Libraries, Routing & Processing, will be erased and replaced "
+                                            "with your Dravo settings."));
+}
+
 QString Row(int scene, bool stored, const QString& name = QString())
 {
     return QStringLiteral("%1)  %2|%3").arg(scene).arg(name.isEmpty() ? QStringLiteral("Scene %1").arg(scene) : name).arg(stored ? 1 : 0);
@@ -190,6 +209,37 @@ private slots:
         QCOMPARE(crew.UnitFile(8), stored);
         QVERIFY2(crew.ShowsRows(crew.mB, { Row(8, true) }), qPrintable(crew.Report()));
         QVERIFY2(crew.WholeEverywhere(8), qPrintable(crew.Report()));
+    }
+
+    // What the unit holds is no editor's own: B, started after A stored scene 4 on the unit,
+    // connects as slave and is asked nothing, nor after A stored scene 6 while B was offline. A
+    // scene B stores offline is its own: its next Connect asks first, and after Yes B holds the
+    // unit's scenes.
+    void aSlaveConnectAsksOnlyForTheEditorsOwnScenes()
+    {
+        cCrew crew;
+        QVERIFY2(crew.Start(false), qPrintable(crew.Report()));
+        QVERIFY(crew.mA.Do("store 4"));
+        QVERIFY2(WaitUntil([&] { return crew.UnitScenes() == QStringList({ "4" }); }, kFollowMs), qPrintable(crew.Report()));
+        QVERIFY2(crew.StartB(), qPrintable(crew.Report()));
+        QVERIFY2(crew.ShowsRows(crew.mB, { Row(4, true) }), qPrintable(crew.Report()));
+        QVERIFY(crew.mB.Disconnect());
+        QVERIFY(crew.mA.Do("store 6"));
+        QVERIFY2(WaitUntil([&] { return crew.UnitScenes() == QStringList({ "4", "6" }); }, kFollowMs),
+                 qPrintable(crew.Report()));
+        QVERIFY2(crew.mB.Connect(false), qPrintable(crew.Report()));
+        QVERIFY2(crew.ShowsRows(crew.mB, { Row(4, true), Row(6, true) }), qPrintable(crew.Report()));
+        QCOMPARE(SlaveQuestions(crew.mA), 0);
+        QCOMPARE(SlaveQuestions(crew.mB), 0);
+
+        QVERIFY(crew.mB.Disconnect());
+        QVERIFY(crew.mB.Do("store 7"));
+        QVERIFY2(crew.ShowsRows(crew.mB, { Row(4, true), Row(6, true), Row(7, true) }), qPrintable(crew.Report()));
+        QVERIFY2(crew.mB.Connect(false), qPrintable(crew.Report()));
+        QCOMPARE(SlaveQuestions(crew.mB), 1);
+        QVERIFY2(crew.ShowsRows(crew.mB, { Row(4, true), Row(6, true) }), qPrintable(crew.Report()));
+        QVERIFY(cCrew::EditorFile(crew.mB, 7).isEmpty());
+        QCOMPARE(SlaveQuestions(crew.mA), 0);
     }
 
     // A scene's crossfade time changed on one editor, or on the unit's own pages, reaches the

@@ -1,3 +1,4 @@
+#include "net/core/localchanges.h"
 #include "net/core/networktransport.h"
 #include "net/core/systembuilder.h"
 #include "support/nettesthelpers.h"
@@ -217,6 +218,62 @@ private slots:
         QCOMPARE(cNetObjectHashMap::Hash(""), ULONG(0));
         QCOMPARE(cNetObjectHashMap::Hash("ab"), ULONG('a' * 31 + 'b'));
         QCOMPARE(cNetObjectHashMap::Hash("\xE9"), ULONG(0xFFFFFFE9u)); // characters are signed
+    }
+
+    // Which deliveries note the user's own work: a parameter write with a payload, from a local
+    // source outside the watched objects, to a watched object, while changes are counted.
+    void localChangesAreNotedForWatchedObjectsOnly_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("connection");
+        QTest::addColumn<bool>("counted");
+        QTest::addColumn<bool>("noted");
+        const int parameter = MethodOf(cParameterIndex(3));
+        QTest::newRow("control to a stored object") << "Stored" << "Control" << parameter << 2 << 0 << true << true;
+        QTest::newRow("no source") << "Stored" << "" << parameter << 2 << 0 << true << true;
+        QTest::newRow("by suffix") << "EQ - Intermediate" << "Control" << parameter << 2 << 0 << true << true;
+        QTest::newRow("object not watched") << "Meter" << "Control" << parameter << 2 << 0 << true << false;
+        QTest::newRow("watched to watched") << "Stored" << "EQ - Intermediate" << parameter << 2 << 0 << true << false;
+        QTest::newRow("from a connection") << "Stored" << "Control" << parameter << 2 << 3 << true << false;
+        QTest::newRow("empty (a request)") << "Stored" << "Control" << parameter << 0 << 0 << true << false;
+        QTest::newRow("object method") << "Stored" << "Control" << 0x102 << 2 << 0 << true << false;
+        QTest::newRow("not counted (online)") << "Stored" << "Control" << parameter << 2 << 0 << false << false;
+    }
+    void localChangesAreNotedForWatchedObjectsOnly()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, source);
+        QFETCH(int, method);
+        QFETCH(int, length);
+        QFETCH(int, connection);
+        QFETCH(bool, counted);
+        QFETCH(bool, noted);
+        vxtest::cTestRuntime runtime;
+        vxtest::cRecordingProbe stored("Stored", 8);
+        vxtest::cRecordingProbe control("Control", 8);
+        vxtest::cRecordingProbe meter("Meter", 8);
+        runtime.Router().WatchForLocalChanges({ "Stored" }, { " - Intermediate" });
+        // Registered after the watch started: watched by its name's suffix.
+        vxtest::cRecordingProbe intermediate("EQ - Intermediate", 8);
+        QVERIFY(runtime.Router().IsWatchedForLocalChanges(intermediate.GetHandle()));
+        QVERIFY(!runtime.Router().IsWatchedForLocalChanges(meter.GetHandle()));
+        const cNetObject* to = runtime.Router().FindObject(qPrintable(target));
+        const cNetObject* from = source.isEmpty() ? nullptr : runtime.Router().FindObject(qPrintable(source));
+        QVERIFY(to);
+        vx::ClearLocalChange();
+        vx::SetLocalChangesWatched(true);
+        vx::SetLocalChangesOnline(!counted);
+        runtime.Post(vxtest::MakeMessage(to->GetHandle(), UWORD(method), std::vector<UBYTE>(std::size_t(length), 1),
+                                         from ? from->GetHandle() : kNoHandle, UWORD(connection)));
+        runtime.Drain();
+        const bool result = vx::HasLocalChange();
+        vx::SetLocalChangesWatched(false);
+        vx::SetLocalChangesOnline(false);
+        vx::ClearLocalChange();
+        QCOMPARE(result, noted);
     }
 
     void findObjectAnswersTheRequester()
