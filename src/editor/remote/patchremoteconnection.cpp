@@ -5,6 +5,7 @@
 #include "model/scenes/patchintermediate.h"
 #include "model/scenes/patchmanager.h"
 #include "net/core/errorreport.h"
+#include "net/core/localchanges.h"
 #include "net/core/registryrouter.h"
 #include "ui/managers/kivuimanagerholder.h"
 
@@ -128,6 +129,8 @@ void cPatchRemoteConnection::UploadRefused(UWORD patch, bool recallFilter, bool 
 
 void cPatchRemoteConnection::SceneRefusedByUnit(UWORD patch, bool recallFilter)
 {
+    // The editor holds a scene the unit does not: a slave connect would replace it, so it asks first.
+    vx::NoteOwnScene();
     const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
     if (cPatchIntermediate* patches = holder ? holder->GetPatchIntermediate() : nullptr)
         patches->UnitRefusedPatch(patch, recallFilter);

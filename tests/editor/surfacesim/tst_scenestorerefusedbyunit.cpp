@@ -3,7 +3,8 @@
 // - a peer on the unit's object port registered (one message) and started 24 scene uploads from 24
 //   of its handles, never ending them: the editor's scene still reaches the unit whole;
 // - the unit cannot write that scene (a folder where its file goes): the page says "Scene Not
-//   Stored" (the console refused it), and the editor keeps the scene, listed, its file whole.
+//   Stored" (the console refused it), and the editor keeps the scene, listed, its file whole, as
+//   work of its own that the next slave connect asks about first.
 #include "editor/remote/greetedpeer.h"
 #include "editor/remote/remoteendtoend.h"
 #include "editor/surfacesim/editorruntesthelpers.h"
@@ -14,6 +15,7 @@
 #include "model/scenes/patch.h"
 #include "model/scenes/patchintermediate.h"
 #include "model/scenes/patchmanager.h"
+#include "net/core/localchanges.h"
 #include "net/services/datafolders.h"
 #include "support/screenshotcapture.h"
 #include "support/temporarydatatree.h"
@@ -125,6 +127,7 @@ void tst_SceneStoreRefusedByUnit::aStoreTheUnitCannotTakeIsStoredOrSaid()
     QByteArray editorScene;
     QByteArray unitScene;
     bool listed = false;
+    bool ownWork = false;
     const int result = editor.Run([&](int& phase) {
         cTouchScreenSimFormWindow* window = GetSeamTouchScreenWindow();
         cPatchIntermediate* patches = Patches();
@@ -204,6 +207,7 @@ void tst_SceneStoreRefusedByUnit::aStoreTheUnitCannotTakeIsStoredOrSaid()
                 popupText = popup->objectName() + QStringLiteral(" / ") + lines.join(QLatin1Char(' '));
             }
             listed = patches && patches->IsPatchAllocated(kScene);
+            ownWork = vx::HasLocalChange();
             phase = 10;
             editor.Finish();
             return;
@@ -217,6 +221,8 @@ void tst_SceneStoreRefusedByUnit::aStoreTheUnitCannotTakeIsStoredOrSaid()
     // The editor keeps its scene, listed and whole, whatever the unit did with it.
     QVERIFY(listed);
     QVERIFY2(cPatch::IsWholeFileImage(editorScene), qPrintable(QString::number(editorScene.size())));
+    // A scene the unit took is no work of the editor's own; one it refused is.
+    QCOMPARE(ownWork, state == eUnitState::CANNOT_WRITE_THE_SCENE);
     if (state == eUnitState::PEER_HOLDS_UPLOADS) {
         QVERIFY2(popupText.isEmpty(), qPrintable(popupText));
         QVERIFY2(unitScene == editorScene, qPrintable(editor.FailureReport()));
