@@ -317,6 +317,14 @@ bool ExtractEntry(struct archive* reader, struct archive_entry* entry, const QBy
             VX_REPORT_ERROR("Refused archive entry %s: outside %s/", path.constData(), requiredTop.constData());
         return false;
     }
+    // A name in bytes the local encoding cannot read comes back with U+FFFD in their place, the
+    // name of another entry or none: the program could never name this one, and written under
+    // the name read back it would take another's place. Left out, the rest is extracted.
+    if (QFile::encodeName(QFile::decodeName(path)) != path) {
+        VX_REPORT_ERROR("Archive entry %s not extracted: its name cannot be read in the local encoding",
+                        path.constData());
+        return true;
+    }
     if (type == AE_IFDIR)
         return ExtractMakeFolders(root, components, components.size());
     if (!ExtractMakeFolders(root, components, components.size() - 1))

@@ -13,6 +13,8 @@
 // written through a symbolic link, no links, devices or FIFOs); it restores no owner, permission,
 // ACL or flag (the umask applies); and it stops past a limit of entries and of unpacked bytes. Any
 // refused entry fails the whole extraction with a report; entries unpacked before stay on disk.
+// An entry whose name is in bytes the local 8-bit encoding cannot read (a Latin-1 name from
+// elsewhere), which the program could only name as another entry, is left out with a report.
 #pragma once
 
 #include <QString>

@@ -766,6 +766,10 @@ bool ListOwnFolder(const QString& folder, QList<sOwnFolderEntry>* entries, QStri
             continue;
         sOwnFolderEntry item;
         item.mName = QFile::decodeName(entry->d_name);
+        // A name in bytes the local encoding cannot read comes back with U+FFFD in their place:
+        // it names another entry, or none, so it is not listed.
+        if (QFile::encodeName(item.mName) != entry->d_name)
+            continue;
         item.mKind = OwnFilesKindOf(status);
         if (item.mKind == sOwnFolderEntry::eKind::File)
             item.mSize = static_cast<qint64>(status.st_size);

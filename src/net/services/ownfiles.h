@@ -152,10 +152,11 @@ struct sOwnFolderEntry
 };
 // The entries of the folder at `folder`, reached as OpenOwnFolderDescriptor reaches it (never made),
 // in the order of a directory listing: sorted by name ignoring case (names alike but for case in
-// their own order); ".", ".." and hidden entries (a name beginning with a dot) are left out. False
-// with the reason when the folder cannot be opened or read; `missing` tells a folder that does not
-// exist (nothing to list). A look, not an open: a link met on the way is not noted as a refusal
-// (the USB drive's probe says a linked drive folder).
+// their own order); ".", ".." and hidden entries (a name beginning with a dot) are left out, and so
+// is an entry whose name does not lead back to it (bytes the local 8-bit encoding cannot read, which
+// would name another entry or none). False with the reason when the folder cannot be opened or
+// read; `missing` tells a folder that does not exist (nothing to list). A look, not an open: a link
+// met on the way is not noted as a refusal (the USB drive's probe says a linked drive folder).
 bool ListOwnFolder(const QString& folder, QList<sOwnFolderEntry>* entries, QString* refusal = nullptr,
                    bool* missing = nullptr);
 // What is at `path`, its folder reached as OpenOwnFolderDescriptor reaches it (a link there is

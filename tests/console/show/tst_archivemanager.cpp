@@ -151,6 +151,26 @@ private slots:
         QCOMPARE(status.st_mode & 0002, 0u);
     }
 
+    // An entry named in bytes the local 8-bit encoding cannot read ("Set\xA4.cue", a Latin-1 name
+    // from elsewhere) reads back as "Set\uFFFD.cue", the name of another entry: it is not
+    // extracted (with a report), so that it never takes that entry's place, and the rest is.
+    void anEntryWhoseNameDoesNotLeadBackIsNotExtracted()
+    {
+        const QByteArray lookalike = QStringLiteral(u"Show/Set\uFFFD.cue").toUtf8();
+        QVERIFY(vxshowtest::WriteTestArchive(Path("Gig.tar.bz2"),
+                                             { vxshowtest::FileEntry(lookalike, "own"),
+                                               vxshowtest::FileEntry("Show/Set\xA4.cue", "latin"),
+                                               vxshowtest::FileEntry("Show/Ordner\xE9/Inside.dat", "inside"),
+                                               vxshowtest::FileEntry("Show/After.dat", "after") }));
+        vxtest::cReportCapture reports;
+        QVERIFY(cArchiveManager::Extract(Path("Gig.tar.bz2"), Path("out")));
+        QCOMPARE(ReadAll(Path("out/") + QFile::decodeName(lookalike)), QByteArray("own"));
+        QCOMPARE(ReadAll(Path("out/Show/After.dat")), QByteArray("after"));
+        QCOMPARE(QDir(Path("out/Show")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList({ "After.dat", QFile::decodeName(lookalike).mid(5) }));
+        QCOMPARE(reports.CountErrors("not extracted: its name cannot be read in the local encoding"), 2);
+    }
+
     void unreadableArchivesFail_data()
     {
         QTest::addColumn<QByteArray>("kind");

@@ -1,6 +1,6 @@
 // The show lists and the operations on show files: which files are listed and in what order, the
 // USB drive's shows after a hot-plug, case-sensitive finds, renames and copies that never replace
-// a show, and removal; the descriptor's name and order.
+// a show, and removal; names that do not lead back to their file; the descriptor's name and order.
 #include "console/show/showtesthelpers.h"
 #include "net/files/filemanager.h"
 #include "support/testregistry.h"
@@ -10,6 +10,10 @@
 #include <QThread>
 #include <algorithm>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tst_showlists {
 
@@ -216,6 +220,35 @@ private slots:
         Manager().RemoveShow(Manager().FindShow(SHOW_LOCATION_UNIT, "Keep"));
         QVERIFY(!QFile::exists(UnitFile("Keep.tar.bz2")));
         QCOMPARE(Names(Manager().GetShows()), QStringList());
+    }
+
+    // A show file whose name is in bytes the local 8-bit encoding cannot read ("Gig\xA4", a
+    // Latin-1 name from elsewhere) reads back as "Gig\uFFFD", the name of another show's file: it is
+    // not listed, so that no recall, removal, overwrite or copy of it reaches that other show, and
+    // it stays on disk as it is.
+    void aShowWhoseNameDoesNotLeadBackToItsFileIsNotListed()
+    {
+        const QString lookalike = QStringLiteral(u"Gig\uFFFD");
+        QVERIFY(WriteAll(UnitFile(lookalike + ".tar.bz2"), "lookalike"));
+        QVERIFY(WriteAll(UnitFile("Plain.tar.bz2"), "plain"));
+        const QByteArray unreadable = QFile::encodeName(GetShowsFolder()) + QByteArray("Gig\xA4.tar.bz2");
+        {
+            const int descriptor = ::open(unreadable.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            QVERIFY(descriptor >= 0);
+            QCOMPARE(::write(descriptor, "latin", 5), ssize_t(5));
+            ::close(descriptor);
+        }
+        Manager().RefreshShowLists();
+        QCOMPARE(Names(Manager().GetShows()), QStringList({ "1:" + lookalike, "1:Plain" }));
+
+        Manager().RemoveShow(Manager().FindShow(SHOW_LOCATION_UNIT, lookalike));
+        QVERIFY(!QFile::exists(UnitFile(lookalike + ".tar.bz2")));
+        QCOMPARE(Names(Manager().GetShows()), QStringList({ "1:Plain" }));
+        struct stat status {};
+        QCOMPARE(::stat(unreadable.constData(), &status), 0);
+        QCOMPARE(qint64(status.st_size), qint64(5));
+        // The fixture's folder is removed by names read back, which cannot reach this one.
+        QCOMPARE(::unlink(unreadable.constData()), 0);
     }
 
     void descriptorsAreNamedAfterTheirFileAndSortIgnoringCase()

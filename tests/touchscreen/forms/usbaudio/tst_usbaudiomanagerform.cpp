@@ -30,6 +30,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace tst_usbaudiomanagerform {
 
 using usbaudiotest::sRig;
@@ -209,6 +212,29 @@ private slots:
         page->SelectedDisplayButtonChanged(page->GetShowPlaybackFilesSwitch());
         QVERIFY(QDir(rig.mDrive + "VessmarkDravo/USBPlayback").exists());
         QVERIFY(rig.Listed().isEmpty());
+    }
+
+    // A file named in bytes the local 8-bit encoding cannot read ("Take\xE9.wav") reads back as
+    // "Take\uFFFD.wav", another file's name: it is not listed, so that no play, delete or rename of
+    // it reaches that other file; the other is listed once and deleted alone.
+    void aFileWhoseNameDoesNotLeadBackIsNotListed()
+    {
+        sRig rig;
+        const QString lookalike = QStringLiteral(u"Take\uFFFD.wav");
+        QVERIFY(rig.Write(lookalike));
+        const QByteArray unreadable = QFile::encodeName(rig.mDrive) + QByteArray("Take\xE9.wav");
+        const int descriptor = ::open(unreadable.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        QVERIFY(descriptor >= 0);
+        ::close(descriptor);
+        cUSBAudioManagerForm* page = rig.Make();
+        QCOMPARE(rig.Listed(), QStringList({ lookalike }));
+        page->GetUi()->mUSBAudioFilesList->SelectIndex(0);
+        page->DeleteButtonPressed();
+        page->ActionPopupResult(page->GetDisplayedPopup(), eMessageResult(0));
+        QVERIFY(!QFile::exists(rig.mDrive + lookalike));
+        QCOMPARE(::access(unreadable.constData(), F_OK), 0);
+        // The temporary folder is removed by names read back, which cannot reach this one.
+        QCOMPARE(::unlink(unreadable.constData()), 0);
     }
 
     void RecordingNames_data()
