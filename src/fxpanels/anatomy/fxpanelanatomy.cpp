@@ -310,7 +310,8 @@ void cFXPanelAnatomy::PrintPlateLegends(cFXControlUnitBase* panel)
                        && other.mControl->geometry().intersects(area);
             }))
             continue;
-        // A key whose pictures carry its words ("LINK", "INSERT" / "SEND") is named by them.
+        // A key whose pictures carry its words ("LINK", "INSERT" / "SEND"), or a control the
+        // picture labels beside it name, is named by them.
         if (control->property(kCaptionInPicture).toBool())
             continue;
         const sIFXCCParameter parameter = cFXProgramDefine::GetParameter(program, bound.mSlot);

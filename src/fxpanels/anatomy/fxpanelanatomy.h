@@ -111,8 +111,8 @@ public:
     // left or right of it, else flush with one of its edges, else below or above slid aside by up
     // to half its width; in the smaller size where the larger finds no place. A control with no
     // free place nearby, on a backdrop widget, stacked with another shown control, in a component
-    // with a label of its own, a switch whose caption is the name or names its states or a key
-    // marked as carrying its caption in its pictures gets none.
+    // with a label of its own, a switch whose caption is the name or names its states or a control
+    // marked as named by its pictures or the picture labels beside it gets none.
     // Again after a change of program within the panel's type and when the panel shows or hides a
     // bound control.
     static void PrintPlateLegends(cFXControlUnitBase* panel);
@@ -122,8 +122,9 @@ public:
     static void MarkSeeThrough(QWidget* picture) { picture->setProperty(kSeeThrough, true); }
     static bool IsSeeThrough(const QWidget* widget);
     static constexpr const char* kSeeThrough = "plateShowsThrough";
-    // A key whose pictures carry its caption ("LINK", "1", "ABOVE") needs none written on it: no
-    // legend is printed for it.
+    // A control whose pictures carry its caption ("LINK", "1", "ABOVE"), or that the picture labels
+    // beside it name (a tap delay's "L TAP", "1/4"), needs none written on it: no legend is
+    // printed for it.
     static void MarkCaptionInPicture(QWidget* key) { key->setProperty(kCaptionInPicture, true); }
     static constexpr const char* kCaptionInPicture = "captionInPicture";
 

@@ -34,6 +34,8 @@ void cTapTempoDelayPanel::SetTapButton(eTap tap, cValueWidget* button, const QRe
     button->SetReportPressTime(true);
     button->SetMouseDragEnabled(false);
     button->setGeometry(place);
+    // The picture labels name every tap button ("L TAP", "R TAP", "TAP", "BPM").
+    cFXPanelAnatomy::MarkCaptionInPicture(button);
     mTapButtons[tap] = button;
 }
 
@@ -133,6 +135,8 @@ void cTapTempoDelayPanel::FinishTapControls()
         connect(mTapDrivers[TAP_BPM]->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
                 &cTapTempoDelayPanel::BPMChanged);
 
+    // The note-mode key's two states are named by the fraction and note labels beside it.
+    cFXPanelAnatomy::MarkCaptionInPicture(mNoteModeSwitch);
     for (cUserControlSwitch* mode : { mLockGlobalSwitch, mBPMModeSwitch, mNoteModeSwitch, mLinkSwitch })
         connect(mode, &cUserControlSwitch::StateChangedSignal, this, &cTapTempoDelayPanel::ControlsState,
                 Qt::QueuedConnection);

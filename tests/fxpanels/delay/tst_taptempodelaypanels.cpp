@@ -3,6 +3,7 @@
 #include "fxpanels/delay/bucketbrigadecontrolunit.h"
 #include "fxpanels/framework/usercontrolswitch.h"
 #include "model/fx/fxglobaltaptempo.h"
+#include "support/artworkfonts.h"
 #include "support/testregistry.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/controls/valuewidget.h"
@@ -51,6 +52,19 @@ struct sPanel
         mFixture.SetSlot(mSlots.mLink, Step(link));
         mFixture.SetSlot(mSlots.mNote, Step(note));
     }
+    // Shown at its size in the given view, with the legends printed for it.
+    bool ShowIn(int mode, int lock, int link, int note)
+    {
+        mPanel->resize(cFXControlUnitBase::kWidth, cFXControlUnitBase::kHeight);
+        mPanel->show();
+        if (!QTest::qWaitForWindowExposed(mPanel.get()))
+            return false;
+        Modes(mode, lock, link, note);
+        mFixture.Settle();
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+        return true;
+    }
     // Two presses `gap` ms apart on a tap.
     void Tap(void (cTapTempoDelayPanel::*press)(long), qint64 gap)
     {
@@ -68,6 +82,9 @@ class tst_TapTempoDelayPanels : public QObject
 {
     Q_OBJECT
 private slots:
+    // The legends are measured in the program's own faces.
+    void initTestCase() { vxtest::LoadArtworkFonts(); }
+
     // The stereo tap delay's link key wears "LINK" in its pictures: no "Link" is printed beside it,
     // in either view, linked or not. The bucket brigade's plain key keeps its printed "Link".
     void linkKeyPrintedOnlyWherePicturesSayNothing_data()
@@ -88,13 +105,7 @@ private slots:
         QFETCH(int, link);
         QFETCH(bool, printed);
         sPanel p(bucket);
-        p.mPanel->resize(cFXControlUnitBase::kWidth, cFXControlUnitBase::kHeight);
-        p.mPanel->show();
-        QVERIFY(QTest::qWaitForWindowExposed(p.mPanel.get()));
-        p.Modes(mode, 0, link, 0);
-        p.mFixture.Settle();
-        for (int round = 0; round < 3; ++round)
-            QCoreApplication::processEvents();
+        QVERIFY(p.ShowIn(mode, 0, link, 0));
         QVERIFY(p.mPanel->GetLinkSwitch()->isVisible());
         QStringList legends;
         bool linkSlotPrinted = false;
@@ -105,6 +116,39 @@ private slots:
         QVERIFY(!legends.isEmpty());
         QCOMPARE(linkSlotPrinted, printed);
         QCOMPARE(legends.contains(QStringLiteral("Link")), printed);
+    }
+
+    // The picture labels name the tap buttons ("L TAP", "R TAP"; "TAP" and the tempo box's "BPM")
+    // and the note-mode key's two states ("1/4" and the note): none of them gets a legend of its
+    // parameter ("Left Delay", "Note Mode") in either view; the keys beside them keep theirs.
+    void pictureLabelledControlsGetNoLegend_data()
+    {
+        QTest::addColumn<bool>("bucket");
+        QTest::addColumn<QList<int>>("modes"); // mode, link, note
+        for (const bool bucket : { false, true }) {
+            QTest::addRow("%s ms", bucket ? "bucket brigade" : "tap delay") << bucket << QList<int> { 0, 0, 0 };
+            QTest::addRow("%s ms linked", bucket ? "bucket brigade" : "tap delay") << bucket << QList<int> { 0, 1, 0 };
+            QTest::addRow("%s tempo fractions", bucket ? "bucket brigade" : "tap delay") << bucket << QList<int> { 1, 0, 0 };
+            QTest::addRow("%s tempo linked notes", bucket ? "bucket brigade" : "tap delay") << bucket << QList<int> { 1, 1, 1 };
+        }
+    }
+    void pictureLabelledControlsGetNoLegend()
+    {
+        QFETCH(bool, bucket);
+        QFETCH(QList<int>, modes);
+        sPanel p(bucket);
+        QVERIFY(p.ShowIn(modes[0], 0, modes[1], modes[2]));
+        QCOMPARE(p.mPanel->GetNoteModeSwitch()->isVisible(), modes[0] != 0);
+        QStringList named;
+        bool lockPrinted = false;
+        for (const cFXControlUnitBase::sPlateLabel& legend : p.mPanel->GetPlateLabels()) {
+            if (legend.mSlot == cTapTempoDelayPanel::kLeftDelaySlot || legend.mSlot == cTapTempoDelayPanel::kRightDelaySlot
+                || legend.mSlot == p.mSlots.mNote)
+                named << QStringLiteral("\"%1\" (slot %2)").arg(legend.mText).arg(legend.mSlot);
+            lockPrinted = lockPrinted || legend.mSlot == p.mSlots.mLock;
+        }
+        QVERIFY2(named.isEmpty(), qPrintable(named.join(QStringLiteral(", "))));
+        QVERIFY(lockPrinted);
     }
 
     void millisecondTaps_data()
