@@ -106,8 +106,8 @@ void cDelayOverviewForm::CreateControls(const QString& prefix)
 {
     overviewtile::SetUpPanel(mUi->mPanel, overviewtile::CommonText("Delay"));
     mUi->mDelayTextField->Setup(&FC_SWIS_BLKCN_12_255_255_255, kDelayFieldBoxType);
-    // The free face is wider than the one the box was made for: a long delay ("170.58 ms") is
-    // drawn a little smaller rather than cut at the box's left edge.
+    // In a face wider than the one the box was made for, a long delay ("170.58 ms") is drawn a
+    // little smaller rather than cut at the box's left edge; the program's own face fits it whole.
     mUi->mDelayTextField->GetTextDisplay()->SetShrinkToWidth(true);
     mUi->mDelayTextField->GetUnitsTextDisplay()->SetShrinkToWidth(true);
     mUi->mDelayTextField->SetTextLayout(cKivUIUtility::ALIGN_RIGHT, kDelayFieldTextMargin);
