@@ -209,6 +209,10 @@ void cMixStrip::BuildSourceLabel()
         return;
     const sAudioSource wanted { cChannelMapper::GetSourceTypeForStripType(mStripType),
                                 static_cast<UBYTE>(mStereo ? mStripNumber * 2 : mStripNumber) };
+    // A strip whose source type is none (an FX send) feeds no socket: an unpatched socket's source
+    // is none too, and is not its.
+    if (wanted.mSourceType == SOURCE_MUTED_CHANNEL)
+        return;
     const char* slash = mStereo ? "/" : "";
     const std::vector<sAudioSource>& ports = mMapper->GetSourceTable(cChannelMapperDiscovery::kRemotePortOutputsParameter);
     for (std::size_t i = 0; i < ports.size() && i < 64; ++i) {

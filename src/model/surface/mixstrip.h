@@ -85,7 +85,8 @@ public:
     static constexpr UWORD kNumberOfMixStripParameters = P_COMPRESSOR + 1;
 
     void EntrypointMessage(cVXNetMessage& message) override;
-    // The output socket the mix is patched to, shown at once on name lines that show it.
+    // The output socket the mix is patched to, shown at once on name lines that show it; "NotAs"
+    // when none is, and always for an FX send (it is no mix an output socket takes).
     void UpdateSourceLabel() override;
 
     void CreateMixLinks(bool unlink = false);

@@ -17,7 +17,7 @@ void cConnectionRights::ConnectionOpened(UWORD connectionId, bool ownUnitLink, c
     if (connectionId > kMaxConnectionId || IsLocal(connectionId))
         return;
     QMutexLocker locker(&mLock);
-    mEntries[connectionId] = sEntry { ownUnitLink ? eKind::UNIT_LINK : eKind::NONE, 0, 0, ownUnitLink ? host : std::string() };
+    mEntries[connectionId] = sEntry { ownUnitLink ? eKind::UNIT_LINK : eKind::NONE, 0, 0, host };
 }
 
 void cConnectionRights::RestrictUnitLinksToUnitHost(bool restrict)
@@ -34,7 +34,11 @@ void cConnectionRights::SetUnitHost(const std::string& host)
 
 void cConnectionRights::ConnectionClosed(UWORD connectionId)
 {
-    ConnectionOpened(connectionId, false);
+    if (connectionId > kMaxConnectionId || IsLocal(connectionId))
+        return;
+    QMutexLocker locker(&mLock);
+    sEntry& entry = mEntries[connectionId];
+    entry = sEntry { eKind::NONE, 0, 0, std::move(entry.mHost) };
 }
 
 void cConnectionRights::LoggedIn(UWORD connectionId, UWORD userId, std::uint64_t permissions)
@@ -45,7 +49,7 @@ void cConnectionRights::LoggedIn(UWORD connectionId, UWORD userId, std::uint64_t
     sEntry& entry = mEntries[connectionId];
     if (entry.mKind == eKind::UNIT_LINK)
         return;
-    entry = sEntry { eKind::LOGGED_IN, userId, permissions };
+    entry = sEntry { eKind::LOGGED_IN, userId, permissions, std::move(entry.mHost) };
 }
 
 cConnectionRights::eKind cConnectionRights::KindOf(UWORD connectionId) const
@@ -54,6 +58,27 @@ cConnectionRights::eKind cConnectionRights::KindOf(UWORD connectionId) const
         return eKind::NONE;
     QMutexLocker locker(&mLock);
     return mEntries[connectionId].mKind;
+}
+
+bool cConnectionRights::IsUnitLinkLocked(const sEntry& entry) const
+{
+    return entry.mKind == eKind::UNIT_LINK && (!mUnitLinksRestricted || (!mUnitHost.empty() && entry.mHost == mUnitHost));
+}
+
+bool cConnectionRights::IsUnitLink(UWORD connectionId) const
+{
+    if (connectionId > kMaxConnectionId || IsLocal(connectionId))
+        return false;
+    QMutexLocker locker(&mLock);
+    return IsUnitLinkLocked(mEntries[connectionId]);
+}
+
+std::string cConnectionRights::HostOf(UWORD connectionId) const
+{
+    if (connectionId > kMaxConnectionId || IsLocal(connectionId))
+        return {};
+    QMutexLocker locker(&mLock);
+    return mEntries[connectionId].mHost;
 }
 
 bool cConnectionRights::Allows(UWORD connectionId, int permission) const
@@ -66,7 +91,7 @@ bool cConnectionRights::Allows(UWORD connectionId, int permission) const
     const sEntry& entry = mEntries[connectionId];
     switch (entry.mKind) {
     case eKind::UNIT_LINK:
-        return !mUnitLinksRestricted || (!mUnitHost.empty() && entry.mHost == mUnitHost);
+        return IsUnitLinkLocked(entry);
     case eKind::LOGGED_IN:
         if (permission == kAdministratorOnly)
             return entry.mUserId == kAdministratorUserId;

@@ -11,7 +11,10 @@
 // object judges that writer, never the relay.
 //
 // The objects that keep such data ask MayChange before they take a write; the transport and the
-// editor connection manager fill the table. An id handed out again starts with no rights.
+// editor connection manager fill the table. An id handed out again starts with no rights. The
+// table also keeps the host each connection goes to or comes from (the event log bounds what a
+// host's connections make this program log by it); a closed connection's host stays until its id
+// is handed out again, for the messages of it still to be handled.
 //
 // Threads: the table has its own lock; it is filled on the pool's thread and the pump and asked
 // on the pump.
@@ -45,8 +48,8 @@ public:
     static cConnectionRights& Instance();
 
     // The transport: an id was handed out (an outgoing one is this program's link to its unit;
-    // `host` is the host it was opened to), or its connection is gone. Both forget any login of an
-    // earlier connection with the id.
+    // `host` is the host it was opened to, or the peer's address for an accepted one), or its
+    // connection is gone. Both forget any login of an earlier connection with the id.
     void ConnectionOpened(UWORD connectionId, bool ownUnitLink, const std::string& host = {});
     // From now on an outgoing connection counts as the unit's link only while it goes to the host
     // of the unit this program is connected to (SetUnitHost): a connection it opened to any other
@@ -61,6 +64,12 @@ public:
     void LoggedIn(UWORD connectionId, UWORD userId, std::uint64_t permissions);
 
     eKind KindOf(UWORD connectionId) const;
+    // Whether the connection is this program's link to the unit it is connected to (what a unit
+    // link may change, see RestrictUnitLinksToUnitHost).
+    bool IsUnitLink(UWORD connectionId) const;
+    // The host the connection goes to or comes from (kept after it closed until the id is handed
+    // out again); empty when none is known.
+    std::string HostOf(UWORD connectionId) const;
 
     // Whether the message's writer may make a change that needs `permission` (an
     // eUserPermissions value, or kAdministratorOnly). The writer is the connection the change
@@ -86,8 +95,11 @@ private:
         eKind mKind = eKind::NONE;
         UWORD mUserId = 0;
         std::uint64_t mPermissions = 0;
-        std::string mHost; // an outgoing connection's host
+        std::string mHost; // the host the connection goes to or comes from
     };
+    // With the lock held.
+    bool IsUnitLinkLocked(const sEntry& entry) const;
+
     mutable QMutex mLock;
     std::array<sEntry, kMaxConnectionId + 1> mEntries {};
     bool mUnitLinksRestricted = false;

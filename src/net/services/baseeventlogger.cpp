@@ -1,7 +1,7 @@
 #include "net/services/baseeventlogger.h"
 
 #include "net/core/errorreport.h"
-#include "net/core/vxnetmessage.h"
+#include "net/core/linesource.h"
 
 #include <QTimer>
 #include <memory>
@@ -82,21 +82,23 @@ void cBaseEventLogger::WhenStarted(QObject* context, std::function<void()> next,
         QMetaObject::invokeMethod(waiter, [finish] { finish(true); }, Qt::QueuedConnection);
 }
 
-bool cBaseEventLogger::TakesConnectionLine(bool error, QList<cConnectionLineBound::sSummary>& summaries)
+bool cBaseEventLogger::TakesConnectionLine(const sLineSource& source, bool error,
+                                           QList<cConnectionLineBound::sSummary>& summaries)
 {
-    const UWORD writer = cWriterScope::Current();
-    if (writer == kNoConnection || writer == kLocalConnection)
+    if (source.mKind == sLineSource::eKind::OWN)
         return true;
-    return mConnectionLines.Offer(writer, error, NowMs(), summaries);
+    return mConnectionLines.Offer(source, error, NowMs(), summaries);
 }
 
 void cBaseEventLogger::LogEvent(const char* text)
 {
     QList<cConnectionLineBound::sSummary> summaries;
     bool taken = true;
-    if (cWriterScope::Current() != kNoConnection) {
+    // Who raised the line is found before the lock: it asks the connection rights.
+    const sLineSource source = cLineSourceScope::Current();
+    if (source.mKind != sLineSource::eKind::OWN) {
         QMutexLocker locker(&mRepeatLock);
-        taken = TakesConnectionLine(false, summaries);
+        taken = TakesConnectionLine(source, false, summaries);
     }
     LogSummaries(summaries);
     if (taken)
@@ -124,9 +126,10 @@ void cBaseEventLogger::LogError(const char* text)
 {
     QList<cConnectionLineBound::sSummary> summaries;
     QList<QByteArray> lines;
+    const sLineSource source = cLineSourceScope::Current();
     {
         QMutexLocker locker(&mRepeatLock);
-        if (TakesConnectionLine(true, summaries))
+        if (TakesConnectionLine(source, true, summaries))
             lines = mRepeats.Offer(QByteArray(text ? text : ""), NowMs());
     }
     LogSummaries(summaries);

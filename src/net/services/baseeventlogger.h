@@ -7,10 +7,11 @@
 // - from one place of the code (cRepeatedErrorFilter): past its bound within a window the place's
 //   errors are counted, and one summary line, logged and signalled as an error, tells the count
 //   when the window is over (at the latest on the one-second timer);
-// - from one connection (cConnectionLineBound): the lines, errors and events alike, raised while a
-//   connection's write is carried out (cWriterScope, on the thread that carries it out) are
-//   bounded as a whole, whatever places raise them; what a window left out is told in one line,
-//   an error when an error was left out, else an event.
+// - from the network (cConnectionLineBound): the lines, errors and events alike, raised for a
+//   connection (sLineSource: while its write is carried out, and on its own thread) are bounded
+//   as a whole by where they come from, the unit link's per connection and a peer's by its host,
+//   whatever places raise them; what a window left out is told in one line, an error when an
+//   error was left out, else an event.
 // Both count time on the logger's clock (the shared steady clock unless set).
 #pragma once
 
@@ -112,9 +113,9 @@ private:
     void LogEventLine(const char* text);
     void LogErrorLine(const char* text, bool direct = false);
     void LogSummaries(const QList<cConnectionLineBound::sSummary>& summaries, bool direct = false);
-    // Whether a line raised on this thread now is logged, by the bound of the connection whose
-    // write the thread carries out (always, outside every such write); the summaries to log first.
-    bool TakesConnectionLine(bool error, QList<cConnectionLineBound::sSummary>& summaries);
+    // Whether a line of `source` raised now is logged, by the bound of where it comes from
+    // (always, for this program's own); the summaries to log first. With mRepeatLock held.
+    bool TakesConnectionLine(const sLineSource& source, bool error, QList<cConnectionLineBound::sSummary>& summaries);
     qint64 NowMs() const { return mClock.load()->NowMs(); }
 
     QMutex mRepeatLock;

@@ -1,19 +1,27 @@
-// Keeps any one connection from pushing the history out of the event log. The lines raised while
-// the program carries out a connection's write (the router's delivery of its messages and what
-// follows from them, see cWriterScope) are that connection's, whichever place of the code raises
-// them: up to kMaxLinesPerWindow of them are logged within a window of `windowMs` that opens with
-// its first line; the further ones are only counted, and when the window is over (the
-// connection's next line after it, or TakeFinished) one line "N more lines from connection C not
-// logged" tells how many.
+// Keeps the network from pushing the history out of the event log. The lines raised for a
+// connection (sLineSource: while the program carries out its write, and on its own thread: made,
+// greeted, ended) are bounded by where they come from, whichever place of the code raises them:
+// - the link to the unit this program is connected to, per connection: up to kMaxLinesPerWindow
+//   within a window of `windowMs` that opens with its first line;
+// - any other host (a peer), by its address, all its connections together, the connections it
+//   opened and closed before included: the window's bound too, and beyond it an allowance that
+//   lasts: kMaxLinesPerHost lines at once, growing back by one line a window; and all peers
+//   together an allowance of kMaxPeerLines at once, growing back by two lines a window. Up to
+//   kMaxHosts hosts are kept apart; the lines of further hosts are bounded as those of one.
+// The lines left out are only counted, and when a window is over (the source's next line after
+// it, or TakeFinished) one line tells how many: "N more lines from connection C not logged",
+// "... from host H ...", "... from other hosts ...".
 //
-// A connection that raised more than the bound in a window keeps only counting through the next
-// window, and so on while it goes on (one line a window in all); a window in which it raised no
-// more than the bound gives it its bound again. What a connection has raised outlives it: a peer
-// that connects again under the same id does not start afresh.
+// A source that raised more than the window's bound keeps only counting through the next window,
+// and so on while it goes on (one line a window in all); a window in which it raised no more than
+// the bound gives it the bound again. A peer that keeps to the bound of every window still gets
+// no more than its allowance: one host, whatever it does, makes the log take kMaxLinesPerHost
+// lines and then two a window (one its own, one the count of what was left out).
 //
 // Not thread-safe: the logger guards it.
 #pragma once
 
+#include "net/core/linesource.h"
 #include "net/core/vxtypes.h"
 
 #include <QByteArray>
@@ -24,8 +32,13 @@ class cConnectionLineBound
 {
 public:
     static constexpr qint64 kDefaultWindowMs = 60000;
-    // Lines of one connection logged within a window.
+    // Lines of one source logged within a window.
     static constexpr int kMaxLinesPerWindow = 200;
+    // A peer host's allowance at once, and all peers' together.
+    static constexpr int kMaxLinesPerHost = 200;
+    static constexpr int kMaxPeerLines = 400;
+    // Peer hosts kept apart.
+    static constexpr int kMaxHosts = 8;
 
     // The line that tells what a finished window left out; an error when any line left out was one.
     struct sSummary
@@ -36,20 +49,21 @@ public:
         bool operator==(const sSummary& other) const = default;
     };
 
-    explicit cConnectionLineBound(qint64 windowMs = kDefaultWindowMs) : mWindowMs(windowMs) {}
+    explicit cConnectionLineBound(qint64 windowMs = kDefaultWindowMs);
     void SetWindow(qint64 windowMs) { mWindowMs = windowMs; }
 
-    // Whether a line (an error or not) that connection `connection` raised at `nowMs` is logged.
-    // The summary of the connection's finished window, when it left lines out, is appended to
+    // Whether a line (an error or not) of `source` (not this program's own) raised at `nowMs` is
+    // logged. The summary of the source's finished window, when it left lines out, is appended to
     // `summaries` first.
-    bool Offer(UWORD connection, bool error, qint64 nowMs, QList<sSummary>& summaries);
+    bool Offer(const sLineSource& source, bool error, qint64 nowMs, QList<sSummary>& summaries);
     // Ends the windows that have passed at `nowMs` (every window with `all`); their summaries, in
     // the order the windows opened.
     QList<sSummary> TakeFinished(qint64 nowMs, bool all = false);
-    // Forgets every window without a summary (the log was cleared).
-    void Clear() { mConnections.clear(); }
+    // Forgets every window and allowance without a summary (the log was cleared).
+    void Clear();
 
-    static QByteArray Summary(UWORD connection, quint64 count);
+    // "N more line(s) from <who> not logged".
+    static QByteArray Summary(const QByteArray& who, quint64 count);
 
 private:
     struct sWindow
@@ -63,11 +77,25 @@ private:
         // Counting only: the window before raised more than the bound.
         bool mMuted = false;
     };
+    // Lines that may be logged, growing back by `perWindow` a window up to `most`.
+    struct sAllowance
+    {
+        int mLines = 0;
+        qint64 mSinceMs = 0;
 
-    // Ends the connection's window: its summary (when lines were left out) to `summaries`. True
-    // when the connection keeps counting only through its next window.
-    static bool EndWindow(UWORD connection, const sWindow& window, QList<sSummary>& summaries);
+        // Grown back to `nowMs`; whether it is whole again.
+        bool Grow(qint64 nowMs, qint64 windowMs, int perWindow, int most);
+    };
+
+    // Who a source's lines are told as: "connection C" for the unit link, "host H" for a peer kept
+    // apart, "other hosts" for the rest; the host's allowance, for a peer.
+    QByteArray Who(const sLineSource& source, qint64 nowMs, sAllowance*& allowance);
+    // Ends a window: its summary (when lines were left out) to `summaries`. True when its source
+    // keeps counting only through its next window.
+    static bool EndWindow(const QByteArray& who, const sWindow& window, QList<sSummary>& summaries);
 
     qint64 mWindowMs;
-    QHash<UWORD, sWindow> mConnections;
+    QHash<QByteArray, sWindow> mWindows;
+    QHash<QByteArray, sAllowance> mHosts;
+    sAllowance mPeers;
 };

@@ -1,6 +1,7 @@
 #include "net/transport/clientconnectionthread.h"
 
 #include "net/core/errorreport.h"
+#include "net/core/linesource.h"
 #include "net/discovery/multiunitfinder.h"
 #include "net/transport/legacyconnectionlauncher.h"
 #include "net/transport/legacytcpconnection.h"
@@ -48,6 +49,8 @@ bool cClientConnectionThread::ResolveHostAddress(const std::string& host, QHostA
 
 void cClientConnectionThread::run()
 {
+    // What this thread logs is the connection's (the event log bounds a host's lines).
+    const cLineSourceScope lines(mConnectionId, GetHostNameRef());
     setPriority(QThread::LowPriority);
     cLegacyConnectionLauncher launcher(this);
     mSocket = new QTcpSocket;

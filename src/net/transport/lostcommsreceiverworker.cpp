@@ -1,6 +1,7 @@
 #include "net/transport/lostcommsreceiverworker.h"
 
 #include "net/core/errorreport.h"
+#include "net/core/linesource.h"
 #include "net/transport/networkconnection.h"
 
 #include <QTimer>
@@ -32,9 +33,13 @@ void cLostCommsReceiverWorker::LogLostComms(UWORD index)
 {
     if (!IsLogEnabled(static_cast<UWORD>(index + 1)))
         return;
+    const UWORD connectionId = static_cast<UWORD>(index + 1);
     std::string host;
     if (cNetworkConnection* pool = cNetworkConnection::ExistingInstance())
-        host = pool->GetHostName(static_cast<UWORD>(index + 1));
+        host = pool->GetHostName(connectionId);
+    // The connection's line: a host that greets and falls silent again and again is bounded in the
+    // log.
+    const cLineSourceScope lines(connectionId, host);
     VX_REPORT_EVENT("Communication lost to unit - %s", host.c_str());
 }
 

@@ -2,6 +2,7 @@
 
 #include "net/core/connectionrights.h"
 #include "net/core/errorreport.h"
+#include "net/core/linesource.h"
 #include "net/core/processinstance.h"
 #include "net/core/registryrouter.h"
 #include "net/core/stringutil.h"
@@ -449,6 +450,8 @@ void cNetworkConnection::AcceptIncoming(qintptr socketDescriptor, bool mayMakeRo
             const int victim = FairShareVictim(peer);
             if (victim >= 0) {
                 const QByteArray victimPeer = mIncomingPeer[victim].toString().toLatin1();
+                // The newcomer's line: a host that comes again and again is bounded in the log.
+                const cLineSourceScope lines(kNoConnection, peer.toString().toStdString());
                 VX_REPORT_EVENT("Connection %d from %s closed: that address holds %d of the %d accepted connections; "
                                 "its id is given to %s",
                                 victim + 1, victimPeer.constData(), IncomingFrom(mIncomingPeer[victim]),
@@ -462,7 +465,7 @@ void cNetworkConnection::AcceptIncoming(qintptr socketDescriptor, bool mayMakeRo
             }
         }
     }
-    const UWORD connectionId = AcquireNextAvaiableConnectionID(false);
+    const UWORD connectionId = AcquireNextAvaiableConnectionID(false, peer.toString().toStdString());
     if (connectionId == kNoConnection) {
         ::close(static_cast<int>(socketDescriptor)); // not served
         return;

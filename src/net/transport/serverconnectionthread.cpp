@@ -1,6 +1,7 @@
 #include "net/transport/serverconnectionthread.h"
 
 #include "net/core/errorreport.h"
+#include "net/core/linesource.h"
 #include "net/transport/networkconnection.h"
 #include "net/transport/tcpconnection.h"
 #include "net/transport/udpconnection.h"
@@ -37,6 +38,9 @@ void cServerConnectionThread::run()
     const quint32 ipv4 = socket.peerAddress().toIPv4Address(&convertible);
     mPeer = convertible ? QHostAddress(ipv4) : socket.peerAddress();
     SetHostName(mPeer.toString().toStdString());
+    // What this thread logs is the peer's (the event log bounds a host's lines, all its
+    // connections' together).
+    const cLineSourceScope lines(mConnectionId, GetHostNameRef());
     socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     VX_REPORT_EVENT("Connection made from %s (VXNet)", GetHostName().c_str());
 

@@ -2,8 +2,10 @@
 // random messages to the editor's objects for 150 s (on the event logger's clock, which the test
 // moves: 100 rounds of 1.5 s, each handled before the clock moves on), against the whole editor
 // program in this process: the lines its messages raise, from whatever places of the code, are
-// bounded as that connection's, so the session's "Editor Started" stays in the stored log, and
-// the log tells how many lines of the connection it left out.
+// bounded as that host's, so the session's "Editor Started" stays in the stored log, and the log
+// tells how many lines of the host it left out. A host that opens many connections
+// and floods on each, and connects and closes again and again, for hours on the logger's clock, is
+// bounded as one: its connections' own lines (made, ended) with what their messages raise.
 #include "editor/app/editortesthelpers.h"
 #include "editor/remote/greetedpeer.h"
 #include "editor/remote/remoteendtoend.h"
@@ -22,6 +24,7 @@
 #include <QTest>
 #include <QUdpSocket>
 #include <atomic>
+#include <memory>
 #include <random>
 #include <thread>
 #include <vector>
@@ -44,81 +47,55 @@ QByteArray ObjectFrame(UWORD destination, UWORD source, UWORD method, const QByt
         + char(0xF7);
 }
 
-// The peer: greets, then sends rounds of random messages, each round ended by a find that the
-// editor's router answers once the round's messages are handled; the logger's clock moves on
-// after each answer. Runs on a thread of its own (the editor runs on the test thread).
-class cFloodingPeer
+// One connection of a flooding peer: greets, sends rounds of random messages, each ended by a find
+// that the editor's router answers once the round's messages are handled.
+class cPeerConnection
 {
 public:
-    cFloodingPeer(quint16 port, std::vector<UWORD> handles, vxtest::cManualClock& clock)
-        : mPort(port)
-        , mHandles(std::move(handles))
-        , mClock(clock)
+    cPeerConnection(quint16 port, QUdpSocket& heartbeat)
     {
+        mSocket.connectToHost(QHostAddress::LocalHost, port);
+        if (mSocket.waitForConnected(kAnswerLimitMs))
+            mSocket.write(Hello(heartbeat.localPort()));
     }
-
-    void Run()
+    // Whether the greeting was answered (false when the editor closed the connection instead).
+    bool Greeted()
     {
-        QUdpSocket heartbeat;
-        QTcpSocket socket;
-        if (!heartbeat.bind(QHostAddress::LocalHost, 0) || !Connect(socket, heartbeat.localPort())) {
-            mFailure = QStringLiteral("the greeting was not answered");
-            return;
-        }
-        for (int round = 0; round < kRounds; ++round) {
-            QByteArray frames;
-            for (int i = 0; i < kFramesPerRound; ++i)
-                frames += RandomFrame();
-            frames += ObjectFrame(0, kSyncHandle, M_REG_FIND_OBJECT, "Flood Round End" + QByteArray(1, '\0'));
-            socket.write(frames);
-            if (!WaitForRoundEnd(socket)) {
-                mFailure = QStringLiteral("round %1 was not answered").arg(round);
-                return;
-            }
-            ++mRounds;
-            mClock.Advance(kRoundMs);
-        }
-        socket.disconnectFromHost();
-    }
-
-    int Rounds() const { return mRounds.load(); }
-    QString Failure() const { return mFailure; }
-
-private:
-    bool Connect(QTcpSocket& socket, quint16 udpPort)
-    {
-        socket.connectToHost(QHostAddress::LocalHost, mPort);
-        if (!socket.waitForConnected(kAnswerLimitMs))
-            return false;
-        socket.write(Hello(udpPort));
         QElapsedTimer waited;
         waited.start();
-        while (mBuffer.size() < 8 && waited.elapsed() < kAnswerLimitMs)
-            if (socket.waitForReadyRead(1000))
-                mBuffer += socket.readAll();
+        while (mBuffer.size() < 8 && waited.elapsed() < kAnswerLimitMs && mSocket.state() == QAbstractSocket::ConnectedState)
+            if (mSocket.waitForReadyRead(100))
+                mBuffer += mSocket.readAll();
         const bool served = IsHelloAck(mBuffer);
         mBuffer.remove(0, 8);
         return served;
     }
-
-    // Reads (and drops) what the editor sends until the router's answer to the round-end find.
-    bool WaitForRoundEnd(QTcpSocket& socket)
+    void Write(const QByteArray& frames) { mSocket.write(frames); }
+    bool WaitForRoundEnd()
     {
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < kAnswerLimitMs) {
-            if (socket.bytesToWrite() > 0)
-                socket.waitForBytesWritten(100);
-            if (socket.waitForReadyRead(100))
-                mBuffer += socket.readAll();
+            if (mSocket.bytesToWrite() > 0)
+                mSocket.waitForBytesWritten(100);
+            if (mSocket.waitForReadyRead(100))
+                mBuffer += mSocket.readAll();
             if (TakeFramesUntilRoundEnd())
                 return true;
-            if (socket.state() != QAbstractSocket::ConnectedState)
+            if (mSocket.state() != QAbstractSocket::ConnectedState)
                 return false;
         }
         return false;
     }
+    void Abort() { mSocket.abort(); }
+    void Close()
+    {
+        mSocket.disconnectFromHost();
+        if (mSocket.state() != QAbstractSocket::UnconnectedState)
+            mSocket.waitForDisconnected(kAnswerLimitMs);
+    }
 
+private:
     bool TakeFramesUntilRoundEnd()
     {
         for (;;) {
@@ -144,6 +121,53 @@ private:
         }
     }
 
+    QTcpSocket mSocket;
+    QByteArray mBuffer;
+};
+
+// What the flooding peers share: the editor's port and object handles, the logger's clock they
+// move on after each round, random messages and their rounds. Each runs on a thread of its own
+// (the editor runs on the test thread).
+class cPeer
+{
+public:
+    cPeer(quint16 port, std::vector<UWORD> handles, vxtest::cManualClock& clock)
+        : mPort(port)
+        , mHandles(std::move(handles))
+        , mClock(clock)
+    {
+    }
+
+    int Rounds() const { return mRounds.load(); }
+    QString Failure() const { return mFailure; }
+
+protected:
+    bool BindHeartbeat(QUdpSocket& heartbeat)
+    {
+        if (heartbeat.bind(QHostAddress::LocalHost, 0))
+            return true;
+        mFailure = QStringLiteral("no heartbeat socket");
+        return false;
+    }
+    // `count` random messages, then the find that ends the round.
+    QByteArray Round(int count)
+    {
+        QByteArray frames;
+        for (int i = 0; i < count; ++i)
+            frames += RandomFrame();
+        return frames + ObjectFrame(0, kSyncHandle, M_REG_FIND_OBJECT, "Flood Round End" + QByteArray(1, '\0'));
+    }
+    void RoundDone()
+    {
+        ++mRounds;
+        mClock.Advance(mRoundMs);
+    }
+
+    quint16 mPort;
+    qint64 mRoundMs = kRoundMs;
+    QString mFailure; // read after the thread has ended
+
+private:
     int Below(int n) { return static_cast<int>(mRandom() % static_cast<unsigned>(n)); }
 
     // A message to one of the editor's objects: mostly a parameter, now and then a reply, a
@@ -163,13 +187,110 @@ private:
         return ObjectFrame(destination, UWORD(1 + Below(0x7000)), method, payload);
     }
 
-    quint16 mPort;
     std::vector<UWORD> mHandles;
     vxtest::cManualClock& mClock;
     std::mt19937 mRandom { 20270101 };
-    QByteArray mBuffer;
     std::atomic<int> mRounds { 0 };
-    QString mFailure; // read after the thread has ended
+};
+
+// The peer of one connection: greets, then sends rounds of random messages, each round ended by a
+// find that the editor's router answers once the round's messages are handled.
+class cFloodingPeer : public cPeer
+{
+public:
+    using cPeer::cPeer;
+
+    void Run()
+    {
+        QUdpSocket heartbeat;
+        if (!BindHeartbeat(heartbeat))
+            return;
+        cPeerConnection connection(mPort, heartbeat);
+        if (!connection.Greeted()) {
+            mFailure = QStringLiteral("the greeting was not answered");
+            return;
+        }
+        for (int round = 0; round < kRounds; ++round) {
+            connection.Write(Round(kFramesPerRound));
+            if (!connection.WaitForRoundEnd()) {
+                mFailure = QStringLiteral("round %1 was not answered").arg(round);
+                return;
+            }
+            RoundDone();
+        }
+        connection.Close();
+    }
+};
+
+// The peer of many connections: each round it opens as many connections as the editor serves a
+// host, floods on every one, closes them, then connects, greets and drops the connection again and
+// again.
+class cManyConnectionsPeer : public cPeer
+{
+public:
+    static constexpr int kRounds = 40;
+    static constexpr qint64 kRoundMs = 270000; // three hours in all
+    static constexpr int kConnections = 19;
+    static constexpr int kFramesPerConnection = 60;
+    static constexpr int kQuickConnections = 40;
+
+    cManyConnectionsPeer(quint16 port, std::vector<UWORD> handles, vxtest::cManualClock& clock)
+        : cPeer(port, std::move(handles), clock)
+    {
+        mRoundMs = kRoundMs;
+    }
+
+    void Run()
+    {
+        QUdpSocket heartbeat;
+        if (!BindHeartbeat(heartbeat))
+            return;
+        for (int round = 0; round < kRounds; ++round) {
+            std::vector<std::unique_ptr<cPeerConnection>> connections;
+            for (int i = 0; i < kConnections; ++i) {
+                connections.push_back(Served(heartbeat));
+                if (!connections.back()) {
+                    mFailure = QStringLiteral("round %1: %2 connections served").arg(round).arg(i);
+                    return;
+                }
+            }
+            for (auto& connection : connections)
+                connection->Write(Round(kFramesPerConnection));
+            for (auto& connection : connections) {
+                if (!connection->WaitForRoundEnd()) {
+                    mFailure = QStringLiteral("round %1 was not answered").arg(round);
+                    return;
+                }
+            }
+            for (auto& connection : connections)
+                connection->Close();
+            for (int i = 0; i < kQuickConnections; ++i) {
+                const std::unique_ptr<cPeerConnection> quick = Served(heartbeat);
+                if (!quick) {
+                    mFailure = QStringLiteral("round %1: a quick connection was not served").arg(round);
+                    return;
+                }
+                quick->Abort();
+            }
+            RoundDone();
+        }
+    }
+
+private:
+    // A connection the editor serves (greeted: its thread runs); the ids of the connections closed
+    // before come free once their threads have ended, so the editor may close a few at first.
+    std::unique_ptr<cPeerConnection> Served(QUdpSocket& heartbeat)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < kAnswerLimitMs) {
+            auto connection = std::make_unique<cPeerConnection>(mPort, heartbeat);
+            if (connection->Greeted())
+                return connection;
+            connection->Close();
+        }
+        return nullptr;
+    }
 };
 
 class tst_PeerFloodLog : public QObject
@@ -178,9 +299,15 @@ class tst_PeerFloodLog : public QObject
 
 private slots:
     void aFloodFromAPeerWithoutALoginLeavesTheSessionStart();
+    void aHostsManyConnectionsAndAConnectLoopLeaveTheSessionStart();
 };
 
-void tst_PeerFloodLog::aFloodFromAPeerWithoutALoginLeavesTheSessionStart()
+// The editor in this process with its unit listed and never connected: once its model is built,
+// the peer (made of the editor's object port and handles) runs on a thread of its own, the
+// logger's flood bounds counting time on `clock`, and the editor ends when the peer is done. The
+// stored log's texts go to `texts`.
+template <typename tPeer>
+void FloodTheEditor(std::unique_ptr<tPeer>& peer, vxtest::cManualClock& clock, QStringList& texts)
 {
     vxtest::cTemporaryDataTree data;
     QVERIFY(data.IsValid());
@@ -188,14 +315,10 @@ void tst_PeerFloodLog::aFloodFromAPeerWithoutALoginLeavesTheSessionStart()
     QVERIFY(unit.Start({}));
     const quint16 editorPort = FreeLoopbackPort();
     cInProcessEditor editor(unit, QString(), nullptr, editorPort);
-    vxtest::cManualClock clock;
-    std::unique_ptr<cFloodingPeer> peer;
     std::thread flood;
     std::atomic<bool> flooded { false };
     bool finished = false;
 
-    // Once the editor's model is built (its unit listed), the peer floods it; the editor never
-    // connects, and ends once the flood is over.
     editor.mConnectWhen = [&] {
         if (!peer) {
             cBaseEventLogger::Instance()->SetClock(&clock);
@@ -206,7 +329,7 @@ void tst_PeerFloodLog::aFloodFromAPeerWithoutALoginLeavesTheSessionStart()
                     if (GetRegistryRouter()->ObjectForHandle(handle))
                         handles.push_back(handle);
             }
-            peer = std::make_unique<cFloodingPeer>(editorPort, std::move(handles), clock);
+            peer = std::make_unique<tPeer>(editorPort, std::move(handles), clock);
             flood = std::thread([&] {
                 peer->Run();
                 flooded.store(true);
@@ -227,14 +350,45 @@ void tst_PeerFloodLog::aFloodFromAPeerWithoutALoginLeavesTheSessionStart()
     QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport()));
     QCOMPARE(result, 0);
     QVERIFY2(peer && peer->Failure().isEmpty(), qPrintable(peer ? peer->Failure() : QString()));
+    texts = editortest::ReadEventLog();
+}
+
+void tst_PeerFloodLog::aFloodFromAPeerWithoutALoginLeavesTheSessionStart()
+{
+    vxtest::cManualClock clock;
+    std::unique_ptr<cFloodingPeer> peer;
+    QStringList texts;
+    FloodTheEditor(peer, clock, texts);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(peer->Rounds(), kRounds);
 
-    const QStringList texts = editortest::ReadEventLog();
     QVERIFY2(!texts.filter(QRegularExpression(QStringLiteral("^Editor Started - "))).isEmpty(),
              qPrintable(texts.mid(0, 20).join(QLatin1Char('\n'))));
-    const QStringList summaries = texts.filter(QRegularExpression(QStringLiteral("^\\d+ more lines? from connection \\d+ not logged$")));
+    const QStringList summaries = texts.filter(QRegularExpression(QStringLiteral("^\\d+ more lines? from .* not logged$")));
     QVERIFY2(!summaries.isEmpty(), qPrintable(QString::number(texts.size())));
-    qInfo("%lld lines stored, %lld of them telling what the connection's windows left out", qint64(texts.size()),
+    qInfo("%lld lines stored, %lld of them telling what the bound left out", qint64(texts.size()),
+          qint64(summaries.size()));
+}
+
+// One host opens as many connections as the editor serves it and floods on each, then connects and
+// drops the connection forty times, round after round for three hours on the logger's clock: the
+// session's start stays in the log, and the lines left out are told.
+void tst_PeerFloodLog::aHostsManyConnectionsAndAConnectLoopLeaveTheSessionStart()
+{
+    vxtest::cManualClock clock;
+    std::unique_ptr<cManyConnectionsPeer> peer;
+    QStringList texts;
+    FloodTheEditor(peer, clock, texts);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(peer->Rounds(), cManyConnectionsPeer::kRounds);
+
+    QVERIFY2(!texts.filter(QRegularExpression(QStringLiteral("^Editor Started - "))).isEmpty(),
+             qPrintable(texts.mid(0, 20).join(QLatin1Char('\n'))));
+    const QStringList summaries = texts.filter(QRegularExpression(QStringLiteral("^\\d+ more lines? from .* not logged$")));
+    QVERIFY2(!summaries.isEmpty(), qPrintable(QString::number(texts.size())));
+    qInfo("%lld lines stored, %lld of them telling what the bound left out", qint64(texts.size()),
           qint64(summaries.size()));
 }
 

@@ -722,6 +722,11 @@ private slots:
                                               << int(SOURCE_MONO_GROUP_OUTPUTS) << QByteArray("NotAs");
         QTest::newRow("other mix") << int(STRIP_MONO_GROUP) << 1 << 24 << 0 << int(SOURCE_MONO_AUX_OUTPUTS)
                                    << QByteArray("NotAs");
+        // An FX send's source type is none, as an unpatched socket's source: no socket is its.
+        QTest::newRow("FX send, unpatched sockets") << int(STRIP_MONO_FX_SEND) << 17 << 64 << 0
+                                                    << int(SOURCE_MUTED_CHANNEL) << QByteArray("NotAs");
+        QTest::newRow("stereo FX send, unpatched sockets") << int(STRIP_STEREO_FX_SEND) << 1 << 24 << 0
+                                                           << int(SOURCE_MUTED_CHANNEL) << QByteArray("NotAs");
     }
     void sourceLabel()
     {

@@ -255,17 +255,25 @@ private slots:
         QCOMPARE(rig.mKeeper->mTaken, taken ? 2 : 1);
     }
 
+    // The kind, and the host the connection comes from: kept through the login and after the
+    // close (for its messages still to be handled), replaced when the id is handed out again.
     void kindFollowsTheTransportAndTheLogin()
     {
         cConnectionRights& rights = cConnectionRights::Instance();
-        rights.ConnectionOpened(kConnection, true);
+        rights.ConnectionOpened(kConnection, true, "10.0.0.9");
         QCOMPARE(rights.KindOf(kConnection), cConnectionRights::eKind::UNIT_LINK);
-        rights.ConnectionOpened(kConnection, false);
+        QCOMPARE(rights.HostOf(kConnection), std::string("10.0.0.9"));
+        rights.ConnectionOpened(kConnection, false, "192.0.2.4");
         QCOMPARE(rights.KindOf(kConnection), cConnectionRights::eKind::NONE);
+        QCOMPARE(rights.HostOf(kConnection), std::string("192.0.2.4"));
         rights.LoggedIn(kConnection, 0, 0);
         QCOMPARE(rights.KindOf(kConnection), cConnectionRights::eKind::LOGGED_IN);
+        QCOMPARE(rights.HostOf(kConnection), std::string("192.0.2.4"));
         rights.ConnectionClosed(kConnection);
         QCOMPARE(rights.KindOf(kConnection), cConnectionRights::eKind::NONE);
+        QCOMPARE(rights.HostOf(kConnection), std::string("192.0.2.4"));
+        rights.ConnectionOpened(kConnection, false);
+        QCOMPARE(rights.HostOf(kConnection), std::string());
         // Local writers are never entered.
         rights.LoggedIn(kLocalConnection, 2, 0);
         QVERIFY(rights.Allows(kLocalConnection, kPermission));
@@ -298,11 +306,14 @@ private slots:
         rights.SetUnitHost(unit.toStdString());
         rights.ConnectionOpened(kConnection, true, host.toStdString());
         QCOMPARE(rights.Allows(kConnection, kPermission), allowed);
+        QCOMPARE(rights.IsUnitLink(kConnection), allowed);
         // The unit host named later makes that connection the link (a reconnect to the same unit).
         rights.SetUnitHost(host.toStdString());
         QCOMPARE(rights.Allows(kConnection, kPermission), !host.isEmpty());
+        QCOMPARE(rights.IsUnitLink(kConnection), !host.isEmpty());
         rights.ConnectionClosed(kConnection);
         QVERIFY(!rights.Allows(kConnection, kPermission));
+        QVERIFY(!rights.IsUnitLink(kConnection));
         rights.SetUnitHost({});
         rights.RestrictUnitLinksToUnitHost(false);
     }

@@ -2,6 +2,8 @@
 // events, the error flag, the recent and historic lists, the 511-character limit and logging
 // from several threads at once.
 #include "net/core/errorreport.h"
+#include "net/core/connectionrights.h"
+#include "net/core/linesource.h"
 #include "net/core/vxnetmessage.h"
 #include "net/services/eventlogger.h"
 #include "net/services/eventloggercontroller.h"
@@ -339,13 +341,19 @@ private slots:
         QCOMPARE(accounted, qint64(kFlood));
     }
 
-    // The lines raised while a connection's write is carried out, errors and events of ever other
-    // places alike, are logged up to the connection's bound within a window and counted past it:
-    // one line tells the count when the window is over, an error when errors were left out. The
-    // program's own lines are not held back; a connection that goes on counts only.
-    void aConnectionsLinesAreBoundedAsAWhole()
+    // The lines raised for a peer's connections, while their writes are carried out and on their
+    // own threads (made, ended), errors and events of every other place alike, are logged as the
+    // host's up to its bound and counted past it: one line tells the count when the window is
+    // over, an error when errors were left out. A connection's lines after it closed and those of
+    // another connection of the host count with it; the program's own lines and those of the link
+    // to its unit are not held back; a host that goes on counts only.
+    void aPeerHostsLinesAreBoundedAsAWhole()
     {
         constexpr int kBound = cConnectionLineBound::kMaxLinesPerWindow;
+        cConnectionRights& rights = cConnectionRights::Instance();
+        rights.ConnectionOpened(5, false, "192.0.2.5");
+        rights.ConnectionOpened(6, false, "192.0.2.5");
+        rights.ConnectionOpened(7, true, "192.0.2.70");
         vxtest::cManualClock clock;
         cFileEventLogger* logger = Start();
         logger->SetClock(&clock);
@@ -353,30 +361,50 @@ private slots:
         connect(logger, &cBaseEventLogger::ErrorEventOccurred, this,
                 [&errors](sTraceEvent event) { errors << event.Text(); }, Qt::DirectConnection);
         QStringList expected;
-        {
-            const cWriterScope peer(5);
-            for (int i = 0; i < kBound + 100; ++i) {
-                const QByteArray text = "peer line " + QByteArray::number(i);
-                if (i % 2 == 0)
-                    logger->LogError(text.constData());
-                else
-                    logger->LogEvent(text.constData());
-                if (i < kBound)
-                    expected << QString::fromLatin1(text);
+        // The peer's writes on connection 5, its second connection's own thread, its first
+        // connection's writes still handled after it closed, and the unit link's writes between.
+        const auto raise = [&](int i) {
+            const QByteArray text = "peer line " + QByteArray::number(i);
+            if (i % 2 == 0)
+                logger->LogError(text.constData());
+            else
+                logger->LogEvent(text.constData());
+            if (i < kBound)
+                expected << QString::fromLatin1(text);
+        };
+        for (int i = 0; i < kBound + 100; ++i) {
+            if (i == kBound / 2)
+                rights.ConnectionClosed(5);
+            if (i % 3 == 0) {
+                std::thread([&] {
+                    const cLineSourceScope connection(6, "192.0.2.5");
+                    raise(i);
+                }).join();
+            } else {
+                const cWriterScope peer(5);
+                raise(i);
+            }
+            if (i % 50 == 0) {
+                const cWriterScope unit(7);
+                const QByteArray text = "unit line " + QByteArray::number(i);
+                logger->LogEvent(text.constData());
+                expected << QString::fromLatin1(text);
             }
         }
         logger->LogEvent("own line");
         expected << QStringLiteral("own line");
         clock.Advance(cConnectionLineBound::kDefaultWindowMs);
         {
-            const cWriterScope peer(5);
+            const cWriterScope peer(6);
             logger->LogEvent("peer line after the window");
         }
         logger->ReleaseFiles();
         logger->SetClock(nullptr);
+        rights.ConnectionClosed(6);
+        rights.ConnectionClosed(7);
 
-        const QStringList summaries { QStringLiteral("100 more lines from connection 5 not logged"),
-                                      QStringLiteral("1 more line from connection 5 not logged") };
+        const QStringList summaries { QStringLiteral("100 more lines from host 192.0.2.5 not logged"),
+                                      QStringLiteral("1 more line from host 192.0.2.5 not logged") };
         expected += summaries;
         QStringList texts;
         for (int index = cFileEventLogger::kLastRotationIndex; index >= 0; --index) {
