@@ -48,6 +48,7 @@
 
 #include "model/scenes/patch.h"
 #include "model/scenes/patchallocationtable.h"
+#include "model/scenes/patchfolderindex.h"
 #include "model/scenes/patchmanagerparameters.h"
 #include "net/core/parametercheck.h"
 #include "net/core/seekobject.h"
@@ -283,6 +284,7 @@ private:
 
     // Files.
     QString PatchesFile(const QString& name) const;
+    mutable cPatchFolderIndex mFolderIndex;
     bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
     bool CopyFileAtomically(const QString& from, const QString& to);
     bool ReadPatchFile(const QString& path, cPatch& p);
