@@ -157,6 +157,26 @@ void BM_RecallFullScene(benchmark::State& state)
     state.SetItemsProcessed(bench.mObjects.front()->mApplied);
 }
 
+// Scenes 1 to N stored one after the other into an empty Patches folder, as a transfer of N scenes
+// to a unit stores them: every store makes a scene file and a recall filter file of a new name.
+void BM_StoreNewScenes(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto bench = std::make_unique<cSceneBench>();
+        state.ResumeTiming();
+        for (int patch = 1; patch <= count; ++patch)
+            bench->Store(static_cast<UWORD>(patch));
+        state.PauseTiming();
+        if (!bench->mManager->IsPatchAllocated(static_cast<UWORD>(count)))
+            state.SkipWithError("the scenes were not stored");
+        bench.reset();
+        state.ResumeTiming();
+    }
+    state.counters["scenes"] = count;
+}
+
 void BM_RebuildAllocationTable(benchmark::State& state)
 {
     cSceneBench bench;
@@ -198,6 +218,7 @@ int Main(int argc, char** argv)
 {
     BENCHMARK(BM_StoreFullScene)->Unit(benchmark::kMillisecond);
     BENCHMARK(BM_RecallFullScene)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_StoreNewScenes)->Arg(100)->Arg(500)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
     BENCHMARK(BM_RebuildAllocationTable)->Unit(benchmark::kMillisecond);
     BENCHMARK(BM_PatchIntermediateReload)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond);
     return vxbench::RunBenchmarks(argc, argv);
