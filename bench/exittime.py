@@ -43,11 +43,12 @@ class Program:
             self.ended_at = time.monotonic()
             self.changed.notify_all()
 
-    def wait_for(self, test, timeout=120.0):
+    def wait_for(self, test, timeout=120.0, start=0):
+        """The first line from line `start` on that passes the test, with its time."""
         deadline = time.monotonic() + timeout
         with self.changed:
             while True:
-                for stamp, line in self.lines:
+                for stamp, line in self.lines[start:]:
                     if test(line):
                         return stamp, line
                 left = deadline - time.monotonic()
