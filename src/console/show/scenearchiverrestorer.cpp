@@ -194,7 +194,8 @@ void cSceneArchiverRestorer::PreShowRecallComplete(bool ok)
         return;
     }
     // The patch manager has let go of its files: the show's scenes take their place on a thread of
-    // their own (a thousand files of a show of 500 scenes), each one counting as progress.
+    // their own (a thousand files of a show of 500 scenes), every kFilesPerProgress of them counting
+    // as progress.
     const QString patches = GetPatchesFolder();
     const QString dataFolder = GetDataFolder();
     const QString source = SectionFolderPath(mRestoreFolder, QLatin1String(kPatchesSection));
