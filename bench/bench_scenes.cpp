@@ -4,6 +4,7 @@
 // the list is a stand-in that answers its store request with a status of a typical size (the
 // model's own objects take their place as they are built).
 #include "bench/benchprogram.h"
+#include "bench/scenebenchobjects.h"
 #include "model/scenes/kivpatchmanager.h"
 #include "model/scenes/patchintermediate.h"
 #include "model/scenes/sceneengineinterface.h"
@@ -25,53 +26,8 @@
 
 namespace bench_scenes {
 
-class cBenchEngine : public cSceneEngineInterface
-{
-public:
-    sMixerConfigurationSettings GetSceneMixerConfiguration() const override
-    {
-        // 1 stereo group, 8 mono FX, 6 mono aux, 3 stereo aux, LR main, 1 stereo matrix.
-        sMixerConfigurationSettings c;
-        c.mNumberOfStereoGroups = 1;
-        c.mNumberOfMonoFXSends = 8;
-        c.mNumberOfMonoAuxes = 6;
-        c.mNumberOfStereoAuxes = 3;
-        c.mMainMixMode = 1;
-        c.mNumberOfStereoMatrices = 1;
-        return c;
-    }
-    bool IsSceneInputPairLinked(UBYTE) const override { return false; }
-    cSceneSafeAudioConsumer* GetSceneSafeAudioConsumer() const override { return nullptr; }
-    std::string GetOptionCardObjectName() const override { return {}; }
-    void SetSceneCrossfadeTicks(UWORD) override {}
-};
-
-// Answers a store request with its status; counts the statuses handed back.
-class cStandInObject : public cNetObject
-{
-public:
-    cStandInObject(const char* name, UWORD statusSize)
-        : cNetObject(name, 1, false, false)
-        , mStatus(statusSize, 0x11)
-    {
-    }
-    ~cStandInObject() override { Unregister(); }
-    void EntrypointMessage(cVXNetMessage& message) override
-    {
-        if (message.GetMethod() == M_ALL_GET_CURRENT_STORE) {
-            cVXNetMessage& reply = PrepareReply(message.GetConnectionId(), message.GetSource(), M_REPLY_OK,
-                                                static_cast<UWORD>(mStatus.size()));
-            std::memcpy(reply.GetPayloadPointer(0), mStatus.data(), mStatus.size());
-            SendNetMessage(reply);
-        } else if (message.GetMethod() == M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED) {
-            ++mApplied;
-        } else {
-            cNetObject::EntrypointMessage(message);
-        }
-    }
-    std::vector<UBYTE> mStatus;
-    long mApplied = 0;
-};
+using vxbenchscenes::cStandInObject;
+using cBenchEngine = vxbenchscenes::cBenchSceneEngine;
 
 // Records the answers of the patch manager.
 class cRequester : public cNetObject
@@ -128,11 +84,7 @@ public:
         mManager = std::make_unique<cKivPatchManager>(cPatchManager::kObjectName, &mEngine);
         mSafes->ConnectPatchManager(mManager.get());
         mRequester = std::make_unique<cRequester>();
-        for (const std::string& name :
-             cKivPatchManager::BuildObjectList(mEngine.GetSceneMixerConfiguration(), std::string())) {
-            const bool mixer = name == "Input Mixer" || name == "Mix Mixer" || name == "DCA Levels and Mutes";
-            mObjects.push_back(std::make_unique<cStandInObject>(name.c_str(), mixer ? 6000 : 48));
-        }
+        mObjects = vxbenchscenes::MakeStandIns(mEngine, false);
     }
     ~cSceneBench()
     {
@@ -205,6 +157,26 @@ void BM_RecallFullScene(benchmark::State& state)
     state.SetItemsProcessed(bench.mObjects.front()->mApplied);
 }
 
+// Scenes 1 to N stored one after the other into an empty Patches folder, as a transfer of N scenes
+// to a unit stores them: every store makes a scene file and a recall filter file of a new name.
+void BM_StoreNewScenes(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto bench = std::make_unique<cSceneBench>();
+        state.ResumeTiming();
+        for (int patch = 1; patch <= count; ++patch)
+            bench->Store(static_cast<UWORD>(patch));
+        state.PauseTiming();
+        if (!bench->mManager->IsPatchAllocated(static_cast<UWORD>(count)))
+            state.SkipWithError("the scenes were not stored");
+        bench.reset();
+        state.ResumeTiming();
+    }
+    state.counters["scenes"] = count;
+}
+
 void BM_RebuildAllocationTable(benchmark::State& state)
 {
     cSceneBench bench;
@@ -246,6 +218,7 @@ int Main(int argc, char** argv)
 {
     BENCHMARK(BM_StoreFullScene)->Unit(benchmark::kMillisecond);
     BENCHMARK(BM_RecallFullScene)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_StoreNewScenes)->Arg(100)->Arg(500)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
     BENCHMARK(BM_RebuildAllocationTable)->Unit(benchmark::kMillisecond);
     BENCHMARK(BM_PatchIntermediateReload)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond);
     return vxbench::RunBenchmarks(argc, argv);

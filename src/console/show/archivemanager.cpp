@@ -484,6 +484,10 @@ bool cArchiveManager::Extract(const QString& archiveFile, const QString& outputF
                 return false;
             }
         }
+        if (limits.mCancel && limits.mCancel->load()) {
+            VX_REPORT_ERROR("Extraction of %s given up", ArchivePathBytes(archiveFile).constData());
+            return false;
+        }
         if (++entries > limits.mMaximumEntries) {
             VX_REPORT_ERROR("Archive has more than %d entries: refused", limits.mMaximumEntries);
             return false;

@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <atomic>
 
 class cArchiveProgressListener
 {
@@ -50,6 +51,8 @@ public:
         // Unpacked bytes of all files together.
         qint64 mMaximumBytes = qint64(256) * 1024 * 1024;
         int mMaximumEntries = 10000;
+        // When set (from another thread), the extraction ends before its next entry, as a failure.
+        const std::atomic<bool>* mCancel = nullptr;
     };
 
     // The path names of all entries of an archive, in archive order; empty (reported) when the

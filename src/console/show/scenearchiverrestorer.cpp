@@ -11,6 +11,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -28,6 +31,7 @@ cSceneArchiverRestorer::cSceneArchiverRestorer(QObject* parent)
 
 cSceneArchiverRestorer::~cSceneArchiverRestorer()
 {
+    WaitForCopier();
     StopWaiting();
 }
 
@@ -75,6 +79,7 @@ void cSceneArchiverRestorer::RetryRequest()
 
 void cSceneArchiverRestorer::Archive(QDir folder)
 {
+    WaitForCopier();
     StopWaiting();
     mArchiveComplete = false;
     mArchiveFolder = folder;
@@ -127,11 +132,14 @@ void cSceneArchiverRestorer::CopyPatchesToArchive()
     emit ArchiveComplete();
 }
 
-bool cSceneArchiverRestorer::CopyFiles(const QString& from, const QString& to)
+bool cSceneArchiverRestorer::CopyFiles(const QString& from, const QString& to, const std::function<void()>& progress)
 {
     bool copied = true;
     const QDir source(from);
+    int count = 0;
     for (const QFileInfo& entry : source.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name)) {
+        if (progress && ++count % kFilesPerProgress == 0)
+            progress();
         const QString destination = to + QDir::separator() + entry.fileName();
         QFile::remove(destination);
         if (!CopyOwnFile(entry.absoluteFilePath(), destination, eOwnFileCopy::Working)) {
@@ -157,6 +165,7 @@ void cSceneArchiverRestorer::RestoreStarting(bool mixerConfigurationChanged)
 
 void cSceneArchiverRestorer::Restore(QDir folder, UBYTE showVersion)
 {
+    WaitForCopier();
     StopWaiting();
     mRestoreComplete = false;
     mRestoreFolder = folder;
@@ -184,11 +193,45 @@ void cSceneArchiverRestorer::PreShowRecallComplete(bool ok)
         EndRestore();
         return;
     }
+    // The patch manager has let go of its files: the show's scenes take their place on a thread of
+    // their own (a thousand files of a show of 500 scenes), every kFilesPerProgress of them counting
+    // as progress.
     const QString patches = GetPatchesFolder();
-    RecursivelyRemoveDirectory(patches, GetDataFolder());
-    QDir().mkpath(patches);
-    if (!CopyFiles(SectionFolderPath(mRestoreFolder, QLatin1String(kPatchesSection)), patches))
+    const QString dataFolder = GetDataFolder();
+    const QString source = SectionFolderPath(mRestoreFolder, QLatin1String(kPatchesSection));
+    auto copied = std::make_shared<std::atomic<bool>>(false);
+    mCopier = QThread::create([this, patches, dataFolder, source, copied] {
+        RecursivelyRemoveDirectory(patches, dataFolder);
+        QDir().mkpath(patches);
+        copied->store(CopyFiles(source, patches, [this] { emit Progress(); }));
+    });
+    mCopier->setObjectName(QStringLiteral("Scene Restorer"));
+    connect(mCopier, &QThread::finished, this, [this, copied] { ScenesCopied(copied->load()); });
+    mCopier->start();
+}
+
+void cSceneArchiverRestorer::WaitForCopier()
+{
+    if (!mCopier)
+        return;
+    mCopier->wait();
+    delete mCopier;
+    mCopier = nullptr;
+}
+
+void cSceneArchiverRestorer::ScenesCopied(bool copied)
+{
+    if (!mCopier)
+        return;
+    WaitForCopier();
+    if (!copied)
         RestoreFailed(kScenesNotRestored);
+    if (!mIntermediate) {
+        VX_REPORT_ERROR("%s: the patch intermediate is gone; the scenes are not taken up", GetMemberName());
+        RestoreFailed(kScenesNotRestored);
+        EndRestore();
+        return;
+    }
     mWaitConnection = connect(mIntermediate, &cPatchIntermediate::PostShowRecallComplete, this,
                               &cSceneArchiverRestorer::PostShowRecallComplete, Qt::QueuedConnection);
     const UBYTE version = mShowVersion;

@@ -19,7 +19,9 @@
 // manager (a run without an engine), the patches folder is saved as it is, and a recall leaves the
 // scenes untouched (both reported).
 //
-// GUI thread; the intermediate's signals arrive queued from the message pump.
+// GUI thread, but the copy of a show's scenes into the patches folder, which runs on a thread of its
+// own (waited for when the member goes); the intermediate's signals arrive queued from the message
+// pump.
 #pragma once
 
 #include "console/show/archiverrestorerseekobjectbase.h"
@@ -32,6 +34,7 @@
 #include <QTimer>
 #include <functional>
 
+class QThread;
 class cPatchIntermediate;
 
 class cSceneArchiverRestorer : public cArchiverRestorerSeekObjectBase
@@ -43,6 +46,7 @@ public:
     static constexpr auto& kSoftControlManagerName = sSurfaceSoftControlsParameters::kObjectName;
     static constexpr auto& kPatchesSection = DataFileNames::kPatchesFolder;
     static constexpr int kRetryIntervalMs = 20;
+    static constexpr int kFilesPerProgress = 50;
 
     explicit cSceneArchiverRestorer(QObject* parent);
     ~cSceneArchiverRestorer() override;
@@ -70,9 +74,13 @@ private:
     void StopWaiting();
     void CopyPatchesToArchive();
     void EndRestore();
-    // Every plain file of `from` into `to` under its own name.
-    // False (each file reported) when a file could not be copied.
-    static bool CopyFiles(const QString& from, const QString& to);
+    // Every plain file of `from` into `to` under its own name, `progress` called after every
+    // kFilesPerProgress files. False (each file reported) when a file could not be copied.
+    static bool CopyFiles(const QString& from, const QString& to, const std::function<void()>& progress = {});
+    // The copying thread of a restore has ended: the patch manager is asked to take the files up.
+    void ScenesCopied(bool copied);
+    // Waits for the copying thread of a restore, when one runs.
+    void WaitForCopier();
 
     QDir mArchiveFolder;
     bool mArchiveComplete = false;
@@ -85,4 +93,5 @@ private:
     std::function<bool(cPatchIntermediate&)> mPendingRequest;
     bool mWaitReported = false;
     QTimer mRetry;
+    QThread* mCopier = nullptr;
 };

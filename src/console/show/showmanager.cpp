@@ -33,9 +33,11 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <fcntl.h>
 #include <unistd.h>
@@ -114,6 +116,7 @@ cShowManager::cShowManager(QObject* parent)
 
 cShowManager::~cShowManager()
 {
+    StopUnpacking();
     mTimeLimit.stop();
     RemoveWorkingRoot();
     ClearShows();
@@ -480,15 +483,59 @@ int cShowManager::RecallShow(const cShow& show)
         return RECALL_UNPACK_FAILED;
     cArchiveManager::sExtractLimits limits = mExtractLimits;
     limits.mRequiredTopFolder = QLatin1String(kWorkingFolderName);
-    if (!cArchiveManager::Extract(show.GetFile().absoluteFilePath(), mWorkingRoot->path(), limits)) {
+    limits.mCancel = &mUnpackCancelled;
+    mUnpackCancelled.store(false);
+    mOperation = OPERATION_RECALL;
+    mRecallResult = RECALL_STARTED;
+    mUnpackingShow = cShow(show.GetFile(), show.GetLocation());
+    // Unpacking a show of many scenes takes a while: the pages go on meanwhile.
+    auto unpacked = std::make_shared<std::atomic<bool>>(false);
+    mUnpacker = QThread::create([archive = show.GetFile().absoluteFilePath(), root = mWorkingRoot->path(), limits,
+                                 unpacked] { unpacked->store(cArchiveManager::Extract(archive, root, limits)); });
+    mUnpacker->setObjectName(QStringLiteral("Show Unpacker"));
+    connect(mUnpacker, &QThread::finished, this, [this, unpacked] { ShowUnpacked(unpacked->load()); });
+    mUnpacker->start();
+    return RECALL_STARTED;
+}
+
+void cShowManager::StopUnpacking()
+{
+    if (!mUnpacker)
+        return;
+    mUnpackCancelled.store(true);
+    mUnpacker->wait();
+    delete mUnpacker;
+    mUnpacker = nullptr;
+}
+
+void cShowManager::ShowUnpacked(bool unpacked)
+{
+    if (!mUnpacker)
+        return;
+    StopUnpacking();
+    const cShow show = mUnpackingShow;
+    const int result = unpacked ? AcceptUnpackedShow(show) : int(RECALL_UNPACK_FAILED);
+    if (!unpacked)
         VX_REPORT_ERROR("Show \"%s\" could not be unpacked", ShowManagerText(show.GetName()).constData());
+    if (result != RECALL_STARTED) {
         RemoveWorkingRoot();
-        return RECALL_UNPACK_FAILED;
+        mOperation = OPERATION_NONE;
+        mRecallResult = result;
+        emit ShowRecallFailed();
+        return;
     }
+    SetCurrentShow(show);
+    mLastShowRecalled = show.GetName();
+    mTimeLimit.start();
+    mNetObject->ShowRecallStarted();
+    emit RecallingShow();
+}
+
+int cShowManager::AcceptUnpackedShow(const cShow& show)
+{
     const QString versionPath = GetWorkingFolder().absolutePath() + QDir::separator() + QLatin1String(kVersionFileName);
     if (!QFileInfo(versionPath).isFile()) {
         VX_REPORT_ERROR("Show \"%s\" has no version file", ShowManagerText(show.GetName()).constData());
-        RemoveWorkingRoot();
         return RECALL_NO_VERSION_FILE;
     }
     {
@@ -498,7 +545,6 @@ int cShowManager::RecallShow(const cShow& show)
             || number < kOldestShowVersion || number > kShowVersion) {
             version.Release();
             VX_REPORT_ERROR("Show \"%s\" has an unreadable or unknown version", ShowManagerText(show.GetName()).constData());
-            RemoveWorkingRoot();
             return RECALL_BAD_VERSION;
         }
         mRecallVersion = number;
@@ -507,15 +553,8 @@ int cShowManager::RecallShow(const cShow& show)
     if (!mRecallProblem.isEmpty()) {
         VX_REPORT_ERROR("Show \"%s\" not recalled: %s", ShowManagerText(show.GetName()).constData(),
                         ShowManagerText(mRecallProblem).constData());
-        RemoveWorkingRoot();
         return RECALL_BAD_MEMBER;
     }
-    SetCurrentShow(cShow(show.GetFile(), show.GetLocation()));
-    mLastShowRecalled = show.GetName();
-    mOperation = OPERATION_RECALL;
-    mTimeLimit.start();
-    mNetObject->ShowRecallStarted();
-    emit RecallingShow();
     return RECALL_STARTED;
 }
 

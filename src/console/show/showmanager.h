@@ -26,9 +26,10 @@
 // members that did not finish; a second save
 // or recall while one runs is refused. Show names that could leave the shows folder are refused.
 //
-// Everything runs on the GUI thread but CopyShow (which may run on a pool thread) and
-// GetCurrentShow (read by the connection manager on the pump). The members' completion signals
-// arrive queued.
+// Everything runs on the GUI thread but CopyShow (which may run on a pool thread), GetCurrentShow
+// (read by the connection manager on the pump) and the unpacking of a show being recalled (a thread
+// of its own, which writes only into the recall's private folder and is waited for when the
+// manager goes). The members' completion signals arrive queued.
 #pragma once
 
 #include "console/show/archivemanager.h"
@@ -43,10 +44,12 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <atomic>
 #include <functional>
 #include <memory>
 
 class QTemporaryDir;
+class QThread;
 class cArchiverRestorerBase;
 class cMixConfigurationArchiverRestorer;
 class cShowFinishedNotifier;
@@ -95,9 +98,15 @@ public:
     // follows. False (reported, nothing follows) for a refused name or location, or while a save
     // or recall is under way.
     bool ArchiveShow(const QString& name, eShowLocation location);
-    // Starts recalling the show (an eRecallResult); after RECALL_STARTED, ShowRecalled(name) or
-    // ShowRecallFailed() follows.
+    // Starts recalling the show (an eRecallResult): the show is unpacked on a thread of its own
+    // while the event loop goes on, then checked and restored. After RECALL_STARTED,
+    // ShowRecalled(name) or ShowRecallFailed() follows; RecallingShow() once the show was unpacked
+    // and accepted. Refused at once: while a save or recall runs, and a show that is no plain file.
     int RecallShow(const cShow& show);
+    // After ShowRecallFailed(): why the show was refused once it was unpacked (RECALL_UNPACK_FAILED,
+    // RECALL_NO_VERSION_FILE, RECALL_BAD_VERSION, RECALL_BAD_MEMBER), or RECALL_STARTED for a recall
+    // that had started restoring (GetRecallProblem says what was not restored).
+    int GetRecallResult() const { return mRecallResult; }
     // Links the net object's recall state to the local "Editor Connection Manager" (send current).
     void LinkToEditorConnectionManager();
     // A show recalled elsewhere: stores the name, emits ShowRecalled and writes the file. A name
@@ -177,6 +186,14 @@ private:
     // Every file the members will restore from is a plain, readable file within the size of its
     // kind, and the mixer configuration reads and is valid; otherwise the problem, naming the file.
     QString CheckShowMembers(sMixerConfigurationSettings& configuration);
+    // The unpacking thread has ended: the show is checked and its restore starts, or the recall
+    // fails with its reason.
+    void ShowUnpacked(bool unpacked);
+    // The version file and the members' files of the unpacked show: RECALL_STARTED when it may be
+    // restored, else the eRecallResult that refuses it (reported).
+    int AcceptUnpackedShow(const cShow& show);
+    // Ends the unpacking thread (at its next entry when it is still unpacking) and waits for it.
+    void StopUnpacking();
     void ReadLastShowRecalledFile();
     void WriteLastShowRecalledFile(const QString& name);
     // A fresh private folder below the temporary folder; false (reported) when none can be made.
@@ -216,6 +233,10 @@ private:
     bool mRestoring = false;
     bool mAwaitingFinishMarker = false;
     std::unique_ptr<QTemporaryDir> mWorkingRoot;
+    QThread* mUnpacker = nullptr;
+    std::atomic<bool> mUnpackCancelled { false };
+    cShow mUnpackingShow;
+    int mRecallResult = RECALL_STARTED;
     QTimer mTimeLimit;
     cArchiveManager::sExtractLimits mExtractLimits;
 };

@@ -49,6 +49,7 @@
 
 #include "model/scenes/patch.h"
 #include "model/scenes/patchallocationtable.h"
+#include "model/scenes/patchfolderindex.h"
 #include "model/scenes/patchmanagerparameters.h"
 #include "net/core/parametercheck.h"
 #include "net/core/seekobject.h"
@@ -289,6 +290,7 @@ private:
 
     // Files.
     QString PatchesFile(const QString& name) const;
+    mutable cPatchFolderIndex mFolderIndex;
     bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
     bool CopyFileAtomically(const QString& from, const QString& to);
     bool ReadPatchFile(const QString& path, cPatch& p);

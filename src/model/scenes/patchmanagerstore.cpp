@@ -48,12 +48,8 @@ QString cPatchManager::PatchesFile(const QString& name) const
     if (QFileInfo::exists(exact))
         return exact;
     // Names from older stores may differ in case.
-    const QStringList entries = QDir(folder).entryList(QDir::Files);
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return folder + entry;
-    }
-    return exact;
+    const QString entry = mFolderIndex.Find(folder, name);
+    return entry.isEmpty() ? exact : folder + entry;
 }
 
 QString cPatchManager::PatchFilePath(UWORD patch) const
@@ -72,8 +68,13 @@ bool cPatchManager::WriteFileAtomically(const QString& path, const QByteArray& b
 {
     if (path.isEmpty())
         return false;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    return WriteWholeFile(path, bytes);
+    const QFileInfo file(path);
+    QDir().mkpath(file.absolutePath());
+    const QString folder = file.absolutePath() + QLatin1Char('/');
+    const bool indexed = mFolderIndex.BeginWrite(folder);
+    const bool written = WriteWholeFile(path, bytes);
+    mFolderIndex.EndWrite(folder, file.fileName(), indexed && written);
+    return written;
 }
 
 bool cPatchManager::CopyFileAtomically(const QString& from, const QString& to)

@@ -234,10 +234,13 @@ public:
         QObject context;
         QObject::connect(&Manager(), &cShowManager::ShowRecalled, &context, [&] { ++count; });
         QObject::connect(&Manager(), &cShowManager::ShowRecallFailed, &context, [&] { ++failed; });
-        const int result = Manager().RecallShow(show);
+        int result = Manager().RecallShow(show);
         if (result == cShowManager::RECALL_STARTED) {
             WaitFor([&] { return count + failed > 0; });
             QTest::qWait(20);
+            // Refused once unpacked: the reason, as a refusal at the start gives it.
+            if (failed > 0)
+                result = Manager().GetRecallResult();
         }
         if (recalled)
             *recalled = count;

@@ -125,9 +125,7 @@ private slots:
         QSignalSpy recalled(&Manager(), &cShowManager::ShowRecalled);
         vxtest::cReportCapture reports;
 
-        QCOMPARE(Manager().RecallShow(cShow(QFileInfo(archive), SHOW_LOCATION_UNIT)),
-                 int(cShowManager::RECALL_UNPACK_FAILED));
-        QTest::qWait(20);
+        QCOMPARE(mFixture->Recall(cShow(QFileInfo(archive), SHOW_LOCATION_UNIT)), int(cShowManager::RECALL_UNPACK_FAILED));
 
         QVERIFY2(reports.HasError(report), qPrintable(reports.Errors().join('\n')));
         QCOMPARE(recalled.count(), 0);

@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <atomic>
 #include <memory>
 
@@ -156,6 +157,47 @@ private slots:
         QCOMPARE(scenes.mIntermediate->GetPatchName(3), QStringLiteral("Drums"));
         QCOMPARE(scenes.mManager->Recalls().size(), 0);
         QCOMPARE(scenes.mManager->GetCurrentPatch(), UWORD(0));
+    }
+
+    // The show's scene files are put in place off the GUI thread, telling progress as they go
+    // (the copy of a show of 500 scenes held the GUI thread for up to 1.7 s), and the recall then
+    // goes on as before: every file back, the scenes listed.
+    void theScenesAreCopiedOffTheGuiThread()
+    {
+        vxshowtest::cShowFixture fixture;
+        QVERIFY(fixture.IsValid());
+        cSceneMemory scenes(vxshowtest::cTestShowServices::Existing()->GetScenePlaylistManager());
+        QVERIFY(WaitFor([&] { return scenes.IsIdle(); }));
+        for (UWORD scene = 1; scene <= 30; ++scene)
+            QVERIFY(scenes.Store(scene));
+        QVERIFY(fixture.Save(QStringLiteral("Thirty")));
+        const QMap<QString, QByteArray> saved = PatchesSnapshot();
+        QVERIFY(saved.size() > cSceneArchiverRestorer::kFilesPerProgress);
+        QVERIFY(QDir(GetPatchesFolder()).removeRecursively());
+
+        cArchiverRestorerBase* member = nullptr;
+        for (cArchiverRestorerBase* candidate : fixture.Manager().GetArchiverRestorers()) {
+            if (qobject_cast<cSceneArchiverRestorer*>(candidate))
+                member = candidate;
+        }
+        QVERIFY(member);
+        std::atomic<int> progressOffGui { 0 };
+        QThread* gui = QThread::currentThread();
+        QObject context;
+        QObject::connect(member, &cArchiverRestorerBase::Progress, &context, [&] {
+            if (QThread::currentThread() != gui)
+                ++progressOffGui;
+        }, Qt::DirectConnection);
+        int recalled = 0;
+        QCOMPARE(fixture.Recall(fixture.UnitShow(QStringLiteral("Thirty")), &recalled), int(cShowManager::RECALL_STARTED));
+        QCOMPARE(recalled, 1);
+        QVERIFY2(progressOffGui.load() >= 1, qPrintable(QString::number(progressOffGui.load())));
+        const QMap<QString, QByteArray> restored = PatchesSnapshot();
+        for (auto it = saved.begin(); it != saved.end(); ++it) {
+            if (it.key() != QLatin1String("PatchZero.dat"))
+                QCOMPARE(restored.value(it.key()), it.value());
+        }
+        QVERIFY(scenes.mIntermediate->IsPatchAllocated(30));
     }
 
     void aBusyPatchManagerKeepsTheShowAndTheScenes()

@@ -315,7 +315,8 @@ private slots:
         vxtest::cReportCapture reports;
 
         const int identificationMessages = static_cast<int>(mFixture->Identification().Received().size());
-        QCOMPARE(Manager().RecallShow(mFixture->UnitShow("Bad")), result);
+        // Refused, at once or once unpacked, with its reason.
+        QCOMPARE(mFixture->Recall(mFixture->UnitShow("Bad")), result);
         if (result == cShowManager::RECALL_BAD_MEMBER)
             QVERIFY2(reports.HasError(Manager().GetRecallProblem()), qPrintable(reports.Errors().join('\n')));
         QTest::qWait(30);
@@ -550,6 +551,27 @@ private slots:
         emit member->ArchiveComplete();
         QTest::qWait(30);
         QCOMPARE(archived.count(), 0);
+    }
+
+    // The show is unpacked while the event loop goes on: RecallShow returns before it is unpacked,
+    // with nothing announced yet and the manager busy (a second recall or a save refused); the
+    // recall state and RecallingShow follow once it is, then the recall completes.
+    void aRecallUnpacksTheShowWhileTheEventLoopGoesOn()
+    {
+        QVERIFY(mFixture->Save("Gig"));
+        QSignalSpy recalling(&Manager(), &cShowManager::RecallingShow);
+        QSignalSpy recalled(&Manager(), &cShowManager::ShowRecalled);
+        QCOMPARE(Manager().RecallShow(mFixture->UnitShow("Gig")), int(cShowManager::RECALL_STARTED));
+        QCOMPARE(recalling.count(), 0);
+        QCOMPARE(Manager().GetNetObject()->GetShowRecallState(), UBYTE(0));
+        QVERIFY(Manager().IsBusy());
+        QCOMPARE(Manager().RecallShow(mFixture->UnitShow("Gig")), int(cShowManager::RECALL_REFUSED));
+        QVERIFY(!Manager().ArchiveShow("Other", SHOW_LOCATION_UNIT));
+        QVERIFY(vxshowtest::WaitFor([&] { return recalling.count() > 0; }));
+        QVERIFY(vxshowtest::WaitFor([&] { return recalled.count() > 0; }));
+        QCOMPARE(recalling.count(), 1);
+        QCOMPARE(recalled.first().first().toString(), QStringLiteral("Gig"));
+        QVERIFY(!Manager().IsBusy());
     }
 
     void aRecallThatKeepsProgressingOutlastsTheTimeLimit()

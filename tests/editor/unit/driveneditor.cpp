@@ -39,6 +39,8 @@
 //   recall-show NAME         the show of that name recalled, as the page recalls it
 //   rename NAME              the unit renamed on Setup > Config > Network (opened with the Setup
 //                            TFT key): the name key pressed, the name typed, the keyboard's Return
+//   exit                     File > Exit of the main window (its "Warning" while connected is
+//                            answered Yes, as any Warning); the program ends as that ends its run
 //   quit
 #include "console/show/showmanager.h"
 #include "editor/app/editormainwindow.h"
@@ -83,6 +85,7 @@
 #include "ui_setupform.h"
 #include "ui_touchscreensimformwindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDialog>
@@ -229,6 +232,18 @@ public:
         const QByteArray argument = line.mid(command.size() + 1);
         if (command == "quit") {
             QCoreApplication::exit(0);
+        } else if (command == "exit") {
+            Queue(line, [this] {
+                if (cEditorMainWindow* window = mProgram.GetMainWindow())
+                    for (QAction* action : window->findChildren<QAction*>())
+                        if (action->text() == QStringLiteral("E&xit")) {
+                            // From the event loop: the question's own loop runs the commands on.
+                            QTimer::singleShot(0, action, &QAction::trigger);
+                            return true;
+                        }
+                PrintLine("FAILED exit: no File > Exit");
+                return true;
+            });
         } else if (command == "connect" && (argument == "slave" || argument == "master")) {
             Queue(line, ConnectStep(mProgram, argument == "master"));
         } else if (command == "disconnect") {

@@ -1,3 +1,4 @@
+#include "model/scenes/patchfolderindex.h"
 #include "model/scenes/patchmanager.h"
 #include "model/scenes/scenetesthelpers.h"
 #include "net/core/connectionrights.h"
@@ -73,6 +74,36 @@ class tst_PatchManager : public QObject
 {
     Q_OBJECT
 private slots:
+    // A run of stores of new scenes lists the Patches folder once, not twice for every scene (a
+    // transfer of 500 scenes listed a growing folder 1,000 times), and a table name that differs
+    // in case from its file still finds that file, also after the folder changed under the store.
+    void storesListTheFolderOnceAndFindANameOfAnotherCase()
+    {
+        cSceneRig rig;
+        QVERIFY(rig.mTree.IsValid());
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(1));
+        QVERIFY(QFileInfo::exists(PatchesPath(QStringLiteral("Patch1.dat"))));
+        const int listingsBefore = cPatchFolderIndex::GetListingsMade();
+        for (UWORD scene = 2; scene <= 41; ++scene)
+            rig.Send(cPatchManager::M_PATCH_STORE, Word(scene));
+        QCOMPARE(rig.Received(M_REPLY_OK).size(), 41);
+        for (int scene = 2; scene <= 41; ++scene)
+            QVERIFY(QFileInfo::exists(PatchesPath(QStringLiteral("Patch%1.dat").arg(scene))));
+        const int listed = cPatchFolderIndex::GetListingsMade() - listingsBefore;
+        QVERIFY2(listed <= 1, qPrintable(QStringLiteral("the folder listed %1 times for 40 stores").arg(listed)));
+
+        // The file of scene 7 renamed in another case (as an older store named it): a store of
+        // scene 7 writes that file and makes no second one.
+        QVERIFY(QFile::rename(PatchesPath(QStringLiteral("Patch7.dat")), PatchesPath(QStringLiteral("PATCH7.DAT"))));
+        const QByteArray before = vxtest::ReadAll(PatchesPath(QStringLiteral("PATCH7.DAT")));
+        rig.Send(cPatchManager::P_NAME, Word(7) + Name14("Renamed"));
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(7));
+        QVERIFY(!QFileInfo::exists(PatchesPath(QStringLiteral("Patch7.dat"))));
+        const QByteArray after = vxtest::ReadAll(PatchesPath(QStringLiteral("PATCH7.DAT")));
+        QVERIFY(!after.isEmpty());
+        QVERIFY(after != before);
+    }
+
     void aWholeSceneIsStoredIntoItsFiles()
     {
         cSceneRig rig;

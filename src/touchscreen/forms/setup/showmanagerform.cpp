@@ -587,24 +587,31 @@ void cShowManagerForm::InvokeLateredActionRecall()
         return;
     }
     const cShow recalled = *show;
-    switch (mShows->RecallShow(recalled)) {
-    case cShowManager::RECALL_STARTED:
+    const int result = mShows->RecallShow(recalled);
+    if (result == cShowManager::RECALL_STARTED) {
         if (cEventLogger* logger = cEventLogger::Instance())
             logger->LogEvent(tr("Recall show: %1").arg(recalled.GetName()).toLocal8Bit().constData());
-        break;
+        return;
+    }
+    SayRecallRefused(result, recalled.GetName());
+}
+
+void cShowManagerForm::SayRecallRefused(int result, const QString& name)
+{
+    switch (result) {
     case cShowManager::RECALL_UNPACK_FAILED:
-        EndRecallWithError(mExtractFailedPopup, QT_TR_NOOP("Failed to extract show: %1"), recalled.GetName());
+        EndRecallWithError(mExtractFailedPopup, QT_TR_NOOP("Failed to extract show: %1"), name);
         break;
     case cShowManager::RECALL_NO_VERSION_FILE:
-        EndRecallWithError(mCorruptShowPopup, QT_TR_NOOP("Attempt to recall corrupt show: %1"), recalled.GetName());
+        EndRecallWithError(mCorruptShowPopup, QT_TR_NOOP("Attempt to recall corrupt show: %1"), name);
         break;
     case cShowManager::RECALL_BAD_VERSION:
-        EndRecallWithError(mInvalidVersionPopup, QT_TR_NOOP("Attempt to recall invalid show: %1"), recalled.GetName());
+        EndRecallWithError(mInvalidVersionPopup, QT_TR_NOOP("Attempt to recall invalid show: %1"), name);
         break;
     case cShowManager::RECALL_BAD_MEMBER:
         mRecallingPopup->Close();
         SetTouchScreenHostBusy(false);
-        ShowError(tr("Show %1 not recalled: %2").arg(recalled.GetName(), mShows->GetRecallProblem()));
+        ShowError(tr("Show %1 not recalled: %2").arg(name, mShows->GetRecallProblem()));
         break;
     default:
         mRecallingPopup->Close();
@@ -635,6 +642,11 @@ void cShowManagerForm::RecallFailed()
 {
     if (!mRecallingPopup->IsDisplayed())
         return;
+    // Refused once it was unpacked: said as a refusal at the start was.
+    if (mShows && mShows->GetRecallResult() != cShowManager::RECALL_STARTED) {
+        SayRecallRefused(mShows->GetRecallResult(), mShowToRecall.mName);
+        return;
+    }
     mRecallingPopup->Close();
     SetTouchScreenHostBusy(false);
     const QString notRecalled = mShows ? mShows->GetRecallProblem() : QString();

@@ -94,6 +94,9 @@ private:
     void RenameFrom(cKeyboardForm* keyboard, const QString& name);
     void StartArchive(const QString& name, eShowLocation location);
     void ShowError(const QString& text);
+    // A recall the show manager refused (an eRecallResult other than RECALL_STARTED), said with its
+    // popup or its text.
+    void SayRecallRefused(int result, const QString& name);
     void EndRecallWithError(cPopupMessage* popup, const char* logFormat, const QString& name);
 
     cListboxWidget* ListOfSender() const;
