@@ -63,10 +63,13 @@ void tst_OwnLogin::ownLoginChoosesTheUserOfflineAndConnected()
     UWORD connected = cUIUserProfileManager::kLoggedOutId;
     int step = 0;
     // Offline, before the connect: the engineer's profile is made on the profiles page, then the
-    // engineer logs in.
+    // engineer logs in. The pages are there once every enquiry of the start is complete: the UI
+    // user profile manager then holds what its links to the profile manager brought, where a
+    // profile set before its link would be replaced by the profile manager's own.
     editor.mConnectWhen = [&] {
+        const cKivApplication* application = cKivApplication::ExistingInstance();
         cUIUserProfileManager* users = Users();
-        if (!users || SurfaceUser() != 0)
+        if (!users || !application || !application->AreAllEnquiriesComplete() || SurfaceUser() != 0)
             return step == 2;
         if (step == 0) {
             cUserProfile engineer = users->GetUserProfile(1);
