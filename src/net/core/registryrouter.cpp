@@ -1,5 +1,6 @@
 #include "net/core/registryrouter.h"
 
+#include "net/core/connectionrights.h"
 #include "net/core/errorreport.h"
 #include "net/core/localchanges.h"
 #include "net/core/netobject.h"
@@ -268,9 +269,12 @@ void cRegistryRouter::DeliverMessage(cVXNetMessage& message)
     }
     if (destination <= kMaxHandles) {
         if (cNetObject* object = mHandleTable[destination - 1]) {
+            // A write this program makes: what a local object passes on of a unit's message (the
+            // unit's metering relayed to the bank switchers, a value a link brought) has the unit
+            // as its writer, also when it is delivered after the connection has gone.
             if (mWatchedHandles[destination - 1] && message.GetConnectionId() == kLocalConnection
-                && message.GetMethod() >= kFirstParameterMethod && message.GetLength() > 0
-                && !IsWatchedHandle(message.GetSource())) {
+                && cConnectionRights::IsOwnWrite(message) && message.GetMethod() >= kFirstParameterMethod
+                && message.GetLength() > 0 && !IsWatchedHandle(message.GetSource())) {
                 vx::NoteLocalChange();
             }
             object->EntrypointMessage(message);

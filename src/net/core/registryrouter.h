@@ -80,7 +80,8 @@ public:
     // (net/core/localchanges.h) when it comes from a local source outside the watched objects: a
     // page's control, the surface, a manager. What watched objects pass on among themselves (an
     // intermediate streaming its bands to its blocks, a block answering its intermediate) is their
-    // own follow-up. Replaces the names watched before.
+    // own follow-up, and so is what follows from a connection's message (its writer is that
+    // connection, cConnectionRights::IsOwnWrite). Replaces the names watched before.
     void WatchForLocalChanges(const std::vector<std::string>& names, const std::vector<std::string>& suffixes);
     bool IsWatchedForLocalChanges(UWORD handle) const;
 
