@@ -4,6 +4,7 @@
 #include "editor/app/editormainwindow.h"
 #include "editor/app/editorseams.h"
 #include "editor/app/restartrecord.h"
+#include "editor/links/remoteparameterlinkmanager.h"
 #include "net/core/systembuilderwait.h"
 #include "model/audio/audiocoredm.h"
 #include "model/channels/channelmapper.h"
@@ -38,6 +39,9 @@
 #include <QMetaObject>
 #include <QMutex>
 #include <QMutexLocker>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -393,13 +397,21 @@ void cKivApplication::ActionTickCallback()
 
 void cKivApplication::WatchOwnWork()
 {
+    cRegistryRouter* router = GetRegistryRouter();
+    if (!router)
+        return;
     const cSceneEngineInterface* engine = GetSceneEngine();
-    if (cRegistryRouter* router = GetRegistryRouter())
-        // With the intermediates the pages drive (they stream their results to the stored blocks).
-        router->WatchForLocalChanges(
-            cKivPatchManager::BuildObjectList(engine ? engine->GetSceneMixerConfiguration() : sMixerConfigurationSettings(),
-                                              engine ? engine->GetOptionCardObjectName() : std::string()),
-            { sChannelProcessingNames::kIntermediateSuffix });
+    // The objects the scenes store, watched whole.
+    const std::vector<std::string> stored =
+        cKivPatchManager::BuildObjectList(engine ? engine->GetSceneMixerConfiguration() : sMixerConfigurationSettings(),
+                                          engine ? engine->GetOptionCardObjectName() : std::string());
+    // Every other setting a slave connect replaces with the unit's (the talkback, the PAFL and
+    // MIDI settings, the scene safes, the side-chain sources...), by its parameters.
+    std::map<std::string, std::vector<UWORD>> shared = cRemoteParameterLinkManager::SharedLocalParameters();
+    for (const std::string& name : stored)
+        shared.erase(name);
+    // With the intermediates the pages drive (they stream their results to the stored blocks).
+    router->WatchForLocalChanges(stored, { sChannelProcessingNames::kIntermediateSuffix }, shared);
 }
 
 void cKivApplication::DoRestartTasks()

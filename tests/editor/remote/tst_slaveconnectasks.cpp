@@ -2,14 +2,15 @@
 // while offline makes "Connect" (as slave, which replaces the editor's settings with the unit's)
 // ask first, as "Connect as master" does. No (the default) starts nothing and keeps the scene and
 // its file; Yes connects and the editor holds the unit's scenes. Every other kind of offline work
-// (a fader, an EQ gain, a channel name, a library entry) asks as well; an editor untouched since
-// its start, or since its last connect, does not. Scenes that came from the unit never make it
+// (a fader, an EQ gain, a channel name, a library entry, a setting the scenes do not hold) asks
+// as well; an editor untouched since its start, or since its last connect, does not. Scenes that came from the unit never make it
 // ask, in this run or in a later start of the program; a scene made offline, or one no unit has
 // (noted while connected), does, also after the program was started again.
 #include "editor/app/kivapplication.h"
 #include "editor/remote/remoteconnectiondialog.h"
 #include "editor/remote/remoteendtoend.h"
 #include "model/engine/torvbox.h"
+#include "model/surface/talkbacksettingsparameters.h"
 #include "console/libraries/librarymanager.h"
 #include "model/processing/channelprocessingnames.h"
 #include "model/processing/parametriceqparameters.h"
@@ -107,7 +108,16 @@ cLibraryManager* EditorLibraryManager()
 
 const sLibraryKey kOfflineLibrary { QStringLiteral("Offline Gate"), LIBRARY_LOCATION_INTERNAL, LIBRARY_TYPE_GATE };
 
-enum eOfflineEdit { NO_EDIT, FADER_EDIT, EQ_GAIN_EDIT, CHANNEL_NAME_EDIT, LIBRARY_EDIT, SCENE_EDIT };
+enum eOfflineEdit {
+    NO_EDIT,
+    FADER_EDIT,
+    EQ_GAIN_EDIT,
+    CHANNEL_NAME_EDIT,
+    LIBRARY_EDIT,
+    SCENE_EDIT,
+    TALKBACK_EDIT,
+    SIDE_CHAIN_EDIT,
+};
 
 // Makes the edit once; true when it has been made.
 bool MakeOfflineEdit(eOfflineEdit edit, bool& started)
@@ -152,6 +162,17 @@ bool MakeOfflineEdit(eOfflineEdit edit, bool& started)
     case SCENE_EDIT:
         MakeSceneInEditor(kOfflineScene);
         return EditorHoldsScene(kOfflineScene);
+    case TALKBACK_EDIT:
+        if (first)
+            WriteAsControl(sTalkbackSettingsParameters::kObjectName, MethodOf(sTalkbackSettingsParameters::P_LATCHING),
+                           QByteArray(1, '\1'));
+        return true;
+    case SIDE_CHAIN_EDIT:
+        // Input 2 keys the compressor of input 1.
+        if (first)
+            WriteAsControl(vx::NumberedName(sChannelProcessingNames::kInputCompressorKey, 1).c_str(),
+                           MethodOf(cParameterIndex(0)), QByteArray("\1\1", 2));
+        return true;
     }
     return false;
 }
@@ -305,6 +326,9 @@ void tst_SlaveConnectAsks::offlineWorkMakesTheSlaveConnectAsk_data()
     QTest::newRow("channel name") << int(CHANNEL_NAME_EDIT) << true;
     QTest::newRow("library entry") << int(LIBRARY_EDIT) << true;
     QTest::newRow("scene") << int(SCENE_EDIT) << true;
+    // Settings outside the scenes that the unit's replace.
+    QTest::newRow("talkback latching") << int(TALKBACK_EDIT) << true;
+    QTest::newRow("side-chain source") << int(SIDE_CHAIN_EDIT) << true;
 }
 
 // The edit is made once the editor has started (its own set-up done) and before the first connect;

@@ -247,6 +247,11 @@ private slots:
         QTest::newRow("empty (a request)") << "Stored" << "Control" << parameter << 0 << 0 << own << true << false;
         QTest::newRow("object method") << "Stored" << "Control" << 0x102 << 2 << 0 << own << true << false;
         QTest::newRow("not counted (online)") << "Stored" << "Control" << parameter << 2 << 0 << own << false << false;
+        // "Bank" is watched for parameter 3 only: its other parameters are not the user's work,
+        // and what it passes on is (it relays the user's controls).
+        QTest::newRow("a watched parameter") << "Bank" << "Control" << parameter << 2 << 0 << own << true << true;
+        QTest::newRow("another parameter") << "Bank" << "Control" << parameter + 1 << 2 << 0 << own << true << false;
+        QTest::newRow("passed on by a partly watched object") << "Stored" << "Bank" << parameter << 2 << 0 << own << true << true;
     }
     void localChangesAreNotedForWatchedObjectsOnly()
     {
@@ -262,7 +267,12 @@ private slots:
         vxtest::cRecordingProbe stored("Stored", 8);
         vxtest::cRecordingProbe control("Control", 8);
         vxtest::cRecordingProbe meter("Meter", 8);
-        runtime.Router().WatchForLocalChanges({ "Stored" }, { " - Intermediate" });
+        vxtest::cRecordingProbe bank("Bank", 8);
+        const UWORD watchedParameter = MethodOf(cParameterIndex(3));
+        runtime.Router().WatchForLocalChanges({ "Stored" }, { " - Intermediate" }, { { "Bank", { watchedParameter } } });
+        QVERIFY(!runtime.Router().IsWatchedForLocalChanges(bank.GetHandle()));
+        QVERIFY(runtime.Router().IsWatchedForLocalChanges(bank.GetHandle(), watchedParameter));
+        QVERIFY(!runtime.Router().IsWatchedForLocalChanges(bank.GetHandle(), UWORD(watchedParameter + 1)));
         // Registered after the watch started: watched by its name's suffix.
         vxtest::cRecordingProbe intermediate("EQ - Intermediate", 8);
         QVERIFY(runtime.Router().IsWatchedForLocalChanges(intermediate.GetHandle()));
