@@ -24,6 +24,7 @@
 #include "net/files/firmwareversionsmaster.h"
 #include "net/identity/discovery.h"
 #include "net/identity/kivsurfacehardwarediscovery.h"
+#include "net/identity/kivsurfacehardwarediscoverybase.h"
 #include "net/identity/quorldevicestatusrepeater.h"
 #include "net/records/meteringrepeaterparameters.h"
 #include "net/services/datafolders.h"
@@ -40,6 +41,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -402,9 +404,17 @@ void cKivApplication::WatchOwnWork()
         return;
     const cSceneEngineInterface* engine = GetSceneEngine();
     // The objects the scenes store, watched whole.
-    const std::vector<std::string> stored =
+    std::vector<std::string> stored =
         cKivPatchManager::BuildObjectList(engine ? engine->GetSceneMixerConfiguration() : sMixerConfigurationSettings(),
                                           engine ? engine->GetOptionCardObjectName() : std::string());
+    // But the surface's bank switchers, watched for what a connection replaces (their strip
+    // assignments) only: their other parameters are the surface's faders and keys, passed on to
+    // the model (where a change counts), or only move the surface's view (a layer, a selected
+    // channel), which no connect takes away.
+    const std::set<std::string> banks = { cKivSurfaceHardwareDiscoveryBase::kLeftBankSwitcherName,
+                                          cKivSurfaceHardwareDiscoveryBase::kMiddleBankSwitcherName,
+                                          cKivSurfaceHardwareDiscoveryBase::kRightBankSwitcherName };
+    std::erase_if(stored, [&banks](const std::string& name) { return banks.count(name) > 0; });
     // Every other setting a slave connect replaces with the unit's (the talkback, the PAFL and
     // MIDI settings, the scene safes, the side-chain sources...), by its parameters.
     std::map<std::string, std::vector<UWORD>> shared = cRemoteParameterLinkManager::SharedLocalParameters();
