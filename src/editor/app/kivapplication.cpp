@@ -27,6 +27,7 @@
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
 #include "net/identity/quorldevicestatusrepeater.h"
 #include "net/records/meteringrepeaterparameters.h"
+#include "net/records/surfacesoftcontrolsparameters.h"
 #include "net/services/datafolders.h"
 #include "net/services/editorsettings.h"
 #include "net/services/ownfiles.h"
@@ -407,14 +408,15 @@ void cKivApplication::WatchOwnWork()
     std::vector<std::string> stored =
         cKivPatchManager::BuildObjectList(engine ? engine->GetSceneMixerConfiguration() : sMixerConfigurationSettings(),
                                           engine ? engine->GetOptionCardObjectName() : std::string());
-    // But the surface's bank switchers, watched for what a connection replaces (their strip
-    // assignments) only: their other parameters are the surface's faders and keys, passed on to
-    // the model (where a change counts), or only move the surface's view (a layer, a selected
-    // channel), which no connect takes away.
-    const std::set<std::string> banks = { cKivSurfaceHardwareDiscoveryBase::kLeftBankSwitcherName,
-                                          cKivSurfaceHardwareDiscoveryBase::kMiddleBankSwitcherName,
-                                          cKivSurfaceHardwareDiscoveryBase::kRightBankSwitcherName };
-    std::erase_if(stored, [&banks](const std::string& name) { return banks.count(name) > 0; });
+    // But the surface's bank switchers and soft keys, watched for what a connection replaces
+    // (their strip assignments, the soft keys' settings) only: their other parameters are the
+    // surface's faders and keys, passed on to the model (where a change counts), or only move the
+    // surface's view (a layer, a selected channel), which no connect takes away.
+    const std::set<std::string> surface = { cKivSurfaceHardwareDiscoveryBase::kLeftBankSwitcherName,
+                                            cKivSurfaceHardwareDiscoveryBase::kMiddleBankSwitcherName,
+                                            cKivSurfaceHardwareDiscoveryBase::kRightBankSwitcherName,
+                                            sSurfaceSoftControlsParameters::kObjectName };
+    std::erase_if(stored, [&surface](const std::string& name) { return surface.count(name) > 0; });
     // Every other setting a slave connect replaces with the unit's (the talkback, the PAFL and
     // MIDI settings, the scene safes, the side-chain sources...), by its parameters.
     std::map<std::string, std::vector<UWORD>> shared = cRemoteParameterLinkManager::SharedLocalParameters();

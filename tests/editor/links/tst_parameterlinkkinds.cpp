@@ -5,6 +5,7 @@
 #include "editor/links/linkkindfixture.h"
 #include "editor/links/linkkindsgolden.h"
 #include "model/surface/bankswitcherparameters.h"
+#include "net/records/surfacesoftcontrolsparameters.h"
 #include "support/testregistry.h"
 
 #include <QFile>
@@ -392,6 +393,14 @@ private slots:
         QVERIFY(holds("Talkback Settings", kFirstParameterMethod));
         QVERIFY(holds("Channel Selector", 0x205A));
         QVERIFY(holds("Channel Left Bank Switcher", MethodOf(cParameterIndex(sBankSwitcherParameters::P_ASSIGNMENTS))));
+        QVERIFY(!holds("Channel Left Bank Switcher", MethodOf(cParameterIndex(sBankSwitcherParameters::P_LAYER))));
+        // The soft keys' settings, never their presses.
+        const cKivSurfaceHardwareDiscoveryBase* surface = cRemoteParameterLink::GetSurfaceHardwareDiscovery();
+        QVERIFY(surface && surface->GetNumberOfUserSwitches() > 0);
+        const UWORD switches = surface->GetNumberOfUserSwitches();
+        QVERIFY(holds(sSurfaceSoftControlsParameters::kObjectName,
+                      sSoftControlsLayout::SwitchSettingMethod(switches, surface->GetNumberOfUserLEDs(), 0)));
+        QVERIFY(!holds(sSurfaceSoftControlsParameters::kObjectName, sSoftControlsLayout::SwitchStateMethod(0)));
         QVERIFY(found.count("PLL Locked Source") == 0);
         QVERIFY(found.count("Quorl Device Status Repeater") == 0);
         QVERIFY(found.count("MIDI MMC Mediator") == 0);

@@ -4,7 +4,8 @@
 // its file; Yes connects and the editor holds the unit's scenes. Every other kind of offline work
 // (a fader on a page or the surface, an EQ gain, a channel name, a library entry, a setting the
 // scenes do not hold) asks as well; an editor untouched since its start, or since its last
-// connect, or one whose surface only changed its view (a layer, a selected channel), does not. Scenes that came from the unit never make it
+// connect, or one whose surface only changed its view (a layer, a selected channel, a press of a
+// soft key with nothing assigned), does not. Scenes that came from the unit never make it
 // ask, in this run or in a later start of the program; a scene made offline, or one no unit has
 // (noted while connected), does, also after the program was started again.
 #include "editor/app/kivapplication.h"
@@ -13,6 +14,7 @@
 #include "model/engine/torvbox.h"
 #include "model/surface/bankswitcherparameters.h"
 #include "model/surface/talkbacksettingsparameters.h"
+#include "net/records/surfacesoftcontrolsparameters.h"
 #include "console/libraries/librarymanager.h"
 #include "model/processing/channelprocessingnames.h"
 #include "model/processing/parametriceqparameters.h"
@@ -123,6 +125,7 @@ enum eOfflineEdit {
     SIDE_CHAIN_EDIT,
     LAYER_KEY,
     SELECT_KEY,
+    SOFT_KEY,
 };
 
 // A write to the left bank of the surface, as its fader or key makes it.
@@ -192,6 +195,15 @@ bool MakeOfflineEdit(eOfflineEdit edit, bool& started)
     case LAYER_KEY:
         if (first)
             WriteToLeftBank(sBankSwitcherParameters::P_LAYER, QByteArray(1, '\1'));
+        return true;
+    case SOFT_KEY:
+        // The first soft key pressed and let go.
+        if (first) {
+            WriteAsControl(sSurfaceSoftControlsParameters::kObjectName, sSoftControlsLayout::SwitchStateMethod(0),
+                           QByteArray(1, '\1'));
+            WriteAsControl(sSurfaceSoftControlsParameters::kObjectName, sSoftControlsLayout::SwitchStateMethod(0),
+                           QByteArray(1, '\0'));
+        }
         return true;
     case SELECT_KEY:
         if (first) {
@@ -359,6 +371,7 @@ void tst_SlaveConnectAsks::offlineWorkMakesTheSlaveConnectAsk_data()
     // Only the surface's view moves: nothing a connect takes away.
     QTest::newRow("layer key") << int(LAYER_KEY) << false;
     QTest::newRow("channel select key") << int(SELECT_KEY) << false;
+    QTest::newRow("soft key (none assigned)") << int(SOFT_KEY) << false;
 }
 
 // The edit is made once the editor has started (its own set-up done) and before the first connect;
