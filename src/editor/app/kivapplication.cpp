@@ -4,7 +4,6 @@
 #include "editor/app/editormainwindow.h"
 #include "editor/app/editorseams.h"
 #include "editor/app/restartrecord.h"
-#include "editor/links/remoteparameterlinkmanager.h"
 #include "net/core/systembuilderwait.h"
 #include "model/audio/audiocoredm.h"
 #include "model/channels/channelmapper.h"
@@ -419,7 +418,7 @@ void cKivApplication::WatchOwnWork()
     std::erase_if(stored, [&surface](const std::string& name) { return surface.count(name) > 0; });
     // Every other setting a slave connect replaces with the unit's (the talkback, the PAFL and
     // MIDI settings, the scene safes, the side-chain sources...), by its parameters.
-    std::map<std::string, std::vector<UWORD>> shared = cRemoteParameterLinkManager::SharedLocalParameters();
+    std::map<std::string, std::vector<UWORD>> shared = cEditorSeams::Get().SharedLocalParameters();
     for (const std::string& name : stored)
         shared.erase(name);
     // With the intermediates the pages drive (they stream their results to the stored blocks).
