@@ -117,8 +117,10 @@ bool cLibraryManager::UpdateLibraryFile(eLibraryLocation location)
         return false;
     }
     UnwrittenStoresWritten(location);
-    // The user's own libraries changed (while online the unit's changes are not counted).
-    if (location != LIBRARY_LOCATION_FACTORY)
+    // The console's own libraries changed: the set a connection keeps equal with the unit's, which
+    // a slave connect replaces (while online the unit's changes are not counted). The USB drive's
+    // stay whatever the connect.
+    if (location == LIBRARY_LOCATION_INTERNAL)
         vx::NoteLocalChange();
     return true;
 }

@@ -471,6 +471,12 @@ void cEditorSeams::ReconnectAfterRestart(const std::string& unitName, const std:
                     unitName.c_str(), unitAddress.c_str(), master ? "master" : "slave");
 }
 
+std::map<std::string, std::vector<UWORD>> cEditorSeams::SharedLocalParameters()
+{
+    const sRemoteConnectionHooks& hooks = EditorSeamsRemoteConnectionHooks();
+    return hooks.mSharedLocalParameters ? hooks.mSharedLocalParameters() : std::map<std::string, std::vector<UWORD>>();
+}
+
 void cEditorSeams::DestroyRemoteConnectionManager()
 {
     const sRemoteConnectionHooks& hooks = EditorSeamsRemoteConnectionHooks();

@@ -21,8 +21,10 @@
 #include <QMetaObject>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QObject;
 class QWidget;
@@ -143,6 +145,9 @@ public:
     // After a restart: connect to the unit again (skipping the password check).
     virtual void ReconnectAfterRestart(const std::string& unitName, const std::string& unitAddress, bool master);
     virtual void DestroyRemoteConnectionManager();
+    // The local parameters a connection shares with the unit, which a connect as slave replaces
+    // with the unit's (object name -> parameter methods); none without the connection layer.
+    virtual std::map<std::string, std::vector<UWORD>> SharedLocalParameters();
     // The simulated surface's touch-screen window, which the connection steps take down while the
     // local model is rebuilt and bring back afterwards.
     virtual void DestroyTouchScreenWindow(cEditorGUIDialog* dialog);
@@ -159,6 +164,7 @@ public:
         std::function<bool()> mIsIdle;
         std::function<void(const std::string& unitName, const std::string& unitAddress, bool master)> mReconnect;
         std::function<void()> mDestroyManager;
+        std::function<std::map<std::string, std::vector<UWORD>>()> mSharedLocalParameters;
     };
     static void SetRemoteConnectionHooks(const sRemoteConnectionHooks& hooks);
     static const sRemoteConnectionHooks& GetRemoteConnectionHooks();

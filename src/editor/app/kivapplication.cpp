@@ -23,8 +23,10 @@
 #include "net/files/firmwareversionsmaster.h"
 #include "net/identity/discovery.h"
 #include "net/identity/kivsurfacehardwarediscovery.h"
+#include "net/identity/kivsurfacehardwarediscoverybase.h"
 #include "net/identity/quorldevicestatusrepeater.h"
 #include "net/records/meteringrepeaterparameters.h"
+#include "net/records/surfacesoftcontrolsparameters.h"
 #include "net/services/datafolders.h"
 #include "net/services/editorsettings.h"
 #include "net/services/ownfiles.h"
@@ -38,6 +40,10 @@
 #include <QMetaObject>
 #include <QMutex>
 #include <QMutexLocker>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -393,13 +399,30 @@ void cKivApplication::ActionTickCallback()
 
 void cKivApplication::WatchOwnWork()
 {
+    cRegistryRouter* router = GetRegistryRouter();
+    if (!router)
+        return;
     const cSceneEngineInterface* engine = GetSceneEngine();
-    if (cRegistryRouter* router = GetRegistryRouter())
-        // With the intermediates the pages drive (they stream their results to the stored blocks).
-        router->WatchForLocalChanges(
-            cKivPatchManager::BuildObjectList(engine ? engine->GetSceneMixerConfiguration() : sMixerConfigurationSettings(),
-                                              engine ? engine->GetOptionCardObjectName() : std::string()),
-            { sChannelProcessingNames::kIntermediateSuffix });
+    // The objects the scenes store, watched whole.
+    std::vector<std::string> stored =
+        cKivPatchManager::BuildObjectList(engine ? engine->GetSceneMixerConfiguration() : sMixerConfigurationSettings(),
+                                          engine ? engine->GetOptionCardObjectName() : std::string());
+    // But the surface's bank switchers and soft keys, watched for what a connection replaces
+    // (their strip assignments, the soft keys' settings) only: their other parameters are the
+    // surface's faders and keys, passed on to the model (where a change counts), or only move the
+    // surface's view (a layer, a selected channel), which no connect takes away.
+    const std::set<std::string> surface = { cKivSurfaceHardwareDiscoveryBase::kLeftBankSwitcherName,
+                                            cKivSurfaceHardwareDiscoveryBase::kMiddleBankSwitcherName,
+                                            cKivSurfaceHardwareDiscoveryBase::kRightBankSwitcherName,
+                                            sSurfaceSoftControlsParameters::kObjectName };
+    std::erase_if(stored, [&surface](const std::string& name) { return surface.count(name) > 0; });
+    // Every other setting a slave connect replaces with the unit's (the talkback, the PAFL and
+    // MIDI settings, the scene safes, the side-chain sources...), by its parameters.
+    std::map<std::string, std::vector<UWORD>> shared = cEditorSeams::Get().SharedLocalParameters();
+    for (const std::string& name : stored)
+        shared.erase(name);
+    // With the intermediates the pages drive (they stream their results to the stored blocks).
+    router->WatchForLocalChanges(stored, { sChannelProcessingNames::kIntermediateSuffix }, shared);
 }
 
 void cKivApplication::DoRestartTasks()

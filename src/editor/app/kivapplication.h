@@ -140,8 +140,9 @@ public slots:
 
 private:
     cKivApplication();
-    // Watches the objects a scene stores (those of the current mixer configuration) for the
-    // user's own changes and starts counting them while offline (net/core/localchanges.h).
+    // Watches the objects a scene stores (those of the current mixer configuration), and the
+    // other settings a connection shares with the unit, for the user's own changes, counted while
+    // offline (net/core/localchanges.h).
     void WatchOwnWork();
     ~cKivApplication() override;
 

@@ -20,6 +20,14 @@ cRemoteParameterLink::tCommandObserver& RemoteParameterLinkObserver()
     return observer;
 }
 
+// Per thread: a collection on one thread (a mixer configuration change arrives on the pump) takes
+// nothing another thread queues.
+cRemoteParameterLink::cCommandCollector*& RemoteParameterLinkCollector()
+{
+    static thread_local cRemoteParameterLink::cCommandCollector* collector = nullptr;
+    return collector;
+}
+
 cRemoteParameterLink::tSurfaceHardwareDiscoverySource& RemoteParameterLinkSurfaceSource()
 {
     static cRemoteParameterLink::tSurfaceHardwareDiscoverySource source;
@@ -128,6 +136,16 @@ void cRemoteParameterLink::ForgetGivenUpCommands()
     links.mReported.clear();
 }
 
+cRemoteParameterLink::cCommandCollector::cCommandCollector()
+    : mOuter(std::exchange(RemoteParameterLinkCollector(), this))
+{
+}
+
+cRemoteParameterLink::cCommandCollector::~cCommandCollector()
+{
+    RemoteParameterLinkCollector() = mOuter;
+}
+
 cRemoteParameterLink::cRemoteParameterLink()
     : mSystemBuilder(GetSystemBuilder())
 {
@@ -136,6 +154,11 @@ cRemoteParameterLink::cRemoteParameterLink()
 cRemoteParameterLink::~cRemoteParameterLink() = default;
 
 void cRemoteParameterLink::CreateLinks(const std::string& pathPrefix, bool master)
+{
+    QueueLinks(pathPrefix, master);
+}
+
+void cRemoteParameterLink::QueueLinks(const std::string& pathPrefix, bool master)
 {
     mPathPrefix = pathPrefix;
     mMaster = master;
@@ -243,6 +266,10 @@ void cRemoteParameterLink::QueueCommand(const sParameterLinkingCommand& command,
     // A missing object gives up this command alone (an unlink of a missing object ends anyway).
     if (!queued.mUnlink)
         queued.mCallBackFunction = &RemoteLinkGivenUp;
+    if (cCommandCollector* collector = RemoteParameterLinkCollector()) {
+        collector->mCommands.push_back(queued);
+        return;
+    }
     if (const tCommandObserver& observer = RemoteParameterLinkObserver())
         observer(queued);
     if (!mSystemBuilder) {

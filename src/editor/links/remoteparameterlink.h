@@ -61,14 +61,33 @@ public:
     // Forgets the given-up commands and which were reported (a new or closed connection).
     static void ForgetGivenUpCommands();
 
+    // While one lives, every command a kind queues on its thread goes to it instead of the system
+    // builder: what a connection would tie, with nothing tied.
+    class cCommandCollector
+    {
+    public:
+        cCommandCollector();
+        ~cCommandCollector();
+        cCommandCollector(const cCommandCollector&) = delete;
+        cCommandCollector& operator=(const cCommandCollector&) = delete;
+        const std::vector<sParameterLinkingCommand>& Commands() const { return mCommands; }
+
+    private:
+        friend class cRemoteParameterLink;
+        std::vector<sParameterLinkingCommand> mCommands;
+        cCommandCollector* mOuter;
+    };
+
     // Takes the system builder of the current run; every command goes to it.
     cRemoteParameterLink();
     virtual ~cRemoteParameterLink();
     cRemoteParameterLink(const cRemoteParameterLink&) = delete;
     cRemoteParameterLink& operator=(const cRemoteParameterLink&) = delete;
 
-    // Stores the prefix and the flag, then LinkParameters(false) and LinkConfigurationParameters.
+    // QueueLinks; kinds that change local state around the links (the ganging) add that.
     virtual void CreateLinks(const std::string& pathPrefix, bool master);
+    // Stores the prefix and the flag, then LinkParameters(false) and LinkConfigurationParameters.
+    void QueueLinks(const std::string& pathPrefix, bool master);
     // The connection to the unit closed. Nothing here: the subscriptions of a closed connection
     // vanish with it.
     virtual void ConnectionClosed();

@@ -36,6 +36,8 @@
 #include "console/show/showmanager.h"
 #include "ui/managers/kivuimanagerholder.h"
 
+#include <string_view>
+
 namespace {
 
 using tRemoteParameterLinkFactory = std::unique_ptr<cRemoteParameterLink> (*)();
@@ -200,6 +202,29 @@ void cRemoteParameterLinkManager::UnlinkConfigurationParameters()
 cRemoteParameterLink* cRemoteParameterLinkManager::GetLink(std::size_t index) const
 {
     return index < mLinks.size() ? mLinks[index].get() : nullptr;
+}
+
+std::map<std::string, std::vector<UWORD>> cRemoteParameterLinkManager::SharedLocalParameters()
+{
+    // As master, a shared parameter's command has the local object as its source and the unit's
+    // (under the prefix) as its destination; the unit's status keeps the unit as source.
+    static const std::string kUnit = "unit/";
+    const cRemoteParameterLink::cCommandCollector collector;
+    for (int kind = 0; kind < kNumberOfLinkKinds; ++kind) {
+        // The meters are the unit's, and their repeater ties them itself (not through the queue).
+        if (kind == LINK_METERING)
+            continue;
+        if (std::unique_ptr<cRemoteParameterLink> link = CreateLinkKind(static_cast<eRemoteParameterLinkKind>(kind)))
+            link->QueueLinks(kUnit, true);
+    }
+    std::map<std::string, std::vector<UWORD>> shared;
+    for (const sParameterLinkingCommand& command : collector.Commands()) {
+        const std::string_view source(command.mSourcePath);
+        if (command.mUnlink || !command.mSendCurrentValue || source.substr(0, kUnit.size()) == kUnit)
+            continue;
+        shared[std::string(source)].push_back(command.mSourceMethod);
+    }
+    return shared;
 }
 
 const char* cRemoteParameterLinkManager::GetLinkKindName(eRemoteParameterLinkKind kind)

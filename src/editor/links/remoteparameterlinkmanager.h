@@ -18,6 +18,7 @@
 #include "editor/links/remoteparameterlink.h"
 
 #include <QObject>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,6 +97,11 @@ public:
     static const char* GetLinkKindName(eRemoteParameterLinkKind kind);
     // A new object of any kind; null for an unknown kind.
     static std::unique_ptr<cRemoteParameterLink> CreateLinkKind(eRemoteParameterLinkKind kind);
+    // The local parameters a connection shares with the unit, as every kind would tie them now:
+    // those a connect as master sends the unit and a connect as slave replaces with the unit's
+    // values (object name -> parameter methods). Left out: the unit's own status (tied from the
+    // unit in both modes) and what is tied without its value (events and streams). Ties nothing.
+    static std::map<std::string, std::vector<UWORD>> SharedLocalParameters();
 
 private:
     template <typename tStep>

@@ -2,6 +2,7 @@
 
 #include "editor/app/editorseams.h"
 #include "editor/app/kivapplication.h"
+#include "editor/links/remoteparameterlinkmanager.h"
 #include "editor/remote/remoteconnectiondialog.h"
 #include "editor/remote/remoteconnectionmanager.h"
 #include "net/core/connectionrights.h"
@@ -71,6 +72,7 @@ void RegisterRemoteConnectionSeams()
     hooks.mIsIdle = RemoteConnectionSeamsIsIdle;
     hooks.mReconnect = RemoteConnectionSeamsReconnect;
     hooks.mDestroyManager = RemoteConnectionSeamsDestroy;
+    hooks.mSharedLocalParameters = &cRemoteParameterLinkManager::SharedLocalParameters;
     cEditorSeams::SetRemoteConnectionHooks(hooks);
     // The editor's own link is the connection to the unit it connects to (the manager names its
     // host): a connection it opens to any other host carries no rights to the console's data.

@@ -1,5 +1,6 @@
 #include "net/core/registryrouter.h"
 
+#include "net/core/connectionrights.h"
 #include "net/core/errorreport.h"
 #include "net/core/localchanges.h"
 #include "net/core/netobject.h"
@@ -8,6 +9,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -76,6 +78,7 @@ cRegistryRouter::cRegistryRouter()
     , mHandleTable(kMaxHandles, nullptr)
     , mFreeHandles(kMaxHandles)
     , mWatchedHandles(kMaxHandles, false)
+    , mWatchedParametersByHandle(kMaxHandles, nullptr)
     , mRing(kRingSize, nullptr)
 {
     for (UWORD i = 0; i < kMaxHandles; ++i)
@@ -106,7 +109,7 @@ void cRegistryRouter::RegisterNetworkObject(cNetObject* object)
     }
     object->SetHandle(handle);
     mHandleTable[handle - 1] = object;
-    mWatchedHandles[handle - 1] = IsWatchedName(object->GetObjectName());
+    SetWatchOf(handle, object);
 }
 
 void cRegistryRouter::UnregisterNetworkObject(cNetObject* object)
@@ -118,7 +121,7 @@ void cRegistryRouter::UnregisterNetworkObject(cNetObject* object)
     const UWORD handle = object->GetHandle();
     if (handle >= 1 && handle <= kMaxHandles && mHandleTable[handle - 1] == object) {
         mHandleTable[handle - 1] = nullptr;
-        mWatchedHandles[handle - 1] = false;
+        SetWatchOf(handle, nullptr);
         ReleaseHandle(handle);
     }
     // The links still queued for this object would otherwise be sought without end (and hold back
@@ -268,9 +271,12 @@ void cRegistryRouter::DeliverMessage(cVXNetMessage& message)
     }
     if (destination <= kMaxHandles) {
         if (cNetObject* object = mHandleTable[destination - 1]) {
-            if (mWatchedHandles[destination - 1] && message.GetConnectionId() == kLocalConnection
-                && message.GetMethod() >= kFirstParameterMethod && message.GetLength() > 0
-                && !IsWatchedHandle(message.GetSource())) {
+            // A write this program makes: what a local object passes on of a unit's message (the
+            // unit's metering relayed to the bank switchers, a value a link brought) has the unit
+            // as its writer, also when it is delivered after the connection has gone.
+            if (IsWatchedWrite(destination, message.GetMethod()) && message.GetConnectionId() == kLocalConnection
+                && cConnectionRights::IsOwnWrite(message) && message.GetMethod() >= kFirstParameterMethod
+                && message.GetLength() > 0 && !IsWatchedHandle(message.GetSource())) {
                 vx::NoteLocalChange();
             }
             object->EntrypointMessage(message);
@@ -286,15 +292,41 @@ void cRegistryRouter::DeliverMessage(cVXNetMessage& message)
 }
 
 void cRegistryRouter::WatchForLocalChanges(const std::vector<std::string>& names,
-                                           const std::vector<std::string>& suffixes)
+                                           const std::vector<std::string>& suffixes,
+                                           const std::map<std::string, std::vector<UWORD>>& parameters)
 {
     QMutexLocker locker(&mRegistryLock);
     mWatchedNames = std::unordered_set<std::string>(names.begin(), names.end());
     mWatchedSuffixes = suffixes;
-    for (UWORD handle = 1; handle <= kMaxHandles; ++handle) {
-        const cNetObject* object = mHandleTable[handle - 1];
-        mWatchedHandles[handle - 1] = object && IsWatchedName(object->GetObjectName());
+    mWatchedParameters = parameters;
+    for (auto& [name, methods] : mWatchedParameters) {
+        std::sort(methods.begin(), methods.end());
+        methods.erase(std::unique(methods.begin(), methods.end()), methods.end());
     }
+    for (UWORD handle = 1; handle <= kMaxHandles; ++handle)
+        SetWatchOf(handle, mHandleTable[handle - 1]);
+}
+
+void cRegistryRouter::SetWatchOf(UWORD handle, const cNetObject* object)
+{
+    const bool whole = object && IsWatchedName(object->GetObjectName());
+    mWatchedHandles[handle - 1] = whole;
+    mWatchedParametersByHandle[handle - 1] = nullptr;
+    if (object && !whole && !mWatchedParameters.empty()) {
+        const auto found = mWatchedParameters.find(object->GetObjectName());
+        if (found != mWatchedParameters.end())
+            mWatchedParametersByHandle[handle - 1] = &found->second;
+    }
+}
+
+bool cRegistryRouter::IsWatchedWrite(UWORD handle, UWORD method) const
+{
+    if (handle < 1 || handle > kMaxHandles)
+        return false;
+    if (mWatchedHandles[handle - 1])
+        return true;
+    const std::vector<UWORD>* methods = mWatchedParametersByHandle[handle - 1];
+    return methods && std::binary_search(methods->begin(), methods->end(), method);
 }
 
 bool cRegistryRouter::IsWatchedName(const char* name) const
@@ -314,6 +346,12 @@ bool cRegistryRouter::IsWatchedForLocalChanges(UWORD handle) const
 {
     QMutexLocker locker(const_cast<QRecursiveMutex*>(&mRegistryLock));
     return IsWatchedHandle(handle);
+}
+
+bool cRegistryRouter::IsWatchedForLocalChanges(UWORD handle, UWORD method) const
+{
+    QMutexLocker locker(const_cast<QRecursiveMutex*>(&mRegistryLock));
+    return IsWatchedWrite(handle, method);
 }
 
 void cRegistryRouter::EntrypointMessage(cVXNetMessage& message)

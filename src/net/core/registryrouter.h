@@ -20,6 +20,7 @@
 #include <QWaitCondition>
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -80,9 +81,17 @@ public:
     // (net/core/localchanges.h) when it comes from a local source outside the watched objects: a
     // page's control, the surface, a manager. What watched objects pass on among themselves (an
     // intermediate streaming its bands to its blocks, a block answering its intermediate) is their
-    // own follow-up. Replaces the names watched before.
-    void WatchForLocalChanges(const std::vector<std::string>& names, const std::vector<std::string>& suffixes);
+    // own follow-up, and so is what follows from a connection's message (its writer is that
+    // connection, cConnectionRights::IsOwnWrite). `parameters` names objects (not named whole) of
+    // which only those parameter methods are watched: a write to one of them notes a change as
+    // well, and what such an object passes on is not a follow-up (it may pass the user's change
+    // on to the model). Replaces what was watched before.
+    void WatchForLocalChanges(const std::vector<std::string>& names, const std::vector<std::string>& suffixes,
+                              const std::map<std::string, std::vector<UWORD>>& parameters = {});
+    // Whether the object is watched whole (by its name or a suffix).
     bool IsWatchedForLocalChanges(UWORD handle) const;
+    // Whether a write to that parameter of the object is watched (whole, or that parameter).
+    bool IsWatchedForLocalChanges(UWORD handle, UWORD method) const;
 
     // Look-ups for diagnostics, the discovery objects and tests.
     cNetObject* FindObject(const char* name) const;
@@ -111,6 +120,9 @@ private:
     void RunList(std::vector<cNetObject*>& list, int& position, bool tick);
     bool IsWatchedName(const char* name) const;
     bool IsWatchedHandle(UWORD handle) const { return handle >= 1 && handle <= kMaxHandles && mWatchedHandles[handle - 1]; }
+    // The object's watch, by its name, as it registers or the watch changes.
+    void SetWatchOf(UWORD handle, const cNetObject* object);
+    bool IsWatchedWrite(UWORD handle, UWORD method) const;
     static void RemoveFromList(std::vector<cNetObject*>& list, int& position, const cNetObject* object);
 
     QRecursiveMutex mRegistryLock;
@@ -123,6 +135,10 @@ private:
     std::vector<bool> mWatchedHandles;
     std::unordered_set<std::string> mWatchedNames;
     std::vector<std::string> mWatchedSuffixes;
+    // The objects watched for some parameters: their sorted methods by name, and by handle (into
+    // the map, null for none).
+    std::map<std::string, std::vector<UWORD>> mWatchedParameters;
+    std::vector<const std::vector<UWORD>*> mWatchedParametersByHandle;
     int mTakePosition = 0;
     int mReleasePosition = 0;
     // Lists run in insertion order; the position keeps a pass correct when an object is removed

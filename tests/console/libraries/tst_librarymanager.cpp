@@ -3,6 +3,7 @@
 // the command time limit, the exchange with peers (a new subscriber, change notifications, names
 // cut to 18 characters, crafted messages), the page operations and the USB drive.
 #include "console/libraries/librarytesthelpers.h"
+#include "net/core/localchanges.h"
 #include "support/nopermissionoverride.h"
 #include "support/selftrace.h"
 #include "support/temporarydatatree.h"
@@ -608,6 +609,35 @@ private slots:
         QVERIFY2(lines.filter(text).size() == 1, qPrintable((reports.Errors() + reports.Events()).join('\n')));
         if (!passedOn)
             QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_INTERNAL), 1);
+    }
+
+    // Only the console's own libraries are the editor's own work a connect as slave replaces (the
+    // connection keeps that set equal with the unit's); the USB drive's stay whatever the connect.
+    void onlyTheConsolesOwnLibrariesAreOwnWork()
+    {
+        cLibraryFixture fixture;
+        cLibraryManager& manager = WithCraftedLibrary(fixture);
+        const QString drive = fixture.Path() + QStringLiteral("/usb");
+        QVERIFY(QDir().mkpath(drive + QStringLiteral("/probe")));
+        QSignalSpy changed(&manager, &cLibraryManager::LibraryChangedSignal);
+        cFileManager::Instance()->SetUSBPaths(drive + QStringLiteral("/probe"), drive);
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 5000);
+        // Offline, the program's start-up over: changes are counted.
+        vx::ClearLocalChange();
+        vx::SetLocalChangesWatched(true);
+        vx::SetLocalChangesOnline(false);
+        const cLibraryManager::eLibraryCopyResult copied = manager.CopyLibrary(Key("Crafted"), LIBRARY_LOCATION_USB);
+        manager.RenameLibrary(Key("Crafted", LIBRARY_LOCATION_USB), QStringLiteral("On USB"));
+        const bool afterTheDrive = vx::HasLocalChange();
+        const cLibraryManager::eLibraryCopyResult back =
+            manager.CopyLibrary(Key("On USB", LIBRARY_LOCATION_USB), LIBRARY_LOCATION_INTERNAL);
+        const bool afterTheConsole = vx::HasLocalChange();
+        vx::SetLocalChangesWatched(false);
+        vx::ClearLocalChange();
+        QCOMPARE(copied, cLibraryManager::LIBRARY_COPY_DONE);
+        QCOMPARE(back, cLibraryManager::LIBRARY_COPY_DONE);
+        QVERIFY(!afterTheDrive);
+        QVERIFY(afterTheConsole);
     }
 
     void craftedMessagesAreRefused_data()

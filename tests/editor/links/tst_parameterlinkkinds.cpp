@@ -4,11 +4,15 @@
 // every kind's commands for two configurations.
 #include "editor/links/linkkindfixture.h"
 #include "editor/links/linkkindsgolden.h"
+#include "model/surface/bankswitcherparameters.h"
+#include "net/records/surfacesoftcontrolsparameters.h"
 #include "support/testregistry.h"
 
 #include <QFile>
 #include <QTest>
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace tst_parameterlinkkinds {
 
@@ -350,6 +354,56 @@ private slots:
             QCOMPARE(queued[i].mUnlink, UBYTE(0));
         // Every gang link removed at connection is made again.
         QCOMPARE(queued.size() - connected, connected - settled - 8);
+    }
+
+    // What a slave connect replaces, read from the kinds without tying anything: the local side of
+    // every command a master connect queues with its value (settings outside the scenes among
+    // them); never the unit's status (tied from the unit in both modes) nor what is tied without
+    // its value (events). The local ganging goes on as it was.
+    void sharedLocalParametersAreWhatAMasterConnectSendsWithItsValue()
+    {
+        cLinkKindWorld world(MakeMixerConfiguration(2, 1, 1, 1, 1, 1, 2, 1, 1));
+        const std::size_t before = cLinkKindWorld::Queued().size();
+        vxlinktest::cCommandRecorder recorder;
+        const std::map<std::string, std::vector<UWORD>> shared = cRemoteParameterLinkManager::SharedLocalParameters();
+        QCOMPARE(cLinkKindWorld::Queued().size(), before);
+        QVERIFY(recorder.Commands().empty());
+        QVERIFY(!world.Ganging().IsGangingSuspended());
+
+        // The same as a master connect queues.
+        std::map<std::string, std::set<UWORD>> expected;
+        std::unique_ptr<cRemoteParameterLinkManager> kinds = cLinkKindWorld::EveryKind();
+        const std::size_t settled = cLinkKindWorld::Queued().size();
+        kinds->CreateLinks("10.0.0.1/", true);
+        const std::vector<sParameterLinkingCommand> queued = cLinkKindWorld::Queued();
+        for (std::size_t i = settled; i < queued.size(); ++i) {
+            const sParameterLinkingCommand& command = queued[i];
+            if (!command.mUnlink && command.mSendCurrentValue && !QByteArray(command.mSourcePath).startsWith("10.0.0.1/"))
+                expected[command.mSourcePath].insert(command.mSourceMethod);
+        }
+        std::map<std::string, std::set<UWORD>> found;
+        for (const auto& [name, methods] : shared)
+            found[name] = std::set<UWORD>(methods.begin(), methods.end());
+        QVERIFY(found == expected);
+
+        const auto holds = [&found](const char* name, UWORD method) {
+            const auto entry = found.find(name);
+            return entry != found.end() && entry->second.count(method) > 0;
+        };
+        QVERIFY(holds("Talkback Settings", kFirstParameterMethod));
+        QVERIFY(holds("Channel Selector", 0x205A));
+        QVERIFY(holds("Channel Left Bank Switcher", MethodOf(cParameterIndex(sBankSwitcherParameters::P_ASSIGNMENTS))));
+        QVERIFY(!holds("Channel Left Bank Switcher", MethodOf(cParameterIndex(sBankSwitcherParameters::P_LAYER))));
+        // The soft keys' settings, never their presses.
+        const cKivSurfaceHardwareDiscoveryBase* surface = cRemoteParameterLink::GetSurfaceHardwareDiscovery();
+        QVERIFY(surface && surface->GetNumberOfUserSwitches() > 0);
+        const UWORD switches = surface->GetNumberOfUserSwitches();
+        QVERIFY(holds(sSurfaceSoftControlsParameters::kObjectName,
+                      sSoftControlsLayout::SwitchSettingMethod(switches, surface->GetNumberOfUserLEDs(), 0)));
+        QVERIFY(!holds(sSurfaceSoftControlsParameters::kObjectName, sSoftControlsLayout::SwitchStateMethod(0)));
+        QVERIFY(found.count("PLL Locked Source") == 0);
+        QVERIFY(found.count("Quorl Device Status Repeater") == 0);
+        QVERIFY(found.count("MIDI MMC Mediator") == 0);
     }
 
     void goldenFile_data()

@@ -2,14 +2,19 @@
 // while offline makes "Connect" (as slave, which replaces the editor's settings with the unit's)
 // ask first, as "Connect as master" does. No (the default) starts nothing and keeps the scene and
 // its file; Yes connects and the editor holds the unit's scenes. Every other kind of offline work
-// (a fader, an EQ gain, a channel name, a library entry) asks as well; an editor untouched since
-// its start, or since its last connect, does not. Scenes that came from the unit never make it
+// (a fader on a page or the surface, an EQ gain, a channel name, a library entry, a setting the
+// scenes do not hold) asks as well; an editor untouched since its start, or since its last
+// connect, or one whose surface only changed its view (a layer, a selected channel, a press of a
+// soft key with nothing assigned), does not. Scenes that came from the unit never make it
 // ask, in this run or in a later start of the program; a scene made offline, or one no unit has
 // (noted while connected), does, also after the program was started again.
 #include "editor/app/kivapplication.h"
 #include "editor/remote/remoteconnectiondialog.h"
 #include "editor/remote/remoteendtoend.h"
 #include "model/engine/torvbox.h"
+#include "model/surface/bankswitcherparameters.h"
+#include "model/surface/talkbacksettingsparameters.h"
+#include "net/records/surfacesoftcontrolsparameters.h"
 #include "console/libraries/librarymanager.h"
 #include "model/processing/channelprocessingnames.h"
 #include "model/processing/parametriceqparameters.h"
@@ -17,6 +22,7 @@
 #include "model/scenes/patch.h"
 #include "model/scenes/patchintermediate.h"
 #include "net/core/localchanges.h"
+#include "net/identity/kivsurfacehardwarediscoverybase.h"
 #include "net/records/mixerparameters.h"
 #include "net/records/namecolourparameters.h"
 #include "net/services/datafolders.h"
@@ -107,7 +113,26 @@ cLibraryManager* EditorLibraryManager()
 
 const sLibraryKey kOfflineLibrary { QStringLiteral("Offline Gate"), LIBRARY_LOCATION_INTERNAL, LIBRARY_TYPE_GATE };
 
-enum eOfflineEdit { NO_EDIT, FADER_EDIT, EQ_GAIN_EDIT, CHANNEL_NAME_EDIT, LIBRARY_EDIT, SCENE_EDIT };
+enum eOfflineEdit {
+    NO_EDIT,
+    FADER_EDIT,
+    EQ_GAIN_EDIT,
+    CHANNEL_NAME_EDIT,
+    LIBRARY_EDIT,
+    SCENE_EDIT,
+    SURFACE_FADER_EDIT,
+    TALKBACK_EDIT,
+    SIDE_CHAIN_EDIT,
+    LAYER_KEY,
+    SELECT_KEY,
+    SOFT_KEY,
+};
+
+// A write to the left bank of the surface, as its fader or key makes it.
+void WriteToLeftBank(UWORD parameter, const QByteArray& payload)
+{
+    WriteAsControl(cKivSurfaceHardwareDiscoveryBase::kLeftBankSwitcherName, MethodOf(cParameterIndex(parameter)), payload);
+}
 
 // Makes the edit once; true when it has been made.
 bool MakeOfflineEdit(eOfflineEdit edit, bool& started)
@@ -152,6 +177,40 @@ bool MakeOfflineEdit(eOfflineEdit edit, bool& started)
     case SCENE_EDIT:
         MakeSceneInEditor(kOfflineScene);
         return EditorHoldsScene(kOfflineScene);
+    case SURFACE_FADER_EDIT:
+        if (first)
+            WriteToLeftBank(sBankSwitcherParameters::P_FADER + 2, Word(100));
+        return true;
+    case TALKBACK_EDIT:
+        if (first)
+            WriteAsControl(sTalkbackSettingsParameters::kObjectName, MethodOf(sTalkbackSettingsParameters::P_LATCHING),
+                           QByteArray(1, '\1'));
+        return true;
+    case SIDE_CHAIN_EDIT:
+        // Input 2 keys the compressor of input 1.
+        if (first)
+            WriteAsControl(vx::NumberedName(sChannelProcessingNames::kInputCompressorKey, 1).c_str(),
+                           MethodOf(cParameterIndex(0)), QByteArray("\1\1", 2));
+        return true;
+    case LAYER_KEY:
+        if (first)
+            WriteToLeftBank(sBankSwitcherParameters::P_LAYER, QByteArray(1, '\1'));
+        return true;
+    case SOFT_KEY:
+        // The first soft key pressed and let go.
+        if (first) {
+            WriteAsControl(sSurfaceSoftControlsParameters::kObjectName, sSoftControlsLayout::SwitchStateMethod(0),
+                           QByteArray(1, '\1'));
+            WriteAsControl(sSurfaceSoftControlsParameters::kObjectName, sSoftControlsLayout::SwitchStateMethod(0),
+                           QByteArray(1, '\0'));
+        }
+        return true;
+    case SELECT_KEY:
+        if (first) {
+            WriteToLeftBank(sBankSwitcherParameters::P_SELECT + 3, QByteArray(1, '\1'));
+            WriteToLeftBank(sBankSwitcherParameters::P_SELECT + 3, QByteArray(1, '\0'));
+        }
+        return true;
     }
     return false;
 }
@@ -305,6 +364,14 @@ void tst_SlaveConnectAsks::offlineWorkMakesTheSlaveConnectAsk_data()
     QTest::newRow("channel name") << int(CHANNEL_NAME_EDIT) << true;
     QTest::newRow("library entry") << int(LIBRARY_EDIT) << true;
     QTest::newRow("scene") << int(SCENE_EDIT) << true;
+    QTest::newRow("surface fader") << int(SURFACE_FADER_EDIT) << true;
+    // Settings outside the scenes that the unit's replace.
+    QTest::newRow("talkback latching") << int(TALKBACK_EDIT) << true;
+    QTest::newRow("side-chain source") << int(SIDE_CHAIN_EDIT) << true;
+    // Only the surface's view moves: nothing a connect takes away.
+    QTest::newRow("layer key") << int(LAYER_KEY) << false;
+    QTest::newRow("channel select key") << int(SELECT_KEY) << false;
+    QTest::newRow("soft key (none assigned)") << int(SOFT_KEY) << false;
 }
 
 // The edit is made once the editor has started (its own set-up done) and before the first connect;

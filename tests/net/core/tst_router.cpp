@@ -229,18 +229,29 @@ private slots:
         QTest::addColumn<int>("method");
         QTest::addColumn<int>("length");
         QTest::addColumn<int>("connection");
+        // The connection whose message the source is passing on (kNoConnection: its own write).
+        QTest::addColumn<int>("writer");
         QTest::addColumn<bool>("counted");
         QTest::addColumn<bool>("noted");
         const int parameter = MethodOf(cParameterIndex(3));
-        QTest::newRow("control to a stored object") << "Stored" << "Control" << parameter << 2 << 0 << true << true;
-        QTest::newRow("no source") << "Stored" << "" << parameter << 2 << 0 << true << true;
-        QTest::newRow("by suffix") << "EQ - Intermediate" << "Control" << parameter << 2 << 0 << true << true;
-        QTest::newRow("object not watched") << "Meter" << "Control" << parameter << 2 << 0 << true << false;
-        QTest::newRow("watched to watched") << "Stored" << "EQ - Intermediate" << parameter << 2 << 0 << true << false;
-        QTest::newRow("from a connection") << "Stored" << "Control" << parameter << 2 << 3 << true << false;
-        QTest::newRow("empty (a request)") << "Stored" << "Control" << parameter << 0 << 0 << true << false;
-        QTest::newRow("object method") << "Stored" << "Control" << 0x102 << 2 << 0 << true << false;
-        QTest::newRow("not counted (online)") << "Stored" << "Control" << parameter << 2 << 0 << false << false;
+        const int own = kNoConnection;
+        QTest::newRow("control to a stored object") << "Stored" << "Control" << parameter << 2 << 0 << own << true << true;
+        QTest::newRow("no source") << "Stored" << "" << parameter << 2 << 0 << own << true << true;
+        QTest::newRow("by suffix") << "EQ - Intermediate" << "Control" << parameter << 2 << 0 << own << true << true;
+        QTest::newRow("object not watched") << "Meter" << "Control" << parameter << 2 << 0 << own << true << false;
+        QTest::newRow("watched to watched") << "Stored" << "EQ - Intermediate" << parameter << 2 << 0 << own << true << false;
+        QTest::newRow("from a connection") << "Stored" << "Control" << parameter << 2 << 3 << own << true << false;
+        // A local object passing on a unit's message (as the metering repeater does, also after
+        // the connection has gone): the unit's value, not the user's.
+        QTest::newRow("a connection's write passed on") << "Stored" << "Control" << parameter << 2 << 0 << 3 << true << false;
+        QTest::newRow("empty (a request)") << "Stored" << "Control" << parameter << 0 << 0 << own << true << false;
+        QTest::newRow("object method") << "Stored" << "Control" << 0x102 << 2 << 0 << own << true << false;
+        QTest::newRow("not counted (online)") << "Stored" << "Control" << parameter << 2 << 0 << own << false << false;
+        // "Bank" is watched for parameter 3 only: its other parameters are not the user's work,
+        // and what it passes on is (it relays the user's controls).
+        QTest::newRow("a watched parameter") << "Bank" << "Control" << parameter << 2 << 0 << own << true << true;
+        QTest::newRow("another parameter") << "Bank" << "Control" << parameter + 1 << 2 << 0 << own << true << false;
+        QTest::newRow("passed on by a partly watched object") << "Stored" << "Bank" << parameter << 2 << 0 << own << true << true;
     }
     void localChangesAreNotedForWatchedObjectsOnly()
     {
@@ -249,13 +260,19 @@ private slots:
         QFETCH(int, method);
         QFETCH(int, length);
         QFETCH(int, connection);
+        QFETCH(int, writer);
         QFETCH(bool, counted);
         QFETCH(bool, noted);
         vxtest::cTestRuntime runtime;
         vxtest::cRecordingProbe stored("Stored", 8);
         vxtest::cRecordingProbe control("Control", 8);
         vxtest::cRecordingProbe meter("Meter", 8);
-        runtime.Router().WatchForLocalChanges({ "Stored" }, { " - Intermediate" });
+        vxtest::cRecordingProbe bank("Bank", 8);
+        const UWORD watchedParameter = MethodOf(cParameterIndex(3));
+        runtime.Router().WatchForLocalChanges({ "Stored" }, { " - Intermediate" }, { { "Bank", { watchedParameter } } });
+        QVERIFY(!runtime.Router().IsWatchedForLocalChanges(bank.GetHandle()));
+        QVERIFY(runtime.Router().IsWatchedForLocalChanges(bank.GetHandle(), watchedParameter));
+        QVERIFY(!runtime.Router().IsWatchedForLocalChanges(bank.GetHandle(), UWORD(watchedParameter + 1)));
         // Registered after the watch started: watched by its name's suffix.
         vxtest::cRecordingProbe intermediate("EQ - Intermediate", 8);
         QVERIFY(runtime.Router().IsWatchedForLocalChanges(intermediate.GetHandle()));
@@ -266,8 +283,12 @@ private slots:
         vx::ClearLocalChange();
         vx::SetLocalChangesWatched(true);
         vx::SetLocalChangesOnline(!counted);
-        runtime.Post(vxtest::MakeMessage(to->GetHandle(), UWORD(method), std::vector<UBYTE>(std::size_t(length), 1),
-                                         from ? from->GetHandle() : kNoHandle, UWORD(connection)));
+        {
+            // Posted as the source posts while it works for that writer.
+            const cWriterScope scope { UWORD(writer) };
+            runtime.Post(vxtest::MakeMessage(to->GetHandle(), UWORD(method), std::vector<UBYTE>(std::size_t(length), 1),
+                                             from ? from->GetHandle() : kNoHandle, UWORD(connection)));
+        }
         runtime.Drain();
         const bool result = vx::HasLocalChange();
         vx::SetLocalChangesWatched(false);
