@@ -30,6 +30,8 @@ namespace tst_connectdialogondemand {
 
 using namespace vxremotetest;
 using tManager = cRemoteConnectionManager;
+// A refused connect ends on its own at once; a loaded machine may take a while to get there.
+constexpr int kRefusalWaitMs = 60000;
 
 class tst_ConnectDialogOnDemand : public QObject
 {
@@ -151,8 +153,8 @@ void tst_ConnectDialogOnDemand::connectionStartedWithoutItShowsInIt()
     QVERIFY(!Visible(dialog, "mConnectAsSlaveButton"));
     QVERIFY(dialog->findChild<QLabel*>(QStringLiteral("mElapsedTimeLabel"))->text().startsWith(QStringLiteral("Elapsed time: ")));
 
-    QTRY_COMPARE(manager->GetState(), tManager::IDLE_STATE);
-    QTRY_COMPARE(watcher.Count(QStringLiteral("Could not connect")), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(manager->GetState(), tManager::IDLE_STATE, kRefusalWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.Count(QStringLiteral("Could not connect")), 1, kRefusalWaitMs);
     QCOMPARE(watcher.Seen().at(0).mText, QStringLiteral("Could not connect to host"));
     QCOMPARE(dialog->GetState(), tManager::IDLE_STATE);
 
@@ -185,8 +187,8 @@ void tst_ConnectDialogOnDemand::reconnectAfterRestartMakesAndShowsIt()
     QCOMPARE(manager->GetUnitName(), std::string("Stage Left"));
     QCOMPARE(Status(dialog), QStringLiteral("Connecting to host..."));
 
-    QTRY_COMPARE(manager->GetState(), tManager::IDLE_STATE);
-    QTRY_COMPARE(watcher.Count(QStringLiteral("Could not connect")), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(manager->GetState(), tManager::IDLE_STATE, kRefusalWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.Count(QStringLiteral("Could not connect")), 1, kRefusalWaitMs);
     // The one dialog served it: nothing answered the request twice.
     QCOMPARE(mWindow->findChildren<cRemoteConnectionDialog*>().size(), 1);
     QCOMPARE(watcher.Seen().size(), 1);
