@@ -16,6 +16,7 @@
 #include "console/show/showmanagernetobject.h"
 #include "console/show/storelinearchiverrestorer.h"
 #include "net/core/errorreport.h"
+#include "net/core/monotonicclock.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/files/filemanager.h"
@@ -84,6 +85,7 @@ void cShowManager::SetCopyRenameHook(std::function<void(const QString& target)> 
 
 cShowManager::cShowManager(QObject* parent)
     : QObject(parent)
+    , mClock(&cMonotonicClock::Shared())
 {
     {
         cRegistryLocker locker;
@@ -92,8 +94,7 @@ cShowManager::cShowManager(QObject* parent)
         mShowFinishedNotifier = new cShowFinishedNotifier;
     }
     mTimeLimit.setSingleShot(true);
-    mTimeLimit.setInterval(kDefaultTimeLimitMs);
-    connect(&mTimeLimit, &QTimer::timeout, this, &cShowManager::OperationTimedOut);
+    connect(&mTimeLimit, &QTimer::timeout, this, &cShowManager::TimeLimitReached);
 
     ReadLastShowRecalledFile();
 
@@ -181,13 +182,45 @@ void cShowManager::AppendArchiverRestorer(cArchiverRestorerBase* member)
 
 void cShowManager::MemberProgressed()
 {
-    if (mTimeLimit.isActive())
-        mTimeLimit.start();
+    MovedOnInTime();
+}
+
+void cShowManager::StartTimeLimit()
+{
+    mLastMoveMs = mClock->NowMs();
+    mTimeLimit.start(mTimeLimitMs);
+}
+
+bool cShowManager::MovedOnInTime()
+{
+    if (!mTimeLimit.isActive())
+        return true;
+    if (mClock->NowMs() - mLastMoveMs >= mTimeLimitMs) {
+        OperationTimedOut();
+        return false;
+    }
+    StartTimeLimit();
+    return true;
+}
+
+void cShowManager::TimeLimitReached()
+{
+    const std::int64_t quiet = mClock->NowMs() - mLastMoveMs;
+    if (quiet < mTimeLimitMs) {
+        mTimeLimit.start(static_cast<int>(mTimeLimitMs - quiet));
+        return;
+    }
+    OperationTimedOut();
 }
 
 void cShowManager::SetTimeLimit(int milliseconds)
 {
-    mTimeLimit.setInterval(milliseconds);
+    mTimeLimitMs = milliseconds;
+}
+
+void cShowManager::SetClock(const cMonotonicClock* clock)
+{
+    mClock = clock ? clock : &cMonotonicClock::Shared();
 }
 
 void cShowManager::SetExtractLimits(const cArchiveManager::sExtractLimits& limits)
@@ -392,7 +425,7 @@ bool cShowManager::ArchiveShow(const QString& name, eShowLocation location)
     }
     mOperation = OPERATION_SAVE;
     mArchiving = true;
-    mTimeLimit.start();
+    StartTimeLimit();
     mMixConfigurationArchiverRestorer->ClearArchiveFailure();
     for (cArchiverRestorerBase* member : mArchiverRestorers)
         member->ClearArchiveFailure();
@@ -406,9 +439,8 @@ bool cShowManager::ArchiveShow(const QString& name, eShowLocation location)
 
 void cShowManager::ArchiveComplete()
 {
-    if (!mArchiving)
+    if (!mArchiving || !MovedOnInTime())
         return;
-    MemberProgressed();
     if (!mMixConfigurationArchiverRestorer->WasArchiveSuccessful())
         return;
     QStringList failed;
@@ -511,7 +543,7 @@ int cShowManager::RecallShow(const cShow& show)
     SetCurrentShow(cShow(show.GetFile(), show.GetLocation()));
     mLastShowRecalled = show.GetName();
     mOperation = OPERATION_RECALL;
-    mTimeLimit.start();
+    StartTimeLimit();
     mNetObject->ShowRecallStarted();
     emit RecallingShow();
     return RECALL_STARTED;
@@ -571,9 +603,8 @@ void cShowManager::CallRestorers()
 
 void cShowManager::RestoreComplete()
 {
-    if (!mRestoring)
+    if (!mRestoring || !MovedOnInTime())
         return;
-    MemberProgressed();
     for (cArchiverRestorerBase* member : mArchiverRestorers) {
         if (!member->WasRestoreSuccessful())
             return;
@@ -636,6 +667,7 @@ void cShowManager::EndRecall()
 
 void cShowManager::OperationTimedOut()
 {
+    mTimeLimit.stop();
     if (mOperation == OPERATION_SAVE) {
         VX_REPORT_ERROR("Show \"%s\" not saved: no end from %s", ShowManagerText(mArchiveName).constData(),
                         ShowManagerText(UnfinishedMembers(true)).constData());

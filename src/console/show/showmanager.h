@@ -23,8 +23,9 @@
 // zero, which is what a missing or unreadable file gives): a show that fails is refused before
 // anything changes, with a report naming the file. A save or recall that makes no progress (no
 // member finishing or reporting progress) within the time limit ends with a report naming the
-// members that did not finish; a second save
-// or recall while one runs is refused. Show names that could leave the shows folder are refused.
+// members that did not finish, whether the limit's timer runs out or a member's step ends past it
+// (the time is measured on a monotonic clock, which tests hand in); a second save or recall while
+// one runs is refused. Show names that could leave the shows folder are refused.
 //
 // Everything runs on the GUI thread but CopyShow (which may run on a pool thread) and
 // GetCurrentShow (read by the connection manager on the pump). The members' completion signals
@@ -43,11 +44,13 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 class QTemporaryDir;
 class cArchiverRestorerBase;
+class cMonotonicClock;
 class cMixConfigurationArchiverRestorer;
 class cShowFinishedNotifier;
 class cShowManagerNetObject;
@@ -145,6 +148,8 @@ public:
     const QList<cArchiverRestorerBase*>& GetArchiverRestorers() const { return mArchiverRestorers; }
 
     void SetTimeLimit(int milliseconds);
+    // The clock the time limit is measured on (not owned; null: the process's steady clock).
+    void SetClock(const cMonotonicClock* clock);
     void SetExtractLimits(const cArchiveManager::sExtractLimits& limits);
 
 signals:
@@ -163,7 +168,8 @@ public slots:
     void RestoreComplete();
     void CallRestorers();
     void RecallPatchZeroDelivered();
-    // A member moved on: the time limit starts again.
+    // A member moved on: the time limit starts again (a step that took longer than the limit ends
+    // the save or recall).
     void MemberProgressed();
 
 private:
@@ -185,6 +191,14 @@ private:
     QDir GetWorkingFolder() const;
     // The name of every member that has not ended the step, for reports.
     QString UnfinishedMembers(bool archive) const;
+    // Starts the time limit from now.
+    void StartTimeLimit();
+    // A member moved on: false (the operation ended) when the step took the limit or longer,
+    // otherwise the limit starts again. True when no save or recall is timed.
+    bool MovedOnInTime();
+    // The limit's timer ran out: the operation ends once the clock says the limit has passed since
+    // the last move, otherwise the timer waits for the rest.
+    void TimeLimitReached();
     void OperationTimedOut();
     // Ends a save without packing it (reported by the caller).
     void AbandonSave();
@@ -217,5 +231,9 @@ private:
     bool mAwaitingFinishMarker = false;
     std::unique_ptr<QTemporaryDir> mWorkingRoot;
     QTimer mTimeLimit;
+    int mTimeLimitMs = kDefaultTimeLimitMs;
+    const cMonotonicClock* mClock = nullptr;
+    // When the operation started or a member last moved on, on mClock.
+    std::int64_t mLastMoveMs = 0;
     cArchiveManager::sExtractLimits mExtractLimits;
 };

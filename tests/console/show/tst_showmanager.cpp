@@ -7,6 +7,7 @@
 #include "console/show/showmanagernetobject.h"
 #include "console/show/showtesthelpers.h"
 #include "net/files/preferencesmanager.h"
+#include "support/manualclock.h"
 #include "support/nopermissionoverride.h"
 #include "support/selftrace.h"
 #include "support/testregistry.h"
@@ -50,37 +51,32 @@ public:
     QList<int> mVersions;
 };
 
-// A member whose restore takes six steps of 250 ms, reporting progress after each.
-class cSlowMember : public cArchiverRestorerBase
+// A member whose restore goes in six steps that the test takes one at a time (Step), each but the
+// last reporting progress, the last ending the restore.
+class cSteppedMember : public cArchiverRestorerBase
 {
     Q_OBJECT
 
 public:
     static constexpr int kSteps = 6;
 
-    explicit cSlowMember(QObject* parent)
+    explicit cSteppedMember(QObject* parent)
         : cArchiverRestorerBase(parent)
     {
-        mStep.setInterval(250);
-        connect(&mStep, &QTimer::timeout, this, [this] {
-            if (++mDone < kSteps) {
-                emit Progress();
-                return;
-            }
-            mStep.stop();
-            emit RestoreComplete();
-        });
     }
     bool WasRestoreSuccessful() override { return mDone >= kSteps; }
     void Archive(QDir) override {}
-    void Restore(QDir, UBYTE) override
+    void Restore(QDir, UBYTE) override { mDone = 0; }
+    bool IsRestoring() const { return mDone < kSteps; }
+    void Step()
     {
-        mDone = 0;
-        mStep.start();
+        if (++mDone < kSteps)
+            emit Progress();
+        else
+            emit RestoreComplete();
     }
 
 private:
-    QTimer mStep;
     int mDone = kSteps;
 };
 
@@ -95,6 +91,8 @@ class tst_ShowManager : public QObject
 
 private:
     std::unique_ptr<cShowFixture> mFixture;
+    // The time limit's clock in the tests that move it themselves.
+    vxtest::cManualClock mClock;
 
     cShowManager& Manager() { return cShowFixture::Manager(); }
     cRecordingMember* AppendMember()
@@ -102,6 +100,28 @@ private:
         auto* member = new cRecordingMember(&Manager());
         Manager().AppendArchiverRestorer(member);
         return member;
+    }
+    // Starts a recall of "Gig" with the stepped member, the limit at 1 s on the test's clock, and
+    // waits for the member's restore to begin.
+    cSteppedMember* StartSteppedRecall()
+    {
+        if (!mFixture->Save("Gig"))
+            return nullptr;
+        auto* member = new cSteppedMember(&Manager());
+        Manager().AppendArchiverRestorer(member);
+        Manager().SetClock(&mClock);
+        Manager().SetTimeLimit(1000);
+        if (Manager().RecallShow(mFixture->UnitShow("Gig")) != cShowManager::RECALL_STARTED
+            || !vxshowtest::WaitFor([&] { return member->IsRestoring(); }))
+            return nullptr;
+        return member;
+    }
+    // The member's next step after `milliseconds` on the clock, taken in by the manager.
+    void StepAfter(cSteppedMember& member, int milliseconds)
+    {
+        mClock.Advance(milliseconds);
+        member.Step();
+        QCoreApplication::processEvents();
     }
 
 private slots:
@@ -554,16 +574,41 @@ private slots:
 
     void aRecallThatKeepsProgressingOutlastsTheTimeLimit()
     {
-        QVERIFY(mFixture->Save("Gig"));
-        Manager().AppendArchiverRestorer(new cSlowMember(&Manager()));
-        // The whole restore takes 1.5 s; no step takes longer than the limit.
-        Manager().SetTimeLimit(1000);
         QSignalSpy recalled(&Manager(), &cShowManager::ShowRecalled);
         QSignalSpy failed(&Manager(), &cShowManager::ShowRecallFailed);
-        QCOMPARE(Manager().RecallShow(mFixture->UnitShow("Gig")), int(cShowManager::RECALL_STARTED));
+        cSteppedMember* member = StartSteppedRecall();
+        QVERIFY(member);
+        // The whole restore takes 4.5 s; no step takes longer than the limit.
+        for (int step = 0; step < cSteppedMember::kSteps; ++step)
+            StepAfter(*member, 750);
         QVERIFY(vxshowtest::WaitFor([&] { return recalled.count() + failed.count() > 0; }));
         QCOMPARE(failed.count(), 0);
         QCOMPARE(recalled.count(), 1);
+    }
+
+    // A step that takes the whole limit ends the recall when it comes, whether or not the limit's
+    // timer has run out by then.
+    void aStepThatTakesTheLimitEndsTheRecall()
+    {
+        QSignalSpy recalled(&Manager(), &cShowManager::ShowRecalled);
+        QSignalSpy failed(&Manager(), &cShowManager::ShowRecallFailed);
+        vxtest::cReportCapture reports;
+        cSteppedMember* member = StartSteppedRecall();
+        QVERIFY(member);
+        StepAfter(*member, 999);
+        QCOMPARE(failed.count(), 0);
+        StepAfter(*member, 1000);
+        QCOMPARE(failed.count(), 1);
+        QVERIFY2(reports.HasError("Recall of show \"Gig\" ended: no end from tst_showmanager::cSteppedMember"),
+                 qPrintable(reports.Errors().join('\n')));
+        QVERIFY(!Manager().IsBusy());
+        QCOMPARE(TemporaryEntries(), QStringList());
+        // The rest of its steps change nothing.
+        for (int step = 2; step < cSteppedMember::kSteps; ++step)
+            StepAfter(*member, 10);
+        QTest::qWait(30);
+        QCOMPARE(recalled.count(), 0);
+        QCOMPARE(failed.count(), 1);
     }
 
     void recallWhoseMemberNeverEndsStopsAfterTheTimeLimit()
