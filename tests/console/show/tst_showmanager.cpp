@@ -116,6 +116,17 @@ private:
             return nullptr;
         return member;
     }
+    // Every member but `stalled` has ended its step of the save (archive) or of the recall, and
+    // the manager has taken their ends in (they come queued): nothing but the time limit moves the
+    // operation on after this.
+    bool OnlyUnfinished(const cArchiverRestorerBase* stalled, bool archive)
+    {
+        for (cArchiverRestorerBase* member : Manager().GetArchiverRestorers())
+            if (member != stalled && !(archive ? member->WasArchiveSuccessful() : member->WasRestoreSuccessful()))
+                return false;
+        QCoreApplication::sendPostedEvents();
+        return true;
+    }
     // The member's next step after `milliseconds` on the clock, taken in by the manager.
     void StepAfter(cSteppedMember& member, int milliseconds)
     {
@@ -278,6 +289,8 @@ private slots:
         QCOMPARE(recalled, 1);
         QCOMPARE(names, QStringList({ "Gig" }));
         QCOMPARE(midiMessagesWhenRecalled, 1);
+        // The recall state reaches the probe through the message pump, after the announcement.
+        QVERIFY(vxshowtest::WaitFor([&] { return state.Count(kFirstParameterMethod) >= 2; }));
         QList<int> states;
         for (const cVXNetMessage& message : state.ReceivedWithMethod(kFirstParameterMethod))
             states << message.GetUBYTE(0);
@@ -551,6 +564,7 @@ private slots:
         const QByteArray before = ReadAll(GetShowsFolder() + "Gig.tar.bz2");
         cRecordingMember* member = AppendMember();
         member->mStallArchive = true;
+        Manager().SetClock(&mClock);
         Manager().SetTimeLimit(150);
         QSignalSpy archived(&Manager(), &cShowManager::ShowArchived);
         QSignalSpy failed(&Manager(), &cShowManager::ShowArchiveFailed);
@@ -560,6 +574,10 @@ private slots:
         // One at a time.
         QVERIFY(!Manager().ArchiveShow("Other", SHOW_LOCATION_UNIT));
         QCOMPARE(Manager().RecallShow(mFixture->UnitShow("Gig")), int(cShowManager::RECALL_REFUSED));
+        // The limit passes once the other members are done, however long they took.
+        QVERIFY(vxshowtest::WaitFor([&] { return OnlyUnfinished(member, true); }));
+        QCOMPARE(failed.count(), 0);
+        mClock.Advance(150);
         QVERIFY(vxshowtest::WaitFor([&] { return failed.count() > 0; }));
         QCOMPARE(archived.count(), 0);
         QVERIFY2(reports.HasError("no end from tst_showmanager::cRecordingMember"), qPrintable(reports.Errors().join('\n')));
@@ -616,6 +634,7 @@ private slots:
         QVERIFY(mFixture->Save("Gig"));
         cRecordingMember* member = AppendMember();
         member->mStallRestore = true;
+        Manager().SetClock(&mClock);
         Manager().SetTimeLimit(150);
         QSignalSpy recalled(&Manager(), &cShowManager::ShowRecalled);
         QSignalSpy failed(&Manager(), &cShowManager::ShowRecallFailed);
@@ -623,6 +642,10 @@ private slots:
 
         QCOMPARE(Manager().RecallShow(mFixture->UnitShow("Gig")), int(cShowManager::RECALL_STARTED));
         QVERIFY(!Manager().ArchiveShow("Other", SHOW_LOCATION_UNIT));
+        // The limit passes once the restore has started and the other members are done.
+        QVERIFY(vxshowtest::WaitFor([&] { return !member->mVersions.isEmpty() && OnlyUnfinished(member, false); }));
+        QCOMPARE(failed.count(), 0);
+        mClock.Advance(150);
         QVERIFY(vxshowtest::WaitFor([&] { return failed.count() > 0; }));
         QCOMPARE(recalled.count(), 0);
         QVERIFY(reports.HasError("no end from tst_showmanager::cRecordingMember"));
