@@ -94,7 +94,7 @@ cShowManager::cShowManager(QObject* parent)
         mShowFinishedNotifier = new cShowFinishedNotifier;
     }
     mTimeLimit.setSingleShot(true);
-    connect(&mTimeLimit, &QTimer::timeout, this, &cShowManager::TimeLimitReached);
+    connect(&mTimeLimit, &QTimer::timeout, this, &cShowManager::CheckTimeLimit);
 
     ReadLastShowRecalledFile();
 
@@ -182,7 +182,8 @@ void cShowManager::AppendArchiverRestorer(cArchiverRestorerBase* member)
 
 void cShowManager::MemberProgressed()
 {
-    MovedOnInTime();
+    if (mTimeLimit.isActive())
+        StartTimeLimit();
 }
 
 void cShowManager::StartTimeLimit()
@@ -191,20 +192,10 @@ void cShowManager::StartTimeLimit()
     mTimeLimit.start(mTimeLimitMs);
 }
 
-bool cShowManager::MovedOnInTime()
+void cShowManager::CheckTimeLimit()
 {
-    if (!mTimeLimit.isActive())
-        return true;
-    if (mClock->NowMs() - mLastMoveMs >= mTimeLimitMs) {
-        OperationTimedOut();
-        return false;
-    }
-    StartTimeLimit();
-    return true;
-}
-
-void cShowManager::TimeLimitReached()
-{
+    if (mOperation == OPERATION_NONE)
+        return;
     const std::int64_t quiet = mClock->NowMs() - mLastMoveMs;
     if (quiet < mTimeLimitMs) {
         mTimeLimit.start(static_cast<int>(mTimeLimitMs - quiet));
@@ -439,8 +430,9 @@ bool cShowManager::ArchiveShow(const QString& name, eShowLocation location)
 
 void cShowManager::ArchiveComplete()
 {
-    if (!mArchiving || !MovedOnInTime())
+    if (!mArchiving)
         return;
+    MemberProgressed();
     if (!mMixConfigurationArchiverRestorer->WasArchiveSuccessful())
         return;
     QStringList failed;
@@ -603,8 +595,9 @@ void cShowManager::CallRestorers()
 
 void cShowManager::RestoreComplete()
 {
-    if (!mRestoring || !MovedOnInTime())
+    if (!mRestoring)
         return;
+    MemberProgressed();
     for (cArchiverRestorerBase* member : mArchiverRestorers) {
         if (!member->WasRestoreSuccessful())
             return;

@@ -23,9 +23,9 @@
 // zero, which is what a missing or unreadable file gives): a show that fails is refused before
 // anything changes, with a report naming the file. A save or recall that makes no progress (no
 // member finishing or reporting progress) within the time limit ends with a report naming the
-// members that did not finish, whether the limit's timer runs out or a member's step ends past it
-// (the time is measured on a monotonic clock, which tests hand in); a second save or recall while
-// one runs is refused. Show names that could leave the shows folder are refused.
+// members that did not finish (the time is measured on a monotonic clock, which tests hand in); a
+// second save or recall while one runs is refused. Show names that could leave the shows folder are
+// refused.
 //
 // Everything runs on the GUI thread but CopyShow (which may run on a pool thread) and
 // GetCurrentShow (read by the connection manager on the pump). The members' completion signals
@@ -168,9 +168,12 @@ public slots:
     void RestoreComplete();
     void CallRestorers();
     void RecallPatchZeroDelivered();
-    // A member moved on: the time limit starts again (a step that took longer than the limit ends
-    // the save or recall).
+    // A member moved on: the time limit starts again.
     void MemberProgressed();
+    // Ends the save or recall under way when the time limit has passed on the clock since it
+    // started or a member last moved on; otherwise the limit's timer waits for the rest. The timer
+    // calls it; a test that moves the clock itself calls it to have the clock looked at at once.
+    void CheckTimeLimit();
 
 private:
     enum eOperation { OPERATION_NONE, OPERATION_SAVE, OPERATION_RECALL };
@@ -193,12 +196,6 @@ private:
     QString UnfinishedMembers(bool archive) const;
     // Starts the time limit from now.
     void StartTimeLimit();
-    // A member moved on: false (the operation ended) when the step took the limit or longer,
-    // otherwise the limit starts again. True when no save or recall is timed.
-    bool MovedOnInTime();
-    // The limit's timer ran out: the operation ends once the clock says the limit has passed since
-    // the last move, otherwise the timer waits for the rest.
-    void TimeLimitReached();
     void OperationTimedOut();
     // Ends a save without packing it (reported by the caller).
     void AbandonSave();

@@ -127,12 +127,14 @@ private:
         QCoreApplication::sendPostedEvents();
         return true;
     }
-    // The member's next step after `milliseconds` on the clock, taken in by the manager.
+    // The member's next step after `milliseconds` on the clock, taken in by the manager, which then
+    // looks at the clock (as its timer would at any moment).
     void StepAfter(cSteppedMember& member, int milliseconds)
     {
         mClock.Advance(milliseconds);
         member.Step();
         QCoreApplication::processEvents();
+        Manager().CheckTimeLimit();
     }
 
 private slots:
@@ -604,9 +606,9 @@ private slots:
         QCOMPARE(recalled.count(), 1);
     }
 
-    // A step that takes the whole limit ends the recall when it comes, whether or not the limit's
-    // timer has run out by then.
-    void aStepThatTakesTheLimitEndsTheRecall()
+    // The limit counts from the last step: a recall ends once the whole limit has passed since
+    // then, not before, and its member's later steps change nothing.
+    void theLimitCountsFromTheLastStep()
     {
         QSignalSpy recalled(&Manager(), &cShowManager::ShowRecalled);
         QSignalSpy failed(&Manager(), &cShowManager::ShowRecallFailed);
@@ -614,15 +616,17 @@ private slots:
         cSteppedMember* member = StartSteppedRecall();
         QVERIFY(member);
         StepAfter(*member, 999);
+        mClock.Advance(999);
+        Manager().CheckTimeLimit();
         QCOMPARE(failed.count(), 0);
-        StepAfter(*member, 1000);
+        mClock.Advance(1);
+        Manager().CheckTimeLimit();
         QCOMPARE(failed.count(), 1);
         QVERIFY2(reports.HasError("Recall of show \"Gig\" ended: no end from tst_showmanager::cSteppedMember"),
                  qPrintable(reports.Errors().join('\n')));
         QVERIFY(!Manager().IsBusy());
         QCOMPARE(TemporaryEntries(), QStringList());
-        // The rest of its steps change nothing.
-        for (int step = 2; step < cSteppedMember::kSteps; ++step)
+        for (int step = 1; step < cSteppedMember::kSteps; ++step)
             StepAfter(*member, 10);
         QTest::qWait(30);
         QCOMPARE(recalled.count(), 0);
