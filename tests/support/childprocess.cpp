@@ -6,6 +6,7 @@
 #include <csignal>
 #include <sys/types.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace vxtest {
 
@@ -28,6 +29,13 @@ cChildProcess::cChildProcess(const QString& programName)
 {
     QObject::connect(&mProcess, &QProcess::readyReadStandardOutput, [this] { ReadLines(); });
     mProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A process group of its own. When a process group loses its last parent outside it while a
+    // program of it is stopped (the shell that started the run ends, say: ctest and its tests share
+    // its group), the kernel sends the group SIGHUP and SIGCONT, and a paused unit would end by
+    // SIGHUP in the middle of the silence a test is timing. The program's own group is tied to the
+    // outside by the test process, so it is hung up only once the test has gone, which also ends a
+    // program the test left stopped.
+    mProcess.setChildProcessModifier([] { ::setpgid(0, 0); });
 }
 
 cChildProcess::~cChildProcess()

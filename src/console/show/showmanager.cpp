@@ -17,6 +17,7 @@
 #include "console/show/storelinearchiverrestorer.h"
 #include "net/core/errorreport.h"
 #include "net/core/localchanges.h"
+#include "net/core/monotonicclock.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/files/filemanager.h"
@@ -87,6 +88,7 @@ void cShowManager::SetCopyRenameHook(std::function<void(const QString& target)> 
 
 cShowManager::cShowManager(QObject* parent)
     : QObject(parent)
+    , mClock(&cMonotonicClock::Shared())
 {
     {
         cRegistryLocker locker;
@@ -95,8 +97,7 @@ cShowManager::cShowManager(QObject* parent)
         mShowFinishedNotifier = new cShowFinishedNotifier;
     }
     mTimeLimit.setSingleShot(true);
-    mTimeLimit.setInterval(kDefaultTimeLimitMs);
-    connect(&mTimeLimit, &QTimer::timeout, this, &cShowManager::OperationTimedOut);
+    connect(&mTimeLimit, &QTimer::timeout, this, &cShowManager::CheckTimeLimit);
 
     ReadLastShowRecalledFile();
 
@@ -186,12 +187,35 @@ void cShowManager::AppendArchiverRestorer(cArchiverRestorerBase* member)
 void cShowManager::MemberProgressed()
 {
     if (mTimeLimit.isActive())
-        mTimeLimit.start();
+        StartTimeLimit();
+}
+
+void cShowManager::StartTimeLimit()
+{
+    mLastMoveMs = mClock->NowMs();
+    mTimeLimit.start(mTimeLimitMs);
+}
+
+void cShowManager::CheckTimeLimit()
+{
+    if (mOperation == OPERATION_NONE)
+        return;
+    const std::int64_t quiet = mClock->NowMs() - mLastMoveMs;
+    if (quiet < mTimeLimitMs) {
+        mTimeLimit.start(static_cast<int>(mTimeLimitMs - quiet));
+        return;
+    }
+    OperationTimedOut();
 }
 
 void cShowManager::SetTimeLimit(int milliseconds)
 {
-    mTimeLimit.setInterval(milliseconds);
+    mTimeLimitMs = milliseconds;
+}
+
+void cShowManager::SetClock(const cMonotonicClock* clock)
+{
+    mClock = clock ? clock : &cMonotonicClock::Shared();
 }
 
 void cShowManager::SetExtractLimits(const cArchiveManager::sExtractLimits& limits)
@@ -396,7 +420,7 @@ bool cShowManager::ArchiveShow(const QString& name, eShowLocation location)
     }
     mOperation = OPERATION_SAVE;
     mArchiving = true;
-    mTimeLimit.start();
+    StartTimeLimit();
     mMixConfigurationArchiverRestorer->ClearArchiveFailure();
     for (cArchiverRestorerBase* member : mArchiverRestorers)
         member->ClearArchiveFailure();
@@ -526,7 +550,7 @@ void cShowManager::ShowUnpacked(bool unpacked)
     }
     SetCurrentShow(show);
     mLastShowRecalled = show.GetName();
-    mTimeLimit.start();
+    StartTimeLimit();
     mNetObject->ShowRecallStarted();
     emit RecallingShow();
 }
@@ -679,6 +703,7 @@ void cShowManager::EndRecall()
 
 void cShowManager::OperationTimedOut()
 {
+    mTimeLimit.stop();
     if (mOperation == OPERATION_SAVE) {
         VX_REPORT_ERROR("Show \"%s\" not saved: no end from %s", ShowManagerText(mArchiveName).constData(),
                         ShowManagerText(UnfinishedMembers(true)).constData());

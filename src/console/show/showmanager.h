@@ -23,8 +23,9 @@
 // zero, which is what a missing or unreadable file gives): a show that fails is refused before
 // anything changes, with a report naming the file. A save or recall that makes no progress (no
 // member finishing or reporting progress) within the time limit ends with a report naming the
-// members that did not finish; a second save
-// or recall while one runs is refused. Show names that could leave the shows folder are refused.
+// members that did not finish (the time is measured on a monotonic clock, which tests hand in); a
+// second save or recall while one runs is refused. Show names that could leave the shows folder are
+// refused.
 //
 // Everything runs on the GUI thread but CopyShow (which may run on a pool thread), GetCurrentShow
 // (read by the connection manager on the pump) and the unpacking of a show being recalled (a thread
@@ -45,12 +46,14 @@
 #include <QString>
 #include <QTimer>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 class QTemporaryDir;
 class QThread;
 class cArchiverRestorerBase;
+class cMonotonicClock;
 class cMixConfigurationArchiverRestorer;
 class cShowFinishedNotifier;
 class cShowManagerNetObject;
@@ -154,6 +157,8 @@ public:
     const QList<cArchiverRestorerBase*>& GetArchiverRestorers() const { return mArchiverRestorers; }
 
     void SetTimeLimit(int milliseconds);
+    // The clock the time limit is measured on (not owned; null: the process's steady clock).
+    void SetClock(const cMonotonicClock* clock);
     void SetExtractLimits(const cArchiveManager::sExtractLimits& limits);
 
 signals:
@@ -174,6 +179,10 @@ public slots:
     void RecallPatchZeroDelivered();
     // A member moved on: the time limit starts again.
     void MemberProgressed();
+    // Ends the save or recall under way when the time limit has passed on the clock since it
+    // started or a member last moved on; otherwise the limit's timer waits for the rest. The timer
+    // calls it; a test that moves the clock itself calls it to have the clock looked at at once.
+    void CheckTimeLimit();
 
 private:
     enum eOperation { OPERATION_NONE, OPERATION_SAVE, OPERATION_RECALL };
@@ -202,6 +211,8 @@ private:
     QDir GetWorkingFolder() const;
     // The name of every member that has not ended the step, for reports.
     QString UnfinishedMembers(bool archive) const;
+    // Starts the time limit from now.
+    void StartTimeLimit();
     void OperationTimedOut();
     // Ends a save without packing it (reported by the caller).
     void AbandonSave();
@@ -238,5 +249,9 @@ private:
     cShow mUnpackingShow;
     int mRecallResult = RECALL_STARTED;
     QTimer mTimeLimit;
+    int mTimeLimitMs = kDefaultTimeLimitMs;
+    const cMonotonicClock* mClock = nullptr;
+    // When the operation started or a member last moved on, on mClock.
+    std::int64_t mLastMoveMs = 0;
     cArchiveManager::sExtractLimits mExtractLimits;
 };

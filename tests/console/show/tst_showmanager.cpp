@@ -7,6 +7,7 @@
 #include "console/show/showmanagernetobject.h"
 #include "console/show/showtesthelpers.h"
 #include "net/files/preferencesmanager.h"
+#include "support/manualclock.h"
 #include "support/nopermissionoverride.h"
 #include "support/selftrace.h"
 #include "support/testregistry.h"
@@ -50,37 +51,32 @@ public:
     QList<int> mVersions;
 };
 
-// A member whose restore takes six steps of 250 ms, reporting progress after each.
-class cSlowMember : public cArchiverRestorerBase
+// A member whose restore goes in six steps that the test takes one at a time (Step), each but the
+// last reporting progress, the last ending the restore.
+class cSteppedMember : public cArchiverRestorerBase
 {
     Q_OBJECT
 
 public:
     static constexpr int kSteps = 6;
 
-    explicit cSlowMember(QObject* parent)
+    explicit cSteppedMember(QObject* parent)
         : cArchiverRestorerBase(parent)
     {
-        mStep.setInterval(250);
-        connect(&mStep, &QTimer::timeout, this, [this] {
-            if (++mDone < kSteps) {
-                emit Progress();
-                return;
-            }
-            mStep.stop();
-            emit RestoreComplete();
-        });
     }
     bool WasRestoreSuccessful() override { return mDone >= kSteps; }
     void Archive(QDir) override {}
-    void Restore(QDir, UBYTE) override
+    void Restore(QDir, UBYTE) override { mDone = 0; }
+    bool IsRestoring() const { return mDone < kSteps; }
+    void Step()
     {
-        mDone = 0;
-        mStep.start();
+        if (++mDone < kSteps)
+            emit Progress();
+        else
+            emit RestoreComplete();
     }
 
 private:
-    QTimer mStep;
     int mDone = kSteps;
 };
 
@@ -95,6 +91,8 @@ class tst_ShowManager : public QObject
 
 private:
     std::unique_ptr<cShowFixture> mFixture;
+    // The time limit's clock in the tests that move it themselves.
+    vxtest::cManualClock mClock;
 
     cShowManager& Manager() { return cShowFixture::Manager(); }
     cRecordingMember* AppendMember()
@@ -102,6 +100,41 @@ private:
         auto* member = new cRecordingMember(&Manager());
         Manager().AppendArchiverRestorer(member);
         return member;
+    }
+    // Starts a recall of "Gig" with the stepped member, the limit at 1 s on the test's clock, and
+    // waits for the member's restore to begin.
+    cSteppedMember* StartSteppedRecall()
+    {
+        if (!mFixture->Save("Gig"))
+            return nullptr;
+        auto* member = new cSteppedMember(&Manager());
+        Manager().AppendArchiverRestorer(member);
+        Manager().SetClock(&mClock);
+        Manager().SetTimeLimit(1000);
+        if (Manager().RecallShow(mFixture->UnitShow("Gig")) != cShowManager::RECALL_STARTED
+            || !vxshowtest::WaitFor([&] { return member->IsRestoring(); }))
+            return nullptr;
+        return member;
+    }
+    // Every member but `stalled` has ended its step of the save (archive) or of the recall, and
+    // the manager has taken their ends in (they come queued): nothing but the time limit moves the
+    // operation on after this.
+    bool OnlyUnfinished(const cArchiverRestorerBase* stalled, bool archive)
+    {
+        for (cArchiverRestorerBase* member : Manager().GetArchiverRestorers())
+            if (member != stalled && !(archive ? member->WasArchiveSuccessful() : member->WasRestoreSuccessful()))
+                return false;
+        QCoreApplication::sendPostedEvents();
+        return true;
+    }
+    // The member's next step after `milliseconds` on the clock, taken in by the manager, which then
+    // looks at the clock (as its timer would at any moment).
+    void StepAfter(cSteppedMember& member, int milliseconds)
+    {
+        mClock.Advance(milliseconds);
+        member.Step();
+        QCoreApplication::processEvents();
+        Manager().CheckTimeLimit();
     }
 
 private slots:
@@ -258,6 +291,8 @@ private slots:
         QCOMPARE(recalled, 1);
         QCOMPARE(names, QStringList({ "Gig" }));
         QCOMPARE(midiMessagesWhenRecalled, 1);
+        // The recall state reaches the probe through the message pump, after the announcement.
+        QVERIFY(vxshowtest::WaitFor([&] { return state.Count(kFirstParameterMethod) >= 2; }));
         QList<int> states;
         for (const cVXNetMessage& message : state.ReceivedWithMethod(kFirstParameterMethod))
             states << message.GetUBYTE(0);
@@ -532,6 +567,7 @@ private slots:
         const QByteArray before = ReadAll(GetShowsFolder() + "Gig.tar.bz2");
         cRecordingMember* member = AppendMember();
         member->mStallArchive = true;
+        Manager().SetClock(&mClock);
         Manager().SetTimeLimit(150);
         QSignalSpy archived(&Manager(), &cShowManager::ShowArchived);
         QSignalSpy failed(&Manager(), &cShowManager::ShowArchiveFailed);
@@ -541,6 +577,10 @@ private slots:
         // One at a time.
         QVERIFY(!Manager().ArchiveShow("Other", SHOW_LOCATION_UNIT));
         QCOMPARE(Manager().RecallShow(mFixture->UnitShow("Gig")), int(cShowManager::RECALL_REFUSED));
+        // The limit passes once the other members are done, however long they took.
+        QVERIFY(vxshowtest::WaitFor([&] { return OnlyUnfinished(member, true); }));
+        QCOMPARE(failed.count(), 0);
+        mClock.Advance(150);
         QVERIFY(vxshowtest::WaitFor([&] { return failed.count() > 0; }));
         QCOMPARE(archived.count(), 0);
         QVERIFY2(reports.HasError("no end from tst_showmanager::cRecordingMember"), qPrintable(reports.Errors().join('\n')));
@@ -576,16 +616,43 @@ private slots:
 
     void aRecallThatKeepsProgressingOutlastsTheTimeLimit()
     {
-        QVERIFY(mFixture->Save("Gig"));
-        Manager().AppendArchiverRestorer(new cSlowMember(&Manager()));
-        // The whole restore takes 1.5 s; no step takes longer than the limit.
-        Manager().SetTimeLimit(1000);
         QSignalSpy recalled(&Manager(), &cShowManager::ShowRecalled);
         QSignalSpy failed(&Manager(), &cShowManager::ShowRecallFailed);
-        QCOMPARE(Manager().RecallShow(mFixture->UnitShow("Gig")), int(cShowManager::RECALL_STARTED));
+        cSteppedMember* member = StartSteppedRecall();
+        QVERIFY(member);
+        // The whole restore takes 4.5 s; no step takes longer than the limit.
+        for (int step = 0; step < cSteppedMember::kSteps; ++step)
+            StepAfter(*member, 750);
         QVERIFY(vxshowtest::WaitFor([&] { return recalled.count() + failed.count() > 0; }));
         QCOMPARE(failed.count(), 0);
         QCOMPARE(recalled.count(), 1);
+    }
+
+    // The limit counts from the last step: a recall ends once the whole limit has passed since
+    // then, not before, and its member's later steps change nothing.
+    void theLimitCountsFromTheLastStep()
+    {
+        QSignalSpy recalled(&Manager(), &cShowManager::ShowRecalled);
+        QSignalSpy failed(&Manager(), &cShowManager::ShowRecallFailed);
+        vxtest::cReportCapture reports;
+        cSteppedMember* member = StartSteppedRecall();
+        QVERIFY(member);
+        StepAfter(*member, 999);
+        mClock.Advance(999);
+        Manager().CheckTimeLimit();
+        QCOMPARE(failed.count(), 0);
+        mClock.Advance(1);
+        Manager().CheckTimeLimit();
+        QCOMPARE(failed.count(), 1);
+        QVERIFY2(reports.HasError("Recall of show \"Gig\" ended: no end from tst_showmanager::cSteppedMember"),
+                 qPrintable(reports.Errors().join('\n')));
+        QVERIFY(!Manager().IsBusy());
+        QCOMPARE(TemporaryEntries(), QStringList());
+        for (int step = 1; step < cSteppedMember::kSteps; ++step)
+            StepAfter(*member, 10);
+        QTest::qWait(30);
+        QCOMPARE(recalled.count(), 0);
+        QCOMPARE(failed.count(), 1);
     }
 
     void recallWhoseMemberNeverEndsStopsAfterTheTimeLimit()
@@ -593,6 +660,7 @@ private slots:
         QVERIFY(mFixture->Save("Gig"));
         cRecordingMember* member = AppendMember();
         member->mStallRestore = true;
+        Manager().SetClock(&mClock);
         Manager().SetTimeLimit(150);
         QSignalSpy recalled(&Manager(), &cShowManager::ShowRecalled);
         QSignalSpy failed(&Manager(), &cShowManager::ShowRecallFailed);
@@ -600,6 +668,10 @@ private slots:
 
         QCOMPARE(Manager().RecallShow(mFixture->UnitShow("Gig")), int(cShowManager::RECALL_STARTED));
         QVERIFY(!Manager().ArchiveShow("Other", SHOW_LOCATION_UNIT));
+        // The limit passes once the restore has started and the other members are done.
+        QVERIFY(vxshowtest::WaitFor([&] { return !member->mVersions.isEmpty() && OnlyUnfinished(member, false); }));
+        QCOMPARE(failed.count(), 0);
+        mClock.Advance(150);
         QVERIFY(vxshowtest::WaitFor([&] { return failed.count() > 0; }));
         QCOMPARE(recalled.count(), 0);
         QVERIFY(reports.HasError("no end from tst_showmanager::cRecordingMember"));

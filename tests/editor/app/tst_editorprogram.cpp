@@ -628,9 +628,10 @@ void tst_EditorProgram::restartForUnitMixerConfigurationReconnectsAsSlave()
         notice = widget->GetDisplayedText();
         noticeVisible = widget->isVisibleTo(window);
         okVisible = widget->GetOKButton()->isVisibleTo(window);
-        // The reconnection runs once the start-up enquiries are complete; then the first attempt
-        // leaves the notice up, the end of it shows the outcome.
-        Later(100, [&, window, widget] {
+        // The reconnection runs once the start-up enquiries are complete (on a loaded machine that
+        // takes a while); then the first attempt leaves the notice up, the end of it shows the
+        // outcome.
+        When([&] { return mSeams->CountCalls(QStringLiteral("ReconnectAfterRestart")) > 0; }, [&, window, widget] {
             mSeams->EmitConnectionState(1);
             mSeams->EmitConnectionState(14);
             afterAttempts = widget->GetDisplayedText() + (widget->isVisibleTo(window) ? QStringLiteral(" [shown]") : QString());

@@ -55,6 +55,10 @@ constexpr int kRandomDatagrams = 2000;
 // may take to be served: generous, for a loaded machine (each ends early when its condition holds).
 constexpr int kAnswerLimitMs = 20000;
 constexpr int kGreetedLimitMs = 30000;
+// How long a connect waits to be taken. While a program's accept queue is full (a flood outpaces a
+// program that a loaded machine leaves seconds behind) the kernel drops the handshake and the client
+// sends it again 1, 3, 7 and 15 s after the first; a program that stopped listening refuses at once.
+constexpr int kConnectLimitMs = 20000;
 
 // Resident memory of a process (Linux).
 qint64 ResidentBytes(qint64 pid)
@@ -77,9 +81,9 @@ public:
     explicit cRawSocket(int type = SOCK_STREAM, quint32 from = kHostileAddress)
         : mFd(::socket(AF_INET, type, 0))
     {
-        timeval timeout { 2, 0 };
+        const timeval timeout = Interval(kTimeoutMs);
         ::setsockopt(mFd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-        ::setsockopt(mFd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+        SetSendTimeout(kTimeoutMs);
         sockaddr_in source {};
         source.sin_family = AF_INET;
         source.sin_addr.s_addr = htonl(from);
@@ -91,10 +95,22 @@ public:
     cRawSocket(const cRawSocket&) = delete;
     cRawSocket& operator=(const cRawSocket&) = delete;
 
+    // False when the program refused the connection or did not take it within kConnectLimitMs.
     bool Connect(quint16 port)
     {
         const sockaddr_in address = Address(port);
-        return ::connect(mFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        SetSendTimeout(kConnectLimitMs);
+        const bool connected = ::connect(mFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        mConnectError = connected ? 0 : errno;
+        SetSendTimeout(kTimeoutMs);
+        return connected;
+    }
+    // Why the last connect failed ("" when it did not).
+    QString ConnectError() const
+    {
+        if (mConnectError == EINPROGRESS || mConnectError == EAGAIN)
+            return QStringLiteral("not taken within %1 ms").arg(kConnectLimitMs);
+        return mConnectError ? QString::fromLocal8Bit(std::strerror(mConnectError)) : QString();
     }
     bool Send(const QByteArray& bytes)
     {
@@ -158,6 +174,16 @@ public:
     }
 
 private:
+    // The time-out of one receive or send call (the waits above loop over it).
+    static constexpr int kTimeoutMs = 2000;
+
+    static timeval Interval(int milliseconds) { return { milliseconds / 1000, (milliseconds % 1000) * 1000 }; }
+    // The send time-out, which also bounds a connect.
+    void SetSendTimeout(int milliseconds)
+    {
+        const timeval timeout = Interval(milliseconds);
+        ::setsockopt(mFd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    }
     static sockaddr_in Address(quint16 port)
     {
         sockaddr_in address {};
@@ -167,6 +193,7 @@ private:
         return address;
     }
     int mFd;
+    int mConnectError = 0;
 };
 
 // The UDP port of a HELLO ACK (0 when the program closed the connection unanswered or nothing came
@@ -209,15 +236,17 @@ public:
     {
     }
 
-    // Runs the attacks that end by themselves (cycles, vanishing greeted peers, random input).
+    // Runs the attacks that end by themselves (cycles, vanishing greeted peers, random input), up
+    // to the first failure (past it each connect of a locked-out host would wait its whole limit).
     void RunAttacks()
     {
-        for (quint16 port : mTargets)
-            ConnectAndClose(port);
-        for (quint16 port : mTargets)
-            GreetAndVanish(port);
-        for (quint16 port : mTargets)
-            RandomInput(port);
+        for (const auto attack : { &cHostileHost::ConnectAndClose, &cHostileHost::GreetAndVanish,
+                                   &cHostileHost::RandomInput })
+            for (quint16 port : mTargets) {
+                if (!Failures().isEmpty())
+                    return;
+                (this->*attack)(port);
+            }
     }
     // Opens idle connections to the port and keeps them until the host is destroyed: at least
     // kIdleConnections, more (up to twice as many) until `enough` holds.
@@ -246,27 +275,22 @@ private:
         mFailures << text;
     }
 
+    // Stops at the first connect that fails: a host the program locked out stays locked out.
     void ConnectAndClose(quint16 port)
     {
-        int connected = 0;
         for (int cycle = 0; cycle < kCycles; ++cycle) {
             cRawSocket socket;
-            bool ok = socket.Connect(port);
+            const bool ok = socket.Connect(port);
             socket.Close(cycle % 2 == 1);
             if (!ok) {
-                // On a loaded machine a handshake the accept queue dropped can outlast the socket's
-                // 2 s time-out; a program that locked this host out refuses the next one as well.
-                cRawSocket again;
-                ok = again.Connect(port);
-                again.Close(cycle % 2 == 1);
+                Fail(QStringLiteral("port %1: connect %2 of %3 failed (%4)")
+                         .arg(port).arg(cycle + 1).arg(kCycles).arg(socket.ConnectError()));
+                return;
             }
-            connected += ok ? 1 : 0;
             // Paced a little: a flood faster than the program takes connections only fills the
             // kernel's accept queue, whose dropped handshakes the client retries after a second.
             ::usleep(500);
         }
-        if (connected < kCycles)
-            Fail(QStringLiteral("port %1: %2 of %3 connects failed").arg(port).arg(kCycles - connected).arg(kCycles));
     }
 
     void GreetAndVanish(quint16 port)
@@ -483,9 +507,10 @@ void tst_HostilePeers::neitherProgramIsLockedOutFrozenOrCrashed()
     if (idleOnEditor.joinable())
         idleOnEditor.join();
 
+    // The host's own account first: a program that locks it out also keeps the run from its end.
+    QVERIFY2(host.Failures().isEmpty(), qPrintable(host.Failures().join('\n')));
     QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport()));
     QCOMPARE(result, 0);
-    QVERIFY2(host.Failures().isEmpty(), qPrintable(host.Failures().join('\n')));
     QVERIFY(attacksDone.load());
     QVERIFY(unit.IsRunning());
     QVERIFY(cleanClientsServed);

@@ -66,8 +66,9 @@ public:
     {
     }
 
-    // Starts the peer and waits for its READY line.
-    bool Start(const QStringList& arguments = {}, int timeoutMs = 15000)
+    // Starts the peer and waits for its READY line (it comes as soon as the peer listens; the limit
+    // leaves room for a loaded machine).
+    bool Start(const QStringList& arguments = {}, int timeoutMs = 120000)
     {
         return cChildProcess::Start(arguments, timeoutMs);
     }

@@ -3,6 +3,7 @@
 // runs out; the id is handed out again. Traffic the peer keeps up with never trips it, however
 // much is sent in all.
 #include "net/transport/connectionthreadbase.h"
+#include "net/transport/heartbeatwatch.h"
 #include "net/transport/transporttesthelpers.h"
 #include "net/transport/vxnettcpserver.h"
 #include "support/nettesthelpers.h"
@@ -20,6 +21,9 @@ using vxtransporttest::cTransportRuntime;
 using vxtransporttest::WaitFor;
 
 constexpr qint64 kSendLimitTestLimit = qint64(4) * 1024 * 1024;
+// How long a step may take to come (the connection, a round's answer, the close): generous, for a
+// loaded machine; each wait ends as soon as its condition holds.
+constexpr int kSendLimitTestWaitMs = 60000;
 // The largest payload the receiving router pools (its large pool holds 50 of them).
 constexpr UWORD kSendLimitTestPayload = 15000;
 
@@ -51,7 +55,7 @@ private:
         } else {
             server = std::make_unique<cVXNetTCPServer>(nullptr, quint16(0));
             peer.Command("connect 127.0.0.1 " + QByteArray::number(server->serverPort()));
-            if (!peer.WaitForLine(QStringLiteral("CONNECTED 1"), 10000))
+            if (!peer.WaitForLine(QStringLiteral("CONNECTED 1"), kSendLimitTestWaitMs))
                 return false;
         }
         // The UDP connection is made at the greeting (at once on the opening side).
@@ -59,7 +63,7 @@ private:
             cConnectionThreadBase* thread = runtime.Pool().GetThreadAtIndex(1);
             return thread && thread->HasUDPConnection()
                    && runtime.Pool().GetConnectionIdForHost("127.0.0.1") == UWORD(1);
-        }, 10000);
+        }, kSendLimitTestWaitMs);
     }
 
 private slots:
@@ -73,10 +77,15 @@ private slots:
     void frozenPeerIsClosedAtTheLimit()
     {
         QFETCH(bool, localOpens);
+        // Declared before the runtime, whose teardown stops the heartbeat watcher's thread.
+        QElapsedTimer clock;
+        clock.start();
+        vxtransporttest::cHeartbeatWatch watch([&clock] { return clock.elapsed(); });
         cPeerProcess peer;
         QVERIFY(peer.Start());
         vxtest::cReportCapture reports;
         cTransportRuntime runtime(peer.Port());
+        QVERIFY(watch.Attach(runtime.Pool()));
         cNetworkConnection::SetSendBufferLimit(kSendLimitTestLimit);
         QSignalSpy disconnected(&runtime.Pool(), &cNetworkConnection::ConnectionDisconnected);
         QSignalSpy lost(&runtime.Pool(), &cNetworkConnection::LostComms);
@@ -85,9 +94,8 @@ private slots:
         const UWORD sink = peer.Handle(QStringLiteral("Bench Sink"));
         QVERIFY(sink != 0);
 
-        peer.Pause();
-        QElapsedTimer sinceFrozen;
-        sinceFrozen.start();
+        QVERIFY(peer.Pause());
+        const qint64 frozenAt = clock.elapsed();
         // Send until the connection goes, at most 64 times the limit: a sender that is bounded
         // neither blocks nor grows without end, and the loop ends either way.
         const cVXNetMessage message = SendLimitBulkMessage(sink, 1);
@@ -99,9 +107,15 @@ private slots:
             }
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         }
-        QVERIFY(WaitFor([&] { return disconnected.count() >= 1; }, 5000));
-        // Well before the heartbeat loss (30 s) could have ended it.
-        QVERIFY2(sinceFrozen.elapsed() < 15000, qPrintable(QString::number(sinceFrozen.elapsed())));
+        QVERIFY(WaitFor([&] { return disconnected.count() >= 1; }, kSendLimitTestWaitMs));
+        // Well before the heartbeat loss (30 one-second steps) could have ended it: within 15 s,
+        // and the time the watcher's steps took beyond their second (a starved machine stretches
+        // the loss just as much).
+        const qint64 closedAt = clock.elapsed();
+        const vxtransporttest::cHeartbeatWatch::sSteps steps = watch.StepsBetween(frozenAt, closedAt);
+        QVERIFY2(closedAt - frozenAt < 15000 + steps.mStretchMs,
+                 qPrintable(QStringLiteral("closed %1 ms after the freeze, %2 steps stretched by %3 ms")
+                                .arg(closedAt - frozenAt).arg(steps.mCount).arg(steps.mStretchMs)));
         QVERIFY(sent > kSendLimitTestLimit);
         QCOMPARE(disconnected.at(0).at(0).value<UWORD>(), UWORD(1));
         QCOMPARE(disconnected.at(0).at(1).value<std::string>(), std::string("127.0.0.1"));
@@ -109,7 +123,7 @@ private slots:
         QCOMPARE(disconnected.at(0).at(3).value<QAbstractSocket::SocketError>(), QAbstractSocket::SocketResourceError);
         QCOMPARE(reports.CountErrors(QStringLiteral("Send buffer to 127.0.0.1 over 4194304 bytes, closing connection")),
                  1);
-        QVERIFY(WaitFor([] { return cNetworkConnection::GetNumberOfNetworkConnections() == 0; }, 5000));
+        QVERIFY(WaitFor([] { return cNetworkConnection::GetNumberOfNetworkConnections() == 0; }, kSendLimitTestWaitMs));
         QCOMPARE(runtime.Pool().GetConnectionIdForHost("127.0.0.1"), kNoConnection);
         QVERIFY(reports.Events().contains(localOpens ? QStringLiteral("127.0.0.1 Disconnected (VXNet)")
                                                      : QStringLiteral("127.0.0.1 - Server Side Disconnected (VXNet)")));
@@ -125,7 +139,7 @@ private slots:
         peer.Resume();
         server.reset();
         QCOMPARE(runtime.Pool().ConnectToHostBlocking("127.0.0.1"), UWORD(1));
-        QVERIFY(WaitFor([] { return cNetworkConnection::GetNumberOfNetworkConnections() == 1; }, 5000));
+        QVERIFY(WaitFor([] { return cNetworkConnection::GetNumberOfNetworkConnections() == 1; }, kSendLimitTestWaitMs));
     }
 
     // A peer that keeps reading gets many times the limit in all without the connection ending:
@@ -157,8 +171,10 @@ private slots:
             for (int i = 0; i < kPerRound; ++i)
                 runtime.Pool().SendMessage(message);
             runtime.Pool().SendMessage(countRequest);
-            QVERIFY2(WaitFor([&] { return asker.Count(kFirstParameterMethod) == round; }, 10000),
-                     qPrintable(QString::number(round)));
+            // A close ends the wait at once: no answer comes after it.
+            WaitFor([&] { return asker.Count(kFirstParameterMethod) == round || !disconnected.isEmpty(); },
+                    kSendLimitTestWaitMs);
+            QVERIFY2(asker.Count(kFirstParameterMethod) == round, qPrintable(QString::number(round)));
             QCOMPARE(asker.ReceivedWithMethod(kFirstParameterMethod).back().GetULONG(0), ULONG(kPerRound));
         }
         QCOMPARE(disconnected.count(), 0);
