@@ -6,7 +6,8 @@
 // Completion: a member that finishes inside Archive or Restore keeps the default queries (true)
 // and emits nothing. A member that finishes later returns false from the start of the call until
 // it has ended, whichever way, and then emits ArchiveComplete() or RestoreComplete(). No member
-// ever blocks: it returns and finishes in a later message or signal. A member whose piece could
+// ever blocks: it returns and finishes in a later message or signal, or on a thread of its own
+// (WaitForThread, when the show manager goes, is the one wait). A member whose piece could
 // not be archived says so through HasArchiveFailed once it has ended, and the save fails; one whose
 // piece could not be restored says so through HasRestoreFailed, and the recall fails.
 //
@@ -55,6 +56,11 @@ public:
     virtual void RestoreStarting(bool mixerConfigurationChanged);
     // Reads this member's piece back; the show's format version (2 to 8) lets it read older files.
     virtual void Restore(QDir folder, UBYTE showVersion) = 0;
+
+    // Waits until a step of this member that runs on a thread of its own (the scene member's copy
+    // of a show's scene files) has ended: the show manager goes, and the working folder that
+    // thread reads from with it.
+    virtual void WaitForThread() {}
 
     // The member's class name, for reports.
     const char* GetMemberName() const;

@@ -56,6 +56,8 @@ public:
     void Archive(QDir folder) override;
     void RestoreStarting(bool mixerConfigurationChanged) override;
     void Restore(QDir folder, UBYTE showVersion) override;
+    // The copy of a restore's scene files.
+    void WaitForThread() override { WaitForCopier(); }
 
 public slots:
     void PatchStoreFinished(UWORD patch, bool stored);

@@ -117,6 +117,10 @@ cShowManager::cShowManager(QObject* parent)
 cShowManager::~cShowManager()
 {
     StopUnpacking();
+    // A member's thread still reading the working folder (the copy of a show's scenes) ends
+    // first: the patches folder the next run takes up is the show's whole, never half of it.
+    for (cArchiverRestorerBase* member : mArchiverRestorers)
+        member->WaitForThread();
     mTimeLimit.stop();
     RemoveWorkingRoot();
     ClearShows();

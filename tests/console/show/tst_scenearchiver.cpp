@@ -4,10 +4,12 @@
 #include "model/scenes/scenetesthelpers.h"
 #include "support/testregistry.h"
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace tst_scenearchiver {
@@ -22,6 +24,24 @@ QMap<QString, QByteArray> PatchesSnapshot()
     for (const QFileInfo& entry : folder.entryInfoList(QDir::Files))
         files.insert(entry.fileName(), vxtest::ReadAll(entry.absoluteFilePath()));
     return files;
+}
+
+// The scene member of the fixture's show manager.
+cArchiverRestorerBase* SceneMember(vxshowtest::cShowFixture& fixture)
+{
+    for (cArchiverRestorerBase* candidate : fixture.Manager().GetArchiverRestorers()) {
+        if (qobject_cast<cSceneArchiverRestorer*>(candidate))
+            return candidate;
+    }
+    return nullptr;
+}
+
+// On the thread that calls it: waits until `done` holds, at most `limitMs`.
+void HoldUntil(const std::function<bool()>& done, int limitMs)
+{
+    const QDeadlineTimer limit(limitMs);
+    while (!done() && !limit.hasExpired())
+        QThread::msleep(1);
 }
 
 // The scene memory of a run beside the show services: three objects a scene covers, the patch
@@ -85,6 +105,37 @@ public:
     std::unique_ptr<vxscenetest::cCountingPatchManager> mManager;
     std::unique_ptr<cPatchIntermediate> mIntermediate;
 };
+
+// Scenes 1 to `count` stored and saved as the unit's show `name`; `saved`, the patches folder as
+// saved.
+bool StoreAndSave(vxshowtest::cShowFixture& fixture, cSceneMemory& scenes, UWORD count, const QString& name,
+                  QMap<QString, QByteArray>& saved)
+{
+    if (!WaitFor([&] { return scenes.IsIdle(); }))
+        return false;
+    for (UWORD scene = 1; scene <= count; ++scene) {
+        if (!scenes.Store(scene))
+            return false;
+    }
+    if (!fixture.Save(name))
+        return false;
+    saved = PatchesSnapshot();
+    return true;
+}
+
+// The recalled patches folder holds every file of the show as it was saved (patch 0 aside: the
+// recall stores the current settings again).
+bool HoldsTheSavedScenes(const QMap<QString, QByteArray>& saved)
+{
+    const QMap<QString, QByteArray> restored = PatchesSnapshot();
+    for (auto it = saved.begin(); it != saved.end(); ++it) {
+        if (it.key() != QLatin1String("PatchZero.dat") && restored.value(it.key()) != it.value()) {
+            qWarning("%s is not as saved", qPrintable(it.key()));
+            return false;
+        }
+    }
+    return true;
+}
 
 class tst_SceneArchiver : public QObject
 {
@@ -198,6 +249,45 @@ private slots:
                 QCOMPARE(restored.value(it.key()), it.value());
         }
         QVERIFY(scenes.mIntermediate->IsPatchAllocated(30));
+    }
+
+    // The show manager goes (the editor closed, or restarting) while a show's scene files are
+    // being copied into the patches folder: the copy reads the unpacked show until it has ended,
+    // so the folder the next run takes up holds the show's scenes whole.
+    void leavingDuringTheSceneCopyLeavesTheShowsScenesWhole()
+    {
+        vxshowtest::cShowFixture fixture;
+        QVERIFY(fixture.IsValid());
+        // Playlists of the test's own: the show services go before the scene memory.
+        cScenePlaylistManager playlists(nullptr);
+        cSceneMemory scenes(&playlists);
+        QMap<QString, QByteArray> saved;
+        QVERIFY(StoreAndSave(fixture, scenes, 30, QStringLiteral("Thirty"), saved));
+        cArchiverRestorerBase* member = SceneMember(fixture);
+        QVERIFY(member);
+        // The copy is held at its first progress until the manager is going; then the unpacked
+        // show is given a moment to go (as it went at once before the copy had ended).
+        std::atomic<bool> held { false };
+        std::atomic<bool> leaving { false };
+        const auto unpackedShowGone = [] {
+            return QDir(GetTempFolder()).entryList({ QStringLiteral("ShowRecall-*") }, QDir::Dirs).isEmpty();
+        };
+        QThread* gui = QThread::currentThread();
+        QObject context;
+        QObject::connect(member, &cArchiverRestorerBase::Progress, &context, [&] {
+            if (QThread::currentThread() == gui || held.exchange(true))
+                return;
+            HoldUntil([&] { return leaving.load(); }, 60000);
+            HoldUntil(unpackedShowGone, 1000);
+        }, Qt::DirectConnection);
+        QCOMPARE(fixture.Manager().RecallShow(fixture.UnitShow(QStringLiteral("Thirty"))), int(cShowManager::RECALL_STARTED));
+        QVERIFY(WaitFor([&] { return held.load(); }));
+        QVERIFY(!unpackedShowGone());
+
+        leaving = true;
+        vxshowtest::cTestShowServices::Destroy();
+        QVERIFY(HoldsTheSavedScenes(saved));
+        QVERIFY(unpackedShowGone());
     }
 
     void aBusyPatchManagerKeepsTheShowAndTheScenes()
