@@ -57,9 +57,11 @@ public:
     // Reads this member's piece back; the show's format version (2 to 8) lets it read older files.
     virtual void Restore(QDir folder, UBYTE showVersion) = 0;
 
-    // Waits until a step of this member that runs on a thread of its own (the scene member's copy
-    // of a show's scene files) has ended: the show manager goes, and the working folder that
-    // thread reads from with it.
+    // True while a step of this member runs on a thread of its own (the scene member's copy of a
+    // show's scene files): the working folder it reads from stays until it has ended, also when the
+    // show's time limit ends the recall, and no other save or recall starts meanwhile.
+    virtual bool IsThreadRunning() const { return false; }
+    // Waits until that thread has ended (the show manager going).
     virtual void WaitForThread() {}
 
     // The member's class name, for reports.

@@ -5,6 +5,7 @@
 #include "support/testregistry.h"
 
 #include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -105,6 +106,12 @@ public:
     std::unique_ptr<vxscenetest::cCountingPatchManager> mManager;
     std::unique_ptr<cPatchIntermediate> mIntermediate;
 };
+
+// The recall's unpacked show is no longer in the temporary folder.
+bool UnpackedShowGone()
+{
+    return QDir(GetTempFolder()).entryList({ QStringLiteral("ShowRecall-*") }, QDir::Dirs).isEmpty();
+}
 
 // Scenes 1 to `count` stored and saved as the unit's show `name`; `saved`, the patches folder as
 // saved.
@@ -251,6 +258,49 @@ private slots:
         QVERIFY(scenes.mIntermediate->IsPatchAllocated(30));
     }
 
+    // The show's time limit passes while the scene files are still being copied (a slow disk).
+    // The recall ends with the failure said, but the copy goes on from the unpacked show, which
+    // stays until it has ended, so the patches folder is the show's whole and the patch manager
+    // takes it up; no save or recall starts meanwhile. (Removed at the limit, the unpacked show
+    // left a folder half copied for the patch manager to take up.)
+    void aRecallEndedDuringTheSceneCopyLeavesTheShowsScenesWhole()
+    {
+        vxshowtest::cShowFixture fixture;
+        QVERIFY(fixture.IsValid());
+        cSceneMemory scenes(vxshowtest::cTestShowServices::Existing()->GetScenePlaylistManager());
+        QMap<QString, QByteArray> saved;
+        QVERIFY(StoreAndSave(fixture, scenes, 30, QStringLiteral("Thirty"), saved));
+        cArchiverRestorerBase* member = SceneMember(fixture);
+        QVERIFY(member);
+        // The copy is held at its first progress until it is let go.
+        std::atomic<bool> held { false };
+        std::atomic<bool> release { false };
+        const auto letGo = qScopeGuard([&] { release = true; });
+        QThread* gui = QThread::currentThread();
+        QObject context;
+        QObject::connect(member, &cArchiverRestorerBase::Progress, &context, [&] {
+            if (QThread::currentThread() != gui && !held.exchange(true))
+                HoldUntil([&] { return release.load(); }, 60000);
+        }, Qt::DirectConnection);
+        QSignalSpy failed(&fixture.Manager(), &cShowManager::ShowRecallFailed);
+        QSignalSpy recalled(&fixture.Manager(), &cShowManager::ShowRecalled);
+        QSignalSpy takenUp(scenes.mIntermediate.get(), &cPatchIntermediate::PostShowRecallComplete);
+        fixture.Manager().SetTimeLimit(200);
+        QCOMPARE(fixture.Manager().RecallShow(fixture.UnitShow(QStringLiteral("Thirty"))), int(cShowManager::RECALL_STARTED));
+        QVERIFY(WaitFor([&] { return held.load() && failed.count() > 0; }));
+        QVERIFY(fixture.Manager().IsBusy());
+        QVERIFY(!fixture.Manager().ArchiveShow(QStringLiteral("Other"), SHOW_LOCATION_UNIT));
+        QCOMPARE(fixture.Manager().RecallShow(fixture.UnitShow(QStringLiteral("Thirty"))), int(cShowManager::RECALL_REFUSED));
+
+        release = true;
+        QVERIFY(WaitFor([&] { return !fixture.Manager().IsBusy() && takenUp.count() > 0; }));
+        QVERIFY(takenUp.first().first().toBool());
+        QVERIFY(HoldsTheSavedScenes(saved));
+        QVERIFY(WaitFor(UnpackedShowGone));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(recalled.count(), 0);
+    }
+
     // The show manager goes (the editor closed, or restarting) while a show's scene files are
     // being copied into the patches folder: the copy reads the unpacked show until it has ended,
     // so the folder the next run takes up holds the show's scenes whole.
@@ -269,25 +319,22 @@ private slots:
         // show is given a moment to go (as it went at once before the copy had ended).
         std::atomic<bool> held { false };
         std::atomic<bool> leaving { false };
-        const auto unpackedShowGone = [] {
-            return QDir(GetTempFolder()).entryList({ QStringLiteral("ShowRecall-*") }, QDir::Dirs).isEmpty();
-        };
         QThread* gui = QThread::currentThread();
         QObject context;
         QObject::connect(member, &cArchiverRestorerBase::Progress, &context, [&] {
             if (QThread::currentThread() == gui || held.exchange(true))
                 return;
             HoldUntil([&] { return leaving.load(); }, 60000);
-            HoldUntil(unpackedShowGone, 1000);
+            HoldUntil(UnpackedShowGone, 1000);
         }, Qt::DirectConnection);
         QCOMPARE(fixture.Manager().RecallShow(fixture.UnitShow(QStringLiteral("Thirty"))), int(cShowManager::RECALL_STARTED));
         QVERIFY(WaitFor([&] { return held.load(); }));
-        QVERIFY(!unpackedShowGone());
+        QVERIFY(!UnpackedShowGone());
 
         leaving = true;
         vxshowtest::cTestShowServices::Destroy();
         QVERIFY(HoldsTheSavedScenes(saved));
-        QVERIFY(unpackedShowGone());
+        QVERIFY(UnpackedShowGone());
     }
 
     void aBusyPatchManagerKeepsTheShowAndTheScenes()
