@@ -83,14 +83,34 @@ def editor(build, home, port, discovery):
                     '--discovery-port', discovery], env)
 
 
+def start_unit(build, root):
+    """The unit program with a data folder below `root`, once ready: the program, its port and its
+    discovery port."""
+    unit = Program([os.path.join(build, 'tests', 'dravo-unit'), '--data-dir', os.path.join(root, 'unit')])
+    port = unit.wait_for(lambda l: l.startswith('PORT '))[1].split()[1]
+    discovery = unit.wait_for(lambda l: l.startswith('DISCOVERY '))[1].split()[1]
+    unit.wait_for(lambda l: l == 'READY')
+    return unit, port, discovery
+
+
+def end_programs(programs, root):
+    """Each program told to quit (the last started first), waited for or killed; `root` removed."""
+    for program in reversed(programs):
+        program.send('quit')
+    for program in reversed(programs):
+        try:
+            program.process.wait(30)
+        except subprocess.TimeoutExpired:
+            program.process.kill()
+    shutil.rmtree(root, ignore_errors=True)
+
+
 def one_run(build, editors, which, connected):
     root = tempfile.mkdtemp(prefix='exittime')
-    unit = Program([os.path.join(build, 'tests', 'dravo-unit'), '--data-dir', os.path.join(root, 'unit')])
-    programs = [unit]
+    programs = []
     try:
-        port = unit.wait_for(lambda l: l.startswith('PORT '))[1].split()[1]
-        discovery = unit.wait_for(lambda l: l.startswith('DISCOVERY '))[1].split()[1]
-        unit.wait_for(lambda l: l == 'READY')
+        unit, port, discovery = start_unit(build, root)
+        programs.append(unit)
         crew = []
         for index in range(editors):
             crew.append(editor(build, os.path.join(root, 'editor%d' % index), port, discovery))
@@ -104,14 +124,7 @@ def one_run(build, editors, which, connected):
         answered, _ = leaving.wait_for(lambda l: l.startswith('DIALOG Warning: Editor is currently connected'))
         return leaving.wait_ended() - answered
     finally:
-        for program in reversed(programs):
-            program.send('quit')
-        for program in reversed(programs):
-            try:
-                program.process.wait(30)
-            except subprocess.TimeoutExpired:
-                program.process.kill()
-        shutil.rmtree(root, ignore_errors=True)
+        end_programs(programs, root)
 
 
 def main():

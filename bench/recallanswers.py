@@ -15,14 +15,13 @@ longest wait.
 """
 import argparse
 import os
-import shutil
 import statistics
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from exittime import Program, editor  # noqa: E402
+from exittime import editor, end_programs, start_unit  # noqa: E402
 
 
 def scenes_listed(unit, count):
@@ -32,6 +31,19 @@ def scenes_listed(unit, count):
     return str(count) in line[7:].split(',')
 
 
+def store_scenes(unit, first, last):
+    """Scenes `first` to `last` stored on the unit, one after the other."""
+    for scene in range(first, last + 1):
+        # The patch manager takes one store at a time: each is asked again until it is listed.
+        for _ in range(50):
+            unit.send('store-all %d' % scene)
+            time.sleep(0.02)
+            if scenes_listed(unit, scene):
+                break
+        else:
+            raise RuntimeError('scene %d was not stored' % scene)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('--build', default='build')
@@ -39,21 +51,11 @@ def main():
     parser.add_argument('--watch', type=float, default=6.0)
     args = parser.parse_args()
     root = tempfile.mkdtemp(prefix='recallanswers')
-    unit = Program([os.path.join(args.build, 'tests', 'dravo-unit'), '--data-dir', os.path.join(root, 'unit')])
-    programs = [unit]
+    programs = []
     try:
-        port = unit.wait_for(lambda l: l.startswith('PORT '))[1].split()[1]
-        discovery = unit.wait_for(lambda l: l.startswith('DISCOVERY '))[1].split()[1]
-        unit.wait_for(lambda l: l == 'READY')
-        for scene in range(1, args.scenes + 1):
-            # The patch manager takes one store at a time: each is asked again until it is listed.
-            for _ in range(50):
-                unit.send('store-all %d' % scene)
-                time.sleep(0.02)
-                if scenes_listed(unit, scene):
-                    break
-            else:
-                raise RuntimeError('scene %d was not stored' % scene)
+        unit, port, discovery = start_unit(args.build, root)
+        programs.append(unit)
+        store_scenes(unit, 1, args.scenes)
         crew = editor(args.build, os.path.join(root, 'editor'), port, discovery)
         programs.append(crew)
         crew.wait_for(lambda l: l == 'READY')
@@ -78,14 +80,7 @@ def main():
         print('%d scenes: %d answers in %.0f s, median %.3f s, longest %.3f s'
               % (args.scenes, len(waits), args.watch, statistics.median(waits), max(waits)))
     finally:
-        for program in reversed(programs):
-            program.send('quit')
-        for program in reversed(programs):
-            try:
-                program.process.wait(30)
-            except Exception:
-                program.process.kill()
-        shutil.rmtree(root, ignore_errors=True)
+        end_programs(programs, root)
 
 
 if __name__ == '__main__':

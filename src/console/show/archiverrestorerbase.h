@@ -6,7 +6,8 @@
 // Completion: a member that finishes inside Archive or Restore keeps the default queries (true)
 // and emits nothing. A member that finishes later returns false from the start of the call until
 // it has ended, whichever way, and then emits ArchiveComplete() or RestoreComplete(). No member
-// ever blocks: it returns and finishes in a later message or signal. A member whose piece could
+// ever blocks: it returns and finishes in a later message or signal, or on a thread of its own
+// (WaitForThread, when the show manager goes, is the one wait). A member whose piece could
 // not be archived says so through HasArchiveFailed once it has ended, and the save fails; one whose
 // piece could not be restored says so through HasRestoreFailed, and the recall fails.
 //
@@ -55,6 +56,13 @@ public:
     virtual void RestoreStarting(bool mixerConfigurationChanged);
     // Reads this member's piece back; the show's format version (2 to 8) lets it read older files.
     virtual void Restore(QDir folder, UBYTE showVersion) = 0;
+
+    // True while a step of this member runs on a thread of its own (the scene member's copy of a
+    // show's scene files): the working folder it reads from stays until it has ended, also when the
+    // show's time limit ends the recall, and no other save or recall starts meanwhile.
+    virtual bool IsThreadRunning() const { return false; }
+    // Waits until that thread has ended (the show manager going).
+    virtual void WaitForThread() {}
 
     // The member's class name, for reports.
     const char* GetMemberName() const;

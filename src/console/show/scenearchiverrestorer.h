@@ -56,6 +56,9 @@ public:
     void Archive(QDir folder) override;
     void RestoreStarting(bool mixerConfigurationChanged) override;
     void Restore(QDir folder, UBYTE showVersion) override;
+    // The copy of a restore's scene files, until the patch manager has been asked to take them up.
+    bool IsThreadRunning() const override { return mCopier != nullptr; }
+    void WaitForThread() override { WaitForCopier(); }
 
 public slots:
     void PatchStoreFinished(UWORD patch, bool stored);

@@ -118,6 +118,10 @@ cShowManager::cShowManager(QObject* parent)
 cShowManager::~cShowManager()
 {
     StopUnpacking();
+    // A member's thread still reading the working folder (the copy of a show's scenes) ends
+    // first: the patches folder the next run takes up is the show's whole, never half of it.
+    for (cArchiverRestorerBase* member : mArchiverRestorers)
+        member->WaitForThread();
     mTimeLimit.stop();
     RemoveWorkingRoot();
     ClearShows();
@@ -634,10 +638,29 @@ void cShowManager::CallRestorers()
     QMetaObject::invokeMethod(this, &cShowManager::RestoreComplete, Qt::QueuedConnection);
 }
 
+bool cShowManager::IsMemberThreadRunning() const
+{
+    for (cArchiverRestorerBase* member : mArchiverRestorers) {
+        if (member->IsThreadRunning())
+            return true;
+    }
+    return false;
+}
+
+bool cShowManager::IsBusy() const
+{
+    return mOperation != OPERATION_NONE || IsMemberThreadRunning();
+}
+
 void cShowManager::RestoreComplete()
 {
-    if (!mRestoring)
+    if (!mRestoring) {
+        // A recall ended at its time limit while a member copied: its working folder was kept
+        // for that member, which has ended now.
+        if (mOperation == OPERATION_NONE && mWorkingRoot && !IsMemberThreadRunning())
+            RemoveWorkingRoot();
         return;
+    }
     MemberProgressed();
     for (cArchiverRestorerBase* member : mArchiverRestorers) {
         if (!member->WasRestoreSuccessful())
@@ -695,7 +718,11 @@ void cShowManager::EndRecall()
 {
     mRestoring = false;
     mAwaitingFinishMarker = false;
-    RemoveWorkingRoot();
+    // A member still copying from the working folder on a thread of its own (the scene files, on
+    // a slow disk) copies it whole: the folder goes once that member has ended, and the manager
+    // stays busy until then.
+    if (!IsMemberThreadRunning())
+        RemoveWorkingRoot();
     mOperation = OPERATION_NONE;
     mNetObject->ShowRecallFinished();
     emit ShowRecallFailed();

@@ -23,9 +23,10 @@
 // zero, which is what a missing or unreadable file gives): a show that fails is refused before
 // anything changes, with a report naming the file. A save or recall that makes no progress (no
 // member finishing or reporting progress) within the time limit ends with a report naming the
-// members that did not finish (the time is measured on a monotonic clock, which tests hand in); a
-// second save or recall while one runs is refused. Show names that could leave the shows folder are
-// refused.
+// members that did not finish (the time is measured on a monotonic clock, which tests hand in; a
+// member still copying the show's scene files on a thread of its own finishes the copy from the
+// working folder, which stays until then); a second save or recall while one runs, or while such a
+// copy ends, is refused. Show names that could leave the shows folder are refused.
 //
 // Everything runs on the GUI thread but CopyShow (which may run on a pool thread), GetCurrentShow
 // (read by the connection manager on the pump) and the unpacking of a show being recalled (a thread
@@ -148,7 +149,9 @@ public:
     QString GetRecallProblem() const { return mRecallProblem; }
     // The show being or last recalled; from any thread.
     cShow GetCurrentShow() const;
-    bool IsBusy() const { return mOperation != OPERATION_NONE; }
+    // A save or recall under way, or a member of a recall ended at its time limit still working on
+    // a thread of its own (the scene files being copied).
+    bool IsBusy() const;
     cShowManagerNetObject* GetNetObject() const { return mNetObject; }
     cShowFinishedNotifier* GetFinishedNotifier() const { return mShowFinishedNotifier; }
 
@@ -201,6 +204,8 @@ private:
     // The version file and the members' files of the unpacked show: RECALL_STARTED when it may be
     // restored, else the eRecallResult that refuses it (reported).
     int AcceptUnpackedShow(const cShow& show);
+    // A member's step runs on a thread of its own.
+    bool IsMemberThreadRunning() const;
     // Ends the unpacking thread (at its next entry when it is still unpacking) and waits for it.
     void StopUnpacking();
     void ReadLastShowRecalledFile();

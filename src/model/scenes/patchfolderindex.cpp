@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <atomic>
 #include <sys/stat.h>
@@ -37,20 +38,29 @@ bool cPatchFolderIndex::IsCurrent(const QString& folder) const
 
 QString cPatchFolderIndex::Find(const QString& folder, const QString& name)
 {
-    if (!IsCurrent(folder)) {
-        mValid = false;
-        mNames.clear();
-        mFolder = folder;
-        // Stamped before the listing: a change made while it is listed makes the next look-up
-        // list it again.
-        if (!ReadStamp(folder, mStamp))
-            return QString();
-        gListingsMade.fetch_add(1);
-        for (const QString& entry : QDir(folder).entryList(QDir::Files))
-            mNames.insert(entry.toCaseFolded(), entry);
-        mValid = true;
+    const QString key = name.toCaseFolded();
+    if (IsCurrent(folder)) {
+        // The folder's times do not tell every change made another way: one made while the owner
+        // wrote a file of its own is taken for the owner's, and one within the same tick of a file
+        // system's coarse clock leaves them as they were. So a name held is looked at once more,
+        // and one that has gone lists the folder again (a file renamed to another case is found
+        // under its new name). A name not held is written as it is asked for.
+        const QString known = mNames.value(key);
+        if (known.isEmpty() || QFileInfo::exists(folder + known))
+            return known;
     }
-    return mNames.value(name.toCaseFolded());
+    mValid = false;
+    mNames.clear();
+    mFolder = folder;
+    // Stamped before the listing: a change made while it is listed makes the next look-up list it
+    // again.
+    if (!ReadStamp(folder, mStamp))
+        return QString();
+    gListingsMade.fetch_add(1);
+    for (const QString& entry : QDir(folder).entryList(QDir::Files))
+        mNames.insert(entry.toCaseFolded(), entry);
+    mValid = true;
+    return mNames.value(key);
 }
 
 bool cPatchFolderIndex::BeginWrite(const QString& folder)

@@ -4,7 +4,8 @@
 // times), so a look-up does not list the whole folder each time; the names the patch manager
 // writes itself are added as it writes them (a folder of 1,000 files is listed once for a run of
 // stores, not twice for every store). Any other change to the folder makes the next look-up list
-// it again.
+// it again; as the folder's times miss some changes (made while the owner writes, or within one
+// tick of a coarse clock), a name found is checked to be there still before it is given.
 //
 // Used on the thread of its owner only (the patch manager's: the message pump).
 #pragma once

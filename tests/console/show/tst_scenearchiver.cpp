@@ -4,10 +4,13 @@
 #include "model/scenes/scenetesthelpers.h"
 #include "support/testregistry.h"
 
+#include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace tst_scenearchiver {
@@ -22,6 +25,24 @@ QMap<QString, QByteArray> PatchesSnapshot()
     for (const QFileInfo& entry : folder.entryInfoList(QDir::Files))
         files.insert(entry.fileName(), vxtest::ReadAll(entry.absoluteFilePath()));
     return files;
+}
+
+// The scene member of the fixture's show manager.
+cArchiverRestorerBase* SceneMember(vxshowtest::cShowFixture& fixture)
+{
+    for (cArchiverRestorerBase* candidate : fixture.Manager().GetArchiverRestorers()) {
+        if (qobject_cast<cSceneArchiverRestorer*>(candidate))
+            return candidate;
+    }
+    return nullptr;
+}
+
+// On the thread that calls it: waits until `done` holds, at most `limitMs`.
+void HoldUntil(const std::function<bool()>& done, int limitMs)
+{
+    const QDeadlineTimer limit(limitMs);
+    while (!done() && !limit.hasExpired())
+        QThread::msleep(1);
 }
 
 // The scene memory of a run beside the show services: three objects a scene covers, the patch
@@ -85,6 +106,43 @@ public:
     std::unique_ptr<vxscenetest::cCountingPatchManager> mManager;
     std::unique_ptr<cPatchIntermediate> mIntermediate;
 };
+
+// The recall's unpacked show is no longer in the temporary folder.
+bool UnpackedShowGone()
+{
+    return QDir(GetTempFolder()).entryList({ QStringLiteral("ShowRecall-*") }, QDir::Dirs).isEmpty();
+}
+
+// Scenes 1 to `count` stored and saved as the unit's show `name`; `saved`, the patches folder as
+// saved.
+bool StoreAndSave(vxshowtest::cShowFixture& fixture, cSceneMemory& scenes, UWORD count, const QString& name,
+                  QMap<QString, QByteArray>& saved)
+{
+    if (!WaitFor([&] { return scenes.IsIdle(); }))
+        return false;
+    for (UWORD scene = 1; scene <= count; ++scene) {
+        if (!scenes.Store(scene))
+            return false;
+    }
+    if (!fixture.Save(name))
+        return false;
+    saved = PatchesSnapshot();
+    return true;
+}
+
+// The recalled patches folder holds every file of the show as it was saved (patch 0 aside: the
+// recall stores the current settings again).
+bool HoldsTheSavedScenes(const QMap<QString, QByteArray>& saved)
+{
+    const QMap<QString, QByteArray> restored = PatchesSnapshot();
+    for (auto it = saved.begin(); it != saved.end(); ++it) {
+        if (it.key() != QLatin1String("PatchZero.dat") && restored.value(it.key()) != it.value()) {
+            qWarning("%s is not as saved", qPrintable(it.key()));
+            return false;
+        }
+    }
+    return true;
+}
 
 class tst_SceneArchiver : public QObject
 {
@@ -198,6 +256,85 @@ private slots:
                 QCOMPARE(restored.value(it.key()), it.value());
         }
         QVERIFY(scenes.mIntermediate->IsPatchAllocated(30));
+    }
+
+    // The show's time limit passes while the scene files are still being copied (a slow disk).
+    // The recall ends with the failure said, but the copy goes on from the unpacked show, which
+    // stays until it has ended, so the patches folder is the show's whole and the patch manager
+    // takes it up; no save or recall starts meanwhile. (Removed at the limit, the unpacked show
+    // left a folder half copied for the patch manager to take up.)
+    void aRecallEndedDuringTheSceneCopyLeavesTheShowsScenesWhole()
+    {
+        vxshowtest::cShowFixture fixture;
+        QVERIFY(fixture.IsValid());
+        cSceneMemory scenes(vxshowtest::cTestShowServices::Existing()->GetScenePlaylistManager());
+        QMap<QString, QByteArray> saved;
+        QVERIFY(StoreAndSave(fixture, scenes, 30, QStringLiteral("Thirty"), saved));
+        cArchiverRestorerBase* member = SceneMember(fixture);
+        QVERIFY(member);
+        // The copy is held at its first progress until it is let go.
+        std::atomic<bool> held { false };
+        std::atomic<bool> release { false };
+        const auto letGo = qScopeGuard([&] { release = true; });
+        QThread* gui = QThread::currentThread();
+        QObject context;
+        QObject::connect(member, &cArchiverRestorerBase::Progress, &context, [&] {
+            if (QThread::currentThread() != gui && !held.exchange(true))
+                HoldUntil([&] { return release.load(); }, 60000);
+        }, Qt::DirectConnection);
+        QSignalSpy failed(&fixture.Manager(), &cShowManager::ShowRecallFailed);
+        QSignalSpy recalled(&fixture.Manager(), &cShowManager::ShowRecalled);
+        QSignalSpy takenUp(scenes.mIntermediate.get(), &cPatchIntermediate::PostShowRecallComplete);
+        fixture.Manager().SetTimeLimit(200);
+        QCOMPARE(fixture.Manager().RecallShow(fixture.UnitShow(QStringLiteral("Thirty"))), int(cShowManager::RECALL_STARTED));
+        QVERIFY(WaitFor([&] { return held.load() && failed.count() > 0; }));
+        QVERIFY(fixture.Manager().IsBusy());
+        QVERIFY(!fixture.Manager().ArchiveShow(QStringLiteral("Other"), SHOW_LOCATION_UNIT));
+        QCOMPARE(fixture.Manager().RecallShow(fixture.UnitShow(QStringLiteral("Thirty"))), int(cShowManager::RECALL_REFUSED));
+
+        release = true;
+        QVERIFY(WaitFor([&] { return !fixture.Manager().IsBusy() && takenUp.count() > 0; }));
+        QVERIFY(takenUp.first().first().toBool());
+        QVERIFY(HoldsTheSavedScenes(saved));
+        QVERIFY(WaitFor(UnpackedShowGone));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(recalled.count(), 0);
+    }
+
+    // The show manager goes (the editor closed, or restarting) while a show's scene files are
+    // being copied into the patches folder: the copy reads the unpacked show until it has ended,
+    // so the folder the next run takes up holds the show's scenes whole.
+    void leavingDuringTheSceneCopyLeavesTheShowsScenesWhole()
+    {
+        vxshowtest::cShowFixture fixture;
+        QVERIFY(fixture.IsValid());
+        // Playlists of the test's own: the show services go before the scene memory.
+        cScenePlaylistManager playlists(nullptr);
+        cSceneMemory scenes(&playlists);
+        QMap<QString, QByteArray> saved;
+        QVERIFY(StoreAndSave(fixture, scenes, 30, QStringLiteral("Thirty"), saved));
+        cArchiverRestorerBase* member = SceneMember(fixture);
+        QVERIFY(member);
+        // The copy is held at its first progress until the manager is going; then the unpacked
+        // show is given a moment to go (as it went at once before the copy had ended).
+        std::atomic<bool> held { false };
+        std::atomic<bool> leaving { false };
+        QThread* gui = QThread::currentThread();
+        QObject context;
+        QObject::connect(member, &cArchiverRestorerBase::Progress, &context, [&] {
+            if (QThread::currentThread() == gui || held.exchange(true))
+                return;
+            HoldUntil([&] { return leaving.load(); }, 60000);
+            HoldUntil(UnpackedShowGone, 1000);
+        }, Qt::DirectConnection);
+        QCOMPARE(fixture.Manager().RecallShow(fixture.UnitShow(QStringLiteral("Thirty"))), int(cShowManager::RECALL_STARTED));
+        QVERIFY(WaitFor([&] { return held.load(); }));
+        QVERIFY(!UnpackedShowGone());
+
+        leaving = true;
+        vxshowtest::cTestShowServices::Destroy();
+        QVERIFY(HoldsTheSavedScenes(saved));
+        QVERIFY(UnpackedShowGone());
     }
 
     void aBusyPatchManagerKeepsTheShowAndTheScenes()

@@ -4,6 +4,7 @@
 #include "net/core/connectionrights.h"
 #include "net/records/userprofile.h"
 #include "net/services/datafolders.h"
+#include "net/services/ownfiles.h"
 #include "support/nettesthelpers.h"
 #include "support/nopermissionoverride.h"
 #include "support/selftrace.h"
@@ -102,6 +103,39 @@ private slots:
         const QByteArray after = vxtest::ReadAll(PatchesPath(QStringLiteral("PATCH7.DAT")));
         QVERIFY(!after.isEmpty());
         QVERIFY(after != before);
+    }
+
+    // Another program renames a scene file to another case while the manager writes a file of its
+    // own: the folder's change times then tell the manager nothing it did not do itself. An edit of
+    // that scene still reads it under its new name and keeps its records, and no second file is
+    // made for it.
+    void aSceneFileRenamedWhileAnotherIsWrittenIsStillFound()
+    {
+        cSceneRig rig;
+        QVERIFY(rig.mTree.IsValid());
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(7));
+        QVERIFY(QFile::rename(PatchesPath(QStringLiteral("Patch7.dat")), PatchesPath(QStringLiteral("PATCH7.DAT"))));
+        // The store of a new scene looks its new names up: the folder is listed with PATCH7.DAT.
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(2));
+        const QByteArray scene = vxtest::ReadAll(PatchesPath(QStringLiteral("PATCH7.DAT")));
+        QVERIFY(!scene.isEmpty());
+        bool renamed = false;
+        SetOwnFileWholeWriteHook([&](const QString& path) {
+            if (!renamed && path.endsWith(QLatin1String("/FilterPatch3.dat")))
+                renamed = QFile::rename(PatchesPath(QStringLiteral("PATCH7.DAT")), PatchesPath(QStringLiteral("patch7.dat")));
+        });
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(3));
+        SetOwnFileWholeWriteHook(nullptr);
+        QVERIFY(renamed);
+
+        rig.Send(cPatchManager::P_NAME, Word(7) + Name14("Renamed"));
+        const QStringList files = QDir(GetPatchesFolder()).entryList(QDir::Files).filter(
+            QRegularExpression(QStringLiteral("^patch7\\.dat$"), QRegularExpression::CaseInsensitiveOption));
+        QCOMPARE(files, QStringList { QStringLiteral("patch7.dat") });
+        const QByteArray edited = vxtest::ReadAll(PatchesPath(QStringLiteral("patch7.dat")));
+        QCOMPARE(edited.mid(1, 14), Name14("Renamed"));
+        QCOMPARE(edited.mid(15), scene.mid(15));
+        QVERIFY(rig.mManager->IsPatchAllocated(7));
     }
 
     void aWholeSceneIsStoredIntoItsFiles()
