@@ -310,8 +310,14 @@ private slots:
         QVERIFY(vxshowtest::WaitFor([&] { return !Manager().IsBusy(); }));
         const QByteArray before = ReadAll(UnitFile("Gig"));
         QVERIFY(vxshowtest::ReadTestArchive(UnitFile("Gig")).mContents.contains("Show/Version.dat"));
-        if (limit < 0)
-            limit = before.size() - 1;
+        if (limit < 0) {
+            // Room for the largest of the show's files but not for its archive. The archive's size
+            // varies by a few bytes from one save to the next (its compression), so a limit just
+            // below the old archive's size let a new one a little smaller be written.
+            for (const QByteArray& content : vxshowtest::ReadTestArchive(UnitFile("Gig")).mContents)
+                limit = std::max(limit, qint64(content.size()));
+            QVERIFY2(limit * 3 / 2 < before.size(), "the archive should be well larger than any of its files");
+        }
         MakePage();
         emit Ui().mArchiveNewShowButton->Released();
         TypeInto(mPage->GetKeyboard(2), "Gig");
