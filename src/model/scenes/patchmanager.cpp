@@ -1244,12 +1244,14 @@ void cPatchManager::PreShowRecall(const cVXNetMessage& message)
 
 void cPatchManager::PostShowRecall(const cVXNetMessage& message)
 {
+    // The show's files are in place (the post-show recall follows their copy): the scenes may
+    // change again, also when the files cannot be taken up now.
+    mShowRecallUnderway = false;
     if (mState != STATE_IDLE) {
         VX_REPORT_ERROR("Patch Manager Not Idle");
         ReplyTo(message, M_REPLY_FAIL);
         return;
     }
-    mShowRecallUnderway = false;
     const UBYTE version = message.GetLength() >= 1 ? message.GetUBYTE(0) : 0;
     ReadPatchAllocationTable();
     if (version < 3)

@@ -46,8 +46,8 @@
 // Files are written to a temporary file renamed over the old one: a failed write is reported and
 // answered M_REPLY_FAIL, and the old scene stays. Message pump only.
 //
-// From an accepted M_PATCH_PRE_SHOW_RECALL until the M_PATCH_POST_SHOW_RECALL that takes the new
-// files up, the patches folder is being replaced with a show's (the copy runs on a thread of the
+// From an accepted M_PATCH_PRE_SHOW_RECALL until the M_PATCH_POST_SHOW_RECALL that follows the
+// copy of the new files, the patches folder is being replaced with a show's (the copy runs on a thread of the
 // show's own): every change of the stored scenes is refused, with one report each, as a refused
 // right is (a store or a scene's upload data answered M_REPLY_FAIL, a field write told the stored
 // field), so that no peer's scene, nor its patch 0, takes the place of the show's.
