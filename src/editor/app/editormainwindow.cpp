@@ -158,6 +158,13 @@ void cEditorMainWindow::ShowRestartReason(int reason)
     QMetaObject::invokeMethod(this, &cEditorMainWindow::InvokeLaterQuitEventLoop, Qt::QueuedConnection);
 }
 
+void cEditorMainWindow::ShowRecallFailed(const QString& failure)
+{
+    mNotificationWidget->SetReasonText(failure);
+    mNotificationWidget->SetOKButtonVisible(false);
+    mNotificationWidget->show();
+}
+
 void cEditorMainWindow::OpenPreferencesDialog()
 {
     if (!mPreferencesDialog)

@@ -73,6 +73,9 @@ public:
     // After a teardown with a restart reason: shows the notice for reasons 2 to 5 and, for every
     // reason, queues the end of the event loop that the program entry runs next.
     void ShowRestartReason(int reason);
+    // The show the restart was to recall was not recalled: the notice says `failure` in place of
+    // "Show recalled" and goes on following the reconnection.
+    void ShowRecallFailed(const QString& failure);
 
 public slots:
     void OpenPreferencesDialog();

@@ -19,6 +19,7 @@
 #include "net/records/channelstripkey.h"
 #include "net/services/traceevent.h"
 #include "net/transport/networkconnection.h"
+#include "touchscreen/forms/setup/showmanagerform.h"
 #include "touchscreen/shell/userinterfacedialog.h"
 #include "ui/graphics/graphicsfactory.h"
 #include "ui/images/imagemanager.h"
@@ -312,7 +313,7 @@ bool cEditorSeams::RecallPatchZero(QObject* context, std::function<void()> done)
     return true;
 }
 
-bool cEditorSeams::RecallShow(const sRestartShow& show, QObject* context, std::function<void()> done)
+bool cEditorSeams::RecallShow(const sRestartShow& show, QObject* context, std::function<void(const QString&)> done)
 {
     cShowManager* manager = HolderShowManager();
     if (!manager) {
@@ -322,15 +323,21 @@ bool cEditorSeams::RecallShow(const sRestartShow& show, QObject* context, std::f
     }
     const auto location = static_cast<eShowLocation>(show.mLocation);
     // Whichever way the recall ends, `done` runs once.
-    auto finished = std::make_shared<std::function<void()>>(std::move(done));
-    auto once = [finished] {
+    auto finished = std::make_shared<std::function<void(const QString&)>>(std::move(done));
+    auto once = [finished](const QString& failure) {
         if (*finished)
-            std::exchange(*finished, nullptr)();
+            std::exchange(*finished, nullptr)(failure);
     };
-    const QMetaObject::Connection recalled = QObject::connect(manager, &cShowManager::ShowRecalled, context, once,
-                                                              Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-    const QMetaObject::Connection failed = QObject::connect(manager, &cShowManager::ShowRecallFailed, context, once,
-                                                            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    const QMetaObject::Connection recalled =
+        QObject::connect(manager, &cShowManager::ShowRecalled, context, [once] { once(QString()); },
+                         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    const QPointer<cShowManager> failing(manager);
+    const QMetaObject::Connection failed = QObject::connect(
+        manager, &cShowManager::ShowRecallFailed, context,
+        [once, failing] {
+            once(cShowManagerForm::RecallFailedText(failing ? failing->GetRecallResult() : int(cShowManager::RECALL_STARTED)));
+        },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     if (manager->RecallShow(cShow(show.mFileInfo, location)) != cShowManager::RECALL_STARTED) {
         QObject::disconnect(recalled);
         QObject::disconnect(failed);

@@ -110,8 +110,10 @@ public:
     // (queued, with `context`) when the recall has finished, or when the patch manager turns out
     // to be absent. False when there is no patch intermediate.
     virtual bool RecallPatchZero(QObject* context, std::function<void()> done);
-    // Starts recalling the show through the show manager; `done` as above.
-    virtual bool RecallShow(const sRestartShow& show, QObject* context, std::function<void()> done);
+    // Starts recalling the show through the show manager; `done` as above, with what the show
+    // manager page says of the failure when the recall failed (empty when the show was recalled).
+    // False when the recall did not start (no show manager, the show refused at once).
+    virtual bool RecallShow(const sRestartShow& show, QObject* context, std::function<void(const QString& failure)> done);
     // The right-click copy/paste/reset action object ("Copy Paste Reset Action Object Name").
     virtual std::shared_ptr<cCopyPasteResetActionObject> CreateCopyPasteResetActionObject();
 

@@ -1,5 +1,6 @@
 #include "editor/app/kivapplication.h"
 
+#include "console/show/showmanager.h"
 #include "editor/app/editorbuildinfo.h"
 #include "editor/app/editormainwindow.h"
 #include "editor/app/editorseams.h"
@@ -32,6 +33,7 @@
 #include "net/services/ownfiles.h"
 #include "net/transport/networkconnection.h"
 #include "net/transport/vxnettcpserver.h"
+#include "touchscreen/forms/setup/showmanagerform.h"
 #include "ui/managers/kivuimanagerholder.h"
 
 #include <QDebug>
@@ -468,13 +470,24 @@ void cKivApplication::DoShowRecallTask()
     WhenSystemBuilderIdle(this, "recalling the show after the restart", kSystemBuilderWaitLimitMs, [this](bool idle) {
         if (!idle)
             return;
-        if (!cEditorSeams::Get().RecallShow(GetRestartRecord().GetShowToRecall(), this, [this] { ShowRecalled(); }))
-            QMetaObject::invokeMethod(this, &cKivApplication::DoReconnectTask, Qt::QueuedConnection);
+        const bool started = cEditorSeams::Get().RecallShow(GetRestartRecord().GetShowToRecall(), this,
+                                                            [this](const QString& failure) { ShowRecalled(failure); });
+        if (!started)
+            ShowRecalled(cShowManagerForm::RecallFailedText(cShowManager::RECALL_REFUSED));
     });
 }
 
-void cKivApplication::ShowRecalled()
+void cKivApplication::ShowRecalled(const QString& failure)
 {
+    // A recall that failed is said as such on the restart's notice, which then follows the
+    // reconnection: never "Show recalled" for a show that was not.
+    if (!failure.isEmpty()) {
+        VX_REPORT_ERROR("Show recall after the restart failed (\"%s\"): %s",
+                        GetRestartRecord().GetShowToRecall().GetName().toLocal8Bit().constData(),
+                        failure.toLocal8Bit().constData());
+        if (mMainWindow)
+            mMainWindow->ShowRecallFailed(failure);
+    }
     QMetaObject::invokeMethod(this, &cKivApplication::DoReconnectTask, Qt::QueuedConnection);
 }
 

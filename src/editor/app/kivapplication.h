@@ -135,7 +135,8 @@ public slots:
     void DoRecallPatchZeroTask();
     void PatchZeroRecalled();
     void DoShowRecallTask();
-    void ShowRecalled();
+    // `failure`: empty when the show was recalled, else what the notice says of the failure.
+    void ShowRecalled(const QString& failure);
     void DoReconnectTask();
 
 private:

@@ -140,12 +140,19 @@ void cPatchManager::EntrypointMessage(cVXNetMessage& message)
     // The stored scenes change only by the unit's link or a login with the right; a refused store
     // is answered as failed, so its sender does not wait, and a refused field write is refused as
     // one its check refused (its writer is told the stored field).
-    if (const int permission = PermissionForMethod(method);
-        permission != kNoPermission && !cConnectionRights::Instance().MayChange(message, GetObjectName(), permission)) {
+    const int permission = PermissionForMethod(method);
+    if (permission != kNoPermission && !cConnectionRights::Instance().MayChange(message, GetObjectName(), permission)) {
         if (method == M_PATCH_STORE)
             ReplyTo(message, M_REPLY_FAIL);
         else if (method == P_NAME || method == P_DESCRIPTION || method == P_CROSSFADE_TIME)
             message.SetRefused();
+        return;
+    }
+    if (mShowRecallUnderway && (permission == PERMISSION_SCENE_STORE || permission == PERMISSION_SCENE_EDIT)
+        && method != M_PATCH_SEND_ALLOCATION) {
+        VX_REPORT_ERROR("Scene change %d from handle %X on connection %X refused: a show is being recalled", method,
+                        message.GetSource(), message.GetConnectionId());
+        RefuseSceneChange(message);
         return;
     }
     if ((method == M_REPLY_OK || method == M_REPLY_FAIL) && mAbandonedHandle != kNoHandle
@@ -1206,6 +1213,15 @@ void cPatchManager::TellRefusedWriterTheStoredField(const cVXNetMessage& message
     SendNetMessage(told);
 }
 
+void cPatchManager::RefuseSceneChange(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    if (method == M_PATCH_STORE || method == M_PATCH_UPLOAD_DATA)
+        ReplyTo(message, M_REPLY_FAIL);
+    else if (method == P_NAME || method == P_DESCRIPTION || method == P_CROSSFADE_TIME)
+        message.SetRefused();
+}
+
 void cPatchManager::PreShowRecall(const cVXNetMessage& message)
 {
     if (mState != STATE_IDLE) {
@@ -1213,6 +1229,7 @@ void cPatchManager::PreShowRecall(const cVXNetMessage& message)
         ReplyTo(message, M_REPLY_FAIL);
         return;
     }
+    mShowRecallUnderway = true;
     if (mDirty)
         SaveCurrentPatch();
     mTable.Close();
@@ -1227,6 +1244,9 @@ void cPatchManager::PreShowRecall(const cVXNetMessage& message)
 
 void cPatchManager::PostShowRecall(const cVXNetMessage& message)
 {
+    // The show's files are in place (the post-show recall follows their copy): the scenes may
+    // change again, also when the files cannot be taken up now.
+    mShowRecallUnderway = false;
     if (mState != STATE_IDLE) {
         VX_REPORT_ERROR("Patch Manager Not Idle");
         ReplyTo(message, M_REPLY_FAIL);

@@ -45,6 +45,12 @@
 //
 // Files are written to a temporary file renamed over the old one: a failed write is reported and
 // answered M_REPLY_FAIL, and the old scene stays. Message pump only.
+//
+// From an accepted M_PATCH_PRE_SHOW_RECALL until the M_PATCH_POST_SHOW_RECALL that follows the
+// copy of the new files, the patches folder is being replaced with a show's (the copy runs on a thread of the
+// show's own): every change of the stored scenes is refused, with one report each, as a refused
+// right is (a store or a scene's upload data answered M_REPLY_FAIL, a field write told the stored
+// field), so that no peer's scene, nor its patch 0, takes the place of the show's.
 #pragma once
 
 #include "model/scenes/patch.h"
@@ -268,6 +274,10 @@ private:
     void TellRefusedWriterTheStoredField(const cVXNetMessage& message);
     void PreShowRecall(const cVXNetMessage& message);
     void PostShowRecall(const cVXNetMessage& message);
+    // A change of the stored scenes refused while a show recall replaces the files: a store or
+    // upload data is answered M_REPLY_FAIL, a field write is refused (its writer told the stored
+    // field); anything else is dropped (reported by the caller).
+    void RefuseSceneChange(cVXNetMessage& message);
     void RemoveEmbeddedRecall(const cVXNetMessage& message);
 
     // Transfers and copy (patchmanagertransfers.cpp).
@@ -327,6 +337,8 @@ private:
 
     // Machine state.
     int mState = STATE_IDLE;
+    // Between an accepted PreShowRecall and the PostShowRecall: the patches folder is being replaced.
+    bool mShowRecallUnderway = false;
     std::unique_ptr<cPatch> mCurrentSettings;
     UWORD mCurrentPatch = kNoPatch;
     bool mDirty = false;

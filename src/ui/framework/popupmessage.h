@@ -39,6 +39,8 @@ public:
     static constexpr int kMaxLineWidth = 720;
     QRect GetGeometry() const { return mGeometry; }
     cFormBase* GetForm() const { return mForm.data(); }
+    QString GetTitle() const { return mTitle; }
+    QString GetMessage() const { return mMessage; }
 
 signals:
     void PopupResult(cPopupMessage* popup, eMessageResult result);

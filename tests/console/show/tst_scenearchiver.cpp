@@ -45,6 +45,32 @@ void HoldUntil(const std::function<bool()>& done, int limitMs)
         QThread::msleep(1);
 }
 
+// Holds the scene member's copy of the show's files at its first progress, on the copy's thread,
+// until it is let go (at the latest as it goes, or after 60 s).
+class cHeldCopy
+{
+public:
+    explicit cHeldCopy(cArchiverRestorerBase* member)
+    {
+        QThread* gui = QThread::currentThread();
+        QObject::connect(member, &cArchiverRestorerBase::Progress, &mContext, [this, gui] {
+            if (QThread::currentThread() != gui && !mHeld.exchange(true))
+                HoldUntil([this] { return mRelease.load(); }, 60000);
+        }, Qt::DirectConnection);
+    }
+    ~cHeldCopy() { LetGo(); }
+    cHeldCopy(const cHeldCopy&) = delete;
+    cHeldCopy& operator=(const cHeldCopy&) = delete;
+
+    bool IsHeld() const { return mHeld.load(); }
+    void LetGo() { mRelease = true; }
+
+private:
+    std::atomic<bool> mHeld { false };
+    std::atomic<bool> mRelease { false };
+    QObject mContext;
+};
+
 // The scene memory of a run beside the show services: three objects a scene covers, the patch
 // manager and the patch intermediate (registered for the show's members), on the running pump.
 class cSceneMemory
@@ -273,32 +299,81 @@ private slots:
         cArchiverRestorerBase* member = SceneMember(fixture);
         QVERIFY(member);
         // The copy is held at its first progress until it is let go.
-        std::atomic<bool> held { false };
-        std::atomic<bool> release { false };
-        const auto letGo = qScopeGuard([&] { release = true; });
-        QThread* gui = QThread::currentThread();
-        QObject context;
-        QObject::connect(member, &cArchiverRestorerBase::Progress, &context, [&] {
-            if (QThread::currentThread() != gui && !held.exchange(true))
-                HoldUntil([&] { return release.load(); }, 60000);
-        }, Qt::DirectConnection);
+        cHeldCopy copy(member);
         QSignalSpy failed(&fixture.Manager(), &cShowManager::ShowRecallFailed);
         QSignalSpy recalled(&fixture.Manager(), &cShowManager::ShowRecalled);
         QSignalSpy takenUp(scenes.mIntermediate.get(), &cPatchIntermediate::PostShowRecallComplete);
         fixture.Manager().SetTimeLimit(200);
         QCOMPARE(fixture.Manager().RecallShow(fixture.UnitShow(QStringLiteral("Thirty"))), int(cShowManager::RECALL_STARTED));
-        QVERIFY(WaitFor([&] { return held.load() && failed.count() > 0; }));
+        QVERIFY(WaitFor([&] { return copy.IsHeld() && failed.count() > 0; }));
         QVERIFY(fixture.Manager().IsBusy());
         QVERIFY(!fixture.Manager().ArchiveShow(QStringLiteral("Other"), SHOW_LOCATION_UNIT));
         QCOMPARE(fixture.Manager().RecallShow(fixture.UnitShow(QStringLiteral("Thirty"))), int(cShowManager::RECALL_REFUSED));
 
-        release = true;
+        copy.LetGo();
         QVERIFY(WaitFor([&] { return !fixture.Manager().IsBusy() && takenUp.count() > 0; }));
         QVERIFY(takenUp.first().first().toBool());
         QVERIFY(HoldsTheSavedScenes(saved));
         QVERIFY(WaitFor(UnpackedShowGone));
         QCOMPARE(failed.count(), 1);
         QCOMPARE(recalled.count(), 0);
+    }
+
+    // Another object (a peer on the network) stores patch 0 and renames scene 2 while the show's
+    // scene files are being copied in: the patch manager refuses both and says so to the peer
+    // (the store answered M_REPLY_FAIL, the name told back as stored), so the recalled patches
+    // folder is the show's, patch 0 included. Once the show is taken up, stores are served again.
+    // (The store was served during the copy and could put the peer's patch 0 in the show's place.)
+    void aPeersStoreDuringTheSceneCopyIsRefused()
+    {
+        vxshowtest::cShowFixture fixture;
+        QVERIFY(fixture.IsValid());
+        cSceneMemory scenes(vxshowtest::cTestShowServices::Existing()->GetScenePlaylistManager());
+        QMap<QString, QByteArray> saved;
+        QVERIFY(StoreAndSave(fixture, scenes, 30, QStringLiteral("Thirty"), saved));
+        QVERIFY(saved.contains(QStringLiteral("PatchZero.dat")));
+        const QString sceneName = scenes.mIntermediate->GetPatchName(2);
+        std::unique_ptr<vxtest::cRecordingProbe> peer;
+        {
+            cRegistryLocker locker;
+            peer = std::make_unique<vxtest::cRecordingProbe>("Peer");
+        }
+        const auto peerGone = qScopeGuard([&] {
+            cRegistryLocker locker;
+            peer.reset();
+        });
+        const UWORD manager = scenes.mManager->GetHandle();
+        const auto storeZero = [&] {
+            fixture.Runtime().Post(vxtest::MakeMessage(manager, cPatchManager::M_PATCH_STORE,
+                                                       vxscenetest::Bytes(vxscenetest::Word(0)), peer->GetHandle()));
+        };
+        const auto answers = [&] { return peer->Count(M_REPLY_OK) + peer->Count(M_REPLY_FAIL); };
+        cArchiverRestorerBase* member = SceneMember(fixture);
+        QVERIFY(member);
+        // The copy is held at its first progress until the peer's requests are answered.
+        cHeldCopy copy(member);
+        QSignalSpy recalled(&fixture.Manager(), &cShowManager::ShowRecalled);
+        vxtest::cReportCapture reports;
+        QCOMPARE(fixture.Manager().RecallShow(fixture.UnitShow(QStringLiteral("Thirty"))), int(cShowManager::RECALL_STARTED));
+        QVERIFY(WaitFor([&] { return copy.IsHeld(); }));
+        storeZero();
+        QByteArray name = vxscenetest::Word(2) + QByteArray("Peer's");
+        name.resize(2 + cPatch::kNameSize, '\0');
+        fixture.Runtime().Post(vxtest::MakeMessage(manager, cPatchManager::P_NAME, vxscenetest::Bytes(name), peer->GetHandle()));
+        QVERIFY(WaitFor([&] { return answers() == 1; }, 60000));
+        QCOMPARE(peer->Count(M_REPLY_FAIL), 1);
+        QVERIFY2(reports.HasError(QStringLiteral("refused: a show is being recalled")), qPrintable(reports.Errors().join('\n')));
+
+        copy.LetGo();
+        QVERIFY(WaitFor([&] { return recalled.count() == 1 && !fixture.Manager().IsBusy(); }, 60000));
+        QCOMPARE(PatchesSnapshot().value(QStringLiteral("PatchZero.dat")), saved.value(QStringLiteral("PatchZero.dat")));
+        QVERIFY(HoldsTheSavedScenes(saved));
+        QCOMPARE(scenes.mIntermediate->GetPatchName(2), sceneName);
+        // The show taken up, the next store of patch 0 is the peer's.
+        QVERIFY(WaitFor([&] { return scenes.mManager->GetState() == cPatchManager::STATE_IDLE; }));
+        storeZero();
+        QVERIFY(WaitFor([&] { return answers() == 2; }, 60000));
+        QCOMPARE(peer->Count(M_REPLY_OK), 1);
     }
 
     // The show manager goes (the editor closed, or restarting) while a show's scene files are

@@ -166,7 +166,7 @@ public:
     void UIManagersInitialEnquiryComplete() override;
     void DestroyUIManagers() override;
     bool RecallPatchZero(QObject* context, std::function<void()> done) override;
-    bool RecallShow(const sRestartShow& show, QObject* context, std::function<void()> done) override;
+    bool RecallShow(const sRestartShow& show, QObject* context, std::function<void(const QString&)> done) override;
     cEditorGUIDialog* CreateEditorGUIDialog(QWidget* parent) override;
     void CloseEditorGUIDialog(cEditorGUIDialog* dialog) override;
     void DeleteEditorGUIDialog(cEditorGUIDialog* dialog) override;
@@ -310,12 +310,12 @@ inline bool cRecordingSeams::RecallPatchZero(QObject* context, std::function<voi
     return true;
 }
 
-inline bool cRecordingSeams::RecallShow(const sRestartShow& show, QObject* context, std::function<void()> done)
+inline bool cRecordingSeams::RecallShow(const sRestartShow& show, QObject* context, std::function<void(const QString&)> done)
 {
     Record(QStringLiteral("RecallShow %1").arg(show.GetName()));
     if (!mRecallSucceeds)
         return false;
-    QTimer::singleShot(0, context, std::move(done));
+    QTimer::singleShot(0, context, [done = std::move(done)] { done(QString()); });
     return true;
 }
 

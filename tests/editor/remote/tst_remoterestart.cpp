@@ -19,6 +19,7 @@
 #include "net/core/networktransport.h"
 #include "net/core/registryrouter.h"
 #include "ui/managers/kivuimanagerholder.h"
+#include "support/manualclock.h"
 #include "support/temporarydatatree.h"
 #include "support/testregistry.h"
 
@@ -72,6 +73,67 @@ public:
     QStringList mTasks;
 };
 
+// The show recall that follows the restart fails: the show's file is gone by then (a USB drive
+// pulled, another program), or the recall ends at the show manager's time limit (its clock moved
+// past the limit as the recall starts).
+class cFailingRecallSeams : public cRestartTestSeams
+{
+public:
+    enum eFailure { SHOW_GONE, TIME_LIMIT };
+    explicit cFailingRecallSeams(eFailure failure)
+        : mFailure(failure)
+    {
+    }
+
+private:
+    bool RecallShow(const sRestartShow& show, QObject* context, std::function<void(const QString&)> done) override
+    {
+        cShowManager* manager = cKivUIManagerHolder::ExistingInstance()->GetShowManager();
+        if (mFailure == SHOW_GONE)
+            QFile::remove(show.mFileInfo.absoluteFilePath());
+        else
+            manager->SetClock(&mClock);
+        const bool started = cEditorSeams::RecallShow(show, context, std::move(done));
+        if (started && mFailure == TIME_LIMIT) {
+            mClock.Advance(cShowManager::kDefaultTimeLimitMs);
+            manager->CheckTimeLimit();
+        }
+        return started;
+    }
+
+    eFailure mFailure;
+    vxtest::cManualClock mClock;
+};
+
+// Recalls the unit's show "Gig": RECALL_REFUSED while its save is still finishing (asked again on
+// the next poll), else the recall's result, with the show's file in `showFile`.
+int RecallGig(QString& showFile)
+{
+    cShowManager* shows = cKivUIManagerHolder::ExistingInstance()->GetShowManager();
+    const cShow* show = shows->FindShow(SHOW_LOCATION_UNIT, "Gig");
+    const int recall = show ? shows->RecallShow(*show) : int(cShowManager::RECALL_REFUSED);
+    if (recall != cShowManager::RECALL_REFUSED)
+        showFile = show->GetFile().absoluteFilePath();
+    return recall;
+}
+
+// After the program recalled "Gig" while connected: its file is removed (the show lies in the
+// documents folder, which the data tree does not move); then what is not as a run that restarted
+// once for the show recall ends (empty when all is).
+QString EndOfTheShowRestart(const cInProcessEditor& editor, cEditorProgram& program, int result, const QString& showFile)
+{
+    if (!showFile.isEmpty())
+        QFile::remove(showFile);
+    if (!editor.Failures().isEmpty())
+        return editor.FailureReport();
+    if (result != 0 || program.GetRunCount() != 2 || editor.FirstRunRestartReason() != RESTART_REASON_LOCAL_SHOW_RECALLED)
+        return QStringLiteral("result %1, %2 runs, first restart for reason %3")
+            .arg(result)
+            .arg(program.GetRunCount())
+            .arg(editor.FirstRunRestartReason());
+    return {};
+}
+
 // The unit the connect dialog shows (its entry and the address), once the run's finder lists the
 // unit ("" before).
 QString UnitShownOnceListed()
@@ -94,6 +156,8 @@ private slots:
     void unitConfigurationChangeRestartsAndReconnectsAsSlave();
     void localConfigurationChangeRecallsPatchZeroThenReconnectsAsMaster();
     void showRecallWhileConnectedReconnectsAsMaster();
+    void aShowRecallThatFailsAfterTheRestartIsSaidAsFailed_data();
+    void aShowRecallThatFailsAfterTheRestartIsSaidAsFailed();
     void strayWritesToTheWatchersRestartNothing();
     void anyShowRecallByteButZeroRestarts();
 };
@@ -277,12 +341,9 @@ void tst_RemoteRestart::showRecallWhileConnectedReconnectsAsMaster()
             QVERIFY(shows()->ArchiveShow("Gig", SHOW_LOCATION_UNIT));
             return;
         case 5: {
-            const cShow* show = shows()->FindShow(SHOW_LOCATION_UNIT, "Gig");
-            // Refused while the save is still finishing: asked again on the next poll.
-            const int recall = show ? shows()->RecallShow(*show) : int(cShowManager::RECALL_REFUSED);
+            const int recall = RecallGig(showFile);
             if (recall == cShowManager::RECALL_REFUSED)
                 return;
-            showFile = show->GetFile().absoluteFilePath();
             storedUnitBefore = GetDefaultUnitName();
             phase = 6;
             QCOMPARE(recall, int(cShowManager::RECALL_STARTED));
@@ -339,13 +400,8 @@ void tst_RemoteRestart::showRecallWhileConnectedReconnectsAsMaster()
         }
     });
 
-    // The show file lies in the documents folder, which the data tree does not move.
-    if (!showFile.isEmpty())
-        QFile::remove(showFile);
-    QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport()));
-    QCOMPARE(result, 0);
-    QCOMPARE(program.GetRunCount(), 2);
-    QCOMPARE(editor.FirstRunRestartReason(), int(RESTART_REASON_LOCAL_SHOW_RECALLED));
+    const QString ending = EndOfTheShowRestart(editor, program, result, showFile);
+    QVERIFY2(ending.isEmpty(), qPrintable(ending));
     QVERIFY(!hookedLate);
     QVERIFY(reconnectedAsMaster);
     // The reconnect is no new choice of unit: the dialog shows the unit by its name once the new
@@ -360,6 +416,73 @@ void tst_RemoteRestart::showRecallWhileConnectedReconnectsAsMaster()
     unit.Command("scenes");
     QVERIFY(unit.WaitForLine(QStringLiteral("SCENES"), 5000));
     QCOMPARE(unit.LinesWith(QStringLiteral("SCENES")).last(), QStringLiteral("SCENES 5"));
+}
+
+void tst_RemoteRestart::aShowRecallThatFailsAfterTheRestartIsSaidAsFailed_data()
+{
+    QTest::addColumn<int>("failure");
+    QTest::newRow("the show is gone") << int(cFailingRecallSeams::SHOW_GONE);
+    QTest::newRow("the time limit ends it") << int(cFailingRecallSeams::TIME_LIMIT);
+}
+
+// A show recalled while connected restarts the editor, and the recall after the restart fails: the
+// notice says "Show could not be recalled" (what the show manager page says of such a failure)
+// from then on, also once the editor has reconnected, and never "Show recalled". (The failure
+// was only logged while the notice went on to "Show recalled, reconnected".)
+void tst_RemoteRestart::aShowRecallThatFailsAfterTheRestartIsSaidAsFailed()
+{
+    QFETCH(int, failure);
+    vxunittest::cUnitProcess unit;
+    QVERIFY(unit.Start({ "--admin-password", "secret" }));
+    vxtest::cTemporaryDataTree dataTree;
+    QVERIFY(dataTree.IsValid());
+    cFailingRecallSeams seams(static_cast<cFailingRecallSeams::eFailure>(failure));
+    cInProcessEditor editor(unit, QStringLiteral("secret"), &seams);
+    cEditorProgram& program = editor.Program();
+    QString showFile;
+    QStringList notices;
+    const auto shows = [] { return cKivUIManagerHolder::ExistingInstance()->GetShowManager(); };
+
+    const int result = editor.Run([&](int& phase) {
+        switch (phase) {
+        case 3:
+            if (!cInProcessEditor::IsConnectedWithDialogShut())
+                return;
+            phase = 4;
+            QVERIFY(shows()->ArchiveShow("Gig", SHOW_LOCATION_UNIT));
+            return;
+        case 4: {
+            const int recall = RecallGig(showFile);
+            if (recall == cShowManager::RECALL_REFUSED)
+                return;
+            phase = 5;
+            QCOMPARE(recall, int(cShowManager::RECALL_STARTED));
+            return;
+        }
+        case 5: // waits for the restart
+            return;
+        case 10: { // the second run: every text of the notice until the reconnection has ended
+            const cEditorNotificationWidget* notice = program.GetMainWindow()->GetNotificationWidget();
+            const QString text = notice->isVisible() ? notice->GetDisplayedText() : QString();
+            if (!text.isEmpty() && (notices.isEmpty() || notices.last() != text))
+                notices << text;
+            if (!cInProcessEditor::IsConnectedWithDialogShut() || !notice->GetOKButton()->isVisible())
+                return;
+            phase = 11;
+            editor.Finish();
+            return;
+        }
+        default:
+            return;
+        }
+    });
+
+    const QString ending = EndOfTheShowRestart(editor, program, result, showFile);
+    QVERIFY2(ending.isEmpty(), qPrintable(ending));
+    QCOMPARE(seams.mTasks, QStringList({ "reconnect as master" }));
+    QVERIFY2(notices.contains(QStringLiteral("Show could not be recalled, reconnecting...")), qPrintable(notices.join('|')));
+    QCOMPARE(notices.last(), QStringLiteral("Show could not be recalled, reconnected"));
+    QVERIFY2(notices.filter(QStringLiteral("Show recalled, reconnected")).isEmpty(), qPrintable(notices.join('|')));
 }
 
 // What restarts the program is taken only from the watched objects on their own links: a one-byte

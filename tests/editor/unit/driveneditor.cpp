@@ -24,6 +24,13 @@
 //                            the tick, else 0>", separated by ";" ("8)  Scene 8|1;9)  Scene 9|0")
 //   CURRENT <text>           the touch screen's bottom bar: the current scene's title and name
 //   SHOW STORED <archive>, SHOW NOT STORED   the answer of the show manager to store-show
+//   SHOW RECALLED <name>, SHOW NOT RECALLED <text>   the end of a recall-show that started and was
+//                            not cut short by a restart (<text>: what the show manager page says)
+//   POPUP <title>: <text>    each time a touch-screen popup is shown (a refusal or failure that
+//                            arrives after its command's DONE, a question, a notice); the lines of
+//                            its text joined by " / "
+//   NOTICE <text>            each text the main window's restart notice shows ("Show recalled,
+//                            reconnecting...", then how the reconnection or the recall ended)
 //   ERROR: ...               the error reporter's lines
 // Standard input, one command a line, carried out one after the other:
 //   connect slave|master     the surface window's Connection key, then the dialog's button once the
@@ -44,6 +51,7 @@
 //   quit
 #include "console/show/showmanager.h"
 #include "editor/app/editormainwindow.h"
+#include "editor/app/editornotificationwidget.h"
 #include "editor/app/editorprogram.h"
 #include "editor/app/kivapplication.h"
 #include "editor/app/restartrecord.h"
@@ -64,6 +72,7 @@
 #include "touchscreen/forms/config/networkform.h"
 #include "touchscreen/forms/scenes/scenesform.h"
 #include "touchscreen/forms/setup/setupform.h"
+#include "touchscreen/forms/setup/showmanagerform.h"
 #include "touchscreen/shell/menuhandlerbase.h"
 #include "touchscreen/shell/userinterfacedialog.h"
 #include "ui/framework/formholder.h"
@@ -333,6 +342,7 @@ private:
     void Poll()
     {
         AnswerDialogs();
+        SayNotices();
         const bool connected = IsConnected();
         if (connected != mConnected) {
             mConnected = connected;
@@ -368,6 +378,30 @@ private:
                 edit->setText(mPassword);
             QTimer::singleShot(0, dialog, &QDialog::accept);
         }
+    }
+
+    // Every popup of the touch screen as it is shown, and every text of the restart notice: what
+    // arrives after the command that caused it has said DONE (a store the console refused, a scene
+    // that could not be read, a recall that failed) is seen as a line like the rest.
+    void SayNotices()
+    {
+        QList<QPointer<cPopupMessage>> displayed;
+        if (cTouchScreenSimFormWindow* window = TouchScreenWindow())
+            for (cPopupMessage* popup : window->findChildren<cPopupMessage*>()) {
+                if (!popup->IsDisplayed())
+                    continue;
+                displayed << popup;
+                if (!mPopupsSaid.contains(popup))
+                    PrintLine("POPUP " + popup->GetTitle().toLatin1() + ": "
+                              + popup->GetMessage().split(QLatin1Char('\n')).join(QStringLiteral(" / ")).toLatin1());
+            }
+        mPopupsSaid = displayed;
+        const cEditorMainWindow* window = mProgram.GetMainWindow();
+        const cEditorNotificationWidget* notice = window ? window->GetNotificationWidget() : nullptr;
+        const QString text = notice && notice->isVisible() ? notice->GetDisplayedText() : QString();
+        if (text != mNoticeSaid && !text.isEmpty())
+            PrintLine("NOTICE " + text.toLatin1());
+        mNoticeSaid = text;
     }
 
     static tStep ConnectStep(const cEditorProgram& program, bool master)
@@ -470,9 +504,9 @@ private:
         };
     }
 
-    static tStep RecallShowStep(const QString& name)
+    tStep RecallShowStep(const QString& name)
     {
-        return [name] {
+        return [this, name] {
             cShowManager* shows = Shows();
             if (!shows || shows->IsBusy())
                 return false;
@@ -482,9 +516,27 @@ private:
                 return true;
             }
             const cShow recalled = *show;
+            // Its end, once: the show manager goes with a restart (a recall while connected), and
+            // the connections with it.
+            auto recalledConnection = std::make_shared<QMetaObject::Connection>();
+            auto failedConnection = std::make_shared<QMetaObject::Connection>();
+            auto ended = [recalledConnection, failedConnection](const QByteArray& line) {
+                QObject::disconnect(*recalledConnection);
+                QObject::disconnect(*failedConnection);
+                PrintLine(line);
+            };
+            *recalledConnection = connect(shows, &cShowManager::ShowRecalled, this, [ended](const QString& recalledName) {
+                ended("SHOW RECALLED " + recalledName.toLatin1());
+            });
+            *failedConnection = connect(shows, &cShowManager::ShowRecallFailed, this, [ended, shows] {
+                ended("SHOW NOT RECALLED " + cShowManagerForm::RecallFailedText(shows->GetRecallResult()).toLatin1());
+            });
             const int result = shows->RecallShow(recalled);
-            if (result != cShowManager::RECALL_STARTED)
+            if (result != cShowManager::RECALL_STARTED) {
+                QObject::disconnect(*recalledConnection);
+                QObject::disconnect(*failedConnection);
                 PrintLine("FAILED recall-show " + name.toLatin1() + ": " + QByteArray::number(result));
+            }
             return true;
         };
     }
@@ -544,6 +596,8 @@ private:
     int mPollsOfTask = 0;
     QPointer<QDialog> mLastDialog;
     bool mConnected = false;
+    QList<QPointer<cPopupMessage>> mPopupsSaid;
+    QString mNoticeSaid;
 };
 
 } // namespace

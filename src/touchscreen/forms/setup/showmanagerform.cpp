@@ -164,9 +164,9 @@ void cShowManagerForm::CreatePopups()
     mCopyErrorPopup = MakePopup(errorTitle, tr("Error copying show"), BUTTONS_OK, kWarningIcon);
     mStoringPopup = MakePopup(tr("Storing Show"), CommonText("Please wait..."), BUTTONS_NONE, kInformationIcon);
     mRecallingPopup = MakePopup(tr("Recalling Show"), CommonText("Please wait..."), BUTTONS_NONE, kInformationIcon);
-    mExtractFailedPopup = MakePopup(errorTitle, tr("Failed to extract show file"), BUTTONS_OK, kWarningIcon);
-    mCorruptShowPopup = MakePopup(errorTitle, tr("Corrupt show file"), BUTTONS_OK, kWarningIcon);
-    mInvalidVersionPopup = MakePopup(errorTitle, tr("Invalid show version"), BUTTONS_OK, kWarningIcon);
+    mExtractFailedPopup = MakePopup(errorTitle, RecallFailedText(cShowManager::RECALL_UNPACK_FAILED), BUTTONS_OK, kWarningIcon);
+    mCorruptShowPopup = MakePopup(errorTitle, RecallFailedText(cShowManager::RECALL_NO_VERSION_FILE), BUTTONS_OK, kWarningIcon);
+    mInvalidVersionPopup = MakePopup(errorTitle, RecallFailedText(cShowManager::RECALL_BAD_VERSION), BUTTONS_OK, kWarningIcon);
     mShowStoredPopup = MakePopup(tr("Show Stored"), tr("Store complete"), BUTTONS_OK, kInformationIcon);
     mShowRecalledPopup = MakePopup(tr("Show Recalled"), tr("Recall complete"), BUTTONS_OK, kInformationIcon);
     mRecallConfirmPopup = MakePopup(tr("Recall?"), tr("This will overwrite all current settings.\nContinue?"),
@@ -638,6 +638,20 @@ void cShowManagerForm::RecallComplete()
                           });
 }
 
+QString cShowManagerForm::RecallFailedText(int result)
+{
+    switch (result) {
+    case cShowManager::RECALL_UNPACK_FAILED:
+        return tr("Failed to extract show file");
+    case cShowManager::RECALL_NO_VERSION_FILE:
+        return tr("Corrupt show file");
+    case cShowManager::RECALL_BAD_VERSION:
+        return tr("Invalid show version");
+    default:
+        return tr("Show could not be recalled");
+    }
+}
+
 void cShowManagerForm::RecallFailed()
 {
     if (!mRecallingPopup->IsDisplayed())
@@ -651,7 +665,7 @@ void cShowManagerForm::RecallFailed()
     SetTouchScreenHostBusy(false);
     const QString notRecalled = mShows ? mShows->GetRecallProblem() : QString();
     if (notRecalled.isEmpty())
-        ShowError(tr("Show could not be recalled"));
+        ShowError(RecallFailedText(cShowManager::RECALL_STARTED));
     else
         ShowError(tr("Show %1 not fully recalled. Not recalled:\n%2").arg(mShowToRecall.mName, notRecalled));
 }

@@ -47,6 +47,10 @@ public:
     // The popup displayed last (null when none is displayed).
     cPopupMessage* GetDisplayedPopup() const;
     bool IsCopying() const { return mCopyWatcher != nullptr; }
+    // What the page says of a show recall that ended with the result (a cShowManager eRecallResult):
+    // "Failed to extract show file", "Corrupt show file", "Invalid show version", or for any other
+    // failure (refused, a member not restored, the time limit) "Show could not be recalled".
+    static QString RecallFailedText(int result);
 
 signals:
     void InvokeActionRecall();
