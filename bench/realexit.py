@@ -28,13 +28,17 @@ network; with --hosts each editor is a host of its own there too (each then bind
 --busy has the unit carry out its commands while the editor leaves (another engineer's stores,
 recalls, a mixer configuration that restarts the editors); --link-delay relays the loopback
 set-up's object connections through a relay that holds each chunk for that long from just before
-the exit (a reply the exit waited for would add a round trip); --strace traces every thread of the
-leaving editor from just before the click; --keep keeps the homes and logs.
+the exit (a reply the exit waited for would add a round trip); --freeze-unit stops the unit just
+before the exit; --late clicks the last editor's Connect shortly before the exit; --keys works File >
+Exit and Yes by their keys; --settings-lock holds the leaving editor's settings lock file in the
+other editor's name over the click; --strace traces every thread of the leaving editor from just
+before the click; --keep keeps the homes and logs.
 
     python3 bench/realexit.py [--build build] [--runs 3] [--editors 2] [--which 1] [--master -1]
         [--connected 5] [--no-touch] [--edits 0] [--stores 0] [--dirty 0] [--unit-on-object-port]
         [--lan [--hosts]] [--busy "store-scene 1;recall 1" [--busy-lead 2] [--busy-period 0.1]]
-        [--link-delay MS] [--orphan] [--strace FILE] [--keep] [--picture before.png]
+        [--link-delay MS] [--freeze-unit] [--late S] [--keys] [--settings-lock S] [--orphan]
+        [--strace FILE] [--keep] [--picture before.png]
 """
 import argparse
 import ctypes
@@ -167,6 +171,24 @@ class Pointer:
         self.x11.XSync(self.display, 0)
         return time.monotonic()
 
+    def keys(self, *names):
+        """Presses the keys named (X keysym names, e.g. "Alt_L", "y") together, then releases them;
+        the time the last release has been taken by the server."""
+        self.x11.XStringToKeysym.restype = ctypes.c_ulong
+        self.x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        codes = [self.x11.XKeysymToKeycode(self.display, self.x11.XStringToKeysym(n.encode())) for n in names]
+        for code in codes:
+            self.xtst.XTestFakeKeyEvent(self.display, code, 1, 0)
+        self.x11.XSync(self.display, 0)
+        time.sleep(0.05)
+        for code in reversed(codes):
+            self.xtst.XTestFakeKeyEvent(self.display, code, 0, 0)
+        self.x11.XSync(self.display, 0)
+        return time.monotonic()
+
     def close(self):
         self.x11.XCloseDisplay(self.display)
 
@@ -175,12 +197,14 @@ class Lan:
     """With --lan: a LAN of hosts of their own, each a network namespace tied by a veth pair to a
     bridge in this one (which has LAN_ADDRESS and the default route through the bridge)."""
 
+    made = 0
+
     def __init__(self):
         subprocess.run(['ip', 'link', 'add', 'vxbridge', 'type', 'bridge'], check=True)
         subprocess.run(['ip', 'addr', 'add', LAN_ADDRESS + '/24', 'dev', 'vxbridge'], check=True)
         subprocess.run(['ip', 'link', 'set', 'vxbridge', 'up'], check=True)
         subprocess.run(['ip', 'route', 'replace', 'default', 'dev', 'vxbridge'], check=True)
-        self.hosts = 0
+        self.links = []
 
     @staticmethod
     def command(program, address):
@@ -192,12 +216,19 @@ class Lan:
 
     def join(self, pid):
         """Gives the host of the process `pid` (started with `command`) its link to the bridge."""
-        self.hosts += 1
-        outside = 'vxlan%d' % self.hosts
+        # Named anew in every run: a host that has ended may keep its link a moment longer.
+        Lan.made += 1
+        outside = 'vxlan%d' % Lan.made
+        self.links.append(outside)
         subprocess.run(['ip', 'link', 'add', outside, 'type', 'veth', 'peer', 'name', 'vxhost'], check=True)
         subprocess.run(['ip', 'link', 'set', 'vxhost', 'netns', str(pid)], check=True)
         subprocess.run(['ip', 'link', 'set', outside, 'master', 'vxbridge'], check=True)
         subprocess.run(['ip', 'link', 'set', outside, 'up'], check=True)
+
+    def close(self):
+        for link in self.links:
+            subprocess.run(['ip', 'link', 'del', link], capture_output=True)
+        subprocess.run(['ip', 'link', 'del', 'vxbridge'], capture_output=True)
 
 
 class SlowLink:
@@ -437,7 +468,7 @@ def yes_in_box(x, box):
     return bx + bw - BOX_YES_FROM_RIGHT, by + bh - BOX_YES_FROM_BOTTOM
 
 
-def connect(x, editor, surface, master):
+def connect(x, editor, surface, master, wait=True):
     made = editor.count(editor.events, 'Connection made')
     pages = editor.count(editor.log, 'UID Complete')
     dialog = first_window(x, editor, '^Connection$', again=lambda: x.click(surface, SURFACE_CONNECTION_KEY))
@@ -447,6 +478,8 @@ def connect(x, editor, surface, master):
         box = first_window(x, editor, '^Warning$', 30)
         x.run('mousemove', *yes_in_box(x, box))
         x.run('click', 1)
+    if not wait:
+        return
     editor.wait_count(editor.events, 'Connection made', made)
     # Connected: the touch screen's main pages are made again with the unit's state.
     editor.wait_count(editor.log, 'UID Complete', pages)
@@ -471,6 +504,12 @@ def one_run(args, display, ports):
             column = (index % 2) * COLUMN
             x.run('windowmove', surface, column, 0)
             time.sleep(0.5)
+            if args.late is not None and index == args.editors - 1:
+                # The last editor's connect is under way (the unit sending it its state) when the
+                # leaving one exits.
+                connect(x, editor, surface, index == args.master, wait=False)
+                editor.surface = surface
+                break
             connect(x, editor, surface, index == args.master)
             if not args.no_touch:
                 touch = first_window(x, editor, '^Dravo-50 Editor$', again=lambda: x.click(surface, SURFACE_METERS_KEY))
@@ -491,7 +530,7 @@ def one_run(args, display, ports):
             stored = unit.scenes()
         else:
             stored = None
-        time.sleep(args.connected)
+        time.sleep(args.connected if args.late is None else args.late)
         if args.dirty:
             # Data the system has not written yet when the editor leaves (its syncs wait behind it).
             with open(os.path.join(root, 'dirty'), 'wb') as f:
@@ -502,6 +541,15 @@ def one_run(args, display, ports):
             subprocess.run(['import', '-window', 'root', args.picture], env=x.env)
 
         def open_exit_box():
+            if args.keys:
+                # The menu by its keys: Alt+F, then the item's X.
+                x.run('windowraise', leaving.surface)
+                x.run('windowfocus', '--sync', leaving.surface)
+                time.sleep(0.3)
+                x.run('key', '--clearmodifiers', 'alt+f')
+                time.sleep(1)
+                x.run('key', 'x')
+                return
             x.click(leaving.surface, SURFACE_FILE_MENU)
             time.sleep(1)
             x.click(leaving.surface, SURFACE_EXIT_ITEM, raise_first=False)
@@ -523,6 +571,9 @@ def one_run(args, display, ports):
             time.sleep(args.busy_lead)
         if link:
             link.slow()
+        if args.freeze_unit:
+            # A unit that stops reading and answering (SIGSTOP; continued before it is ended).
+            os.kill(unit.process.pid, signal.SIGSTOP)
         open_exit_box()
         box = first_window(x, leaving, '^Warning$', 60, again=open_exit_box)
         where = yes_in_box(x, box)
@@ -537,7 +588,22 @@ def one_run(args, display, ports):
             time.sleep(3)
         pointer = Pointer(display.name)
         try:
-            clicked = pointer.click(*where)
+            if args.settings_lock:
+                # Another process of the editor's (the other editor) holds the leaving editor's
+                # settings lock from just before the click for that long (Qt's lock file: its
+                # holder's pid, program name and host).
+                lock = os.path.join(leaving.home, 'config', 'Vessmark', 'Dravo Editor 1.0.conf.lock')
+                other = next(e for e in editors if e is not leaving)
+                with open(lock, 'w') as f:
+                    f.write('%d\ndravo-editor\n%s\n' % (other.pid, socket.gethostname()))
+                threading.Timer(0.2 + args.settings_lock, os.remove, [lock]).start()
+                time.sleep(0.2)
+            if args.keys:
+                x.run('windowfocus', '--sync', box)
+                time.sleep(0.3)
+                clicked = pointer.keys('Alt_L', 'y')
+            else:
+                clicked = pointer.click(*where)
             deadline = clicked + 60
             while leaving.ended() is None:
                 if time.monotonic() > deadline:
@@ -566,13 +632,15 @@ def one_run(args, display, ports):
                     print('--- %s (last lines)\n%s' % (path, ''.join(f.readlines()[-8:])), flush=True)
         raise
     finally:
+        if args.freeze_unit and unit.process.poll() is None:
+            os.kill(unit.process.pid, signal.SIGCONT)
         for editor in reversed(editors):
             editor.terminate()
         unit.close()
         if link:
             link.close()
         if lan:
-            subprocess.run(['ip', 'link', 'del', 'vxbridge'])
+            lan.close()
         if args.keep:
             print('kept: %s' % root, flush=True)
         else:
@@ -606,6 +674,16 @@ def main():
     parser.add_argument('--busy-period', type=float, default=0.1, help='seconds between the --busy commands')
     parser.add_argument('--link-delay', type=float, default=0,
                         help='ms every chunk between the editors and the unit\'s object port is held, either way')
+    parser.add_argument('--keys', action='store_true',
+                        help='File > Exit by its keys (Alt+F, X) and Yes by Alt+Y instead of clicks')
+    parser.add_argument('--freeze-unit', action='store_true',
+                        help='the unit is stopped (SIGSTOP) just before the exit: it neither reads nor answers')
+    parser.add_argument('--late', type=float,
+                        help='the last editor\'s Connect is clicked this many seconds before File > Exit is opened '
+                             '(its connection under way while the leaving editor exits; in place of --connected)')
+    parser.add_argument('--settings-lock', type=float, default=0,
+                        help='the leaving editor\'s settings lock file is held in the other editor\'s name from '
+                             'just before the click for this many seconds')
     parser.add_argument('--keep', action='store_true', help='the homes and logs of each run are kept')
     parser.add_argument('--orphan', action='store_true', help='the leaving editor started detached')
     parser.add_argument('--dirty', type=int, default=0, help='MB written (not synced) just before the exit')
