@@ -210,7 +210,9 @@ class Lan:
     def command(program, address):
         """`program` run on a host of its own at `address` (once `join` has given it its link)."""
         return ['unshare', '-n', 'sh', '-c',
-                'while ! ip link show vxhost >/dev/null 2>&1; do sleep 0.02; done; '
+                # At most 30 s for the link: a join that failed leaves no waiting shell behind.
+                'n=0; while ! ip link show vxhost >/dev/null 2>&1; do n=$((n+1)); '
+                '[ $n -gt 1500 ] && exit 1; sleep 0.02; done; '
                 'ip link set lo up && ip addr add %s/24 dev vxhost && ip link set vxhost up && '
                 'ip route add default dev vxhost && exec "$@"' % address, 'sh'] + program
 
