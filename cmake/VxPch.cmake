@@ -11,6 +11,11 @@
 # are the only ones that read the QT_<module>_LIB macros a target's Qt modules define. Include
 # paths are those of the Qt modules named, without their definitions. -DVX_PCH=OFF builds without.
 option(VX_PCH "precompile the standard and Qt headers most sources include" ON)
+# The optimisation option of the project's libraries in a Debug build (empty: none). The README's
+# build (scripts/setup.sh vx_build) gives -Og: the tests spend most of their processor time in the
+# model's message handling, which -Og runs in about half the time at about the compile time of
+# -O0; the test programs and benchmarks keep -O0 (their units compile a third slower with -Og).
+set(VX_LIBRARY_OPTIMIZE "" CACHE STRING "optimisation option of the libraries in a Debug build, e.g. -Og")
 
 set(vxPchCore
   <algorithm> <array> <atomic> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <functional>
@@ -40,6 +45,16 @@ if(VX_PCH)
   target_precompile_headers(vxpch_core PRIVATE ${vxPchCore})
   vx_make_pch(widgets Gui Widgets)
   target_precompile_headers(vxpch_widgets PRIVATE ${vxPchWidgets})
+  if(VX_LIBRARY_OPTIMIZE)
+    # GCC takes a header only in units of its optimisation level (__OPTIMIZE__): the libraries
+    # (VX_LIBRARY_OPTIMIZE, cmake/VxLibrary.cmake) get a pair of their own.
+    vx_make_pch(corelib)
+    target_precompile_headers(vxpch_corelib PRIVATE ${vxPchCore})
+    vx_make_pch(widgetslib Gui Widgets)
+    target_precompile_headers(vxpch_widgetslib PRIVATE ${vxPchWidgets})
+    target_compile_options(vxpch_corelib PRIVATE $<$<CONFIG:Debug>:${VX_LIBRARY_OPTIMIZE}>)
+    target_compile_options(vxpch_widgetslib PRIVATE $<$<CONFIG:Debug>:${VX_LIBRARY_OPTIMIZE}>)
+  endif()
 endif()
 
 # vx_use_pch(<target> <core|widgets>)

@@ -42,8 +42,10 @@ vx_build() {
   BUILD="${BUILD_DIR:-$ROOT/build}"   # inside the clone: ccache base_dir
   JOBS="${JOBS:-$(nproc)}"
   # Debug builds with line tables and function names but no variable records (-g1): backtraces
-  # and sanitizer reports keep file and line, and the compile steps do a sixth less work. A
-  # build folder of your own (cmake -S . -B mybuild) keeps CMake's full -g for the debugger.
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
+  # and sanitizer reports keep file and line, and the compile steps do a sixth less work. The
+  # libraries are built with -Og (VX_LIBRARY_OPTIMIZE in cmake/VxPch.cmake): the tests' model
+  # work takes about half the processor time. A build folder of your own (cmake -S . -B mybuild)
+  # keeps CMake's full -g and -O0 for the debugger.
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVX_LIBRARY_OPTIMIZE=-Og >/dev/null
   cmake --build "$BUILD" -j"$JOBS"
 }

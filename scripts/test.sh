@@ -16,8 +16,10 @@ export XDG_RUNTIME_DIR="$RUNTIME_DIR"
 # core keeps the machine busy (the slow loss tests and the long ones start first, and only a few
 # tests that start the unit program run at a time, see tests/CMakeLists.txt). Three per core was
 # faster on 2 cores (186 s against 215 s, bench/BUILD.md) but crowds the connected tests' phase
-# limits, which a loaded machine has run out before.
-CTEST=(ctest --test-dir "$BUILD" --output-on-failure --no-tests=error -j"$((JOBS * 2))" --timeout 600 "$@")
+# limits, which a loaded machine has run out before. The five tests that only wait (a USB probe
+# once a second, a 30-s loss, heartbeats; VX_IDLE_TESTS in cmake/VxTestSlots.cmake) take no
+# "busy" slot of the two per core and run beside them: five jobs more.
+CTEST=(ctest --test-dir "$BUILD" --output-on-failure --no-tests=error -j"$((JOBS * 2 + 5))" --timeout 600 "$@")
 if unshare -n true 2>/dev/null; then
   echo "test: running in a private network namespace (loopback only)"
   exec unshare -n bash -c 'ip link set lo up && exec "$@"' bash "${CTEST[@]}"
