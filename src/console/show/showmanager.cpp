@@ -202,7 +202,9 @@ void cShowManager::StartTimeLimit()
 
 void cShowManager::CheckTimeLimit()
 {
-    if (mOperation == OPERATION_NONE)
+    // The limit watches the members' steps: a recall's starts once its show is unpacked (ending it
+    // earlier would take the working folder from under the unpacking thread).
+    if (mOperation == OPERATION_NONE || mUnpacker)
         return;
     const std::int64_t quiet = mClock->NowMs() - mLastMoveMs;
     if (quiet < mTimeLimitMs) {

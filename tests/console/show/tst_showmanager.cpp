@@ -614,6 +614,27 @@ private slots:
         QVERIFY(!Manager().IsBusy());
     }
 
+    // The time limit starts once the show is unpacked: a look at it while the show is still being
+    // unpacked ends nothing (it took the working folder from under the unpacking thread, and the
+    // recall then failed twice, the second time as a corrupt show).
+    void theTimeLimitWaitsForTheUnpacking()
+    {
+        Manager().SetClock(&mClock);
+        Manager().SetTimeLimit(150);
+        QVERIFY(mFixture->Save("Gig"));
+        QSignalSpy recalled(&Manager(), &cShowManager::ShowRecalled);
+        QSignalSpy failed(&Manager(), &cShowManager::ShowRecallFailed);
+        QCOMPARE(Manager().RecallShow(mFixture->UnitShow("Gig")), int(cShowManager::RECALL_STARTED));
+        // The unpacking's end reaches the manager through the event loop, which has not run yet.
+        mClock.Advance(150);
+        Manager().CheckTimeLimit();
+        QCOMPARE(failed.count(), 0);
+        QVERIFY(Manager().IsBusy());
+        QVERIFY(vxshowtest::WaitFor([&] { return recalled.count() + failed.count() > 0; }));
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(recalled.count(), 1);
+    }
+
     void aRecallThatKeepsProgressingOutlastsTheTimeLimit()
     {
         QSignalSpy recalled(&Manager(), &cShowManager::ShowRecalled);

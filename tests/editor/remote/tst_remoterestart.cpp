@@ -93,12 +93,13 @@ private:
             QFile::remove(show.mFileInfo.absoluteFilePath());
         else
             manager->SetClock(&mClock);
-        const bool started = cEditorSeams::RecallShow(show, context, std::move(done));
-        if (started && mFailure == TIME_LIMIT) {
-            mClock.Advance(cShowManager::kDefaultTimeLimitMs);
-            manager->CheckTimeLimit();
-        }
-        return started;
+        // The time limit runs out as soon as the unpacked show's members have been started.
+        if (mFailure == TIME_LIMIT)
+            QObject::connect(manager, &cShowManager::RecallingShow, context, [this, manager] {
+                mClock.Advance(cShowManager::kDefaultTimeLimitMs);
+                manager->CheckTimeLimit();
+            }, Qt::SingleShotConnection);
+        return cEditorSeams::RecallShow(show, context, std::move(done));
     }
 
     eFailure mFailure;
